@@ -1,0 +1,39 @@
+#pragma once
+// The one module that removes, writes, moves and links files. A removal never
+// follows a symbolic link and refuses paths that could reach too far.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <sys/types.h>
+
+namespace vex {
+
+struct RemoveReport {
+    QString path;
+    bool gone = false;   ///< the item no longer exists (removed now, or was absent)
+    bool existed = false;
+    QString error;       ///< why not, when !gone
+};
+
+enum class RemoveMode {
+    Single,    ///< a file, a link, or an empty folder
+    Recursive  ///< a folder with everything in it; links inside are removed as links
+};
+
+/// Empty when a removal of this path is allowed; otherwise the reason (empty or
+/// relative path, "/", the root of VEXILON_ROOT itself, a ".." component).
+QString refuseRemovalReason(const QString &path);
+
+/// Removes one item. Uses lstat: a link is removed as a link and never
+/// descended into.
+RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
+/// Removes each item; one report per item, in order.
+QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
+
+/// Writes a file that passes between processes or runs (markers, shared plists,
+/// launch agents): write to a temporary file in the same folder, then rename.
+/// Refuses when the target or its folder is a symbolic link. Never world-writable.
+bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644);
+
+} // namespace vex

@@ -1,0 +1,19 @@
+#pragma once
+// Every absolute macOS path the program builds goes through macPath(), which
+// puts it under one root: "/" or the folder named by VEXILON_ROOT.
+#include <QString>
+
+namespace vex {
+
+/// The root folder: $VEXILON_ROOT made absolute and clean, or "/".
+QString rootFolder();
+/// True when VEXILON_ROOT names a root other than "/".
+bool hasMappedRoot();
+/// Maps an absolute macOS path under the root. Relative paths come back as they
+/// are. With the root "/", "/Users/<name>" is the Linux home of that name and
+/// "/private/var/root" is "/root".
+QString macPath(const QString &absoluteMacPath);
+/// The reverse of macPath for paths under the root; others come back unchanged.
+QString unmapPath(const QString &hostPath);
+
+} // namespace vex

@@ -1,0 +1,33 @@
+#pragma once
+// Property lists on Linux: one QSettings format backed by libplist, read as XML
+// or binary, written as XML. Keys map as Qt maps them on macOS: a settings key
+// "A/B" is the top-level plist key "A.B"; "." in a key is stored as U+00B7.
+#include <QSettings>
+#include <QVariant>
+#include <memory>
+
+class QIODevice;
+
+namespace vex {
+
+/// The registered plist format; registers it on first use (any thread).
+QSettings::Format plistFormat();
+
+/// Opens a plist file as settings in the plist format. Every place that opens
+/// a plist "in the native format" goes through here.
+std::unique_ptr<QSettings> openPlist(const QString &path);
+
+/// Format callbacks; exposed for tests. A device that holds no valid plist
+/// makes readPlistDevice return false and leaves the map empty.
+bool readPlistDevice(QIODevice &device, QSettings::SettingsMap &map);
+bool writePlistDevice(QIODevice &device, const QSettings::SettingsMap &map);
+
+/// Whole-file access for files whose root is not a flat dictionary of settings
+/// (arrays of dictionaries, launch agents). Invalid QVariant when unreadable.
+QVariant readPlistFile(const QString &path);
+/// Writes an XML plist atomically. Root must be a QVariantMap or QVariantList.
+bool writePlistFile(const QString &path, const QVariant &root);
+/// The XML text of a value tree, as writePlistFile would write it.
+QByteArray toXmlPlist(const QVariant &root);
+
+} // namespace vex

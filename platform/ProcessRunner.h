@@ -1,0 +1,52 @@
+#pragma once
+// The one way to run another program: an argument list, never a shell string.
+// macOS tools resolve to our stand-ins (see resolveTool).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vex {
+
+enum class Channels {
+    Separate, ///< out holds standard output, err standard error
+    Merged    ///< both channels in out, in the order written (the ">&" form)
+};
+
+struct RunResult {
+    bool started = false;   ///< false when the program could not be started
+    bool crashed = false;
+    bool timedOut = false;
+    int exitCode = -1;
+    QByteArray rawOut;      ///< standard output (or both, when merged) as bytes
+    QStringList out;        ///< rawOut split into lines, line ends removed
+    QStringList err;        ///< standard error lines (Separate only)
+    bool ok() const { return started && !crashed && !timedOut && exitCode == 0; }
+};
+
+/// Where a tool name leads. Names of macOS tools (diskutil, sw_vers, open, ...)
+/// resolve to stand-ins: first $VEXILON_TOOLS (test fixtures), then the
+/// "tools" folder beside the executable, then the staged build's tools folder.
+/// Other names (find, perl, zip, ...) resolve through PATH. An absolute path
+/// is used as it is. Empty when nothing is found.
+QString resolveTool(const QString &name);
+/// True for the names that must never run a Linux program of the same name.
+bool isMacToolName(const QString &name);
+
+/// Runs a program to its end (on the calling thread) and collects its output.
+/// The child is registered, so stopOwnChildren() can end it. timeoutMs < 0
+/// waits without limit.
+RunResult runTool(const QString &program, const QStringList &args,
+                  Channels channels = Channels::Separate, int timeoutMs = 300000,
+                  const QByteArray &standardInput = QByteArray());
+
+/// Starts a program that outlives us; nothing is read from it.
+bool startDetachedTool(const QString &program, const QStringList &args, qint64 *pid = nullptr);
+
+/// Ends every child that runTool started and that still runs (SIGTERM, then
+/// SIGKILL after graceMs). Processes found by name are never touched.
+/// Returns how many children were signalled.
+int stopOwnChildren(int graceMs = 2000);
+/// Number of registered children running now.
+int runningChildCount();
+
+} // namespace vex
