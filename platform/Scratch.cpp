@@ -24,16 +24,25 @@ QString scratchDir()
         // QTemporaryDir creates the folder with mode 0700.
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vexilon-XXXXXX"));
     }
-    return dir->isValid() ? dir->path() : QString();
+    if (!dir->isValid()) {
+        // Try again on the next call; the temp folder may be fixed by then.
+        dir.reset();
+        return QString();
+    }
+    return dir->path();
 }
 
 QString scratchFile(const QString &name)
 {
+    const QString dir = scratchDir();
+    if (dir.isEmpty())
+        return QString(); // never a path outside the private folder
     QString safe = name;
     safe.replace(QLatin1Char('/'), QLatin1Char('_'));
+    safe.replace(QChar(0), QLatin1Char('_'));
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
         safe = QStringLiteral("_") + safe;
-    return scratchDir() + QLatin1Char('/') + safe;
+    return dir + QLatin1Char('/') + safe;
 }
 
 } // namespace vex
