@@ -77,7 +77,8 @@ QStringList splitLines(const QByteArray &raw)
     QStringList lines;
     if (raw.isEmpty())
         return lines;
-    lines = QString::fromUtf8(raw).split(QLatin1Char('\n'));
+    // With the size given, a NUL byte (find -print0) does not end the text.
+    lines = QString::fromUtf8(raw.constData(), raw.size()).split(QLatin1Char('\n'));
     if (raw.endsWith('\n'))
         lines.removeLast();
     for (QString &line : lines) {

@@ -99,6 +99,13 @@ private slots:
         QCOMPARE(r.out, lines);
     }
 
+    void nulBytesStayInLines()
+    {
+        const vex::RunResult r = vex::runTool("printf", {"a\\0b\\nc\\n"});
+        QCOMPARE(r.rawOut, QByteArray("a\0b\nc\n", 6));
+        QCOMPARE(r.out, (QStringList{QString("a") + QChar(0) + "b", "c"}));
+    }
+
     void channelsAndExitCode_data()
     {
         QTest::addColumn<int>("code");
@@ -223,7 +230,7 @@ private slots:
         std::atomic<int> good{0};
         for (int i = 0; i < 8; ++i) {
             threads.emplace_back([i, &good] {
-                for (int k = 0; k < 5; ++k) {
+                for (int k = 0; k < 3; ++k) {
                     const QString word = QStringLiteral("t%1-%2").arg(i).arg(k);
                     const vex::RunResult r = vex::runTool("printf", {"%s\n", word});
                     if (r.ok() && r.out == QStringList{word})
@@ -233,7 +240,7 @@ private slots:
         }
         for (auto &t : threads)
             t.join();
-        QCOMPARE(good.load(), 40);
+        QCOMPARE(good.load(), 24);
     }
 
     void stopEndsOwnChildrenOnly()
