@@ -29,9 +29,19 @@ bool isUnder(const QString &p, const QLatin1String &folder)
 // path cannot climb above "/"). Other paths keep their exact form.
 QString withoutParentSteps(const QString &p)
 {
-    if (!p.split(QLatin1Char('/')).contains(QLatin1String("..")))
+    const QStringList parts = p.split(QLatin1Char('/'));
+    if (!parts.contains(QLatin1String("..")))
         return p;
-    QString clean = QDir::cleanPath(p);
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..")) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+        } else if (!part.isEmpty() && part != QLatin1String(".")) {
+            kept << part;
+        }
+    }
+    QString clean = QLatin1Char('/') + kept.join(QLatin1Char('/'));
     if (p.endsWith(QLatin1Char('/')) && !clean.endsWith(QLatin1Char('/')))
         clean += QLatin1Char('/');
     return clean;

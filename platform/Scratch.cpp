@@ -1,6 +1,7 @@
 #include "platform/Scratch.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <memory>
@@ -21,8 +22,13 @@ QString scratchDir()
     QMutexLocker lock(&scratchMutex);
     auto &dir = scratchHolder();
     if (!dir) {
+        // Qt gives an empty temp path when TMPDIR names no folder; that must
+        // not put the folder at "/".
+        QString base = QDir::tempPath();
+        if (base.isEmpty() || !QFileInfo(base).isDir())
+            base = QStringLiteral("/tmp");
         // QTemporaryDir creates the folder with mode 0700.
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vexilon-XXXXXX"));
+        dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/vexilon-XXXXXX"));
     }
     if (!dir->isValid()) {
         // Try again on the next call; the temp folder may be fixed by then.
