@@ -36,6 +36,9 @@ const char *const macToolFolders[] = {
 
 // Children that runTool started and that have not been reaped yet.
 QMutex childMutex;
+// Counts stops; a child that registers after a stop began that it missed is
+// ended at once (guarded by childMutex).
+quint64 stopGeneration = 0;
 QSet<qint64> &children()
 {
     static QSet<qint64> set;
@@ -160,6 +163,11 @@ RunResult runTool(const QString &program, const QStringList &args, Channels chan
         return r;
     }
 
+    quint64 generation;
+    {
+        QMutexLocker lock(&childMutex);
+        generation = stopGeneration;
+    }
     GroupProcess p;
     p.setProcessChannelMode(channels == Channels::Merged ? QProcess::MergedChannels
                                                          : QProcess::SeparateChannels);
@@ -173,6 +181,8 @@ RunResult runTool(const QString &program, const QStringList &args, Channels chan
     {
         QMutexLocker lock(&childMutex);
         children().insert(pid);
+        if (generation != stopGeneration)
+            signalChild(pid, SIGKILL); // started while a stop was under way
     }
 
     if (!standardInput.isEmpty())
@@ -213,6 +223,7 @@ int stopOwnChildren(int graceMs)
     QSet<qint64> signalled;
     {
         QMutexLocker lock(&childMutex);
+        ++stopGeneration;
         for (qint64 pid : children()) {
             if (isOwnChild(pid)) {
                 signalChild(pid, SIGTERM);
