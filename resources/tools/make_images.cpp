@@ -75,6 +75,23 @@ QPen glyphPen(const QRectF &r, const QColor &c, qreal scale = 1.0)
     return pen;
 }
 
+// A square of the given share of the shorter side, centred in r.
+QRectF centredSquare(const QRectF &r, qreal share)
+{
+    const qreal s = qMin(r.width(), r.height()) * share;
+    return QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+}
+
+// A ring outline in the centre of r, drawn with the glyph pen.
+QRectF drawRing(QPainter &p, const QRectF &r, const QColor &c, qreal share, qreal weight)
+{
+    const QRectF g = centredSquare(r, share);
+    p.setPen(glyphPen(r, c, weight));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(g);
+    return g;
+}
+
 void drawArrow(QPainter &p, const QRectF &r, const QColor &c, int dir)
 {
     // dir: 0 up, 1 right, 2 down, 3 left; a filled triangle
@@ -213,12 +230,7 @@ void drawText(QPainter &p, const QRectF &r, const QColor &c, const QString &text
 
 void drawRingSymbol(QPainter &p, const QRectF &r, const QColor &c, const QString &sym)
 {
-    const qreal s = qMin(r.width(), r.height()) * 0.84;
-    QRectF ring(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
-    p.setPen(glyphPen(r, c, 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(ring);
-    drawText(p, ring, c, sym, 0.62);
+    drawText(p, drawRing(p, r, c, 0.84, 0.8), c, sym, 0.62);
 }
 
 void drawCheck(QPainter &p, const QRectF &r, const QColor &c)
@@ -256,22 +268,16 @@ void drawGauge(QPainter &p, const QRectF &r, const QColor &c, const QColor &poin
 
 void drawGlobe(QPainter &p, const QRectF &r, const QColor &c)
 {
-    const qreal s = qMin(r.width(), r.height()) * 0.8;
-    QRectF g(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
-    p.setPen(glyphPen(r, c, 0.7));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(g);
+    const QRectF g = drawRing(p, r, c, 0.8, 0.7);
+    const qreal s = g.width();
     p.drawEllipse(g.adjusted(s * 0.28, 0, -s * 0.28, 0));
     p.drawLine(QPointF(g.left(), g.center().y()), QPointF(g.right(), g.center().y()));
 }
 
 void drawClock(QPainter &p, const QRectF &r, const QColor &c)
 {
-    const qreal s = qMin(r.width(), r.height()) * 0.8;
-    QRectF g(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
-    p.setPen(glyphPen(r, c, 0.9));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(g);
+    const QRectF g = drawRing(p, r, c, 0.8, 0.9);
+    const qreal s = g.width();
     p.drawLine(g.center(), QPointF(g.center().x(), g.top() + s * 0.2));
     p.drawLine(g.center(), QPointF(g.center().x() + s * 0.22, g.center().y()));
 }
