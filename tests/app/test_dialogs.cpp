@@ -6,8 +6,10 @@
 #include "app/QLicenseAgreement.h"
 #include "app/QWaitClass.h"
 #include "disks/QGetVolumeThread.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMovie>
 #include <QTextEdit>
 #include <QtTest>
@@ -208,6 +210,27 @@ private slots:
     void licencePlacement()
     {
         QCOMPARE(FramelessDialog::centredAbove(QSize(1440, 900), QSize(627, 423)), QPoint(406, 188));
+    }
+
+    void shippedTranslationsReachTheDialogs()
+    {
+        ExtendedSmallMessageDlg box(1);
+        QLicenseAgreement licence;
+        QCOMPARE(box.textEdit->geometry().y(), 11);
+        GlobalApp translations;
+        setLanguageFlags(pApp, GlobalApp::Spanish);
+        loadAndInstallTranslators(translations, QDir(QStringLiteral(VEX_TR_DIR "/..")).absolutePath(),
+                                  GlobalApp::Spanish);
+        // Open dialogs follow the language change: texts, and the box's layout.
+        QTRY_COMPARE(licence.AgreeButton->text(), QString("Acepto"));
+        QCOMPARE(licence.DisagreeButton->text(), QString("No acepto"));
+        const QList<QLabel *> titles = licence.m_pTitleLabel->findChildren<QLabel *>();
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first()->text(), QString("Acuerdo de licencia"));
+        QTRY_COMPARE(box.OkButton->text(), QString("Aceptar"));
+        QCOMPARE(box.textEdit->geometry().y(), 7);
+        QWaitClass splash;
+        QVERIFY(splash.label->text().contains("Inicializando..."));
     }
 
     void splashReachesItsSlotAfterAnEarlyFinish()
