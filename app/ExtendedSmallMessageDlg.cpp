@@ -9,10 +9,7 @@ ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(unsigned int id, QWidget *paren
     SetFixedSizeWidget();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Quarnel Pellucor"));
-    OkButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/img_ActiveSmall.png)}"
-        "QPushButton:hover { border-image: url(:/images/img_ActiveSmall.png)}"
-        "QPushButton:pressed { border-image: url(:/images/img_ActiveSmall.png);}"));
+    OkButton->setStyleSheet(pictureButtonStyle(QStringLiteral(":/images/img_ActiveSmall.png")));
     const QString picture = pictureOf(id);
     if (!picture.isEmpty())
         PixmapLabel->setPixmap(QPixmap(picture));

@@ -15,6 +15,13 @@ QPoint FramelessDialog::centredAbove(const QSize &desktop, const QSize &size)
     return QPoint((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2 - 50);
 }
 
+QString FramelessDialog::pictureButtonStyle(const QString &picture)
+{
+    return QStringLiteral("QPushButton{border-image: url(%1)}"
+                          "QPushButton:hover { border-image: url(%1)}"
+                          "QPushButton:pressed { border-image: url(%1);}").arg(picture);
+}
+
 void FramelessDialog::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {

@@ -21,6 +21,8 @@ public:
     /// Top-left corner that puts a dialog of `size` in the middle of a desktop
     /// of `desktop`, 50 pixels above centre.
     static QPoint centredAbove(const QSize &desktop, const QSize &size);
+    /// Style sheet that draws a push button as `picture` in every state.
+    static QString pictureButtonStyle(const QString &picture);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

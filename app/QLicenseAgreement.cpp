@@ -17,14 +17,8 @@ QLicenseAgreement::QLicenseAgreement(QWidget *parent) : FramelessDialog(parent)
     CreateCentralLayout(m_pBackgroundFrame);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Vexilon Mac"));
-    AgreeButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/img_ActiveMedium.png)}"
-        "QPushButton:hover { border-image: url(:/images/img_ActiveMedium.png)}"
-        "QPushButton:pressed { border-image: url(:/images/img_ActiveMedium.png);}"));
-    DisagreeButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/img_NotActiveMedium.png)}"
-        "QPushButton:hover { border-image: url(:/images/img_NotActiveMedium.png)}"
-        "QPushButton:pressed { border-image: url(:/images/img_NotActiveMedium.png);}"));
+    AgreeButton->setStyleSheet(pictureButtonStyle(QStringLiteral(":/images/img_ActiveMedium.png")));
+    DisagreeButton->setStyleSheet(pictureButtonStyle(QStringLiteral(":/images/img_NotActiveMedium.png")));
     QSize desktop(width(), height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualSize();

@@ -83,7 +83,11 @@ private slots:
         QVERIFY(ExtendedSmallMessageDlg::pictureOf(0).isEmpty());
         QVERIFY(ExtendedSmallMessageDlg::pictureOf(4).isEmpty());
         ExtendedSmallMessageDlg none(4);
-        QVERIFY(!none.PixmapLabel->pixmap() || none.PixmapLabel->pixmap()->isNull());
+        QVERIFY(none.PixmapLabel->pixmap(Qt::ReturnByValue).isNull());
+        if (QFile::exists(ExtendedSmallMessageDlg::pictureOf(2))) {
+            ExtendedSmallMessageDlg info(2);
+            QVERIFY(!info.PixmapLabel->pixmap(Qt::ReturnByValue).isNull());
+        }
     }
 
     void showMessageLines_data()
