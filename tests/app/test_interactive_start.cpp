@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/InteractiveStart.h"
 #include "app/QLicenseAgreement.h"
+#include "app/QWaitClass.h"
 #include "platform/Plist.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -172,6 +173,40 @@ private slots:
         }
         QCOMPARE(apptest::readAll(victim), QByteArray("[General]\nkeep=1\n"));
         QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    void interactiveStartRefusedEndsAtOnce()
+    {
+        vextest::ScopedRoot root;
+        QDir().mkpath(root.path() + "/var/tmp");
+        answerLicenseDialog(false);
+        QCOMPARE(runInteractiveStart(), 0);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QWaitClass *>(w));
+        QVERIFY(!QFileInfo::exists(agreementPlistPath()));
+    }
+
+    void interactiveStartAcceptedShowsTheSplash()
+    {
+        vextest::ScopedRoot root;
+        QDir().mkpath(root.path() + "/var/tmp");
+        bool splashShown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QLicenseAgreement *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->AgreeButton, Qt::LeftButton);
+            // Looks once the start has reached its event loop.
+            QTimer::singleShot(300, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    splashShown = splashShown || (qobject_cast<QWaitClass *>(w) && w->isVisible());
+                QCoreApplication::quit();
+            });
+        });
+        QCOMPARE(runInteractiveStart(), 0);
+        QVERIFY(splashShown);
+        if (apptest::plistBuilt())
+            QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
+                     QString("Agree"));
     }
 
     void agreementRecordIsARealPlist()
