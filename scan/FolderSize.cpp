@@ -40,43 +40,51 @@ int openFolderAt(int parent, const char *name)
     return openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// One folder: sum its files, then descend into its sub-folders. Names of
+// One folder: add up its files, then descend into its sub-folders. Names of
 // sub-folders are collected first so only one stream per level stays open.
-qint64 sumFolder(int fd)
+void sumFolder(int fd, FolderTotals &t, const std::function<void()> &perFolder)
 {
+    if (perFolder)
+        perFolder();
     DIR *dir = fdopendir(fd);
     if (!dir) {
         close(fd);
-        return 0;
+        return;
     }
     const int dfd = dirfd(dir);
-    qint64 total = 0;
     std::vector<std::string> subs;
     while (dirent *e = readdir(dir)) {
         if (isDots(e->d_name))
             continue;
-        unsigned char t = e->d_type;
-        if (t == DT_DIR) {
+        unsigned char type = e->d_type;
+        struct stat st;
+        bool haveStat = false;
+        if (type == DT_UNKNOWN || type == DT_REG) {
+            if (fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            haveStat = true;
+            type = S_ISDIR(st.st_mode)   ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
             subs.emplace_back(e->d_name);
             continue;
         }
-        if (t != DT_REG && t != DT_UNKNOWN)
-            continue; // links, sockets, pipes, devices count nothing
-        struct stat st;
-        if (fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISREG(st.st_mode))
-            total += st.st_size;
-        else if (S_ISDIR(st.st_mode))
-            subs.emplace_back(e->d_name);
+        if (type != DT_REG && type != DT_LNK)
+            continue; // sockets, pipes and devices are no findings
+        if (type == DT_REG && haveStat)
+            t.bytes += st.st_size; // a link adds no bytes
+        if (std::strcmp(e->d_name, ".DS_Store") != 0)
+            ++t.files;
     }
     for (const std::string &s : subs) {
         const int sub = openFolderAt(dfd, s.c_str());
         if (sub >= 0)
-            total += sumFolder(sub);
+            sumFolder(sub, t, perFolder);
     }
     closedir(dir);
-    return total;
 }
 
 std::vector<std::string> sortedNames(int fd)
@@ -128,14 +136,20 @@ ItemType itemType(const QString &path)
     return typeOf(st.st_mode);
 }
 
+FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder)
+{
+    FolderTotals t;
+    if (path.isEmpty())
+        return t;
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        sumFolder(fd, t, perFolder);
+    return t;
+}
+
 qint64 folderBytes(const QString &path)
 {
-    if (path.isEmpty())
-        return 0;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    return sumFolder(fd);
+    return folderTotals(path).bytes;
 }
 
 qint64 itemSize(const QString &path)

@@ -26,6 +26,18 @@ enum class ItemType { Missing, File, Folder, Link, Other };
 /// What lies at `path` itself (lstat).
 ItemType itemType(const QString &path);
 
+/// What one walk of a folder finds: the bytes of its regular files and the
+/// number of its files and links (".DS_Store" not counted).
+struct FolderTotals
+{
+    qint64 bytes = 0;
+    quint32 files = 0;
+};
+
+/// Walks a real folder (not a link) to every depth without following links;
+/// `perFolder`, when given, runs before each folder is read. Keeps no state.
+FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder = nullptr);
+
 /// Bytes of all regular files below a folder; links inside are not counted
 /// and not followed. 0 for anything but a real folder. Keeps no state.
 qint64 folderBytes(const QString &path);

@@ -5,13 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace TreeHelpers {
 
@@ -26,39 +21,6 @@ void letEventsThrough(QElapsedTimer &timer)
     timer.restart();
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         QCoreApplication::processEvents();
-}
-
-quint32 countFolder(int fd, QElapsedTimer &timer)
-{
-    letEventsThrough(timer);
-    DIR *dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return 0;
-    }
-    const int dfd = dirfd(dir);
-    quint32 n = 0;
-    while (dirent *e = readdir(dir)) {
-        const char *name = e->d_name;
-        if (!strcmp(name, ".") || !strcmp(name, "..") || !strcmp(name, ".DS_Store"))
-            continue;
-        bool folder = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st;
-            if (fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            folder = S_ISDIR(st.st_mode);
-        }
-        if (!folder) {
-            ++n;
-            continue;
-        }
-        const int sub = openat(dfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub >= 0)
-            n += countFolder(sub, timer);
-    }
-    closedir(dir);
-    return n;
 }
 
 } // namespace
@@ -76,14 +38,9 @@ bool IsIgnoreFile(const QString &text, const QMap<QString, QString> &ignoreMap)
 
 quint32 GetItemCount(const QString &path)
 {
-    if (path.isEmpty())
-        return 0;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
     QElapsedTimer timer;
     timer.start();
-    return countFolder(fd, timer);
+    return vexscan::folderTotals(path, [&timer] { letEventsThrough(timer); }).files;
 }
 
 quint32 EntryFileCount(const QString &path)
