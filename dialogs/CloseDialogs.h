@@ -1,0 +1,36 @@
+#pragma once
+// Questions and notice asked before the application ends.
+#include "dialogs/QPopupDialog.h"
+#include "ui_VolumeCloseDlg.h"
+#include "ui_EventCloseDialog.h"
+#include "ui_VolumeCloseRunDlg.h"
+
+/// "Do you want to exit Vexilon Mac?" of the title-bar close buttons.
+class QVolumeClose : public QPopupDialog, public Ui::VolumeCloseDlg
+{
+    Q_OBJECT
+public:
+    explicit QVolumeClose(QWidget *parent = nullptr);
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// "Do you want to close Vexilon Mac?" of the close events; No hides it.
+class QEventClose : public QPopupDialog, public Ui::EventCloseDialog
+{
+    Q_OBJECT
+public:
+    explicit QEventClose(QWidget *parent = nullptr);
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// Notice shown instead of the exit question while work runs.
+class QVolumeCloseOnRun : public QPopupDialog, public Ui::VolumeCloseRunDlg
+{
+    Q_OBJECT
+public:
+    explicit QVolumeCloseOnRun(QWidget *parent = nullptr);
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};

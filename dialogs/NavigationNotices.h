@@ -1,0 +1,71 @@
+#pragma once
+// Questions and notices around moving between the tool windows and saving
+// the preferences.
+#include "dialogs/QPopupDialog.h"
+#include "ui_BackInfoDlg.h"
+#include "ui_LoginMemoryBack.h"
+#include "ui_SettingNotCheckedInfo.h"
+#include "ui_ScanMemoryBack.h"
+#include "ui_ScanUninstallerBack.h"
+
+/// "Clear Scan" of the results window's Back; one per results window, shown
+/// without a modal run and reused, so its buttons are not checkable.
+class QBackInfo : public QPopupDialog, public Ui::BackInfoDlg
+{
+    Q_OBJECT
+public:
+    explicit QBackInfo(QWidget *parent = nullptr);
+signals:
+    /// The user chose to clear the results.
+    void GotoQScan();
+private slots:
+    void OnClickButtonYes();
+    void OnClickButtonNo();
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// "Clear Scan" of the login-items window's Back.
+class LoginBackPouUpForMemory : public QPopupDialog, public Ui::LoginMemoryBack
+{
+    Q_OBJECT
+public:
+    explicit LoginBackPouUpForMemory(QWidget *parent = nullptr);
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// "Select Scan Item": no scan category is switched on. The caller writes
+/// both lines and then applies the per-language place of the gear picture.
+class QSettingNotCheckedInfo : public QPopupDialog, public Ui::SettingNotCheckedInfo
+{
+    Q_OBJECT
+public:
+    explicit QSettingNotCheckedInfo(QWidget *parent = nullptr);
+    void QSettingNotCheckedInfoGeometry();
+private slots:
+    void OnClickButtonYes();
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// "Save Password": Save Now and Cancel both accept; the checked one tells.
+class ScanMemoryBackPouUp : public QPopupDialog, public Ui::ScanMemoryBack
+{
+    Q_OBJECT
+public:
+    explicit ScanMemoryBackPouUp(QWidget *parent = nullptr);
+    void ScanMemoryBackPouUpGeometry();
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
+
+/// "Changes Saved": preferences count from the next scan on.
+class ScanUninstallerBackPouUp : public QPopupDialog, public Ui::ScanUninstallerBack
+{
+    Q_OBJECT
+public:
+    explicit ScanUninstallerBackPouUp(QWidget *parent = nullptr);
+protected:
+    void retranslateForm() override { retranslateUi(this); }
+};
