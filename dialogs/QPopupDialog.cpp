@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopWidget>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -91,8 +91,10 @@ void QPopupDialog::applyFrame(const Frame &frame)
     }
 
     if (frame.centre) {
-        const QWidget *desk = QApplication::desktop();
-        move((desk->width() - width()) / 2, (desk->height() - height()) / 2 - 50);
+        // The desktop is the bounding box of all screens.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize desk = screen ? screen->virtualGeometry().size() : QSize();
+        move((desk.width() - width()) / 2, (desk.height() - height()) / 2 - 50);
     }
 }
 
