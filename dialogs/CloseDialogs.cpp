@@ -1,19 +1,16 @@
 #include "dialogs/CloseDialogs.h"
 
-QVolumeClose::QVolumeClose(QWidget *parent) : QPopupDialog(parent)
+QVolumeClose::QVolumeClose(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Exit"), HeaderLabel, StartButton, CancelButton});
 }
 
-QEventClose::QEventClose(QWidget *parent) : QPopupDialog(parent)
+QEventClose::QEventClose(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Exit"), HeaderLabel, StartButton, CancelButton});
 }
 
-QVolumeCloseOnRun::QVolumeCloseOnRun(QWidget *parent) : QPopupDialog(parent)
+QVolumeCloseOnRun::QVolumeCloseOnRun(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Exit"), HeaderLabel, StartButton, nullptr});
 }

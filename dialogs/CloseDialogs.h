@@ -6,31 +6,25 @@
 #include "ui_VolumeCloseRunDlg.h"
 
 /// "Do you want to exit Vexilon Mac?" of the title-bar close buttons.
-class QVolumeClose : public QPopupDialog, public Ui::VolumeCloseDlg
+class QVolumeClose : public PopupForm<Ui::VolumeCloseDlg>
 {
     Q_OBJECT
 public:
     explicit QVolumeClose(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Do you want to close Vexilon Mac?" of the close events; No hides it.
-class QEventClose : public QPopupDialog, public Ui::EventCloseDialog
+class QEventClose : public PopupForm<Ui::EventCloseDialog>
 {
     Q_OBJECT
 public:
     explicit QEventClose(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// Notice shown instead of the exit question while work runs.
-class QVolumeCloseOnRun : public QPopupDialog, public Ui::VolumeCloseRunDlg
+class QVolumeCloseOnRun : public PopupForm<Ui::VolumeCloseRunDlg>
 {
     Q_OBJECT
 public:
     explicit QVolumeCloseOnRun(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

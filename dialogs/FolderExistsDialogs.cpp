@@ -2,21 +2,18 @@
 
 #include <QCoreApplication>
 
-QSlimSubAskTwoMessg::QSlimSubAskTwoMessg(QWidget *parent) : QPopupDialog(parent)
+QSlimSubAskTwoMessg::QSlimSubAskTwoMessg(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, RemoveButton, CancelButton});
 }
 
-QSlimSubMsg::QSlimSubMsg(QWidget *parent) : QPopupDialog(parent)
+QSlimSubMsg::QSlimSubMsg(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButtonSubMsg, CancelButtonSlimSubMsg});
 }
 
-QSlimFinish::QSlimFinish(QWidget *parent) : QPopupDialog(parent)
+QSlimFinish::QSlimFinish(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButton, CancelButton});
 }
 

@@ -7,34 +7,28 @@
 #include "ui_ScanSlimFinishDlg.h"
 
 /// Large files only, "Don't ask me again." not ticked. Both buttons accept.
-class QSlimSubAskTwoMessg : public QPopupDialog, public Ui::SlimSubMessgASkTwoDlg
+class QSlimSubAskTwoMessg : public PopupForm<Ui::SlimSubMessgASkTwoDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimSubAskTwoMessg(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// Large files only, after "Don't ask me again." was ticked.
-class QSlimSubMsg : public QPopupDialog, public Ui::SlimSubMsgDlg
+class QSlimSubMsg : public PopupForm<Ui::SlimSubMsgDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimSubMsg(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// After the first run of a request that held large files besides others;
 /// carries its question in its form.
-class QSlimFinish : public QPopupDialog, public Ui::ScanSlimFinishDlg
+class QSlimFinish : public PopupForm<Ui::ScanSlimFinishDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimFinish(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// Which of the three questions a road asks.

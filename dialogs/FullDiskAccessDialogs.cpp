@@ -37,9 +37,8 @@ const char *languageCode(PopupLanguage lang)
 }
 } // namespace
 
-ScanLoginBackPouUp::ScanLoginBackPouUp(QWidget *parent) : QPopupDialog(parent)
+ScanLoginBackPouUp::ScanLoginBackPouUp(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Full Disk Access"), HeaderLabel, StartButton, CancelButton});
     GetFullDiskAccess();
     ScanLoginBackPouUpGeometry();
@@ -91,9 +90,8 @@ QUrl fullDiskAccessHelpUrl()
                 QUrl::TolerantMode);
 }
 
-LoginBackPouUpForUninstaller::LoginBackPouUpForUninstaller(QWidget *parent) : QPopupDialog(parent)
+LoginBackPouUpForUninstaller::LoginBackPouUpForUninstaller(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Restart App"), HeaderLabel, StartButton, nullptr});
 }
 

@@ -7,7 +7,7 @@
 
 #include <QUrl>
 
-class ScanLoginBackPouUp : public QPopupDialog, public Ui::ScanLoginBack
+class ScanLoginBackPouUp : public PopupForm<Ui::ScanLoginBack>
 {
     Q_OBJECT
 public:
@@ -20,17 +20,13 @@ public:
 private slots:
     void OnDiskAccess();
 
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
-class LoginBackPouUpForUninstaller : public QPopupDialog, public Ui::LoginUninstallerBack
+class LoginBackPouUpForUninstaller : public PopupForm<Ui::LoginUninstallerBack>
 {
     Q_OBJECT
 public:
     explicit LoginBackPouUpForUninstaller(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// The Full Disk Access help page: the online page of the interface language

@@ -31,9 +31,8 @@ const PasswordLayout passwordLayouts[] = {
 };
 } // namespace
 
-QBackInfo::QBackInfo(QWidget *parent) : QPopupDialog(parent)
+QBackInfo::QBackInfo(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkerWindow(), tr("Clear Scan"), HeaderLabel, ButtonYes, ButtonNo});
     connect(ButtonYes, &QPushButton::clicked, this, &QBackInfo::OnClickButtonYes);
     connect(ButtonNo, &QPushButton::clicked, this, &QBackInfo::OnClickButtonNo);
@@ -50,15 +49,13 @@ void QBackInfo::OnClickButtonNo()
     hide();
 }
 
-LoginBackPouUpForMemory::LoginBackPouUpForMemory(QWidget *parent) : QPopupDialog(parent)
+LoginBackPouUpForMemory::LoginBackPouUpForMemory(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Clear Scan"), HeaderLabel, StartButton, CancelButton});
 }
 
-QSettingNotCheckedInfo::QSettingNotCheckedInfo(QWidget *parent) : QPopupDialog(parent)
+QSettingNotCheckedInfo::QSettingNotCheckedInfo(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkerWindow(), tr("Select Scan Item"), HeaderLabel, ButtonOKSettingCheckInfo, nullptr});
     connect(ButtonOKSettingCheckInfo, &QPushButton::clicked, this, &QSettingNotCheckedInfo::OnClickButtonYes);
 }
@@ -77,9 +74,8 @@ void QSettingNotCheckedInfo::OnClickButtonYes()
     hide();
 }
 
-ScanMemoryBackPouUp::ScanMemoryBackPouUp(QWidget *parent) : QPopupDialog(parent)
+ScanMemoryBackPouUp::ScanMemoryBackPouUp(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Save Password"), HeaderLabel, StartButton, CancelButton});
     // After the centring, so a taller layout extends downwards.
     ScanMemoryBackPouUpGeometry();
@@ -96,8 +92,7 @@ void ScanMemoryBackPouUp::ScanMemoryBackPouUpGeometry()
     label_2->setFixedHeight(l->messageHeight);
 }
 
-ScanUninstallerBackPouUp::ScanUninstallerBackPouUp(QWidget *parent) : QPopupDialog(parent)
+ScanUninstallerBackPouUp::ScanUninstallerBackPouUp(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Changes Saved"), HeaderLabel, CancelButton, nullptr});
 }

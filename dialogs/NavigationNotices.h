@@ -10,7 +10,7 @@
 
 /// "Clear Scan" of the results window's Back; one per results window, shown
 /// without a modal run and reused, so its buttons are not checkable.
-class QBackInfo : public QPopupDialog, public Ui::BackInfoDlg
+class QBackInfo : public PopupForm<Ui::BackInfoDlg>
 {
     Q_OBJECT
 public:
@@ -21,23 +21,19 @@ signals:
 private slots:
     void OnClickButtonYes();
     void OnClickButtonNo();
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Clear Scan" of the login-items window's Back.
-class LoginBackPouUpForMemory : public QPopupDialog, public Ui::LoginMemoryBack
+class LoginBackPouUpForMemory : public PopupForm<Ui::LoginMemoryBack>
 {
     Q_OBJECT
 public:
     explicit LoginBackPouUpForMemory(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Select Scan Item": no scan category is switched on. The caller writes
 /// both lines and then applies the per-language place of the gear picture.
-class QSettingNotCheckedInfo : public QPopupDialog, public Ui::SettingNotCheckedInfo
+class QSettingNotCheckedInfo : public PopupForm<Ui::SettingNotCheckedInfo>
 {
     Q_OBJECT
 public:
@@ -45,27 +41,21 @@ public:
     void QSettingNotCheckedInfoGeometry();
 private slots:
     void OnClickButtonYes();
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Save Password": Save Now and Cancel both accept; the checked one tells.
-class ScanMemoryBackPouUp : public QPopupDialog, public Ui::ScanMemoryBack
+class ScanMemoryBackPouUp : public PopupForm<Ui::ScanMemoryBack>
 {
     Q_OBJECT
 public:
     explicit ScanMemoryBackPouUp(QWidget *parent = nullptr);
     void ScanMemoryBackPouUpGeometry();
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Changes Saved": preferences count from the next scan on.
-class ScanUninstallerBackPouUp : public QPopupDialog, public Ui::ScanUninstallerBack
+class ScanUninstallerBackPouUp : public PopupForm<Ui::ScanUninstallerBack>
 {
     Q_OBJECT
 public:
     explicit ScanUninstallerBackPouUp(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

@@ -5,9 +5,8 @@
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
 
-QLargeFile::QLargeFile(QWidget *parent) : QPopupDialog(parent)
+QLargeFile::QLargeFile(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Remove Large Files"), HeaderLabel, RemoveButton, CancelButton});
     SetPaletLarge();
 }

@@ -5,7 +5,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "ui_LargeFileDialog.h"
 
-class QLargeFile : public QPopupDialog, public Ui::LargeFileDialog
+class QLargeFile : public PopupForm<Ui::LargeFileDialog>
 {
     Q_OBJECT
 public:
@@ -17,6 +17,4 @@ public:
     /// (column 8) is the large-file category, in list order.
     QStringList checkedLargeFilePaths() const;
 
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

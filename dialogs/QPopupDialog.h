@@ -68,6 +68,16 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
+/// A pop-up built on its designer form: the form's widgets become public
+/// members, the form is set up first, and a language change re-applies it.
+template <class Form>
+class PopupForm : public QPopupDialog, public Form
+{
+protected:
+    explicit PopupForm(QWidget *parent) : QPopupDialog(parent) { this->setupUi(this); }
+    void retranslateForm() override { this->retranslateUi(this); }
+};
+
 /// Deleter that frees a dialog once its answer has been read.
 struct PopupDeleter {
     void operator()(QDialog *d) const { delete d; }

@@ -13,9 +13,8 @@ QString oneFaceForEveryState(const char *picture)
 }
 } // namespace
 
-QProgressInfo::QProgressInfo(QWidget *parent) : QPopupDialog(parent)
+QProgressInfo::QProgressInfo(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     init();
 }
 

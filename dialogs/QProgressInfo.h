@@ -5,7 +5,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "ui_ProgressDialog.h"
 
-class QProgressInfo : public QPopupDialog, public Ui::ProgressDialog
+class QProgressInfo : public PopupForm<Ui::ProgressDialog>
 {
     Q_OBJECT
 public:
@@ -21,6 +21,4 @@ public slots:
     /// Hides the dialog (ends the completion notice's modal run).
     void OnRemoveComplete();
 
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

@@ -13,9 +13,8 @@ const WarningLayout generalLayout{525, {}, {}, {}, {127, 140, 386, 65},
                                   {127, 214, 206, 21}, {325, 246, 87, 20}, {426, 246, 87, 20}};
 } // namespace
 
-QSlimsWarning::QSlimsWarning(QWidget *parent) : QPopupDialog(parent)
+QSlimsWarning::QSlimsWarning(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Remove Files"), HeaderLabel, StartButton, CancelButton});
     DonotaskCheckBox->setStyleSheet(QStringLiteral(
         "QCheckBox::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"

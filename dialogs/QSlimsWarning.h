@@ -4,7 +4,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "ui_SlimWarningDialog.h"
 
-class QSlimsWarning : public QPopupDialog, public Ui::SlimWarningDialog
+class QSlimsWarning : public PopupForm<Ui::SlimWarningDialog>
 {
     Q_OBJECT
 public:
@@ -15,6 +15,4 @@ public:
     /// The large-file section is hidden in both.
     void applyRequestLayout(bool holdsDuplicatePairs);
 
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

@@ -1,19 +1,16 @@
 #include "dialogs/RemovalConfirmations.h"
 
-QSlimMsg::QSlimMsg(QWidget *parent) : QPopupDialog(parent)
+QSlimMsg::QSlimMsg(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButton, CancelButtonSlimMsg});
 }
 
-QSlimMessage::QSlimMessage(QWidget *parent) : QPopupDialog(parent)
+QSlimMessage::QSlimMessage(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButton, pushButton});
 }
 
-QSlimMessg::QSlimMessg(QWidget *parent) : QPopupDialog(parent)
+QSlimMessg::QSlimMessg(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButtonMessg, CancelButtonSlimMessg});
 }

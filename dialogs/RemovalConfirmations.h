@@ -7,31 +7,25 @@
 #include "ui_SlimMessgDlg.h"
 
 /// Confirmation for a volume other than the boot volume.
-class QSlimMsg : public QPopupDialog, public Ui::SlimMsgDlg
+class QSlimMsg : public PopupForm<Ui::SlimMsgDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimMsg(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// Confirmation for the boot volume.
-class QSlimMessage : public QPopupDialog, public Ui::SlimMsgDialog
+class QSlimMessage : public PopupForm<Ui::SlimMsgDialog>
 {
     Q_OBJECT
 public:
     explicit QSlimMessage(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// Confirmation asked after "Don't ask me again." was ticked in this run.
-class QSlimMessg : public QPopupDialog, public Ui::SlimMessgDlg
+class QSlimMessg : public PopupForm<Ui::SlimMessgDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimMessg(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };

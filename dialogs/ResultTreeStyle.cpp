@@ -2,40 +2,48 @@
 
 namespace {
 // Scroll bars drawn with the pictures under :/images/Resources/ScrollBar/.
-QString scrollBarRules()
+struct BarShape {
+    const char *orient, *prefix, *slices, *thick, *length, *margin, *pads, *borders, *arrowA, *arrowB, *arrowSize;
+};
+
+QString barRules(const BarShape &b)
 {
     const QString dir = QStringLiteral(":/images/Resources/ScrollBar/");
-    QString s;
-    s += QStringLiteral("QScrollBar:vertical{width: 12px;margin: 4px 0 4px 0;padding-top: -5px;padding-bottom: -5px;"
-                        "border-top-width: 4px;border-bottom-width: 4px;border-image: url(%1scrollbar_bg.png) 4 0 4 0 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:vertical{min-height: 16px;border-top-width: 4px;border-bottom-width: 4px;"
-                        "border-image: url(%1scrollbar_body.png) 4 0 4 0 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:vertical:hover{border-image: url(%1scrollbar_body_hover.png) 4 0 4 0 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:vertical:pressed{border-image: url(%1scrollbar_body_pressed.png) 4 0 4 0 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::up-arrow:vertical{width: 12px;height: 4px;image: url(%1scrollbar_upArrow.png);}"
-                        "QScrollBar::up-arrow:vertical:hover{image: url(%1scrollbar_upArrow_hover.png);}"
-                        "QScrollBar::up-arrow:vertical:pressed{image: url(%1scrollbar_upArrow_pressed.png);}"
-                        "QScrollBar::down-arrow:vertical{width: 12px;height: 4px;image: url(%1scrollbar_downArrow.png);}"
-                        "QScrollBar::down-arrow:vertical:hover{image: url(%1scrollbar_downArrow_hover.png);}"
-                        "QScrollBar::down-arrow:vertical:pressed{image: url(%1scrollbar_downArrow_pressed.png);}").arg(dir);
-    s += QStringLiteral("QScrollBar:horizontal{height: 12px;margin: 0 4px 0 4px;padding-left: -6px;padding-right: -6px;"
-                        "border-left-width: 6px;border-right-width: 6px;border-image: url(%1scrollbar_h_bg.png) 0 6 0 6 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:horizontal{min-width: 16px;border-left-width: 6px;border-right-width: 6px;"
-                        "border-image: url(%1scrollbar_h_body.png) 0 6 0 6 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:horizontal:hover{border-image: url(%1scrollbar_h_body_hover.png) 0 6 0 6 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::handle:horizontal:pressed{border-image: url(%1scrollbar_h_body_pressed.png) 0 6 0 6 stretch;}").arg(dir);
-    s += QStringLiteral("QScrollBar::left-arrow:horizontal{width: 4px;height: 12px;image: url(%1scrollbar_h_leftArrow.png);}"
-                        "QScrollBar::left-arrow:horizontal:hover{image: url(%1scrollbar_h_leftArrow_hover.png);}"
-                        "QScrollBar::left-arrow:horizontal:pressed{image: url(%1scrollbar_h_leftArrow_pressed.png);}"
-                        "QScrollBar::right-arrow:horizontal{width: 4px;height: 12px;image: url(%1scrollbar_h_rightArrow.png);}"
-                        "QScrollBar::right-arrow:horizontal:hover{image: url(%1scrollbar_h_rightArrow_hover.png);}"
-                        "QScrollBar::right-arrow:horizontal:pressed{image: url(%1scrollbar_h_rightArrow_pressed.png);}").arg(dir);
-    s += QStringLiteral("QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{height: 4px;border: none;background: none;}"
-                        "QScrollBar::sub-line:horizontal,QScrollBar::add-line:horizontal{width: 4px;border: none;background: none;}"
-                        "QScrollBar::add-page,QScrollBar::sub-page{background: none;}"
-                        "QAbstractScrollArea::corner{background: transparent;}"
-                        "QTreeWidget::item:pressed,QTreeWidget::item:selected{background-color:#3399FF;}");
+    const QString o = QLatin1String(b.orient), p = dir + QLatin1String(b.prefix), sl = QLatin1String(b.slices);
+    QString s = QStringLiteral("QScrollBar:%1{%2;margin: %3;%4;%5;border-image: url(%6bg.png) %7;}")
+                    .arg(o, QLatin1String(b.thick), QLatin1String(b.margin), QLatin1String(b.pads),
+                         QLatin1String(b.borders), p, sl);
+    s += QStringLiteral("QScrollBar::handle:%1{min-%2: 16px;%3;border-image: url(%4body.png) %5;}")
+             .arg(o, QLatin1String(b.length), QLatin1String(b.borders), p, sl);
+    for (const char *state : {"hover", "pressed"})
+        s += QStringLiteral("QScrollBar::handle:%1:%2{border-image: url(%3body_%2.png) %4;}")
+                 .arg(o, QLatin1String(state), p, sl);
+    for (const char *arrow : {b.arrowA, b.arrowB}) {
+        const QString a = QLatin1String(arrow);
+        const QString file = p + QString(a).remove(QStringLiteral("-arrow")) + QStringLiteral("Arrow");
+        s += QStringLiteral("QScrollBar::%1:%2{%3;image: url(%4.png);}").arg(a, o, QLatin1String(b.arrowSize), file);
+        for (const char *state : {"hover", "pressed"})
+            s += QStringLiteral("QScrollBar::%1:%2:%3{image: url(%4_%3.png);}").arg(a, o, QLatin1String(state), file);
+    }
     return s;
+}
+
+QString scrollBarRules()
+{
+    static const BarShape vertical{"vertical", "scrollbar_", "4 0 4 0 stretch", "width: 12px", "height",
+                                   "4px 0 4px 0", "padding-top: -5px;padding-bottom: -5px",
+                                   "border-top-width: 4px;border-bottom-width: 4px", "up-arrow", "down-arrow",
+                                   "width: 12px;height: 4px"};
+    static const BarShape horizontal{"horizontal", "scrollbar_h_", "0 6 0 6 stretch", "height: 12px", "width",
+                                     "0 4px 0 4px", "padding-left: -6px;padding-right: -6px",
+                                     "border-left-width: 6px;border-right-width: 6px", "left-arrow", "right-arrow",
+                                     "width: 4px;height: 12px"};
+    return barRules(vertical) + barRules(horizontal)
+        + QStringLiteral("QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{height: 4px;border: none;background: none;}"
+                         "QScrollBar::sub-line:horizontal,QScrollBar::add-line:horizontal{width: 4px;border: none;background: none;}"
+                         "QScrollBar::add-page,QScrollBar::sub-page{background: none;}"
+                         "QAbstractScrollArea::corner{background: transparent;}"
+                         "QTreeWidget::item:pressed,QTreeWidget::item:selected{background-color:#3399FF;}");
 }
 } // namespace
 

@@ -2,21 +2,18 @@
 
 #include "dialogs/DialogGlobals.h"
 
-QScanAbortInfo::QScanAbortInfo(QWidget *parent) : QPopupDialog(parent)
+QScanAbortInfo::QScanAbortInfo(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkerWindow(), tr("Stop Scan"), HeaderLabel, StopImdButton, CancelButton});
 }
 
-QAbort::QAbort(QWidget *parent) : QPopupDialog(parent)
+QAbort::QAbort(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Stop Process"), HeaderLabel, StartButton, CancelButton});
 }
 
-QRemoveAbortInfo::QRemoveAbortInfo(QWidget *parent) : QPopupDialog(parent)
+QRemoveAbortInfo::QRemoveAbortInfo(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkerWindow(), tr("Stop Process"), HeaderLabel, ButtonRemoveOK, ButtonCancelRemove});
     connect(ButtonCancelRemove, &QPushButton::clicked, this, &QRemoveAbortInfo::OnNotStopRemove);
 }
@@ -26,9 +23,8 @@ void QRemoveAbortInfo::OnNotStopRemove()
     hide();
 }
 
-QSlimAborted::QSlimAborted(QWidget *parent) : QPopupDialog(parent)
+QSlimAborted::QSlimAborted(QWidget *parent) : PopupForm(parent)
 {
-    setupUi(this);
     applyFrame({darkWindow(), tr("Stop Process"), HeaderLabel, StartButton, nullptr});
 }
 

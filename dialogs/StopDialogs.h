@@ -8,45 +8,37 @@
 #include "ui_ScanSlimAborteDlg.h"
 
 /// "Stop Scan": the caller connects StopImdButton; No hides the question.
-class QScanAbortInfo : public QPopupDialog, public Ui::ScanAbortDialog
+class QScanAbortInfo : public PopupForm<Ui::ScanAbortDialog>
 {
     Q_OBJECT
 public:
     explicit QScanAbortInfo(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Stop Process" of the home window's Cancel while no scan runs.
-class QAbort : public QPopupDialog, public Ui::ScanAbortDlg
+class QAbort : public PopupForm<Ui::ScanAbortDlg>
 {
     Q_OBJECT
 public:
     explicit QAbort(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Stop Process" of the removal progress dialog's Stop button.
-class QRemoveAbortInfo : public QPopupDialog, public Ui::AbortRemoveDialog
+class QRemoveAbortInfo : public PopupForm<Ui::AbortRemoveDialog>
 {
     Q_OBJECT
 public:
     explicit QRemoveAbortInfo(QWidget *parent = nullptr);
 public slots:
     void OnNotStopRemove();
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// "Process stopped." after a stopped clean-up run.
-class QSlimAborted : public QPopupDialog, public Ui::ScanSlimAborteDlg
+class QSlimAborted : public PopupForm<Ui::ScanSlimAborteDlg>
 {
     Q_OBJECT
 public:
     explicit QSlimAborted(QWidget *parent = nullptr);
-protected:
-    void retranslateForm() override { retranslateUi(this); }
 };
 
 /// The home window's Cancel while no scan runs: asks "Stop Process" and sets
