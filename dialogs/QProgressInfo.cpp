@@ -3,6 +3,8 @@
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/StopDialogs.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString oneFaceForEveryState(const char *picture)
 {
@@ -34,6 +36,42 @@ void QProgressInfo::init()
 
     connect(StopButton, &QPushButton::clicked, this, &QProgressInfo::OnStop);
     connect(ButtonOKRemove, &QPushButton::clicked, this, &QProgressInfo::OnRemoveComplete);
+}
+
+namespace {
+void writeLine(QLabel *label, int points, const QString &text)
+{
+    label->setFont(QFont(QStringLiteral("Helvetica Neue"), points));
+    label->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
+    label->setText(text);
+}
+} // namespace
+
+void QProgressInfo::prepareRun(int itemCount)
+{
+    writeLine(LabelComplete, 18, QCoreApplication::translate("QScan", "Junk file Cleaning"));
+    writeLine(LabelRemovedFile, 12, QString());
+    LabelJunkImg->setPixmap(QPixmap(QStringLiteral(":/images/img_JunkCleaner.png")));
+    setFixedSize(510, 242);
+    ButtonOKRemove->hide();
+    StopButton->show();
+    ProgressBarRemove->show();
+    ProgressBarRemove->reset();
+    ProgressBarRemove->setValue(0);
+    ProgressBarRemove->setMinimum(0);
+    ProgressBarRemove->setMaximum(itemCount);
+}
+
+void QProgressInfo::prepareCompletion(const QString &sentence)
+{
+    writeLine(LabelComplete, 18, QCoreApplication::translate("QScan", "Process Completed"));
+    writeLine(LabelRemovedFile, 12, sentence);
+    LabelJunkImg->setPixmap(QPixmap(QStringLiteral(":/images/img_ProcessComplete.png")));
+    setFixedSize(510, 200);
+    ButtonOKRemove->setGeometry(410, 164, 87, 20);
+    ButtonOKRemove->show();
+    StopButton->hide();
+    ProgressBarRemove->hide();
 }
 
 void QProgressInfo::OnStop()

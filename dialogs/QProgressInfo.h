@@ -14,6 +14,15 @@ public:
     /// two buttons; run once by the constructor.
     void init();
 
+    /// The state at the start of every clean-up request, before the
+    /// confirmations: "Junk file Cleaning", broom, Stop and an empty bar
+    /// counting to `itemCount`, 510 x 242. Leaves the dialog hidden.
+    void prepareRun(int itemCount);
+    /// The completion notice of a run that was not stopped: "Process
+    /// Completed", the run's total sentence, check picture, OK only,
+    /// 510 x 200. The caller then runs it modally until OK.
+    void prepareCompletion(const QString &sentence);
+
 public slots:
     /// Asks "Stop Process"; Yes sets the removal stop flag. The run goes on
     /// until the removal code next reads the flag.

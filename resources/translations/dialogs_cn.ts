@@ -213,6 +213,14 @@
       <translation>文件夹已存在。是否覆盖？</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>正在清理垃圾文件</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>处理已完成</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>无法准备文件夹 QuarnelDir。未移动任何大文件。</translation>
     </message>

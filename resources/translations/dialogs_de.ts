@@ -213,6 +213,14 @@
       <translation>Der Ordner ist bereits vorhanden. Möchten Sie ihn überschreiben?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>Bereinigung der Junk-Dateien</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>Der Ordner QuarnelDir konnte nicht vorbereitet werden. Es wurde keine große Datei verschoben.</translation>
     </message>

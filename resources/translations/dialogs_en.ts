@@ -213,6 +213,14 @@
       <translation>The folder already exists. Do you want to overwrite?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>Junk file Cleaning</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>Process Completed</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>The folder QuarnelDir could not be prepared. No large file was moved.</translation>
     </message>

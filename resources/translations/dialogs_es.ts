@@ -213,6 +213,14 @@
       <translation>La carpeta ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>Limpieza de archivos basura</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>Proceso completado</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>No se pudo preparar la carpeta QuarnelDir. No se movió ningún archivo grande.</translation>
     </message>

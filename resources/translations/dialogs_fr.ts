@@ -213,6 +213,14 @@
       <translation>Le dossier existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>Nettoyage des fichiers inutiles</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>Processus terminé</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>Le dossier QuarnelDir n'a pas pu être préparé. Aucun fichier volumineux n'a été déplacé.</translation>
     </message>

@@ -213,6 +213,14 @@
       <translation>La cartella esiste già. Vuoi sovrascriverla?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>Pulizia dei file inutili</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>Processo completato</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>Impossibile preparare la cartella QuarnelDir. Nessun file di grandi dimensioni è stato spostato.</translation>
     </message>

@@ -213,6 +213,14 @@
       <translation>フォルダはすでに存在します。上書きしますか?</translation>
     </message>
     <message>
+      <source>Junk file Cleaning</source>
+      <translation>不要ファイルのクリーニング</translation>
+    </message>
+    <message>
+      <source>Process Completed</source>
+      <translation>処理が完了しました</translation>
+    </message>
+    <message>
       <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
       <translation>QuarnelDir フォルダを準備できませんでした。大きなファイルは移動されていません。</translation>
     </message>

@@ -153,6 +153,29 @@ private slots:
             QVERIFY(!qobject_cast<QRemoveAbortInfo *>(w));
     }
 
+    void progressTurnsIntoTheCompletionNoticeAndBack()
+    {
+        QProgressInfo progress;
+        progress.prepareRun(7);
+        QVERIFY(!progress.isVisible());
+        progress.ProgressBarRemove->setValue(3);
+        progress.prepareCompletion(QStringLiteral("Total 3 items removed creating 2 MB free space."));
+        QCOMPARE(progress.size(), QSize(510, 200));
+        QCOMPARE(progress.LabelComplete->text(), QStringLiteral("Process Completed"));
+        QCOMPARE(progress.ButtonOKRemove->geometry(), QRect(410, 164, 87, 20));
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        QCOMPARE(progress.exec(), 0); // only OK leaves it, as Rejected
+
+        progress.prepareRun(4); // the next request in the same window
+        progress.show();
+        QCOMPARE(progress.size(), QSize(510, 242));
+        QCOMPARE(progress.LabelComplete->text(), QStringLiteral("Junk file Cleaning"));
+        QVERIFY(progress.StopButton->isVisible() && progress.ProgressBarRemove->isVisible());
+        QVERIFY(!progress.ButtonOKRemove->isVisible());
+        QCOMPARE(progress.ProgressBarRemove->value(), 0);
+        QCOMPARE(progress.ProgressBarRemove->maximum(), 4);
+    }
+
     void backInfoYesAsksForTheHomeWindow()
     {
         QBackInfo question;
