@@ -87,21 +87,43 @@ void sumFolder(int fd, FolderTotals &t, const std::function<void()> &perFolder)
     closedir(dir);
 }
 
-std::vector<std::string> sortedNames(int fd)
+struct Entry
 {
-    std::vector<std::string> names;
+    std::string name;
+    unsigned char type;
+};
+
+std::vector<Entry> sortedEntries(int fd)
+{
+    std::vector<Entry> entries;
     DIR *dir = fdopendir(fd);
     if (!dir) {
         close(fd);
-        return names;
+        return entries;
     }
     while (dirent *e = readdir(dir)) {
         if (!isDots(e->d_name))
-            names.emplace_back(e->d_name);
+            entries.push_back({e->d_name, e->d_type});
     }
     closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    return entries;
+}
+
+ItemType typeOfEntry(unsigned char dtype)
+{
+    switch (dtype) {
+    case DT_REG:
+        return ItemType::File;
+    case DT_DIR:
+        return ItemType::Folder;
+    case DT_LNK:
+        return ItemType::Link;
+    case DT_UNKNOWN:
+        return ItemType::Missing; // not told: ask lstat
+    default:
+        return ItemType::Other;
+    }
 }
 
 void walkFolder(const QString &path, const QByteArray &encoded, const WalkFn &fn)
@@ -109,15 +131,18 @@ void walkFolder(const QString &path, const QByteArray &encoded, const WalkFn &fn
     const int fd = open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    const std::vector<std::string> names = sortedNames(fd);
-    for (const std::string &n : names) {
-        const QByteArray childEnc = encoded + '/' + QByteArray(n.c_str(), int(n.size()));
-        struct stat st;
-        if (lstat(childEnc.constData(), &st) != 0)
-            continue;
-        const QString name = QFile::decodeName(QByteArray(n.c_str(), int(n.size())));
+    for (const Entry &e : sortedEntries(fd)) {
+        const QByteArray rawName(e.name.c_str(), int(e.name.size()));
+        const QByteArray childEnc = encoded + '/' + rawName;
+        ItemType t = typeOfEntry(e.type);
+        if (t == ItemType::Missing) {
+            struct stat st;
+            if (lstat(childEnc.constData(), &st) != 0)
+                continue;
+            t = typeOf(st.st_mode);
+        }
+        const QString name = QFile::decodeName(rawName);
         const QString child = path + QLatin1Char('/') + name;
-        const ItemType t = typeOf(st.st_mode);
         fn(child, name, t);
         if (t == ItemType::Folder)
             walkFolder(child, childEnc, fn);
@@ -173,8 +198,8 @@ QStringList listFolderNames(const QString &folder)
     const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return out;
-    for (const std::string &n : sortedNames(fd))
-        out.append(QFile::decodeName(QByteArray(n.c_str(), int(n.size()))));
+    for (const Entry &e : sortedEntries(fd))
+        out.append(QFile::decodeName(QByteArray(e.name.c_str(), int(e.name.size()))));
     return out;
 }
 
