@@ -11,12 +11,12 @@ const QString kApp = QStringLiteral(".app");
 
 QString GetAppName(const QString &path)
 {
-    const QStringList pieces = path.split(kApp, Qt::SkipEmptyParts, Qt::CaseSensitive);
-    for (const QString &piece : pieces) {
-        if (piece.contains(kApp, Qt::CaseInsensitive))
+    const QStringList segments = path.split(kApp, Qt::SkipEmptyParts, Qt::CaseSensitive);
+    for (const QString &segment : segments) {
+        if (segment.contains(kApp, Qt::CaseInsensitive))
             continue;
-        const QStringList parts = piece.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        return parts.isEmpty() ? piece : parts.last() + kApp;
+        const QStringList parts = segment.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        return parts.isEmpty() ? segment : parts.last() + kApp;
     }
     return QString();
 }
@@ -28,9 +28,9 @@ QString GetBundleIdentPath(const QString &path)
     if (name.isEmpty()) {
         prefix = path.left(1);
     } else {
-        const QStringList pieces = path.split(name, Qt::SkipEmptyParts, Qt::CaseSensitive);
-        if (!pieces.isEmpty())
-            prefix = pieces.first();
+        const QStringList segments = path.split(name, Qt::SkipEmptyParts, Qt::CaseSensitive);
+        if (!segments.isEmpty())
+            prefix = segments.first();
     }
     return prefix + name + QStringLiteral("/Contents/Info.plist");
 }

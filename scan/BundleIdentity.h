@@ -10,7 +10,7 @@ namespace vexscan {
 
 /// File name of the outermost enclosing ".app" bundle ("Foo.app"); for a
 /// path outside any bundle its last component followed by ".app"; empty
-/// when no piece qualifies. Works on the text given.
+/// when no segment qualifies. Works on the text given.
 QString GetAppName(const QString &path);
 
 /// The enclosing bundle's "Contents/Info.plist" (a file that does not exist

@@ -33,8 +33,8 @@ QString applicationOf(const QString &macPath)
             || parts[i].compare(QLatin1String("Contents"), Qt::CaseInsensitive) == 0) {
             if (i == 0)
                 return QString();
-            const QStringList pieces = parts[i - 1].split(QLatin1Char('.'), Qt::SkipEmptyParts);
-            return pieces.isEmpty() ? QString() : pieces.first();
+            const QStringList segments = parts[i - 1].split(QLatin1Char('.'), Qt::SkipEmptyParts);
+            return segments.isEmpty() ? QString() : segments.first();
         }
     }
     return QString();
