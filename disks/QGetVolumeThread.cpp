@@ -1,9 +1,54 @@
-// Placeholder pass until disk discovery lands: finds nothing, still signals.
 #include "disks/QGetVolumeThread.h"
+#include "disks/DiskLists.h"
+#include "disks/Drive.h"
+#include "disks/GetDisk.h"
+#include "disks/GetVol.h"
+
+QStringList pVolumeNaleList;
 
 QGetVolumeThread::QGetVolumeThread(QObject *parent) : QThread(parent) {}
 
+QMutex &QGetVolumeThread::rebuildMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 void QGetVolumeThread::run()
 {
+    {
+        QMutexLocker lock(&rebuildMutex());
+        GetDisk();
+        {
+            GetVol vol;
+            vol.GetLogicalVolumes();
+        }
+        CheckForRemovalMedia();
+        GetVolumeNameList();
+    }
     emit OnDiskInitialized();
+}
+
+void QGetVolumeThread::CheckForRemovalMedia()
+{
+    for (Drive *d = pDriveListStart; d; d = d->pNext) {
+        if (d->dwMediaType == 1 || (d->dwParentId != 0 && d->bFreeSpace == 0))
+            d->bRemovable = IfRemovableMedia(d) ? 1 : 0;
+    }
+}
+
+bool QGetVolumeThread::IfRemovableMedia(void *drivePtr)
+{
+    const Drive *d = static_cast<const Drive *>(drivePtr);
+    const QString device = QStringLiteral("/dev/") + QString::fromUtf8(fieldText(d->szDevicePath)).mid(6);
+    if (!isDevicePath(device))
+        return false;
+    return disktools::isEjectable(diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), device}));
+}
+
+void QGetVolumeThread::GetVolumeNameList()
+{
+    pVolumeNaleList = disktools::mountedVolumeNames(diskToolLines(QStringLiteral("mount"), {}), [] {
+        return disktools::partitionName(diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), QStringLiteral("/")}));
+    });
 }
