@@ -105,6 +105,8 @@ QList<BlockDeviceInfo> enumerateBlockDevices()
             if (info.serial.isEmpty() && hw)
                 info.serial = attr(hw, "serial");
             info.partTableType = prop(dev, "ID_PART_TABLE_TYPE");
+            if (udev_device *usbDev = udev_device_get_parent_with_subsystem_devtype(dev, "usb", "usb_device"))
+                info.usbDevicePath = QString::fromUtf8(udev_device_get_syspath(usbDev));
             disks << info;
         } else if (type && qstrcmp(type, "partition") == 0) {
             udev_device *parent = udev_device_get_parent_with_subsystem_devtype(dev, "block", "disk");

@@ -29,6 +29,7 @@ struct BlockDeviceInfo {
     QString partEntryFlags;
     QString fsType;         ///< "vfat", "ext4", ...
     QString fsLabel;
+    QString usbDevicePath;  ///< whole disks on USB: syspath of the USB device
     int major = 0, minor = 0;
 };
 
