@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <cstdint>
 
-#pragma pack(push, 1)
 struct Drive
 {
     char szDevicePath[128];
@@ -46,7 +45,6 @@ struct Drive
     uint8_t bAPFSEncrypted;
     uint8_t bAPFSLocked;
 };
-#pragma pack(pop)
 
 extern Drive *pDriveListStart;
 extern Drive *pDriveListEnd;
