@@ -47,6 +47,11 @@ void GetVol::GetLogicalVolumes()
     }
     for (disktools::ApfsNode &node : APFSDriveList)
         AddAPFSVolume(&node);
+    // The APFS records take the counter's value after increasing it, so the
+    // last of them holds the counter's current value: move past it, or the
+    // next rebuild's first disk would get the same identifier.
+    if (!APFSDriveList.empty())
+        ++dwGlobalId;
 }
 
 std::vector<PartitionInfoNode> GetVol::GetGUIDVolumeList(void *disk)

@@ -132,19 +132,11 @@ int logicalSectorSize(const QString &macDevicePath)
         if (rc == 0 && size > 0)
             return size;
     }
-    if (!node.startsWith(QLatin1String("/dev/")))
-        return -1;
-    for (const BlockDeviceInfo &d : enumerateBlockDevices()) {
-        if (d.node != node)
-            continue;
-        const QString disk = d.whole ? d.sysName : d.parentSysName;
-        QFile f(QStringLiteral("/sys/block/%1/queue/logical_block_size").arg(disk));
-        if (f.open(QIODevice::ReadOnly)) {
-            const int size = f.readAll().trimmed().toInt();
-            if (size > 0)
-                return size;
-        }
-    }
+    // The block size the kernel reports for the device (also what a test
+    // gives its image); an image file alone has none.
+    for (const BlockDeviceInfo &d : enumerateBlockDevices())
+        if (d.node == node && d.logicalBlockSize > 0)
+            return d.logicalBlockSize;
     return -1;
 }
 

@@ -105,6 +105,7 @@ QList<BlockDeviceInfo> enumerateBlockDevices()
             if (info.serial.isEmpty() && hw)
                 info.serial = attr(hw, "serial");
             info.partTableType = prop(dev, "ID_PART_TABLE_TYPE");
+            info.logicalBlockSize = attr(dev, "queue/logical_block_size").toInt();
             if (udev_device *usbDev = udev_device_get_parent_with_subsystem_devtype(dev, "usb", "usb_device"))
                 info.usbDevicePath = QString::fromUtf8(udev_device_get_syspath(usbDev));
             disks << info;
@@ -140,6 +141,7 @@ QList<BlockDeviceInfo> enumerateBlockDevices()
             p.removable = d.removable;
             p.usb = d.usb;
             p.virtualDevice = d.virtualDevice;
+            p.logicalBlockSize = d.logicalBlockSize;
             all << p;
         }
     }

@@ -15,6 +15,7 @@ struct BlockDeviceInfo {
     int partitionNumber = 0;   ///< partitions: sysfs "partition"
     qint64 sizeBytes = 0;
     qint64 startSector = 0;    ///< partitions: start in 512-byte units
+    int logicalBlockSize = 0;  ///< sysfs queue/logical_block_size (partitions: their disk's)
     bool removable = false;
     bool optical = false;      ///< sr*: a CD/DVD drive
     bool dvd = false;          ///< optical medium that is a DVD
