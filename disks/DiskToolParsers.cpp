@@ -269,7 +269,8 @@ std::vector<ModelSerial> pairModelSerial(const QStringList &models, const QStrin
 namespace {
 QStringList awkFields(const QString &line)
 {
-    return line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return line.split(blanks, Qt::SkipEmptyParts);
 }
 QString afterLastColonBlank(const QString &line)
 {
@@ -661,10 +662,16 @@ QStringList linesForIdentifier(const QStringList &listLines, const QString &iden
     QStringList out;
     if (identifier.isEmpty())
         return out;
-    const QRegularExpression own(QStringLiteral("^%1(s\\d+)*$").arg(QRegularExpression::escape(identifier)));
+    // The identifier itself or one of its snapshots (identifier + "s<N>"...).
+    auto own = [&identifier](const QString &word) {
+        if (!word.startsWith(identifier))
+            return false;
+        const QString rest = word.mid(identifier.size());
+        return rest.isEmpty() || (rest.startsWith(QLatin1Char('s')) && isBsdName(QStringLiteral("disk0") + rest));
+    };
     for (const QString &l : listLines) {
         const QStringList w = words(l);
-        if (!w.isEmpty() && own.match(w.last()).hasMatch())
+        if (!w.isEmpty() && own(w.last()))
             out << l;
     }
     return out;

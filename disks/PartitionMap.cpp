@@ -403,7 +403,12 @@ std::vector<Drive> readPartitionMap(const SectorReader &reader, const DiskContex
         return out;
 
     const uint32_t ss = reader.sectorSize();
-    std::vector<unsigned char> buf(static_cast<size_t>(ss) * 1000, 0);
+    // 1000 sectors cover the MBR, the GPT header and its entries; a smaller
+    // device is read whole (what lies past its end reads as zeros anyway).
+    long long want = static_cast<long long>(ss) * 1000;
+    if (reader.deviceBytes() >= 0)
+        want = std::max<long long>(3LL * ss, std::min(want, (reader.deviceBytes() + ss - 1) / ss * ss));
+    std::vector<unsigned char> buf(static_cast<size_t>(want), 0);
     reader.read(0, buf.data(), static_cast<long long>(buf.size()));
     if (buf[0x1FE] != 0x55 || buf[0x1FF] != 0xAA)
         return out;
