@@ -73,7 +73,9 @@ void GetVol::SearchVolumeStandard(void *diskPtr)
     ctx.devicePath = path;
     ctx.parentId = disk->dwId;
     ctx.removable = disk->bRemovable;
-    const std::vector<Drive> records = readPartitionMap(reader, ctx, [this, disk] { return GetGUIDVolumeList(disk); });
+    std::vector<Drive> records = readPartitionMap(reader, ctx, [this, disk] { return GetGUIDVolumeList(disk); });
+    if (records.empty())
+        addWholeDiskVolume(disk, records);
     for (const Drive &made : records) {
         Drive *r = newDrive();
         if (!r)
@@ -82,6 +84,30 @@ void GetVol::SearchVolumeStandard(void *diskPtr)
         r->dwId = dwGlobalId++;
         appendAtTail(r);
     }
+}
+
+void GetVol::addWholeDiskVolume(Drive *disk, std::vector<Drive> &records)
+{
+    // Linux puts file systems straight on whole disks (a VM's /dev/vda); such
+    // a disk has no map, so its volume is the whole disk.
+    const QString bsd = diskOf(QString::fromUtf8(fieldText(disk->szDevicePath)));
+    if (bsd.isEmpty() || disk->dwSectorSize == 0)
+        return;
+    bool hasFileSystem = false;
+    for (const QString &l : info(bsd))
+        hasFileSystem = hasFileSystem || l.contains(QLatin1String("File System Personality:"));
+    if (!hasFileSystem)
+        return;
+    Drive r;
+    memset(&r, 0, sizeof r);
+    setField(r.szDevicePath, fieldText(disk->szDevicePath));
+    r.dwParentId = disk->dwId;
+    r.bRemovable = disk->bRemovable;
+    r.dwSectorSize = SECTSIZE;
+    r.llStartSector = 0;
+    r.llSectorCount = disk->llSize / SECTSIZE;
+    GetSizeString(r.llSectorCount, reinterpret_cast<unsigned char *>(r.szSizeText), SECTSIZE);
+    records.push_back(r);
 }
 
 QString GetVol::GetPartitionType(Drive *drive)
@@ -161,6 +187,8 @@ void GetVol::GetExactVolumeName()
             identifier = GetGPTIdentifier(d->llStartSector, devicePath);
         else if (scheme == QLatin1String("FDisk_partition_scheme"))
             identifier = GetMBRVolumeIdentifier(d->llStartSector, devicePath).remove(QLatin1Char('*'));
+        else if (d->llStartSector == 0)
+            identifier = diskOf(devicePath);   // the whole-disk volume of a disk without a map
         identifier = checkedBsdName(identifier);
         if (identifier.isEmpty())
             continue;

@@ -38,6 +38,10 @@ public:
     QString UnMountedEncryptedVolumeName(const QString &identifier);
     QString EncryptedVolumeName(const QString &identifier);
 
+    /// A disk without a partition map that carries a file system of its own
+    /// gets one volume record covering it.
+    void addWholeDiskVolume(Drive *disk, std::vector<Drive> &records);
+
     /// Protection test of the boot system (csrutil), on the versions that have it.
     static bool versionHasProtectionTest(const QString &productVersion);
 };

@@ -73,7 +73,10 @@ int info(const QStringList &args)
               whole ? v.info.model : (v.info.partEntryName.isEmpty() ? v.info.fsLabel : v.info.partEntryName));
         out(QString());
     }
-    field(QStringLiteral("Volume Name"), v.info.fsLabel);
+    // An unlabelled file system is shown as the system shows one: "Untitled".
+    const QString volumeName = !v.info.fsLabel.isEmpty() ? v.info.fsLabel
+        : (!v.fsType.isEmpty() || !v.mountPoint.isEmpty()) ? QStringLiteral("Untitled") : QString();
+    field(QStringLiteral("Volume Name"), volumeName);
     out(QString());
     field(QStringLiteral("Mounted"), v.mountPoint.isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"));
     if (!v.mountPoint.isEmpty())

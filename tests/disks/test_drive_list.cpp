@@ -263,6 +263,21 @@ private slots:
         QCOMPARE(onDisk1, 3);
     }
 
+    void wholeDiskVolume()
+    {
+        // disk2 has no map but a file system of its own; disk3 has neither.
+        Drive *scratch = byIdentifier("/dev/disk2");
+        QVERIFY(scratch);
+        QCOMPARE(scratch->dwParentId, byPath("/dev/rdisk2", true)->dwId);
+        QCOMPARE(scratch->llStartSector, 0LL);
+        QCOMPARE(scratch->llSectorCount, (1LL << 30) / 512);
+        QCOMPARE(wideName(scratch->wszVolumeName), QStringLiteral("Scratch"));
+        QCOMPARE(scratch->bBootVolume, uint8_t(0));
+        const uint32_t disk3 = byPath("/dev/rdisk3", true)->dwId;
+        for (Drive *d : records())
+            QVERIFY(d->dwParentId != disk3);
+    }
+
     void apfsVolumes()
     {
         const std::vector<Drive *> all = records();
