@@ -1,6 +1,5 @@
 #include "platform/DiskEnumeration.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QMutex>
 #include <algorithm>
@@ -32,15 +31,36 @@ int kindRank(const BlockDeviceInfo &d)
     return d.removable || d.usb || d.optical ? 1 : 0;
 }
 
+// Kernel order: "sdz" < "sdaa", "nvme2n1" < "nvme10n1". Names are compared
+// run by run: digits as numbers, letters shorter first. No shared state, so
+// the watcher and a rebuild may sort at the same time.
 bool naturalLess(const QString &a, const QString &b)
 {
-    static QCollator coll = [] {
-        QCollator c(QLocale::c());
-        c.setNumericMode(true);
-        return c;
-    }();
-    return coll.compare(a, b) < 0;
+    int i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digits = a.at(i).isDigit();
+        if (digits != b.at(j).isDigit())
+            return digits;
+        int ei = i, ej = j;
+        while (ei < a.size() && a.at(ei).isDigit() == digits)
+            ++ei;
+        while (ej < b.size() && b.at(ej).isDigit() == digits)
+            ++ej;
+        const QString x = a.mid(i, ei - i), y = b.mid(j, ej - j);
+        if (digits) {
+            if (x.toULongLong() != y.toULongLong())
+                return x.toULongLong() < y.toULongLong();
+        } else if (x.size() != y.size()) {
+            return x.size() < y.size();
+        } else if (x != y) {
+            return x < y;
+        }
+        i = ei;
+        j = ej;
+    }
+    return a.size() - i < b.size() - j;
 }
+
 } // namespace
 
 void setFakeBlockDevices(const QList<BlockDeviceInfo> &devices, bool active)
