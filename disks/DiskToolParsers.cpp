@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <climits>
 
 namespace disktools {
 
@@ -416,7 +417,8 @@ std::vector<PartitionInfoNode> parseGptShow(const QStringList &lines)
             continue;
         PartitionInfoNode node;
         node.StartSector = decimal(w.at(0));
-        node.ByteSize = size * 512;
+        // A size no disk has would overflow the byte count: none is kept.
+        node.ByteSize = size >= 0 && size <= LLONG_MAX / 512 ? size * 512 : 0;
         if (w.size() == 2) {
             node.FreeArea = true;
             node.Name = (QCoreApplication::translate("GetVol", "FreeSpace") + QString::number(f++)).left(128);

@@ -2,6 +2,7 @@
 #include "platform/DeviceMap.h"
 
 #include <QCoreApplication>
+#include <climits>
 #include <cstring>
 
 SectorReader::SectorReader(uint32_t sectorSize)
@@ -79,6 +80,13 @@ void toHost(unsigned char *base, int offset, int width)
 
 bool startsWith(const unsigned char *p, const char *text, size_t n) { return memcmp(p, text, n) == 0; }
 
+// Sector numbers come from the disk: sums saturate instead of overflowing
+// (a sector that large is past any device and reads as nothing).
+long long sectorPlus(long long a, long long b)
+{
+    return a > LLONG_MAX - b ? LLONG_MAX : a + b;
+}
+
 const unsigned char kEfiGuid[16] = {0x28, 0x73, 0x2A, 0xC1, 0x1F, 0xF8, 0xD2, 0x11,
                                     0xBA, 0x4B, 0x00, 0xA0, 0xC9, 0x3E, 0xC9, 0x3B};
 const unsigned char kHfsPlus[8] = {0x00, 0x53, 0x46, 0x48, 0x00, 0x00, 0xAA, 0x11};
@@ -137,7 +145,7 @@ void CheckVolumeHeader(const SectorReader &reader, Drive &record)
 {
     const uint32_t ss = reader.sectorSize();
     std::vector<unsigned char> sector(ss, 0);
-    if (reader.read(record.llStartSector + 2, sector.data(), ss) <= 0)
+    if (reader.read(sectorPlus(record.llStartSector, 2), sector.data(), ss) <= 0)
         return;
     auto copyDisplayName = [&record] {
         memset(record.wszVolumeName, 0, sizeof record.wszVolumeName);
@@ -162,7 +170,7 @@ void CheckVolumeHeader(const SectorReader &reader, Drive &record)
             const long long start = record.llStartSector + static_cast<long long>(alBlSt)
                 + static_cast<long long>((embedStart * alBlkSiz) / ss);
             std::fill(sector.begin(), sector.end(), 0);
-            reader.read(start + 2, sector.data(), ss);
+            reader.read(sectorPlus(start, 2), sector.data(), ss);
             unsigned char vib[512];
             memcpy(vib, sector.data(), sizeof vib);
             ConvertVib(vib);
@@ -362,7 +370,7 @@ void walkGpt(const SectorReader &reader, const std::vector<unsigned char> &buf,
         node.EndSector = static_cast<int64_t>((last + 1) & 0x7fffffffffffffffULL);
         if (memcmp(e, kHfsPlus, 8) == 0) {
             std::vector<unsigned char> hdr(ss, 0);
-            reader.read(node.StartSector + 2, hdr.data(), ss);
+            reader.read(sectorPlus(node.StartSector, 2), hdr.data(), ss);
             node.Kind = hdr[0] == 'H' && hdr[1] == 'X' ? 1 : 0;
         } else if (memcmp(e, kBasicData, 8) == 0) {
             node.Kind = 2;
