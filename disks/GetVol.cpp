@@ -18,14 +18,22 @@ QString diskOf(const QString &devicePath)
     return devicePath.startsWith(QLatin1String("/dev/r")) && isBsdName(disk) ? disk : QString();
 }
 
-QStringList info(const QString &target)
-{
-    return diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), target});
-}
-
 } // namespace
 
 GetVol::GetVol() : QObject(nullptr) {}
+
+QStringList GetVol::info(const QString &target, bool *started)
+{
+    auto it = m_info.find(target);
+    if (it == m_info.end()) {
+        InfoReport report;
+        report.lines = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), target}, &report.started);
+        it = m_info.insert(target, report);
+    }
+    if (started)
+        *started = it->started;
+    return it->lines;
+}
 
 bool GetVol::versionHasProtectionTest(const QString &v)
 {
@@ -116,7 +124,7 @@ QString GetVol::GetPartitionType(Drive *drive)
     if (!isDevicePath(path))
         return QString();
     bool started = false;
-    const QStringList lines = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), path}, &started);
+    const QStringList lines = info(path, &started);
     return started ? parsePartitionType(lines) : QString();
 }
 
@@ -159,7 +167,7 @@ QString GetVol::GetPartitionName(const QString &identifier)
 bool GetVol::IsWindowFormatedNTFS(const QString &identifier)
 {
     bool started = false;
-    const QStringList lines = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), identifier}, &started);
+    const QStringList lines = info(identifier, &started);
     return started && isNtfs(lines);
 }
 
@@ -265,7 +273,7 @@ void GetVol::GetMainDriveVolumes()
     for (const QString &id : bootIdentifiers(listing)) {
         qDebug() << "Disk Id : " << id;
         bool started = false;
-        const QStringList report = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), id}, &started);
+        const QStringList report = info(id, &started);
         if (!started)
             return;
         // The container's listing does not change during the call; it is

@@ -4,8 +4,10 @@
 #include "disks/Drive.h"
 #include "disks/DiskToolParsers.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class GetVol : public QObject
@@ -44,4 +46,11 @@ public:
 
     /// Protection test of the boot system (csrutil), on the versions that have it.
     static bool versionHasProtectionTest(const QString &productVersion);
+
+private:
+    /// "diskutil info <target>", asked once per target while this object
+    /// lives (one rebuild): the lookups of one volume all read the same report.
+    QStringList info(const QString &target, bool *started = nullptr);
+    struct InfoReport { QStringList lines; bool started = false; };
+    QHash<QString, InfoReport> m_info;
 };

@@ -4,6 +4,8 @@
 #include "disks/GetDisk.h"
 #include "disks/GetVol.h"
 
+#include <QHash>
+
 QStringList pVolumeNaleList;
 
 QGetVolumeThread::QGetVolumeThread(QObject *parent) : QThread(parent) {}
@@ -31,9 +33,16 @@ void QGetVolumeThread::run()
 
 void QGetVolumeThread::CheckForRemovalMedia()
 {
+    // Every volume of a disk asks about the same device: ask once per device.
+    QHash<QByteArray, bool> answers;
     for (Drive *d = pDriveListStart; d; d = d->pNext) {
-        if (d->dwMediaType == 1 || (d->dwParentId != 0 && d->bFreeSpace == 0))
-            d->bRemovable = IfRemovableMedia(d) ? 1 : 0;
+        if (d->dwMediaType == 1 || (d->dwParentId != 0 && d->bFreeSpace == 0)) {
+            const QByteArray path = fieldText(d->szDevicePath);
+            auto it = answers.find(path);
+            if (it == answers.end())
+                it = answers.insert(path, IfRemovableMedia(d));
+            d->bRemovable = it.value() ? 1 : 0;
+        }
     }
 }
 
