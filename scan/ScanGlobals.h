@@ -1,0 +1,91 @@
+#pragma once
+// Scan-wide state shared by the results window and the category workers.
+// Flags that a worker reads while the GUI thread writes them are atomics.
+#include <QString>
+
+#include <atomic>
+
+/// Set by the home window's stop; polled by the workers where they allow a stop.
+extern std::atomic<bool> bScanStop;
+/// Set by the Stop button of tree building; polled by the tree builders.
+extern std::atomic<bool> bStopTree;
+
+/// Started flags, one per category; GUI thread only.
+extern bool bCacheStarted;
+extern bool bLogStarted;
+extern bool bSystemJunkStarted;
+extern bool bTrashesLeftOversStarted;
+extern bool bManageExtensions;
+extern bool bLargeFile;
+extern bool bDuplicateFile;
+extern bool bLanguages;
+extern bool bCSTreeStart;
+
+/// Records found per category; the progress maxima of the tree builders.
+extern std::atomic<quint32> CacheCount;
+extern std::atomic<quint32> LogCount;
+extern std::atomic<quint32> SystemJunkCount;
+extern std::atomic<quint32> TrashesLeftOversCount;
+extern std::atomic<quint32> ManageExtensionsCount;
+extern std::atomic<quint32> LargeFileCount;
+extern std::atomic<quint32> DuplicateFileCount;
+extern std::atomic<quint32> LanguagesCount;
+extern std::atomic<quint32> LanguageFileNameLisrCount;
+
+/// The dormant universal-binary category's started flag; never set.
+extern bool bUniversal;
+/// A scan of the current results window runs (scan start to hand-over).
+extern bool bStartScan;
+/// The home window asked for an immediate stop of the scan.
+extern bool bStopImediatly;
+/// Set by every page switch; cleared by the tree builder that then adds rows.
+extern bool bStartProgress;
+/// Include iOS device backups in the large-file search; read by its worker.
+extern std::atomic<bool> bIOSBackUp;
+
+/// Shown flags: true when the category's tree had rows when it finished.
+extern bool btreeWidgetHide;
+extern bool btreeWidget11Hide;
+extern bool btreeWidgetCacheHide;
+extern bool btreeWidgetDuplicateHide;
+extern bool btreeWidgetLogHide;
+extern bool btreeWidgetManageExtensionHide;
+extern bool btreeWidgetSystemJunkHide;
+extern bool btreeWidgetTrashLeftOverHide;
+
+/// Selected bytes per result tree.
+extern long long llCSSize;
+extern long long llCSSizeLarge;
+extern long long llCSSizeDuplicate;
+extern long long llCSSizeManageExtension;
+extern long long llCSSizeSystemJunk;
+extern long long llCSSizeCache;
+extern long long llCSSizeLog;
+extern long long llCSSizeTrashLeftOver;
+
+/// Bytes found so far in the running scan, and its size text ("" = nothing).
+extern long long CSGlobalSize;
+extern QString strCSGlobalSize;
+
+/// Totals and counters of the large-file, duplicate and universal-binary trees.
+extern long long llLargeTotalSize;
+extern int nLargeItemCount;
+extern long long dwDupSize;
+extern long long dupHidden188;
+extern long long llDupFileSize;
+extern int nDupItemCount;
+extern int nDupItem;
+extern int nUniversalItemCount;
+extern bool bIsDuplicateTree;
+extern bool bIsUniversalProcessing;
+
+/// Mount point of the scanned volume: the search root off the boot volume.
+extern QString strSelectedVolumeMountPoint;
+/// Last duplicate group row id; each results window resets it to 0xFFFFFF.
+extern unsigned long long nDupFileId;
+
+/// Header figures: the caption widths last applied and the size texts last shown.
+extern int LabelTotal3Size;
+extern int LabelUncheck3Size;
+extern QString strLabelTotalChange;
+extern QString strLabelUnchekChange;
