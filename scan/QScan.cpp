@@ -344,7 +344,9 @@ void QScan::SetPaletteQScan()
         t->setPalette(pal);
 
     QString sheet;
-    sheet += "QTreeView{color: #454545;background-color: #60606d;alternate-background-color: #565661};"
+    // Written with a stray "}" after the alternate colour, this rule made the
+    // whole sheet unreadable and every tree lost its look; it is one rule.
+    sheet += "QTreeView{color: #454545;background-color: #60606d;alternate-background-color: #565661;"
              "selection-color: #3399FF;selection-background-color: #3399FF;}";
     sheet += "QHeaderView::down-arrow { image: url(:/images/img_down_arrow.png);width: 20px; height:7px; "
              "subcontrol-position: center right; }QHeaderView::up-arrow { image: "
