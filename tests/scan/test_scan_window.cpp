@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -224,6 +225,22 @@ private slots:
         QEvent other(QEvent::FontChange);
         QCoreApplication::sendEvent(&scan, &other);
         QCOMPARE(scan.LabelUnCheck2->text(), QStringLiteral("x"));
+    }
+
+    void germanTexts()
+    {
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(VEX_TR_DIR) + "/DE/LANG_DE.qm"));
+        QCoreApplication::installTranslator(&own);
+        ScanFixture f;
+        setLanguage("de");
+        QScan scan(nullptr, true, nullptr);
+        QCoreApplication::removeTranslator(&own);
+        QCOMPARE(scan.LabelClean->text(), QStringLiteral("Suche abgeschlossen"));
+        QCOMPARE(scan.LogButton->text(), QStringLiteral("Protokolldateien") + QString(13, QLatin1Char(' ')));
+        // Longer than its length: shown whole, without blanks.
+        QCOMPARE(scan.ExtensionButton->text(), QStringLiteral("Erweiterungen verwalten"));
+        QCOMPARE(scan.TrashButton->text(), QStringLiteral("Papierkorb && Reste") + QString(3, QLatin1Char(' ')));
     }
 
     void buttonReportsTheMouseOnly()
