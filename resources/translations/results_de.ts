@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Scan Complete</source>

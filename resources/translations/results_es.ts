@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Found</source>
-        <translation>Encontrado</translation>
+        <translation>Hallado</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation>Seleccionado</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Scan Complete</source>
