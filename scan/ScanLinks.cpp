@@ -1,30 +1,38 @@
 #include "scan/ScanLinks.h"
 
-#include <QApplication>
+#include "dialogs/CloseDialogs.h"
+#include "dialogs/NavigationNotices.h"
+
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 
-bool askWithMessageBox(ScanQuestion question)
+bool askWithDialogs(ScanQuestion question)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("QScan", text); };
     switch (question) {
-    case ScanQuestion::ClearScan:
-        return QMessageBox::question(nullptr, tr("Clear Scan"),
-                                     tr("This action will clear the scan results.") + QLatin1Char('\n')
-                                         + tr("Do you want to proceed?"))
-            == QMessageBox::Yes;
-    case ScanQuestion::Exit:
-        return QMessageBox::question(nullptr, tr("Exit"), tr("Do you want to exit Vexilon Mac?"))
-            == QMessageBox::Yes;
-    case ScanQuestion::CloseEvent:
-        return QMessageBox::question(nullptr, tr("Exit"), tr("Do you want to close Vexilon Mac?"))
-            == QMessageBox::Yes;
-    case ScanQuestion::RunningNotice:
-        QMessageBox::information(nullptr, tr("Exit"),
-                                 tr("Application Running. Please halt the current process to exit."));
+    case ScanQuestion::ClearScan: {
+        // Yes hides the question and says so through GotoQScan().
+        auto d = makePopup<QBackInfo>();
+        bool yes = false;
+        QObject::connect(d.get(), &QBackInfo::GotoQScan, [&yes] { yes = true; });
+        d->exec();
+        return yes;
+    }
+    case ScanQuestion::Exit: {
+        auto d = makePopup<QVolumeClose>();
+        const int r = d->exec();
+        return QPopupDialog::answeredWith(r, d->StartButton);
+    }
+    case ScanQuestion::CloseEvent: {
+        auto d = makePopup<QEventClose>();
+        const int r = d->exec();
+        return QPopupDialog::answeredWith(r, d->StartButton);
+    }
+    case ScanQuestion::RunningNotice: {
+        auto d = makePopup<QVolumeCloseOnRun>();
+        d->exec();
         return true;
+    }
     }
     return false;
 }
@@ -32,7 +40,7 @@ bool askWithMessageBox(ScanQuestion question)
 ScanLinks defaults()
 {
     ScanLinks links;
-    links.ask = askWithMessageBox;
+    links.ask = askWithDialogs;
     links.thresholds = [] { return ScanThresholds(); };
     links.iosBackupChecked = [] { return false; };
     links.setLanguagesToDelete = [](const QStringList &) {};

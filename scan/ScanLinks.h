@@ -47,7 +47,7 @@ struct ScanThresholds
 struct ScanLinks
 {
     ScanHomeLink *home = nullptr;
-    /// True for Yes (OK for the notice). The default asks with a message box.
+    /// True for Yes (OK for the notice). The default asks with the pop-up dialogs.
     std::function<bool(ScanQuestion)> ask;
     std::function<ScanThresholds()> thresholds;
     /// State of the preferences window's iOS-backup check box.

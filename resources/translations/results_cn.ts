@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>清除扫描</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>此操作将清除扫描结果。</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>是否继续？</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>是否退出 Vexilon Mac？</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>是否关闭 Vexilon Mac？</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>应用程序正在运行。请先停止当前进程再退出。</translation>
-    </message>
 </context>
 </TS>

@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>Diese Aktion löscht die Suchergebnisse.</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>Möchten Sie Vexilon Mac beenden?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>Möchten Sie Vexilon Mac schließen?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>Die Anwendung arbeitet. Bitte halten Sie den laufenden Vorgang an, um zu beenden.</translation>
-    </message>
 </context>
 </TS>

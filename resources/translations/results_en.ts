@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>Clear Scan</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>This action will clear the scan results.</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>Do you want to proceed?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>Do you want to exit Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>Do you want to close Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>Application Running. Please halt the current process to exit.</translation>
-    </message>
 </context>
 </TS>

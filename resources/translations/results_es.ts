@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>Borrar análisis</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>Esta acción borrará los resultados del análisis.</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>¿Desea continuar?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>¿Desea salir de Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>¿Desea cerrar Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>Aplicación en ejecución. Detenga el proceso actual para salir.</translation>
-    </message>
 </context>
 </TS>

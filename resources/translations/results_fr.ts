@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>Ko</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>Effacer l'analyse</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>Cette action effacera les résultats de l'analyse.</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>Voulez-vous quitter Vexilon Mac ?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>Voulez-vous fermer Vexilon Mac ?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>Application en cours. Arrêtez le processus en cours pour quitter.</translation>
-    </message>
 </context>
 </TS>

@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>Cancella scansione</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>Questa azione cancellerà i risultati della scansione.</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>Procedere?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>Uscire da Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>Chiudere Vexilon Mac?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>Applicazione in esecuzione. Interrompere il processo in corso per uscire.</translation>
-    </message>
 </context>
 </TS>

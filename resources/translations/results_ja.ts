@@ -138,33 +138,5 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
-    <message>
-        <source>Clear Scan</source>
-        <translation>スキャン結果の消去</translation>
-    </message>
-    <message>
-        <source>This action will clear the scan results.</source>
-        <translation>この操作によりスキャン結果が消去されます。</translation>
-    </message>
-    <message>
-        <source>Do you want to proceed?</source>
-        <translation>続行しますか?</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Do you want to exit Vexilon Mac?</source>
-        <translation>Vexilon Mac を終了しますか?</translation>
-    </message>
-    <message>
-        <source>Do you want to close Vexilon Mac?</source>
-        <translation>Vexilon Mac を閉じますか?</translation>
-    </message>
-    <message>
-        <source>Application Running. Please halt the current process to exit.</source>
-        <translation>アプリケーションは実行中です。終了するには現在の処理を停止してください。</translation>
-    </message>
 </context>
 </TS>

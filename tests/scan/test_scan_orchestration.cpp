@@ -1,6 +1,7 @@
 // Scripted orders of category starts and finishes, the end of a scan, Back
 // and the clearing of the results, and the guards against freeing lists
 // under running workers.
+#include "dialogs/QPopupDialog.h"
 #include "scan/MyButton.h"
 #include "tests/scan/ScanTestSupport.h"
 
@@ -258,6 +259,37 @@ private slots:
         QCOMPARE(QScan::Windows(), QList<QScan *>{second});
         // A late signal of the released window's worker reaches nobody.
         QCOMPARE(nDupFileId, 0xFFFFFFULL);
+    }
+
+    void questionsAskedWithThePopups()
+    {
+        ScanFixture f;
+        FakeList list;
+        list.install();
+        f.onlyCategories({"UserCachesClean"});
+        resetScanLinks();
+        scanLinks().home = &f.home;
+        scanLinks().quit = [&f] { ++f.quits; };
+        QScan *scan = f.startScan(true);
+        f.workers[ScanCategory::Cache]->runEmpty();
+        list.held = true;
+        addRow(scan->treeWidgetCache, "row");
+        QSignalSpy back(scan, SIGNAL(GoBack(bool)));
+        QPopupDialog::queueAnswer("QBackInfo", "ButtonNo");
+        scan->OnBack();
+        QCOMPARE(back.count(), 0);
+        QPopupDialog::queueAnswer("QBackInfo", "ButtonYes");
+        scan->OnBack();
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(list.freed, 1);
+        QPopupDialog::queueAnswer("QVolumeClose", "CancelButton");
+        scan->CloseButton->click();
+        QCOMPARE(f.quits, 0);
+        QPopupDialog::queueAnswer("QVolumeClose", "StartButton");
+        scan->CloseButton->click();
+        QCOMPARE(f.quits, 1);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        resultlists::add({QStringLiteral("fake list"), {}, {}});
     }
 
     void stopButtonOnlySetsTreeStop()
