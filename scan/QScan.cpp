@@ -3,6 +3,7 @@
 #include "scan/QScan.h"
 
 #include "app/GlobalApp.h"
+#include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"
@@ -41,43 +42,6 @@ QLabel *spacer(int w, int h)
     auto *label = new QLabel;
     label->setFixedSize(w, h);
     return label;
-}
-
-QString scrollBarRules()
-{
-    const QString dir = QStringLiteral(":/images/Resources/ScrollBar/");
-    QString s;
-    s += "QScrollBar:vertical{width: 12px;margin: 4px 0px 4px 0px;padding-top: -5px;padding-bottom: -5px;"
-         "border-width: 4px 0px 4px 0px;border-image: url(" + dir + "scrollbar_bg.png) 4 0 4 0 stretch;}";
-    s += "QScrollBar::handle:vertical{min-height: 16px;border-width: 4px 0px 4px 0px;"
-         "border-image: url(" + dir + "scrollbar_body.png) 4 0 4 0 stretch;}";
-    s += "QScrollBar::handle:vertical:hover{border-image: url(" + dir + "scrollbar_body_hover.png) 4 0 4 0 stretch;}";
-    s += "QScrollBar::handle:vertical:pressed{border-image: url(" + dir + "scrollbar_body_pressed.png) 4 0 4 0 stretch;}";
-    s += "QScrollBar::up-arrow:vertical{width: 12px;height: 4px;image: url(" + dir + "scrollbar_upArrow.png);}";
-    s += "QScrollBar::up-arrow:vertical:hover{image: url(" + dir + "scrollbar_upArrow_hover.png);}";
-    s += "QScrollBar::up-arrow:vertical:pressed{image: url(" + dir + "scrollbar_upArrow_pressed.png);}";
-    s += "QScrollBar::down-arrow:vertical{width: 12px;height: 4px;image: url(" + dir + "scrollbar_downArrow.png);}";
-    s += "QScrollBar::down-arrow:vertical:hover{image: url(" + dir + "scrollbar_downArrow_hover.png);}";
-    s += "QScrollBar::down-arrow:vertical:pressed{image: url(" + dir + "scrollbar_downArrow_pressed.png);}";
-    s += "QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{height: 4px;border: none;background: none;}";
-    s += "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: none;}";
-    s += "QScrollBar:horizontal{height: 12px;margin: 0px 4px 0px 4px;padding-left: -6px;padding-right: -6px;"
-         "border-width: 0px 6px 0px 6px;border-image: url(" + dir + "scrollbar_h_bg.png) 0 6 0 6 stretch;}";
-    s += "QScrollBar::handle:horizontal{min-width: 16px;border-width: 0px 6px 0px 6px;"
-         "border-image: url(" + dir + "scrollbar_h_body.png) 0 6 0 6 stretch;}";
-    s += "QScrollBar::handle:horizontal:hover{border-image: url(" + dir + "scrollbar_h_body_hover.png) 0 6 0 6 stretch;}";
-    s += "QScrollBar::handle:horizontal:pressed{border-image: url(" + dir + "scrollbar_h_body_pressed.png) 0 6 0 6 stretch;}";
-    s += "QScrollBar::left-arrow:horizontal{width: 4px;height: 12px;image: url(" + dir + "scrollbar_h_leftArrow.png);}";
-    s += "QScrollBar::left-arrow:horizontal:hover{image: url(" + dir + "scrollbar_h_leftArrow_hover.png);}";
-    s += "QScrollBar::left-arrow:horizontal:pressed{image: url(" + dir + "scrollbar_h_leftArrow_pressed.png);}";
-    s += "QScrollBar::right-arrow:horizontal{width: 4px;height: 12px;image: url(" + dir + "scrollbar_h_rightArrow.png);}";
-    s += "QScrollBar::right-arrow:horizontal:hover{image: url(" + dir + "scrollbar_h_rightArrow_hover.png);}";
-    s += "QScrollBar::right-arrow:horizontal:pressed{image: url(" + dir + "scrollbar_h_rightArrow_pressed.png);}";
-    s += "QScrollBar::sub-line:horizontal,QScrollBar::add-line:horizontal{width: 4px;border: none;background: none;}";
-    s += "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background: none;}";
-    s += "QAbstractScrollArea::corner{background: transparent;}";
-    s += "QTreeWidget::item:pressed,QTreeWidget::item:selected{background-color:#3399FF;}";
-    return s;
 }
 
 } // namespace
@@ -325,45 +289,11 @@ void QScan::initQScan()
 
 void QScan::SetPaletteQScan()
 {
-    QPalette pal;
-    const QBrush white(QColor(255, 255, 255));
-    const QBrush base(QColor(51, 47, 55));
-    const QBrush highlight(QColor(51, 153, 255));
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        pal.setBrush(g, QPalette::WindowText, white);
-        pal.setBrush(g, QPalette::Base, base);
-        pal.setBrush(g, QPalette::Window, base);
-        pal.setBrush(g, QPalette::Highlight, highlight);
-    }
-    pal.setBrush(QPalette::Disabled, QPalette::WindowText, QBrush(QColor(69, 69, 69)));
-    pal.setBrush(QPalette::Disabled, QPalette::Base, base);
-    pal.setBrush(QPalette::Disabled, QPalette::Window, base);
-
     const QList<QTreeWidget *> trees = allTrees(*this);
+    const QPalette pal = resultTreePalette();
     for (QTreeWidget *t : trees)
         t->setPalette(pal);
-
-    QString sheet;
-    // Written with a stray "}" after the alternate colour, this rule made the
-    // whole sheet unreadable and every tree lost its look; it is one rule.
-    sheet += "QTreeView{color: #454545;background-color: #60606d;alternate-background-color: #565661;"
-             "selection-color: #3399FF;selection-background-color: #3399FF;}";
-    sheet += "QHeaderView::down-arrow { image: url(:/images/img_down_arrow.png);width: 20px; height:7px; "
-             "subcontrol-position: center right; }QHeaderView::up-arrow { image: "
-             "url(:/images/img_up_arrow.png);width: 20px; height:7px; subcontrol-position: center "
-             "right;}QHeaderView::section{background-color: rgb(66,66,76);color: white;border-left: 0px solid "
-             "#74748D;border-right: 1px solid #74748D;border-top: 0px solid #74748D;border-bottom: 0px solid "
-             "#74748D;height:24px;margin: 0px;background:rgb(66,66,76);bold}";
-    sheet += "QTreeView::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"
-             "QTreeView::indicator:unchecked {image: url(:/images/img_UnSelectCheckBox.png);}"
-             "QTreeView::indicator:indeterminate {image: url(:/images/img_PartiallyCheckBox.png);}";
-    sheet += scrollBarRules();
-    sheet += "QTreeWidget { border-left: 1px solid #32323a;border-right: 1px solid #32323a;border-top: 1px solid "
-             "#32323a;border-bottom: 1px solid #32323a;}";
-    sheet += "QTreeView::branch:open {image: url(:/images/img_DownArrow.png);}";
-    sheet += "QTreeView::branch:closed:has-children {image: url(:/images/img_RightArrow.png);}";
-    sheet += "QTreeView::item:selected {background-color:  #3399FF;color: white;}";
-
+    const QString sheet = resultTreeStyleSheet();
     const QFont headerFont(QStringLiteral("Helvetica Neue"), 12);
     for (QTreeWidget *t : trees) {
         if (t == treeWidgetTrashLeftOver)

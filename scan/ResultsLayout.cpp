@@ -1,19 +1,17 @@
 #include "scan/ResultsLayout.h"
 
-#include "app/GlobalApp.h"
+#include "dialogs/PopupLanguage.h"
 
 LayoutLanguage currentLayoutLanguage()
 {
-    if (pApp.bGerman)
-        return LayoutLanguage::German;
-    if (pApp.bFrench)
-        return LayoutLanguage::French;
-    if (pApp.bItalian)
-        return LayoutLanguage::Italian;
-    if (pApp.bSpanish)
-        return LayoutLanguage::Spanish;
-    if (pApp.bJapanese || pApp.bChinese)
-        return LayoutLanguage::None;
+    switch (popupLanguage()) {
+    case PopupLanguage::German: return LayoutLanguage::German;
+    case PopupLanguage::French: return LayoutLanguage::French;
+    case PopupLanguage::Italian: return LayoutLanguage::Italian;
+    case PopupLanguage::Spanish: return LayoutLanguage::Spanish;
+    case PopupLanguage::FormLayout: return LayoutLanguage::None;
+    case PopupLanguage::English: break;
+    }
     return LayoutLanguage::English;
 }
 

@@ -91,6 +91,23 @@ private slots:
         QVERIFY(!scan.StopScanTreeButton->isVisibleTo(&scan));
     }
 
+    void treeStyleSheetIsRead()
+    {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            warnings << m;
+        });
+        {
+            ScanFixture f;
+            QScan scan(nullptr, true, nullptr);
+            for (int i = 0; i < kScanCategoryCount; ++i)
+                scan.treeOf(categoryAt(i))->ensurePolished();
+        }
+        qInstallMessageHandler(old);
+        QVERIFY2(warnings.filter("Could not parse stylesheet").isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
     void perLanguageLayouts_data()
     {
         QTest::addColumn<QString>("lang");
