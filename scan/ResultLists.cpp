@@ -1,13 +1,31 @@
 #include "scan/ResultLists.h"
 
+#include "scan/JunkItemRecord.h"
+#include "scan/ScanItemRecord.h"
+
 #include <QVector>
 
 namespace resultlists {
 
 namespace {
+/// The lists of the categories built into this program come first; others
+/// are added by their modules.
+QVector<Entry> builtIn()
+{
+    return {
+        {QStringLiteral("pDownloadsStart"), [] { return pDownloadsStart != nullptr; }, [] { FreeJunkRecords(); }},
+        {QStringLiteral("strJunkAppList"), [] { return !strJunkAppList.isEmpty() || !hashJunkList.isEmpty(); },
+         [] {
+             strJunkAppList.clear();
+             hashJunkList.clear();
+         }},
+        {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
+    };
+}
+
 QVector<Entry> &entries()
 {
-    static QVector<Entry> list;
+    static QVector<Entry> list = builtIn();
     return list;
 }
 } // namespace

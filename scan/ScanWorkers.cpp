@@ -1,5 +1,9 @@
 #include "scan/ScanWorkers.h"
 
+#include "scan/categories/QThreadCache.h"
+#include "scan/categories/QThreadLogs.h"
+#include "scan/categories/QThreadSystemJunks.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -32,7 +36,36 @@ private:
     bool m_running = false;
 };
 
+/// A category worker thread of this program behind the results window's
+/// interface: the thread object emits the signals itself.
+template <class Thread, void (Thread::*Start)()>
+class ThreadWorker : public ScanWorker
+{
+public:
+    QObject *signalSource() override { return &m_thread; }
+    void start(const CategoryStart &) override { (m_thread.*Start)(); }
+    bool isRunning() const override { return m_thread.isRunning(); }
+    void waitForEnd() override { m_thread.wait(); }
+
+private:
+    Thread m_thread;
+};
+
 ScanWorkerFactory g_factories[kScanCategoryCount];
+
+std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
+{
+    switch (category) {
+    case ScanCategory::Cache:
+        return std::make_unique<ThreadWorker<QThreadCache, &QThreadCache::OnCacheFileSelected>>();
+    case ScanCategory::Log:
+        return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
+    case ScanCategory::SystemJunk:
+        return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    default:
+        return std::make_unique<EmptyCategoryWorker>(category);
+    }
+}
 
 } // namespace
 
@@ -47,7 +80,7 @@ std::unique_ptr<ScanWorker> make(ScanCategory category)
 {
     if (const ScanWorkerFactory &f = g_factories[index(category)])
         return f();
-    return std::make_unique<EmptyCategoryWorker>(category);
+    return makeBuiltIn(category);
 }
 
 } // namespace scanworkers

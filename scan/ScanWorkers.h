@@ -1,8 +1,9 @@
 #pragma once
 // What the results window needs of a category worker: a start call, the
 // object whose signals (by their names) report start, tree and end, and the
-// running test for the busy rule. The workers of each category register a
-// factory here; a category without one gets a worker that finds nothing.
+// running test for the busy rule. The caches, logs and system-junk threads
+// serve their categories; a category whose search is not part of this build
+// gets a worker that finds nothing; tests install factories of their own.
 #include "scan/ScanCategories.h"
 
 #include <QObject>
