@@ -292,6 +292,22 @@ private slots:
         resultlists::add({QStringLiteral("fake list"), {}, {}});
     }
 
+    void scanWithThisProgramsWorkersEnds()
+    {
+        vextest::ScopedRoot root;
+        root.writeFile("/Users/Shared/.keep", "");
+        ScanFixture f;
+        for (int i = 0; i < kScanCategoryCount; ++i)
+            scanworkers::setFactory(categoryAt(i), {});
+        f.usePreferences({{"PlaySound", false}});
+        QScan *scan = f.startScan(true);
+        QVERIFY(scan->IsScanBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(scan->isVisible() && !scan->IsScanBusy(), 60000);
+        QVERIFY(!bStartScan);
+        QCOMPARE(f.home.done.size(), kScanCategoryCount);
+        QVERIFY(scan->VexilonTab->isEnabled());
+    }
+
     void stopButtonOnlySetsTreeStop()
     {
         ScanFixture f;
