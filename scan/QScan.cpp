@@ -3,6 +3,7 @@
 #include "scan/QScan.h"
 
 #include "app/GlobalApp.h"
+#include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"
 #include "scan/MyButton.h"
@@ -529,6 +530,8 @@ void QScan::ConnectSinals()
     connect(MaximizeButton, SIGNAL(clicked()), this, SLOT(OnMaximized()));
     connect(CloseButton, SIGNAL(clicked()), this, SLOT(OnClose()));
     connect(BackButton, SIGNAL(clicked()), this, SLOT(OnBack()));
+    // The "Clear Scan" question is asked when Back needs it (ScanLinks::ask).
+    ProgressInfoDialog = std::make_unique<QProgressInfo>(nullptr);
 
     struct Pictures { MyButton *button; const char *hover, *normal, *press, *release; };
     const Pictures pictures[] = {

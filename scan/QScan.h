@@ -20,6 +20,7 @@ struct ResultsLayout;
 struct ScanCategoryUi;
 class QLabel;
 class QMovie;
+class QProgressInfo;
 class QPushButton;
 class QSound;
 class QTimer;
@@ -59,9 +60,10 @@ public:
     /// Asks every worker of every results window to stop and waits for them.
     static void StopAllWorkersAndWait();
 
-    bool CheckIfScanedFileAvailable();
-    /// Frees every result list, after any worker still running has stopped.
-    void CleanList();
+    static bool CheckIfScanedFileAvailable();
+    /// Frees every result list, after any worker still running has stopped;
+    /// other windows may call it with no results window made yet.
+    static void CleanList();
 
     void SetLabelTotalLength(const QString &text);
     void SetLabelUnCheckLength(const QString &text);
@@ -128,6 +130,9 @@ public:
     QLabel *TrashGifLabel = nullptr;
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
+
+    /// The clean-up's progress dialog, kept for the window's life.
+    std::unique_ptr<QProgressInfo> ProgressInfoDialog;
 
     QSound *CompletionSound = nullptr;
     QTimer *SoundTimer = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/scan/ScanTestSupport.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -282,6 +283,36 @@ private slots:
         QCOMPARE(b.width(), 258);
         b.setText(QString(80, QLatin1Char('x')));
         QCOMPARE(b.maximumWidth(), 258);
+    }
+
+    void dragOnlyFromTheTopBand_data()
+    {
+        QTest::addColumn<int>("pressY");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("row 67") << 67 << true;
+        QTest::newRow("row 68") << 68 << false;
+    }
+    void dragOnlyFromTheTopBand()
+    {
+        QFETCH(int, pressY);
+        QFETCH(bool, moves);
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        scan.move(100, 100);
+        scan.show();
+        const QPoint start = scan.pos();
+        const QPoint at(5, pressY);
+        QMouseEvent press(QEvent::MouseButtonPress, at, scan.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&scan, &press);
+        const QPoint to = at + QPoint(30, 20);
+        QMouseEvent move(QEvent::MouseMove, to, scan.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scan, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, scan.mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(&scan, &release);
+        QCOMPARE(scan.pos() != start, moves);
+        QVERIFY(!dragged);
     }
 
     void pageSwitch()
