@@ -6,6 +6,12 @@
 #include <QSettings>
 #include <QtTest>
 
+#if __has_include("disks/Drive.h")
+#include "disks/Drive.h"
+#include <cstdlib>
+#define VEX_HAVE_DRIVE 1
+#endif
+
 using namespace scantest;
 
 namespace {
@@ -187,6 +193,28 @@ private slots:
         QScan *scan = f.startScan(true);
         bScheduleLauncher = false;
         QVERIFY(!scan->BackButton->isEnabled());
+    }
+
+    void windowKeepsItsOwnDriveRecord()
+    {
+#ifdef VEX_HAVE_DRIVE
+        qputenv("VEXILON_TOOLS", vextest::fixturePath("scan/tools").toUtf8());
+        ScanFixture f;
+        f.usePreferences({{"LargeFileCleanForPurloc", true}});
+        Drive *drive = newDrive();
+        setField(drive->szDeviceIdentifier, QByteArray("disk1s2"));
+        QScan *scan = QScan::StartNewScan(false, drive);
+        // A disk change frees the list the record came from.
+        std::free(drive);
+        qunsetenv("VEXILON_TOOLS");
+        QCOMPARE(scan->volume().identifier(), QStringLiteral("disk1s2"));
+        QCOMPARE(strSelectedVolumeMountPoint, QStringLiteral("/Volumes/My Disk"));
+        const auto *copy = static_cast<const Drive *>(f.workers[ScanCategory::LargeFiles]->starts.value(0).drive);
+        QVERIFY(copy && copy == scan->pSelectedDrive);
+        QCOMPARE(fieldText(copy->szDeviceIdentifier), QByteArray("disk1s2"));
+#else
+        QSKIP("drive records are not part of this build");
+#endif
     }
 
     void mountPointOfVolume_data()
