@@ -6,11 +6,9 @@
 #include <QSettings>
 #include <QtTest>
 
-#if __has_include("disks/Drive.h")
 #include "disks/Drive.h"
+
 #include <cstdlib>
-#define VEX_HAVE_DRIVE 1
-#endif
 
 using namespace scantest;
 
@@ -197,7 +195,6 @@ private slots:
 
     void windowKeepsItsOwnDriveRecord()
     {
-#ifdef VEX_HAVE_DRIVE
         qputenv("VEXILON_TOOLS", vextest::fixturePath("scan/tools").toUtf8());
         ScanFixture f;
         f.usePreferences({{"LargeFileCleanForPurloc", true}});
@@ -212,9 +209,6 @@ private slots:
         const auto *copy = static_cast<const Drive *>(f.workers[ScanCategory::LargeFiles]->starts.value(0).drive);
         QVERIFY(copy && copy == scan->pSelectedDrive);
         QCOMPARE(fieldText(copy->szDeviceIdentifier), QByteArray("disk1s2"));
-#else
-        QSKIP("drive records are not part of this build");
-#endif
     }
 
     void mountPointOfVolume_data()
