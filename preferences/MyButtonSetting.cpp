@@ -1,0 +1,9 @@
+#include "preferences/MyButtonSetting.h"
+
+MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
+    : MyButtonToolBar(text, parent)
+{
+    setMinimumHeight(59);
+    setFixedWidth(258);
+    setFont(QFont(QStringLiteral("Helvetica neue"), 13));
+}
