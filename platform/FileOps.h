@@ -33,7 +33,10 @@ QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = Re
 
 /// Writes a file that passes between processes or runs (markers, shared plists,
 /// launch agents): write to a temporary file in the same folder, then rename.
-/// Refuses when the target or its folder is a symbolic link. Never world-writable.
-bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644);
+/// Refuses when the target or its folder is a symbolic link. Never world-writable:
+/// the file gets `mode` without 0002 and set-id bits, whatever the umask.
+/// On failure `error` (when given) says why; the target is left as it was.
+bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
+                       QString *error = nullptr);
 
 } // namespace vex

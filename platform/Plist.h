@@ -2,6 +2,9 @@
 // Property lists on Linux: one QSettings format backed by libplist, read as XML
 // or binary, written as XML. Keys map as Qt maps them on macOS: a settings key
 // "A/B" is the top-level plist key "A.B"; "." in a key is stored as U+00B7.
+// A Qt settings array ("G/size", "G/1/Name", ...) is stored as an array of
+// dictionaries under "G", and such an array in a file reads as a settings
+// array (so hand-made lists like black.plist work with beginReadArray).
 #include <QSettings>
 #include <QVariant>
 #include <memory>
@@ -23,9 +26,11 @@ bool readPlistDevice(QIODevice &device, QSettings::SettingsMap &map);
 bool writePlistDevice(QIODevice &device, const QSettings::SettingsMap &map);
 
 /// Whole-file access for files whose root is not a flat dictionary of settings
-/// (arrays of dictionaries, launch agents). Invalid QVariant when unreadable.
+/// (arrays of dictionaries, launch agents). Keys and texts are kept as stored
+/// (no key mapping, no "@" text forms). Invalid QVariant when unreadable.
 QVariant readPlistFile(const QString &path);
-/// Writes an XML plist atomically. Root must be a QVariantMap or QVariantList.
+/// Writes an XML plist atomically (a link at path is replaced, not followed;
+/// a new file gets mode 0644). Root must be a QVariantMap or QVariantList.
 bool writePlistFile(const QString &path, const QVariant &root);
 /// The XML text of a value tree, as writePlistFile would write it.
 QByteArray toXmlPlist(const QVariant &root);

@@ -1,0 +1,394 @@
+#include "platform/FileOps.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Layout = QStringList;
+
+/// Builds a tree under `base` from lines "dir/", "file=content" and
+/// "link->target"; a target starting with "@" is taken under `base`.
+bool build(const QString &base, const Layout &layout)
+{
+    for (const QString &line : layout) {
+        if (line.endsWith('/')) {
+            if (!QDir().mkpath(base + '/' + line))
+                return false;
+        } else if (line.contains("->")) {
+            const QString name = line.section("->", 0, 0);
+            QString target = line.section("->", 1);
+            if (target.startsWith('@'))
+                target = base + '/' + target.mid(1);
+            if (::symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(base + '/' + name).constData()) != 0)
+                return false;
+        } else {
+            QFile f(base + '/' + line.section('=', 0, 0));
+            if (!f.open(QIODevice::WriteOnly) || f.write(line.section('=', 1).toUtf8()) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QByteArray content(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+/// Permission checks don't bind root, so a test that needs them runs as
+/// nobody while the object lives.
+class AsNobody
+{
+public:
+    explicit AsNobody(const QString &ownDir) : m_wasRoot(::geteuid() == 0)
+    {
+        if (!m_wasRoot)
+            return;
+        m_ok = ::chown(QFile::encodeName(ownDir).constData(), 65534, 65534) == 0
+            && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~AsNobody()
+    {
+        if (m_wasRoot) {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        }
+    }
+    bool ok() const { return m_ok; }
+private:
+    bool m_wasRoot;
+    bool m_ok = true;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(vex::RemoveMode)
+
+class TestFileOps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusesPathsThatReachTooFar_data()
+    {
+        QTest::addColumn<QString>("path"); // "<outer>" is the sandbox/outer folder holding the root
+        QTest::newRow("empty") << "";
+        QTest::newRow("relative") << "relative/x";
+        QTest::newRow("dot relative") << "./x";
+        QTest::newRow("slash") << "/";
+        QTest::newRow("double slash") << "//";
+        QTest::newRow("dot-dot") << "<outer>/a/../b";
+        QTest::newRow("dot-dot at end") << "<outer>/a/..";
+        QTest::newRow("dot component") << "<outer>/a/./b";
+        QTest::newRow("root itself") << "<outer>/root";
+        QTest::newRow("root with slashes") << "<outer>//root/";
+        QTest::newRow("above the root") << "<outer>";
+        QTest::newRow("root through a linked folder") << "<outer>/a/alias/root";
+        QTest::newRow("above the root through a linked folder") << "<outer>/a/up/outer";
+    }
+    void refusesPathsThatReachTooFar()
+    {
+        QFETCH(QString, path);
+        vextest::ScopedRoot restoreEnv;
+        QTemporaryDir sandbox;
+        const QString outer = sandbox.path() + "/outer";
+        QVERIFY(build(outer, {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2"}));
+        qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
+        path.replace("<outer>", outer);
+
+        QVERIFY(!vex::refuseRemovalReason(path).isEmpty());
+        // Outside the sandbox only the mode that cannot empty a folder is tried.
+        const bool inSandbox = path.startsWith(outer);
+        for (vex::RemoveMode mode : {vex::RemoveMode::Single, vex::RemoveMode::Recursive}) {
+            if (mode == vex::RemoveMode::Recursive && !inSandbox)
+                continue;
+            const vex::RemoveReport r = vex::removePath(path, mode);
+            QCOMPARE(r.path, path);
+            QVERIFY(!r.gone);
+            QVERIFY(!r.error.isEmpty());
+        }
+        QCOMPARE(content(outer + "/root/Library/keep"), QByteArray("1"));
+        QCOMPARE(content(outer + "/b/keep"), QByteArray("2"));
+        QVERIFY(exists(outer + "/a"));
+    }
+
+    void allowsOrdinaryPaths()
+    {
+        vextest::ScopedRoot root;
+        QVERIFY(vex::refuseRemovalReason(root.path() + "/Library/Caches/x").isEmpty());
+        QVERIFY(vex::refuseRemovalReason(root.path() + "x").isEmpty()); // a sibling sharing the prefix
+        QVERIFY(vex::refuseRemovalReason("/no/such/thing..here").isEmpty());
+    }
+
+    void removesWithoutFollowingLinks_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<vex::RemoveMode>("mode");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QStringList>("stay");  // name=content or plain name
+        QTest::addColumn<QStringList>("vanish");
+
+        const Layout outside{"outside/", "outside/data=keep", "outside/sub/", "outside/sub/deep=keep2"};
+        QTest::newRow("link to an outside folder in the tree")
+            << (outside + Layout{"t/", "t/f=1", "t/d/", "t/d/out->@outside", "t/d/file->@outside/data"})
+            << "t" << vex::RemoveMode::Recursive << true
+            << QStringList{"outside/data=keep", "outside/sub/deep=keep2"} << QStringList{"t"};
+        QTest::newRow("links inside the tree")
+            << Layout{"t/", "t/a/", "t/a/x=1", "t/b->@t/a", "t/c->a/x", "t/self->.", "t/dangling->nowhere"}
+            << "t" << vex::RemoveMode::Recursive << true << QStringList{} << QStringList{"t"};
+        QTest::newRow("link as the item, recursive")
+            << (outside + Layout{"top->@outside"}) << "top" << vex::RemoveMode::Recursive << true
+            << QStringList{"outside/data=keep", "outside/sub/deep=keep2"} << QStringList{"top"};
+        QTest::newRow("link as the item, trailing slash")
+            << (outside + Layout{"top->@outside"}) << "top/" << vex::RemoveMode::Recursive << true
+            << QStringList{"outside/data=keep", "outside/sub"} << QStringList{"top"};
+        QTest::newRow("link to a folder, single")
+            << (outside + Layout{"top->@outside"}) << "top" << vex::RemoveMode::Single << true
+            << QStringList{"outside/data=keep"} << QStringList{"top"};
+        QTest::newRow("file, single") << Layout{"f=1", "g=2"} << "f" << vex::RemoveMode::Single << true
+                                      << QStringList{"g=2"} << QStringList{"f"};
+        QTest::newRow("empty folder, single") << Layout{"e/"} << "e" << vex::RemoveMode::Single << true
+                                              << QStringList{} << QStringList{"e"};
+        QTest::newRow("non-empty folder, single") << Layout{"d/", "d/f=1"} << "d" << vex::RemoveMode::Single
+                                                  << false << QStringList{"d/f=1"} << QStringList{};
+        QTest::newRow("duplicate slashes") << Layout{"d/", "d/e/", "d/e/f=1", "g=2"} << "/d//e/"
+                                           << vex::RemoveMode::Recursive << true << QStringList{"g=2", "d"}
+                                           << QStringList{"d/e"};
+    }
+    void removesWithoutFollowingLinks()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QString, item);
+        QFETCH(vex::RemoveMode, mode);
+        QFETCH(bool, gone);
+        QFETCH(QStringList, stay);
+        QFETCH(QStringList, vanish);
+        QTemporaryDir dir;
+        QVERIFY(build(dir.path(), layout));
+
+        const vex::RemoveReport r = vex::removePath(dir.path() + '/' + item, mode);
+        QCOMPARE(r.gone, gone);
+        QVERIFY(r.existed);
+        QCOMPARE(r.error.isEmpty(), gone);
+        for (const QString &s : stay) {
+            const QString p = dir.path() + '/' + s.section('=', 0, 0);
+            QVERIFY2(exists(p), qPrintable(s));
+            if (s.contains('='))
+                QCOMPARE(content(p), s.section('=', 1).toUtf8());
+        }
+        for (const QString &v : vanish)
+            QVERIFY2(!exists(dir.path() + '/' + v), qPrintable(v));
+    }
+
+    void awkwardNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("single quote") << QByteArray("it's");
+        QTest::newRow("newline") << QByteArray("two\nlines");
+        QTest::newRow("leading dash") << QByteArray("-rf");
+        QTest::newRow("command substitution") << QByteArray("$(touch pwned)");
+        QTest::newRow("backquotes") << QByteArray("`touch pwned`");
+        QTest::newRow("spaces and glob") << QByteArray(" a b * ");
+        QTest::newRow("non-UTF-8") << QByteArray("caf\xe9\xff");
+    }
+    void awkwardNames()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir dir;
+        const QByteArray base = QFile::encodeName(dir.path());
+        // Raw calls: the name goes to the file system byte for byte.
+        // A name that isn't UTF-8 can't reach us as a path; inside a folder it must still go.
+        const bool utf8 = QString::fromUtf8(name).toUtf8() == name;
+        const QByteArray top = base + (utf8 ? "/top " + name : QByteArray("/top"));
+        QVERIFY(::mkdir(top.constData(), 0755) == 0);
+        QVERIFY(::mkdir((top + '/' + name).constData(), 0755) == 0);
+        const int fd = ::open((top + '/' + name + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(::symlink("..", (top + '/' + name + "/up " + name).constData()) == 0);
+        QVERIFY(build(dir.path(), {"sibling=keep"}));
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+        const vex::RemoveReport r = vex::removePath(QFile::decodeName(top), vex::RemoveMode::Recursive);
+        QDir::setCurrent(cwd);
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QVERIFY(!exists(QFile::decodeName(top)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"sibling"});
+        QCOMPARE(content(dir.path() + "/sibling"), QByteArray("keep"));
+    }
+
+    void readOnlyFolderIsReportedNotGone()
+    {
+        QTemporaryDir dir;
+        AsNobody nobody(dir.path());
+        QVERIFY(nobody.ok());
+        QVERIFY(build(dir.path(), {"outside/", "outside/data=keep", "t/", "t/ro/", "t/ro/locked=1",
+                                   "t/out->@outside", "t/other=2", "u/", "u/x=3"}));
+        QVERIFY(::chmod(QFile::encodeName(dir.path() + "/t/ro").constData(), 0555) == 0);
+
+        const QVector<vex::RemoveReport> reports = vex::removePaths(
+            {dir.path() + "/t", dir.path() + "/u", dir.path() + "/missing"}, vex::RemoveMode::Recursive);
+        ::chmod(QFile::encodeName(dir.path() + "/t/ro").constData(), 0755);
+
+        QCOMPARE(reports.size(), 3);
+        QCOMPARE(reports[0].path, dir.path() + "/t");
+        QVERIFY(!reports[0].gone);
+        QVERIFY(reports[0].existed);
+        QCOMPARE(reports[0].error, qt_error_string(EACCES));
+        QCOMPARE(content(dir.path() + "/t/ro/locked"), QByteArray("1"));
+        QCOMPARE(content(dir.path() + "/outside/data"), QByteArray("keep"));
+        QVERIFY(reports[1].gone && reports[1].existed);
+        QVERIFY(!exists(dir.path() + "/u"));
+        QVERIFY(reports[2].gone && !reports[2].existed);
+    }
+
+    void missingItemsAreGone_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("missing") << "nothing";
+        QTest::newRow("missing folder above") << "no/such/thing";
+        QTest::newRow("below a file") << "file/x";
+    }
+    void missingItemsAreGone()
+    {
+        QFETCH(QString, item);
+        QTemporaryDir dir;
+        QVERIFY(build(dir.path(), {"file=1"}));
+        const vex::RemoveReport r = vex::removePath(dir.path() + '/' + item);
+        QVERIFY(r.gone);
+        QVERIFY(!r.existed);
+        QVERIFY(r.error.isEmpty());
+        QCOMPARE(content(dir.path() + "/file"), QByteArray("1"));
+    }
+
+    void removesDeepAndWideTrees()
+    {
+        QTemporaryDir dir;
+        // Deeper than PATH_MAX allows to spell, so only a walk by folder
+        // descriptors gets through.
+        const QByteArray step(40, 'd');
+        int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(::mkdirat(fd, "top", 0755) == 0);
+        int cur = ::openat(fd, "top", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        for (int i = 0; i < 150; ++i) {
+            QVERIFY(::mkdirat(cur, step.constData(), 0755) == 0);
+            QVERIFY(::symlinkat("..", cur, "up") == 0);
+            const int next = ::openat(cur, step.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(cur);
+            cur = next;
+            QVERIFY(cur >= 0);
+        }
+        for (int i = 0; i < 500; ++i) {
+            const int f = ::openat(cur, QByteArray::number(i).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(f >= 0);
+            ::close(f);
+        }
+        ::close(cur);
+        QVERIFY(build(dir.path(), {"sibling=keep"}));
+
+        const vex::RemoveReport r = vex::removePath(dir.path() + "/top");
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QCOMPARE(content(dir.path() + "/sibling"), QByteArray("keep"));
+    }
+
+    void writesWithExactMode_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("umaskValue");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0644, open umask") << 0644 << 0 << 0644;
+        QTest::newRow("0644, tight umask") << 0644 << 077 << 0644;
+        QTest::newRow("0666 loses world write") << 0666 << 0 << 0664;
+        QTest::newRow("0777 loses world write") << 0777 << 0 << 0775;
+        QTest::newRow("set-id bits dropped") << 06755 << 022 << 0755;
+    }
+    void writesWithExactMode()
+    {
+        QFETCH(int, requested);
+        QFETCH(int, umaskValue);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString target = dir.path() + "/.LauncherSettings";
+        QVERIFY(build(dir.path(), {".LauncherSettings=old content that is longer"}));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        // Another name for the old file: a rename leaves it whole, an
+        // in-place rewrite would change it.
+        QVERIFY(::link(QFile::encodeName(target).constData(),
+                       QFile::encodeName(dir.path() + "/oldname").constData()) == 0);
+
+        const mode_t old = ::umask(mode_t(umaskValue));
+        QString error;
+        const bool ok = vex::writeFileNoFollow(target, "new", mode_t(requested), &error);
+        ::umask(old);
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(content(target), QByteArray("new"));
+        QCOMPARE(int(modeOf(target)), expected);
+        QCOMPARE(content(dir.path() + "/oldname"), QByteArray("old content that is longer"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{".LauncherSettings", "oldname"}));
+    }
+
+    void writeRefusesLinksAndBadTargets_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("target is a link") << Layout{"real/", "real/f=keep", "w/", "w/f->@real/f"} << "w/f";
+        QTest::newRow("target is a dangling link") << Layout{"real/", "w/", "w/f->@real/new"} << "w/f";
+        QTest::newRow("folder is a link") << Layout{"real/", "real/f=keep", "w->@real"} << "w/f";
+        QTest::newRow("folder is a link, new file") << Layout{"real/", "w->real"} << "w/new";
+        QTest::newRow("folder missing") << Layout{"real/"} << "missing/f";
+        QTest::newRow("target is a folder") << Layout{"real/", "real/f/"} << "real/f";
+        QTest::newRow("no file name") << Layout{"real/"} << "real/";
+    }
+    void writeRefusesLinksAndBadTargets()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(build(dir.path(), layout));
+        const auto listing = [&dir]() {
+            QStringList all;
+            QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString p = it.next();
+                all << p + '=' + (QFileInfo(p).isSymLink() ? QFileInfo(p).symLinkTarget() : content(p));
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList before = listing();
+        QString error;
+        QVERIFY(!vex::writeFileNoFollow(dir.path() + '/' + target, "evil", 0644, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(listing(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileOps)
+#include "test_fileops.moc"
