@@ -122,8 +122,8 @@ void QVexilonMacSettings::init()
 
     connect(BackToolButton, &QPushButton::clicked, this, &QVexilonMacSettings::OnBack);
     connect(this, &QVexilonMacSettings::OnNoUpdate, this, &QVexilonMacSettings::ShowIfNoUpdate);
-    connect(SchedulerComboBox, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &QVexilonMacSettings::CheckComboItems);
+    connect(SchedulerComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { CheckComboItems(SchedulerComboBox->itemText(index)); });
     connect(CheckForUpdateCheckBox, &QCheckBox::stateChanged, this, &QVexilonMacSettings::OnCheckUpdateChange);
     connect(SchedularCheckBox, &QCheckBox::stateChanged, this, &QVexilonMacSettings::OnScheduleChange);
     connect(checkBoxPassword, &QCheckBox::stateChanged, this, &QVexilonMacSettings::OnShowPassword);
@@ -152,12 +152,12 @@ void QVexilonMacSettings::init()
     connect(CancelButton, &QPushButton::clicked, this, &QVexilonMacSettings::OnCancel);
     connect(addFilterBtn_2, &QPushButton::clicked, this, &QVexilonMacSettings::AddFilterFileToList);
     connect(removeFilterBtn_2, &QPushButton::clicked, this, &QVexilonMacSettings::RemoveFilterFileFromList);
-    connect(fileFilterCmbBox_2, QOverload<const QString &>::of(&QComboBox::activated), this,
+    connect(fileFilterCmbBox_2, &QComboBox::textActivated, this,
             &QVexilonMacSettings::SetCmbToolTip);
     connect(RemoveFilterButton_2, &QPushButton::clicked, this, &QVexilonMacSettings::OnRemoveFilterAdded);
     connect(addFilterBtn, &QPushButton::clicked, this, &QVexilonMacSettings::AddFilterFileToList);
     connect(removeFilterBtn, &QPushButton::clicked, this, &QVexilonMacSettings::RemoveFilterFileFromList);
-    connect(fileFilterCmbBox, QOverload<const QString &>::of(&QComboBox::activated), this,
+    connect(fileFilterCmbBox, &QComboBox::textActivated, this,
             &QVexilonMacSettings::SetCmbToolTip);
     connect(RemoveFilterButton, &QPushButton::clicked, this, &QVexilonMacSettings::OnRemoveFilterAdded);
     connect(AddApplicationButton, &QPushButton::clicked, this, &QVexilonMacSettings::OnAddApplicationInIgnoreList);

@@ -66,15 +66,6 @@ QStringList englishItems(bool sizes)
     return l;
 }
 
-QStringList uniqueSplit(const QString &stored)
-{
-    QStringList out;
-    for (const QString &p : prefs::splitList(stored))
-        if (!out.contains(p))
-            out << p;
-    return out;
-}
-
 QStringList treeTexts(const QTreeWidget *tree)
 {
     QStringList out;
