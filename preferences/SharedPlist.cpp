@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace sharedplist {
@@ -30,6 +31,9 @@ bool update(const QVariantMap &values)
 {
     QFileInfo fi(path());
     if (fi.isSymLink())
+        return false;
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.exists() && !QDir().mkpath(folder.absoluteFilePath()))
         return false;
     QVariantMap all = read();
     for (auto it = values.cbegin(); it != values.cend(); ++it)

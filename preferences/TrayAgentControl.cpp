@@ -5,6 +5,7 @@
 #include "platform/ProcessRunner.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <signal.h>
@@ -20,6 +21,9 @@ QString pidFilePath()
 
 bool recordPid(qint64 pid)
 {
+    const QFileInfo folder(QFileInfo(pidFilePath()).absolutePath());
+    if (!folder.exists())
+        QDir().mkpath(folder.absoluteFilePath());
     return vex::writeFileNoFollow(pidFilePath(), QByteArray::number(pid) + '\n', 0644);
 }
 
