@@ -87,12 +87,14 @@ QVariantMap trayLoginAgent(const QString &trayBundle)
     return d;
 }
 
-bool writeAgentFile(const QString &macFile, const QVariantMap &description, bool makeFolder)
+bool writeAgentFile(const QString &macFile, const QVariantMap &description)
 {
     const QString host = vex::macPath(macFile);
-    const QString folder = QFileInfo(host).absolutePath();
-    if (makeFolder && !QFileInfo(folder).isSymLink())
-        QDir().mkpath(folder);
+    // A missing LaunchAgents folder is made (the system-wide one exists on
+    // every Mac, a mapped root may lack it); a linked one is refused below.
+    const QFileInfo folder(QFileInfo(host).absolutePath());
+    if (!folder.exists() && !folder.isSymLink())
+        QDir().mkpath(folder.absoluteFilePath());
     const QByteArray xml = vex::toXmlPlist(description);
     if (xml.isEmpty())
         return false;

@@ -36,9 +36,9 @@ QVariantMap volumeWatchAgent(const QString &program, const QString &osVersion);
 QVariantMap trayLoginAgent(const QString &trayBundle);
 
 /// Writes an agent file (macOS path) as an XML plist through a temporary file
-/// and a rename, mode 0644; `makeFolder` creates the LaunchAgents folder
-/// first. Refuses a folder or file that is a symbolic link. False on failure.
-bool writeAgentFile(const QString &macFile, const QVariantMap &description, bool makeFolder);
+/// and a rename, mode 0644, making a missing LaunchAgents folder. Refuses a
+/// folder or file that is a symbolic link. False on failure.
+bool writeAgentFile(const QString &macFile, const QVariantMap &description);
 /// "launchctl unload" then "launchctl load" on the file.
 void loadAgent(const QString &macFile);
 /// "launchctl unload" on the file, then the file is removed.

@@ -640,17 +640,17 @@ QVariantMap QVexilonMacSettings::CreateMyDictionaryMonthly(int day, int hour, in
 
 void QVexilonMacSettings::CreatePlistFileEveryday(int hour, int minute)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryEveryday(hour, minute), false);
+    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryEveryday(hour, minute));
 }
 
 void QVexilonMacSettings::CreatePlistFileWeekly(int hour, int minute, int weekday)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryWeekly(hour, minute, weekday), false);
+    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryWeekly(hour, minute, weekday));
 }
 
 void QVexilonMacSettings::CreatePlistFileMonthly(int day, int hour, int minute)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryMonthly(day, hour, minute), false);
+    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryMonthly(day, hour, minute));
 }
 
 void QVexilonMacSettings::loadSystemForLauncher()
@@ -675,17 +675,17 @@ QVariantMap QVexilonMacSettings::CreateSmartDictionary()
 
 void QVexilonMacSettings::CreatePlistFileToWatchTrash()
 {
-    agents::writeAgentFile(agents::trashWatchFile(strUserPath, strUserName), CreateMyDictionarytoWatchTrash(), true);
+    agents::writeAgentFile(agents::trashWatchFile(strUserPath, strUserName), CreateMyDictionarytoWatchTrash());
 }
 
 void QVexilonMacSettings::CreatePlistFileToWatchVolumes()
 {
-    agents::writeAgentFile(agents::volumeWatchFile(strUserPath, strUserName), CreateMyDictionarytoWatchVolume(), true);
+    agents::writeAgentFile(agents::volumeWatchFile(strUserPath, strUserName), CreateMyDictionarytoWatchVolume());
 }
 
 void QVexilonMacSettings::CreatePlistFile()
 {
-    agents::writeAgentFile(QLatin1String(agents::kTrayLoginFile), CreateSmartDictionary(), false);
+    agents::writeAgentFile(QLatin1String(agents::kTrayLoginFile), CreateSmartDictionary());
 }
 
 void QVexilonMacSettings::DeleteAtStartup()

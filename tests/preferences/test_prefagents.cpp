@@ -86,7 +86,7 @@ void TestPrefAgents::schedulerAgentKeys()
     vextest::ScopedRoot root;
     const int day = interval == int(agents::Interval::Weekly) ? 7 : 31;
     const QVariantMap d = agents::schedulerAgent("/app/VexilonMac", agents::Interval(interval), 14, 20, day);
-    QVERIFY(agents::writeAgentFile(agents::kSchedulerFile, d, true));
+    QVERIFY(agents::writeAgentFile(agents::kSchedulerFile, d));
     const QVariantMap read = readWithPlistlib(vex::macPath(agents::kSchedulerFile));
     const QVariantMap expected = {{"Label", "com.quarnel.VexilonMacLauncher"}, {"OnDemand", true},
                                   {"ProgramArguments", QVariantList{"/app/VexilonMac", "VexilonMacLauncher"}},
@@ -129,7 +129,7 @@ void TestPrefAgents::agentFileWrittenSafely()
 {
     vextest::ScopedRoot root;
     const QString file = agents::trashWatchFile("/Users/", "alice");
-    QVERIFY(agents::writeAgentFile(file, agents::volumeWatchAgent("/p", ""), true));
+    QVERIFY(agents::writeAgentFile(file, agents::volumeWatchAgent("/p", "")));
     const QString host = vex::macPath(file);
     QCOMPARE(modeOf(host), mode_t(0644));
     QCOMPARE(readWithPlistlib(host).value("Label").toString(), QStringLiteral("com.quarnel.VolumeWatcher"));
@@ -139,14 +139,14 @@ void TestPrefAgents::agentFileWrittenSafely()
     QDir().mkpath(elsewhere);
     QDir().mkpath(root.path() + "/Users/bob/Library");
     QVERIFY(QFile::link(elsewhere, root.path() + "/Users/bob/Library/LaunchAgents"));
-    QVERIFY(!agents::writeAgentFile(agents::trashWatchFile("/Users/", "bob"), agents::volumeWatchAgent("/p", ""), true));
+    QVERIFY(!agents::writeAgentFile(agents::trashWatchFile("/Users/", "bob"), agents::volumeWatchAgent("/p", "")));
     QVERIFY(QDir(elsewhere).entryList(QDir::Files).isEmpty());
 }
 
 void TestPrefAgents::loadAndRemoveThroughLaunchctl()
 {
     vextest::ScopedRoot root;
-    QVERIFY(agents::writeAgentFile(agents::kTrayLoginFile, agents::trayLoginAgent("/a b/'x'"), true));
+    QVERIFY(agents::writeAgentFile(agents::kTrayLoginFile, agents::trayLoginAgent("/a b/'x'")));
     const QString host = vex::macPath(agents::kTrayLoginFile);
     agents::loadAgent(agents::kTrayLoginFile);
     QCOMPARE(launchctlLog(root), (QStringList{"unload " + host, "load " + host}));
