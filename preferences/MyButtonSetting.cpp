@@ -1,3 +1,4 @@
+#include "preferences/MacFont.h"
 #include "preferences/MyButtonSetting.h"
 
 MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
@@ -5,5 +6,5 @@ MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
 {
     setMinimumHeight(59);
     setFixedWidth(258);
-    setFont(QFont(QStringLiteral("Helvetica neue"), 13));
+    setFont(macFont(QStringLiteral("Helvetica neue"), 13));
 }

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
+#include "preferences/MacFont.h"
 #include "preferences/MyButtonSetting.h"
 #include "preferences/MyButtonToolBar.h"
 #include "preferences/PrefGlobals.h"
@@ -70,6 +71,7 @@ QString paddedCategoryText(const QString &translated, int pad)
 QVexilonMacSettings::QVexilonMacSettings(QWidget *parent)
     : QDialog(parent)
 {
+    addMacFontSubstitutes();
     setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     QPalette pal = palette();
@@ -81,6 +83,7 @@ QVexilonMacSettings::QVexilonMacSettings(QWidget *parent)
         move((desk.width() - width()) / 2, (desk.height() - height()) / 2 - 50);
     }
     init();
+    macFontsToPixels(this);
     strCurrentOSVer = GetBootOSVersion();
     OnShowPressImagePreferences();
     auto link = vex::openPlist(pApp.strLinkPlistPath);

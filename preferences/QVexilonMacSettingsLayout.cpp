@@ -1,5 +1,6 @@
 // Look and arrangement of the preferences window: the base layout, the page
 // styles, the common dark look and the per-language layouts.
+#include "preferences/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include "app/GlobalApp.h"
@@ -147,7 +148,7 @@ QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int indent = 0, int s
 void setFontOf(std::initializer_list<QWidget *> widgets, int size)
 {
     for (QWidget *w : widgets)
-        w->setFont(QFont(QStringLiteral("Helvetica Neue"), size));
+        w->setFont(macFont(QStringLiteral("Helvetica Neue"), size));
 }
 
 void setPaletteOf(std::initializer_list<QWidget *> widgets, const QPalette &p)
@@ -195,14 +196,14 @@ void QVexilonMacSettings::SetStyleSheetFile()
         "QLineEdit {border: 0px solid gray;border-radius: 2px;border-width: 0px;color: #4e4e60;margin: 2px;}"));
     DuplicateLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     LabelFilePreference->setText(tr("File Preferences"));
-    LabelFilePreference->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelFilePreference->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     LabelFilePreference->setPalette(whiteText());
     label_36->setPalette(whiteText());
     LabelFileLine->setStyleSheet(kRule);
     IOSBackupCheckBox = new QCheckBox;
     IOSBackupCheckBox->setFixedSize(347, 45);
     IOSBackupCheckBox->setText(tr("  Include iOS device backup in the search."));
-    IOSBackupCheckBox->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    IOSBackupCheckBox->setFont(macFont(QStringLiteral("Helvetica Neue"), 12));
     IOSBackupCheckBox->setStyleSheet(check);
 }
 
@@ -226,7 +227,7 @@ void QVexilonMacSettings::SetStyleSheetDevice()
         "QLineEdit {border-bottom-left-radius: 2px; border-top-left-radius: 2px; color : #42424c; "
         "background-color : #ffffff; padding-left: 5px;}"));
     LabelDevicePreference->setText(tr("Cleanup Preferences"));
-    LabelDevicePreference->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelDevicePreference->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     setFontOf({playSoundCheckBox, UninstallerAutoCheckBox, EnableTrashStatusCheckBox, EmptyTrashRadioButton,
                checkBoxAutoTrashClean, checkBoxMacJunkClean, checkBoxWinJunkClean}, 12);
     setPaletteOf({LabelDevicePreference, playSoundCheckBox, UninstallerAutoCheckBox, EnableTrashStatusCheckBox,
@@ -245,7 +246,7 @@ void QVexilonMacSettings::SetStyleSheetFolderSearch()
         b->setStyleSheet(kFolderButton);
     tabWidget_2->setStyleSheet(kTabSheet);
     LabelFolderSearchPref->setText(tr("Folder Search Preferences"));
-    LabelFolderSearchPref->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelFolderSearchPref->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     LabelFolderSearchPref->setPalette(whiteText());
     LabelFolderSearchPrefLine->setStyleSheet(kRule);
 }
@@ -261,13 +262,13 @@ void QVexilonMacSettings::SetStyleSheetGeneral()
         "QPushButton {font-size: 12px;font-family: Helvetica Neue;color: #3C9AFF;text-align: left;border: none;"
         "text-decoration: underline;}"));
     LabelPreference->setText(tr("General Preferences"));
-    LabelPreference->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelPreference->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     QWidget *boxes[15] = {UserCachesCheckBox, UserLogsCheckBox, SystemJunkCheckBox, DownloadCheckBox, AttachmentCheckBox,
                           ITuneCheckBox, PhotoCheckBox, ManageExtensionsCheckBox, TrashesLeftOversCheckBox,
                           LanguagesCheckBox, LargeFileCheckBox, DuplicateCheckBox, LargeFileCheckBoxClean,
                           DuplicateCheckBoxClean, LanguagesCheckBoxClean};
     for (QWidget *w : boxes) {
-        w->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+        w->setFont(macFont(QStringLiteral("Helvetica Neue"), 12));
         w->setPalette(whiteText());
         w->setStyleSheet(kWhiteCheck);
     }
@@ -319,7 +320,7 @@ void QVexilonMacSettings::SetStyleSheetScheduler()
 void QVexilonMacSettings::SetStyleSheetLanguage()
 {
     LabelLanguagePreference->setText(tr("Language Preferences"));
-    LabelLanguagePreference->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelLanguagePreference->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     LabelLanguagePreference->setPalette(whiteText());
     LabelLanguageLine->setStyleSheet(kRule);
 }
@@ -329,7 +330,7 @@ void QVexilonMacSettings::SetStyleSheetIgnoreList()
     AddApplicationButton->setStyleSheet(kFolderButton);
     RemoveApplicationButton->setStyleSheet(kFolderButton);
     LabelIgnorePreference->setText(tr("Ignore List Preferences"));
-    LabelIgnorePreference->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    LabelIgnorePreference->setFont(macFont(QStringLiteral("Helvetica Neue"), 16));
     LabelIgnorePreference->setPalette(whiteText());
 }
 
@@ -354,7 +355,7 @@ void QVexilonMacSettings::SetLayout()
 
     // Title row and tool row, in the header strip.
     TitleTextLabel = new QLabel(tr(" Vexilon Mac"));
-    TitleTextLabel->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    TitleTextLabel->setFont(macFont(QStringLiteral("Helvetica Neue"), 12));
     TitleTextLabel->setStyleSheet(QStringLiteral("QLabel {color : #B4B4BA;}"));
     TitleTextLabel->setFixedHeight(16);
     TitleTextLabel->setAlignment(Qt::AlignVCenter);
@@ -397,7 +398,7 @@ void QVexilonMacSettings::SetLayout()
     headerLayout->addLayout(toolRow);
     HeaderLabel->setPixmap(QPixmap(QStringLiteral(":/images/img_TitleBarStrip.png")));
     HeaderLabel->setScaledContents(true);
-    HeaderLabel->setStyleSheet(QStringLiteral("QLabel {background-color : #4a4a58;}"));
+    HeaderLabel->setStyleSheet(QStringLiteral("#HeaderLabel {background-color : #4a4a58;}"));
 
     QPalette strip = BottomStripLabel->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -680,7 +681,7 @@ void QVexilonMacSettings::SetLayout()
     SelectCategoryLabel = new QLabel(tr("      Select Category"));
     SelectCategoryLabel->setFixedSize(258, 24);
     SelectCategoryLabel->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}QLabel {background-color : #6c6c73;}"));
-    SelectCategoryLabel->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
+    SelectCategoryLabel->setFont(macFont(QStringLiteral("Helvetica neue"), 12));
     auto *side = new QVBoxLayout(FrameItem);
     side->setSpacing(0);
     side->setContentsMargins(0, 0, 0, 0);
@@ -948,8 +949,8 @@ void QVexilonMacSettings::applyLanguageLayout(const LanguageLayout &l)
     QuickScanButton->setFixedWidth(l.quickStrictButtonWidth);
     StrictScanButton->setFixedWidth(l.quickStrictButtonWidth);
     if (l.quickStrictFont) {
-        QuickScanButton->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
-        StrictScanButton->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
+        QuickScanButton->setFont(macFont(QStringLiteral("Helvetica neue"), 12));
+        StrictScanButton->setFont(macFont(QStringLiteral("Helvetica neue"), 12));
     }
     if (l.infoIconX >= 0) {
         label_41->setGeometry(l.infoIconX, 1, 16, 16);
@@ -958,5 +959,5 @@ void QVexilonMacSettings::applyLanguageLayout(const LanguageLayout &l)
     if (l.quickStrictRightMargin >= 0)
         QuickStrictRowLayout->setContentsMargins(0, 4, l.quickStrictRightMargin, 1);
     for (MyButtonSetting *b : buttons)
-        b->setFont(QFont(QStringLiteral("Helvetica neue"), l.categoryPointSize));
+        b->setFont(macFont(QStringLiteral("Helvetica neue"), l.categoryPointSize));
 }

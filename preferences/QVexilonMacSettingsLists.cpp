@@ -1,5 +1,6 @@
 // The lists of the preferences window: file-type filters, search folders,
 // the exclusion list and the language rows.
+#include "preferences/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include "app/Globals.h"
@@ -282,7 +283,7 @@ void QVexilonMacSettings::OnRemovePathForUniversalForScourwell() { removeSelecte
 void QVexilonMacSettings::addIgnoreRow(const QString &name, const QString &iconPath)
 {
     auto *row = new QTreeWidgetItem(treeWidgetBlackList, {name});
-    row->setFont(0, QFont(QStringLiteral("Helvetica neue"), 11));
+    row->setFont(0, macFont(QStringLiteral("Helvetica neue"), 11));
     row->setForeground(0, QBrush(Qt::white));
     row->setSizeHint(0, QSize(26, 26));
     static QFileIconProvider icons;

@@ -7,6 +7,7 @@
 #include "preferences/BlackList.h"
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
+#include "preferences/MyButtonSetting.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/PrefStore.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -143,6 +144,8 @@ void TestPrefWindow::shots()
     if (dir.isEmpty())
         QSKIP("set PREF_SHOTS to a folder to grab every page");
     Install in;
+    blacklist::append(blacklist::makeRecord("Finder", "com.apple.finder", "/System/Library/CoreServices/Finder.app"));
+    blacklist::append(blacklist::makeRecord("Notes", "com.apple.Notes", "/Applications/Notes.app"));
     for (int french = 0; french < 2; ++french) {
         pApp.bFrench = french;
         QVexilonMacSettings w;
@@ -155,16 +158,21 @@ void TestPrefWindow::shots()
         bReset = true;
         w.GetInitialSettings();
         const char *pages[7] = {"General", "FolderSearch", "Language", "File", "Device", "Scheduler", "IgnoreList"};
+        MyButtonToolBar *buttons[7] = {w.GeneralCategoryButton, w.FolderSearchCategoryButton, w.LanguageCategoryButton,
+                                       w.FileCategoryButton, w.DeviceCategoryButton, w.SchedulerCategoryButton,
+                                       w.IgnoreListCategoryButton};
         for (int i = 0; i < 7; ++i) {
-            QMetaObject::invokeMethod(&w, "selectCategory", Q_ARG(int, i));
+            emit buttons[i]->OnPressPixmap();
             QTest::qWait(50);
             w.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, french ? "fr" : "en", pages[i]));
         }
         w.tabWidgetLargeDuplicate->setCurrentIndex(1);
-        QMetaObject::invokeMethod(&w, "selectCategory", Q_ARG(int, 3));
+        emit buttons[3]->OnPressPixmap();
+        QTest::qWait(50);
         w.grab().save(QStringLiteral("%1/%2-File2.png").arg(dir, french ? "fr" : "en"));
         w.tabWidget_2->setCurrentIndex(1);
-        QMetaObject::invokeMethod(&w, "selectCategory", Q_ARG(int, 1));
+        emit buttons[1]->OnPressPixmap();
+        QTest::qWait(50);
         w.grab().save(QStringLiteral("%1/%2-FolderSearch2.png").arg(dir, french ? "fr" : "en"));
         if (french)
             w.LoadEnglishLanguages();
