@@ -321,7 +321,10 @@ void QVexilonMacSettings::GetInitialSettings()
         SchedulerComboBox->setEnabled(true);
         // The stored word may be of another language (the first run stores
         // the English one): any of the five languages' words counts.
-        const int interval = prefs::intervalOfAnyLanguage(s->value(QStringLiteral("SchedulerInterval")).toString());
+        const QString stored = s->value(QStringLiteral("SchedulerInterval")).toString();
+        int interval = intervalOfText(stored);
+        if (interval < 0)
+            interval = prefs::intervalOfAnyLanguage(stored);
         if (interval >= 0 && interval < SchedulerComboBox->count()) {
             SchedulerComboBox->setCurrentIndex(interval);
             showWeekMonthFor(interval);

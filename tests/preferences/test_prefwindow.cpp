@@ -149,6 +149,8 @@ void TestPrefWindow::shots()
     for (int french = 0; french < 2; ++french) {
         pApp.bFrench = french;
         QVexilonMacSettings w;
+        bReset = true;
+        w.GetInitialSettings();
         if (french) {
             pApp.ownTranslatorFrench.load(QStringLiteral(VEX_TR_DIR) + "/FR/LANG_FR.qm");
             w.LoadFrenchLanguages();
