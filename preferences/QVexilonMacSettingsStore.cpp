@@ -94,16 +94,9 @@ void QVexilonMacSettings::GetUserName()
 
 QString QVexilonMacSettings::GetBootOSVersion()
 {
-    const vex::RunResult r = vex::runTool(QStringLiteral("sw_vers"), {});
-    if (!r.started)
-        return vex::productVersion();
-    for (const QString &line : r.out) {
-        if (!line.contains(QLatin1String("ProductVersion")))
-            continue;
-        const QStringList parts = line.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        return parts.size() >= 2 ? parts.at(1).trimmed() : QString();
-    }
-    return QString();
+    // The provider that answers for sw_vers, read directly: the same
+    // ProductVersion line without a child process.
+    return vex::productVersion().trimmed();
 }
 
 // --- first run ------------------------------------------------------------------
