@@ -1,8 +1,67 @@
 #include "app/StartUp.h"
+
+#include "app/GlobalApp.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "app/TaskDispatch.h"
+#include "platform/Plist.h"
+
 #include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+// Launch agents and schedulers start the task modes without a display; the
+// toolkit would abort before the task name is even looked at. Returns true
+// when there is no display to show windows on.
+bool runOffscreenWithoutDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+// The forms give font sizes in points of a 72-dpi screen, where a point is a
+// pixel; at other resolutions the texts outgrow their fixed-size widgets.
+void useFormFontResolution()
+{
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
+}
+} // namespace
 
 int vexMain(int argc, char **argv)
 {
+    QCoreApplication::setSetuidAllowed(true);
+    const bool noDisplay = runOffscreenWithoutDisplay();
+    useFormFontResolution();
     QApplication app(argc, argv);
-    return 0;
+    vex::plistFormat();
+    createLauncherFolder();
+    TaskName = cleanTaskName(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    bScheduleLauncher = false;
+    GetUserName();
+    pApp.bOnlineHelp = true;
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    setStartUpPaths(exeDir);
+
+    auto prefs = vex::openPlist(strPrefFileSettingPath);
+    fillSoundFilePath(*prefs);
+    std::fputs(strPrefFileSettingPath.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+
+    SetInterfaceLanguage(pApp, exeDir);
+
+    auto dispatchSettings = vex::openPlist(strPrefFileSettingPath);
+    DispatchPrefs dispatchPrefs;
+    dispatchPrefs.trashStatusMonitor = dispatchSettings->value(QStringLiteral("TrashStatusMonitor"), false).toBool();
+    dispatchPrefs.autoUninstaller = dispatchSettings->value(QStringLiteral("AutoUninstaller"), false).toBool();
+    if (noDisplay && TaskName.isEmpty()) {
+        // Nobody could answer the licence agreement or see the windows.
+        std::fputs("\nVexilonMac: no display (DISPLAY or WAYLAND_DISPLAY) for the interactive application\n", stderr);
+        return 1;
+    }
+    return dispatchTask(TaskName, dispatchPrefs, defaultTaskModeRunners());
 }

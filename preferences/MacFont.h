@@ -1,6 +1,6 @@
 #pragma once
-// The system draws its texts in Mac points, one pixel each; the same number
-// in Linux points would come out a third larger and overflow the fixed sizes.
+// Fonts of the preferences window: the Mac font names the forms use, and
+// their sizes in points (the program runs at 72 dpi, so a point is a pixel).
 #include <QFont>
 #include <QWidget>
 
@@ -17,25 +17,8 @@ inline void addMacFontSubstitutes()
     (void)done;
 }
 
-/// A font of `size` Mac points.
+/// A font of `size` points, as the forms give them (points of a 72-dpi screen).
 inline QFont macFont(const QString &family, int size)
 {
-    QFont f(family);
-    f.setPixelSize(size);
-    return f;
-}
-
-/// Turns every font set in points on `root` and its children into the same
-/// number of pixels.
-inline void macFontsToPixels(QWidget *root)
-{
-    QList<QWidget *> all = root->findChildren<QWidget *>();
-    all.prepend(root);
-    for (QWidget *w : all) {
-        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
-            continue;
-        QFont f = w->font();
-        f.setPixelSize(f.pointSize());
-        w->setFont(f);
-    }
+    return QFont(family, size);
 }

@@ -59,7 +59,8 @@ QString pictureSheet(const QString &picture)
         + QStringLiteral("QPushButton {color : rgb(255,255,255);}");
 }
 
-const char *const kHelpBase = "https://www.quarnel.com";
+// Used when the link plist names no help site.
+const char *const kHelpBase = "https://www.vexilonmac.example";
 
 } // namespace
 
@@ -83,7 +84,6 @@ QVexilonMacSettings::QVexilonMacSettings(QWidget *parent)
         move((desk.width() - width()) / 2, (desk.height() - height()) / 2 - 50);
     }
     init();
-    macFontsToPixels(this);
     strCurrentOSVer = GetBootOSVersion();
     OnShowPressImagePreferences();
     auto link = vex::openPlist(pApp.strLinkPlistPath);
@@ -341,7 +341,8 @@ void QVexilonMacSettings::OpenHelpToolBar()
     if (pApp.bOnlineHelp) {
         const char *page = pApp.bGerman ? "de" : pApp.bFrench ? "fr" : pApp.bItalian ? "it" : pApp.bSpanish ? "es" : "en";
         // Japanese and Chinese have no page of their own: the English one serves.
-        const QString address = QLatin1String(kHelpBase)
+        const QString base = vex::openPlist(pApp.strLinkPlistPath)->value(QStringLiteral("HelpSiteLink")).toString();
+        const QString address = (base.isEmpty() ? QLatin1String(kHelpBase) : base)
             + QStringLiteral("/help/vexilon-mac-4-mac-standard-%1-update-preferences.html").arg(QLatin1String(page));
         vex::openUrl(QUrl(address));
         return;

@@ -376,14 +376,14 @@ void drawWidgets(QPainter &p, const QRectF &r, const QColor &c)
 void drawPuzzle(QPainter &p, const QRectF &r, const QColor &c)
 {
     const qreal s = qMin(r.width(), r.height()) * 0.5;
-    QPainterPath piece;
-    piece.addRect(QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s));
+    QPainterPath square;
+    square.addRect(QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s));
     QPainterPath knob;
     knob.addEllipse(QPointF(r.center().x(), r.center().y() - s / 2), s * 0.18, s * 0.18);
     knob.addEllipse(QPointF(r.center().x() + s / 2, r.center().y()), s * 0.18, s * 0.18);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawPath(piece.united(knob));
+    p.drawPath(square.united(knob));
 }
 
 void drawRefresh(QPainter &p, const QRectF &r, const QColor &c)
@@ -645,6 +645,28 @@ QImage drawStill(const Entry &e)
             const QString words = e.label.section("caption", 1).trimmed(); // the words after "caption"
             drawText(p, QRectF(e.width * 0.05, e.height * 0.7, e.width * 0.9, e.height * 0.25), fg, words, 0.55, false);
         }
+    } else if (e.style == "splash") {
+        // Full-bleed ground (the window is square-cornered), mark and word in the
+        // upper part, the lower third left free for the progress strip and text.
+        QLinearGradient bg(r.topLeft(), r.bottomLeft());
+        bg.setColorAt(0, QColor(72, 78, 96));
+        bg.setColorAt(1, QColor(40, 42, 52));
+        p.fillRect(r, bg);
+        const qreal s = e.height * 0.3;
+        QRectF mark((e.width - s) / 2, e.height * 0.1, s, s);
+        QLinearGradient g(mark.topLeft(), mark.bottomRight());
+        g.setColorAt(0, kAccent.lighter(130));
+        g.setColorAt(1, kAccent.darker(150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(mark, s * 0.22, s * 0.22);
+        QPolygonF v;
+        v << QPointF(mark.left() + s * 0.22, mark.top() + s * 0.24) << QPointF(mark.center().x(), mark.bottom() - s * 0.2)
+          << QPointF(mark.right() - s * 0.22, mark.top() + s * 0.24);
+        p.setPen(QPen(Qt::white, s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(v);
+        drawText(p, QRectF(0, e.height * 0.44, e.width, e.height * 0.14), kText, "VexilonMac", 0.8);
     } else if (e.style == "logo") {
         // Wide: mark and word side by side; tall: word under the mark; else the mark alone.
         const bool tall = e.height >= e.width * 1.5;
