@@ -28,11 +28,7 @@ QWidget *pLogLoginItems = nullptr;
 QVexilonMacSettings *m_pGlobalVexilonMacSettings = nullptr;
 
 namespace prefhooks {
-std::function<SavePasswordAnswer(QWidget *)> askSavePassword;
-std::function<bool(QWidget *)> askExit;
-std::function<bool(QWidget *)> askClose;
 std::function<QString(QWidget *, const QString &, const QString &)> chooseFolder;
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseFile;
-std::function<void(QWidget *)> showChangesSaved;
 std::function<void(QWidget *)> checkForUpdate;
 } // namespace prefhooks

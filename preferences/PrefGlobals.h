@@ -43,19 +43,13 @@ extern QWidget *pGlobalMemoryCleanUpAnalyseWidget;
 extern QWidget *pLogLoginItems;
 extern QVexilonMacSettings *m_pGlobalVexilonMacSettings;
 
-/// Questions and choosers the preferences window asks through; tests replace
-/// them so nothing modal runs. Empty functions fall back to the toolkit's own.
+/// Choosers and the update check the preferences window asks through; tests
+/// replace them so nothing modal runs. Empty functions fall back to the
+/// toolkit's own.
 namespace prefhooks {
-enum class SavePasswordAnswer { Rejected, SaveNow, Cancel };
-extern std::function<SavePasswordAnswer(QWidget *parent)> askSavePassword;
-/// Exit question (close button) and close question (close event); true = Yes.
-extern std::function<bool(QWidget *parent)> askExit;
-extern std::function<bool(QWidget *parent)> askClose;
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir)> chooseFolder;
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
                              const QString &filter)> chooseFile;
-/// Shows the "Changes Saved" notice without waiting for it.
-extern std::function<void(QWidget *parent)> showChangesSaved;
 /// Starts the software-update check (subsystem 19).
 extern std::function<void(QWidget *parent)> checkForUpdate;
 } // namespace prefhooks

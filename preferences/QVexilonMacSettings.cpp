@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/CloseDialogs.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "preferences/MacFont.h"
@@ -482,19 +483,17 @@ void QVexilonMacSettings::OnMaximized()
 
 void QVexilonMacSettings::OnClose()
 {
-    const bool yes = prefhooks::askExit
-        ? prefhooks::askExit(nullptr)
-        : QMessageBox::question(nullptr, tr("Exit"), tr("Do you want to exit Vexilon Mac?")) == QMessageBox::Yes;
-    if (yes)
+    auto question = makePopup<QVolumeClose>();
+    const int result = question->exec();
+    if (QPopupDialog::answeredWith(result, question->StartButton))
         qApp->quit();
 }
 
 void QVexilonMacSettings::closeEvent(QCloseEvent *e)
 {
-    const bool yes = prefhooks::askClose
-        ? prefhooks::askClose(nullptr)
-        : QMessageBox::question(nullptr, tr("Exit"), tr("Do you want to exit Vexilon Mac?")) == QMessageBox::Yes;
-    if (yes) {
+    auto question = makePopup<QEventClose>();
+    const int result = question->exec();
+    if (QPopupDialog::answeredWith(result, question->StartButton)) {
         e->accept();
         qApp->quit();
     } else {

@@ -4,6 +4,7 @@
 
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/NavigationNotices.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QIntValidator>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <pwd.h>
@@ -513,23 +513,11 @@ void QVexilonMacSettings::OnOk()
         returnToCaller(false);
         return;
     }
-    prefhooks::SavePasswordAnswer answer = prefhooks::SavePasswordAnswer::Rejected;
-    if (prefhooks::askSavePassword) {
-        answer = prefhooks::askSavePassword(this);
-    } else {
-        QMessageBox box(QMessageBox::Question, tr("Save Password"),
-                        tr("Save your system password so that scheduled maintenance runs without asking for it?"),
-                        QMessageBox::NoButton, this);
-        QPushButton *now = box.addButton(tr("Save Now"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-        box.exec();
-        answer = box.clickedButton() == now ? prefhooks::SavePasswordAnswer::SaveNow
-            : box.clickedButton() == cancel ? prefhooks::SavePasswordAnswer::Cancel
-                                            : prefhooks::SavePasswordAnswer::Rejected;
-    }
-    if (answer == prefhooks::SavePasswordAnswer::SaveNow)
+    auto prompt = makePopup<ScanMemoryBackPouUp>();
+    const int result = prompt->exec();
+    if (QPopupDialog::answeredWith(result, prompt->StartButton))
         OnShowPressImageScheduler();
-    else if (answer == prefhooks::SavePasswordAnswer::Cancel)
+    else if (QPopupDialog::answeredWith(result, prompt->CancelButton))
         returnToCaller(true);
 }
 
@@ -556,8 +544,8 @@ void QVexilonMacSettings::returnToCaller(bool full)
         } else if (full && windowNumberForLoginItem == 5) {
             QMetaObject::invokeMethod(target, "FindLoginItems");
         }
-        if (full && windowNumberForLoginItem >= 3 && bVolumeScanWin && prefhooks::showChangesSaved)
-            prefhooks::showChangesSaved(this);
+        if (full && windowNumberForLoginItem >= 3 && bVolumeScanWin)
+            showFreeingWhenHidden(new ScanUninstallerBackPouUp(nullptr));
     }
     hide();
 }

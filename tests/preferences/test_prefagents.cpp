@@ -7,6 +7,7 @@
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -20,17 +21,7 @@
 
 namespace {
 
-// An independent reader: Python's plistlib, printing the file as JSON.
-QVariantMap readWithPlistlib(const QString &file)
-{
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import plistlib,json,sys\n"
-                        "print(json.dumps(plistlib.load(open(sys.argv[1],'rb'))))",
-                        file});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).toVariant().toMap();
-}
+using vextest::readWithPlistlib;
 
 mode_t modeOf(const QString &file)
 {

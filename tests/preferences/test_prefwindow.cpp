@@ -2,6 +2,7 @@
 // OK and Cancel, the Trash limit and the interface-language switch.
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/QPopupDialog.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
@@ -14,6 +15,7 @@
 #include "preferences/QVexilonMacSettings.h"
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
+#include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -25,16 +27,7 @@
 
 namespace {
 
-QVariantMap readWithPlistlib(const QString &file)
-{
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import plistlib,json,sys\n"
-                        "print(json.dumps(plistlib.load(open(sys.argv[1],'rb'))))",
-                        file});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).toVariant().toMap();
-}
+using vextest::readWithPlistlib;
 
 QString rawText(const QString &file)
 {
@@ -48,7 +41,6 @@ struct Install
 {
     vextest::ScopedRoot root;
     QTemporaryDir data;
-    int prompts = 0;
     QStringList chosen;
 
     Install()
@@ -65,18 +57,19 @@ struct Install
         bReset = false;
         iWeekMonth = 0;
         strWeekMonth.clear();
-        prefhooks::askSavePassword = [this](QWidget *) {
-            ++prompts;
-            return prefhooks::SavePasswordAnswer::Cancel;
-        };
+        // Answers for the "Save Password" question; the tests count what is left.
+        QPopupDialog::clearQueuedAnswers();
+        for (int i = 0; i < 4; ++i)
+            QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         prefhooks::chooseFolder = [this](QWidget *, const QString &, const QString &) {
             return chosen.isEmpty() ? QString() : chosen.takeFirst();
         };
         prefhooks::chooseFile = [this](QWidget *, const QString &, const QString &, const QString &) {
             return chosen.isEmpty() ? QString() : chosen.takeFirst();
         };
-        prefhooks::askExit = prefhooks::askClose = [](QWidget *) { return false; };
     }
+    ~Install() { QPopupDialog::clearQueuedAnswers(); }
+    int prompts() const { return 4 - QPopupDialog::queuedAnswerCount(); }
     QVariantMap prefs() const { return readWithPlistlib(strPrefFileSettingPath); }
 };
 
@@ -135,7 +128,7 @@ void TestPrefWindow::firstRunWritesEveryDefault()
     QVERIFY(QFile::exists(vex::macPath(agents::volumeWatchFile(w.strUserPath, w.strUserName))));
     QVERIFY(QFile::exists(vex::macPath(agents::kTrayLoginFile)));
     QCOMPARE(readWithPlistlib(sharedplist::path()).value("VexilonMacIcone").toBool(), true);
-    QCOMPARE(in.prompts, 1);   // no password stored yet
+    QCOMPARE(in.prompts(), 1);   // no password stored yet
     QCOMPARE(QFileInfo(strPrefFileSettingPath).permissions() & QFile::WriteOther, QFile::Permissions());
 }
 
@@ -146,7 +139,7 @@ void TestPrefWindow::laterStartsKeepTheFile()
     vex::openPlist(strPrefFileSettingPath)->setValue("UserCachesClean", false);
     QVexilonMacSettings second;
     QCOMPARE(in.prefs().value("UserCachesClean").toBool(), false);
-    QCOMPARE(in.prompts, 1);
+    QCOMPARE(in.prompts(), 1);
 }
 
 void TestPrefWindow::okSavesEveryPage()
@@ -387,7 +380,7 @@ void TestPrefWindow::untouchedPasswordKept()
     QVERIFY(w2.lineEditPassWord->text().isEmpty());
     w2.OkButton->click();
     QVERIFY(schedpass::matches("secret"));
-    QCOMPARE(in.prompts, 1);  // only the first run asked
+    QCOMPARE(in.prompts(), 1);  // only the first run asked
 }
 
 void TestPrefWindow::okReturnsToCaller()
@@ -405,7 +398,8 @@ void TestPrefWindow::okReturnsToCaller()
     QCOMPARE(home.geometry(), w.geometry());
     // Without a stored password "Save Now" opens the Scheduler page and stays.
     schedpass::store("");
-    prefhooks::askSavePassword = [](QWidget *) { return prefhooks::SavePasswordAnswer::SaveNow; };
+    QPopupDialog::clearQueuedAnswers();
+    QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "StartButton");
     w.show();
     w.OkButton->click();
     QVERIFY(w.isVisible());
