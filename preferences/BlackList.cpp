@@ -2,10 +2,8 @@
 
 #include "platform/Plist.h"
 
-#include <QMutexLocker>
-
-QList<BlackList> BlackListItems;
-QMutex BlackListMutex;
+#include <cstdlib>
+#include <cstring>
 
 namespace blacklist {
 
@@ -18,14 +16,36 @@ QString nameRule(const QString &name)
     return n;
 }
 
-BlackList makeRecord(const QString &name, const QString &identifier, const QString &path)
+// Copies at most `maxUnits` UTF-16 units of `text` into `field`; returns the
+// byte count stored, at most `maxBytes`.
+static quint32 fill(ushort *field, const QString &text, int maxUnits, quint32 maxBytes)
 {
-    return BlackList{path.left(256), identifier.left(256), name.left(127)};
+    const int n = qMin(text.size(), maxUnits);
+    std::memcpy(field, text.utf16(), size_t(n) * sizeof(ushort));
+    return qMin(quint32(n) * 2, maxBytes);
 }
 
-QList<BlackList> readListFile(const QString &file, bool applyNameRule)
+static QString text(const ushort *field, quint32 bytes, int capacity)
 {
-    QList<BlackList> out;
+    return QString(reinterpret_cast<const QChar *>(field), qMin<int>(int(bytes / 2), capacity));
+}
+
+BlackList *makeRecord(const QString &name, const QString &identifier, const QString &path)
+{
+    auto *r = static_cast<BlackList *>(std::calloc(1, sizeof(BlackList)));
+    r->dwAppPathLength = fill(r->wszAppPath, path, 256, 512);
+    r->dwBundleIdentifierLength = fill(r->wszBundleIdentifier, identifier, 256, 512);
+    r->dwAppNameLength = fill(r->wszAppName, name, 128, 255);
+    return r;
+}
+
+QString recordName(const BlackList *r) { return text(r->wszAppName, r->dwAppNameLength, 256); }
+QString recordIdentifier(const BlackList *r) { return text(r->wszBundleIdentifier, r->dwBundleIdentifierLength, 512); }
+QString recordPath(const BlackList *r) { return text(r->wszAppPath, r->dwAppPathLength, 512); }
+
+QList<BlackList *> readListFile(const QString &file, bool applyNameRule)
+{
+    QList<BlackList *> out;
     auto s = vex::openPlist(file);
     const int n = s->beginReadArray(kArray);
     for (int i = 0; i < n; ++i) {
@@ -42,31 +62,18 @@ QList<BlackList> readListFile(const QString &file, bool applyNameRule)
 
 void loadBlackListItems(const QString &fixedFile, const QString &userFile)
 {
-    QList<BlackList> all = readListFile(fixedFile, false);
-    all += readListFile(userFile, true);
-    QMutexLocker lock(&BlackListMutex);
-    BlackListItems = all;
-}
-
-QList<BlackList> snapshot()
-{
-    QMutexLocker lock(&BlackListMutex);
-    return BlackListItems;
-}
-
-void append(const BlackList &record)
-{
-    QMutexLocker lock(&BlackListMutex);
-    BlackListItems.append(record);
+    for (BlackList *r : qAsConst(BlackListItems))
+        std::free(r);
+    BlackListItems = readListFile(fixedFile, false) + readListFile(userFile, true);
 }
 
 void removeFirst(const QString &name, const QString &identifier)
 {
-    QMutexLocker lock(&BlackListMutex);
     for (int i = 0; i < BlackListItems.size(); ++i) {
-        const BlackList &r = BlackListItems.at(i);
-        if (r.name == name && (r.identifier.isEmpty() || r.identifier == identifier)) {
-            BlackListItems.removeAt(i);
+        BlackList *r = BlackListItems.at(i);
+        const QString id = recordIdentifier(r);
+        if (recordName(r) == name && (id.isEmpty() || id == identifier)) {
+            std::free(BlackListItems.takeAt(i));
             return;
         }
     }
@@ -131,10 +138,12 @@ bool removeFromUserList(const QString &file, const QString &name, QString *ident
 
 bool fixedListHasName(const QString &file, const QString &name)
 {
-    for (const BlackList &r : readListFile(file, false))
-        if (r.name == name)
-            return true;
-    return false;
+    bool found = false;
+    for (BlackList *r : readListFile(file, false)) {
+        found = found || recordName(r) == name;
+        std::free(r);
+    }
+    return found;
 }
 
 } // namespace blacklist

@@ -297,9 +297,9 @@ void QVexilonMacSettings::AddBlackListItemsinIgnoreList()
     treeWidgetBlackList->sortByColumn(0, Qt::AscendingOrder);
     // Icons come from each entry's own path; a file of paths in a shared
     // temporary folder is not trusted for them.
-    for (const BlackList &r : blacklist::snapshot())
-        if (!r.name.isEmpty())
-            addIgnoreRow(blacklist::nameRule(r.name), r.path);
+    for (const BlackListEntry &r : TakeBlackListSnapshot())
+        if (!r.appName.isEmpty())
+            addIgnoreRow(blacklist::nameRule(r.appName), r.appPath);
 }
 
 void QVexilonMacSettings::OnAddApplicationInIgnoreList()
@@ -324,7 +324,7 @@ void QVexilonMacSettings::OnAddApplicationInIgnoreList()
     addIgnoreRow(name, path);
     if (identifier.isEmpty())
         identifier = QStringLiteral("com.myfile.") + name;
-    blacklist::append(blacklist::makeRecord(name, identifier, path));
+    BlackListItems.append(blacklist::makeRecord(name, identifier, path));
     blacklist::addToUserList(strUserBlackListPath, name, identifier, path);
     const QList<QTreeWidgetItem *> added = treeWidgetBlackList->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!added.isEmpty()) {

@@ -38,6 +38,17 @@ QStringList launchctlLog(const vextest::ScopedRoot &root)
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
+/// Names of the slots of a list file (emptied slots as empty names).
+QStringList slotNames(const QString &file, bool nameRule = true)
+{
+    QStringList names;
+    for (BlackList *r : blacklist::readListFile(file, nameRule)) {
+        names << blacklist::recordName(r);
+        std::free(r);
+    }
+    return names;
+}
+
 } // namespace
 
 class TestPrefAgents : public QObject
@@ -242,13 +253,9 @@ void TestPrefAgents::userListSlots()
     QVERIFY(blacklist::removeFromUserList(user, "B", &id));
     QCOMPARE(id, QStringLiteral("com.x.B"));
     QVERIFY(!blacklist::removeFromUserList(user, "B", &id));
-    QList<BlackList> entries = blacklist::readListFile(user, true);
-    QCOMPARE(entries.size(), 3);   // the count is never lowered
-    QCOMPARE(entries.at(1).name, QString());
+    QCOMPARE(slotNames(user), (QStringList{"A", "", "C"}));   // the count is never lowered
     QVERIFY(blacklist::addToUserList(user, "D", "com.x.D", "/d"));
-    entries = blacklist::readListFile(user, true);
-    QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries.at(1).name, QStringLiteral("D"));
+    QCOMPARE(slotNames(user), (QStringList{"A", "D", "C"}));
     QCOMPARE(readWithPlistlib(user).value("Applications").toList().size(), 3);
 
     const QString fixed = dir.filePath("black.plist");
@@ -258,20 +265,22 @@ void TestPrefAgents::userListSlots()
     QVERIFY(!blacklist::fixedListHasName(dir.filePath("missing.plist"), "Finder"));
 
     blacklist::loadBlackListItems(fixed, user);
-    const QList<BlackList> snap = blacklist::snapshot();
+    const BlackListSnapshot snap = TakeBlackListSnapshot();
     blacklist::removeFirst("Finder", "com.apple.finder");
-    QCOMPARE(snap.first().name, QStringLiteral("Finder"));   // a scan's copy is unchanged
-    QCOMPARE(blacklist::snapshot().first().name, QStringLiteral("A"));
+    QCOMPARE(snap.first().appName, QStringLiteral("Finder"));   // a scan's copy is unchanged
+    QCOMPARE(TakeBlackListSnapshot().first().appName, QStringLiteral("A"));
+    blacklist::loadBlackListItems(dir.filePath("none"), dir.filePath("none"));
 }
 
 void TestPrefAgents::nameRuleAndCuts()
 {
     QCOMPARE(blacklist::nameRule("My.apple.app"), QStringLiteral("Myle"));
     QCOMPARE(blacklist::nameRule("Foo.App"), QStringLiteral("Foo.App"));
-    const BlackList r = blacklist::makeRecord(QString(200, 'n'), QString(300, 'i'), QString(300, 'p'));
-    QCOMPARE(r.name.size(), 127);
-    QCOMPARE(r.identifier.size(), 256);
-    QCOMPARE(r.path.size(), 256);
+    BlackList *r = blacklist::makeRecord(QString(200, 'n'), QString(300, 'i'), QString(300, 'p'));
+    QCOMPARE(blacklist::recordName(r).size(), 127);
+    QCOMPARE(blacklist::recordIdentifier(r).size(), 256);
+    QCOMPARE(blacklist::recordPath(r).size(), 256);
+    std::free(r);
 }
 
 QTEST_GUILESS_MAIN(TestPrefAgents)

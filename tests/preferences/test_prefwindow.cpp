@@ -425,7 +425,7 @@ void TestPrefWindow::ignoreList()
         w.AddApplicationButton->click();
     QCOMPARE(w.treeWidgetBlackList->topLevelItemCount(), 3);
     QCOMPARE(w.treeWidgetBlackList->topLevelItem(1)->text(0), QStringLiteral("Foo"));   // sorted
-    QCOMPARE(blacklist::snapshot().last().identifier, QStringLiteral("com.myfile.notes.txt"));
+    QCOMPARE(TakeBlackListSnapshot().last().bundleIdentifier, QStringLiteral("com.myfile.notes.txt"));
     const QVariantList user = readWithPlistlib(strUserBlackListPath).value("Applications").toList();
     QCOMPARE(user.size(), 2);
     QCOMPARE(user.at(0).toMap().value("BundleIdentifier").toString(), QStringLiteral("com.example.foo"));
@@ -438,9 +438,11 @@ void TestPrefWindow::ignoreList()
     w.RemoveApplicationButton->click();
     QCOMPARE(w.treeWidgetBlackList->topLevelItemCount(), 2);
     QVERIFY(!w.RemoveApplicationButton->isEnabled());
-    QCOMPARE(blacklist::readListFile(strUserBlackListPath, true).at(0).name, QString());
-    for (const BlackList &r : blacklist::snapshot())
-        QVERIFY(r.name != "Foo");
+    QCOMPARE(readWithPlistlib(strUserBlackListPath).value("Applications").toList().at(0).toMap().value("AppName"),
+             QVariant());
+    for (const BlackListEntry &r : TakeBlackListSnapshot())
+        QVERIFY(r.appName != "Foo");
+    blacklist::loadBlackListItems(QString(), QString());
 }
 
 void TestPrefWindow::languageSwitch()
@@ -507,8 +509,8 @@ void TestPrefWindow::shots()
     if (dir.isEmpty())
         QSKIP("set PREF_SHOTS to a folder to grab every page");
     Install in;
-    blacklist::append(blacklist::makeRecord("Finder", "com.apple.finder", "/System/Library/CoreServices/Finder.app"));
-    blacklist::append(blacklist::makeRecord("Notes", "com.apple.Notes", "/Applications/Notes.app"));
+    BlackListItems.append(blacklist::makeRecord("Finder", "com.apple.finder", "/System/Library/CoreServices/Finder.app"));
+    BlackListItems.append(blacklist::makeRecord("Notes", "com.apple.Notes", "/Applications/Notes.app"));
     for (int french = 0; french < 2; ++french) {
         pApp.bFrench = french;
         QVexilonMacSettings w;
