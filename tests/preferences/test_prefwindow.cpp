@@ -544,6 +544,7 @@ void TestPrefWindow::shots()
         if (french)
             w.LoadEnglishLanguages();
     }
+    blacklist::loadBlackListItems(QString(), QString());
 }
 
 QTEST_MAIN(TestPrefWindow)
