@@ -1,0 +1,148 @@
+#include "preferences/LaunchAgents.h"
+
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "platform/ProcessRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QVariantList>
+
+namespace agents {
+
+QString userHome(const QString &userPath, const QString &userName)
+{
+    return userPath + userName;
+}
+
+QString trashWatchFile(const QString &userPath, const QString &userName)
+{
+    return userHome(userPath, userName) + QStringLiteral("/Library/LaunchAgents/com.UninstallerTool.plist");
+}
+
+QString volumeWatchFile(const QString &userPath, const QString &userName)
+{
+    return userHome(userPath, userName) + QStringLiteral("/Library/LaunchAgents/com.VolumeWatcherTool.plist");
+}
+
+QString programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/VexilonMac");
+}
+
+QVariantMap schedulerAgent(const QString &program, Interval interval, int hour, int minute, int dayValue)
+{
+    QVariantMap when;
+    when.insert(QStringLiteral("Hour"), hour);
+    when.insert(QStringLiteral("Minute"), minute);
+    if (interval == Interval::Weekly)
+        when.insert(QStringLiteral("Weekday"), dayValue);
+    else if (interval == Interval::Monthly)
+        when.insert(QStringLiteral("Day"), dayValue);
+    QVariantMap d;
+    d.insert(QStringLiteral("Label"), QLatin1String(kSchedulerLabel));
+    d.insert(QStringLiteral("OnDemand"), true);
+    d.insert(QStringLiteral("ProgramArguments"), QVariantList{program, QStringLiteral("VexilonMacLauncher")});
+    d.insert(QStringLiteral("StartCalendarInterval"), when);
+    return d;
+}
+
+static QVariantMap watchAgent(const char *label, const QString &program, const QString &task,
+                              const QString &watched, const QString &switchKey, const QString &osVersion)
+{
+    QVariantMap d;
+    d.insert(QStringLiteral("Label"), QLatin1String(label));
+    d.insert(QStringLiteral("OnDemand"), true);
+    if (osVersion.contains(QLatin1String("10.9")))
+        d.insert(QStringLiteral("KeepAlive"), false);
+    d.insert(QStringLiteral("ProgramArguments"), QVariantList{program, task});
+    d.insert(QStringLiteral("RunAtLoad"), true);
+    d.insert(QStringLiteral("WatchPaths"), QVariantList{watched});
+    d.insert(switchKey, QStringLiteral("Yes"));
+    return d;
+}
+
+QVariantMap trashWatchAgent(const QString &program, const QString &home, const QString &osVersion)
+{
+    return watchAgent(kTrashWatchLabel, program, QStringLiteral("UninstallDelete"),
+                      home + QStringLiteral("/.Trash"), QStringLiteral("EnableTrashWatcher"), osVersion);
+}
+
+QVariantMap volumeWatchAgent(const QString &program, const QString &osVersion)
+{
+    return watchAgent(kVolumeWatchLabel, program, QStringLiteral("VolumeWatch"),
+                      QStringLiteral("/Volumes"), QStringLiteral("EnableVolumeWatcher"), osVersion);
+}
+
+QVariantMap trayLoginAgent(const QString &trayBundle)
+{
+    QVariantMap d;
+    d.insert(QStringLiteral("Label"), QLatin1String(kTrayLoginLabel));
+    d.insert(QStringLiteral("OnDemand"), true);
+    d.insert(QStringLiteral("ProgramArguments"),
+             QVariantList{trayBundle + QStringLiteral("/Contents/MacOS/QuarnelSMART"), QStringLiteral("VexilonLauncher")});
+    d.insert(QStringLiteral("RunAtLoad"), true);
+    return d;
+}
+
+bool writeAgentFile(const QString &macFile, const QVariantMap &description)
+{
+    const QString host = vex::macPath(macFile);
+    // A missing LaunchAgents folder is made (the system-wide one exists on
+    // every Mac, a mapped root may lack it); a linked one is refused below.
+    const QFileInfo folder(QFileInfo(host).absolutePath());
+    if (!folder.exists() && !folder.isSymLink())
+        QDir().mkpath(folder.absoluteFilePath());
+    const QByteArray xml = vex::toXmlPlist(description);
+    if (xml.isEmpty())
+        return false;
+    return vex::writeFileNoFollow(host, xml, 0644);
+}
+
+void loadAgent(const QString &macFile)
+{
+    const QString host = vex::macPath(macFile);
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("unload"), host});
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("load"), host});
+}
+
+void removeAgent(const QString &macFile)
+{
+    const QString host = vex::macPath(macFile);
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("unload"), host});
+    if (QFileInfo(host).exists() || QFileInfo(host).isSymLink())
+        vex::removePath(host, vex::RemoveMode::Single);
+}
+
+QStringList launchctlList()
+{
+    const vex::RunResult r = vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("list")});
+    return r.started ? r.out : QStringList();
+}
+
+bool allStartLabelsListed(const QStringList &lines)
+{
+    // The first label names no agent of ours, so a first start always saves.
+    static const char *const labels[] = {"com.quarnel.UninstallTool", kSchedulerLabel,
+                                         kVolumeWatchLabel, kTrashWatchLabel};
+    bool found[4] = {false, false, false, false};
+    for (const QString &line : lines)
+        for (int i = 0; i < 4; ++i)
+            if (line.contains(QLatin1String(labels[i]))) {
+                found[i] = true;
+                break;
+            }
+    return found[0] && found[1] && found[2] && found[3];
+}
+
+bool trashWatchListed(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (line.contains(QLatin1String(kTrashWatchLabel), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace agents

@@ -1,0 +1,10 @@
+#include "preferences/MacFont.h"
+#include "preferences/MyButtonSetting.h"
+
+MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
+    : MyButtonToolBar(text, parent)
+{
+    setMinimumHeight(59);
+    setFixedWidth(258);
+    setFont(macFont(QStringLiteral("Helvetica neue"), 13));
+}

@@ -1,0 +1,45 @@
+#include "preferences/SharedPlist.h"
+
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sharedplist {
+
+QString path()
+{
+    return vex::macPath(QLatin1String(kPath));
+}
+
+bool exists()
+{
+    const QFileInfo fi(path());
+    return fi.exists() && !fi.isSymLink() && fi.isFile();
+}
+
+QVariantMap read()
+{
+    if (!exists())
+        return QVariantMap();
+    return vex::readPlistFile(path()).toMap();
+}
+
+bool update(const QVariantMap &values)
+{
+    QFileInfo fi(path());
+    if (fi.isSymLink())
+        return false;
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.exists() && !QDir().mkpath(folder.absoluteFilePath()))
+        return false;
+    QVariantMap all = read();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        all.insert(it.key(), it.value());
+    const QByteArray xml = vex::toXmlPlist(all);
+    return !xml.isEmpty() && vex::writeFileNoFollow(path(), xml, 0644);
+}
+
+} // namespace sharedplist

@@ -1,0 +1,80 @@
+#include "preferences/TrayAgentControl.h"
+
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trayagent {
+
+QString pidFilePath()
+{
+    return vex::macPath(QLatin1String(kPidFile));
+}
+
+bool recordPid(qint64 pid)
+{
+    const QFileInfo folder(QFileInfo(pidFilePath()).absolutePath());
+    if (!folder.exists())
+        QDir().mkpath(folder.absoluteFilePath());
+    return vex::writeFileNoFollow(pidFilePath(), QByteArray::number(pid) + '\n', 0644);
+}
+
+static qint64 readPid()
+{
+    const QString p = pidFilePath();
+    if (QFileInfo(p).isSymLink())
+        return 0;
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 pid = f.read(32).trimmed().toLongLong(&ok);
+    return ok ? pid : 0;
+}
+
+bool isTrayAgentProcess(qint64 pid)
+{
+    if (pid <= 1 || pid == qint64(getpid()))
+        return false;
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    struct stat st {};
+    if (stat(proc.constData(), &st) != 0 || st.st_uid != getuid())
+        return false;
+    // The program's own name: the link target of exe, else argv[0].
+    QString program = QFileInfo(QFile::symLinkTarget(QString::fromLatin1(proc + "/exe"))).fileName();
+    if (program.isEmpty()) {
+        QFile cmd(QString::fromLatin1(proc + "/cmdline"));
+        if (cmd.open(QIODevice::ReadOnly))
+            program = QFileInfo(QString::fromLocal8Bit(cmd.readAll().split('\0').value(0))).fileName();
+    }
+    return program == QLatin1String("QuarnelSMART");
+}
+
+bool stop()
+{
+    const qint64 pid = readPid();
+    if (!isTrayAgentProcess(pid))
+        return false;
+    return ::kill(pid_t(pid), SIGTERM) == 0;
+}
+
+bool start(const QString &trayBundle)
+{
+    qint64 pid = 0;
+    // The bundle lies beside our own executable; its path is not mapped.
+    const QString exe = trayBundle + QStringLiteral("/Contents/MacOS/QuarnelSMART");
+    if (!vex::startDetachedTool(exe, {}, &pid))
+        return false;
+    recordPid(pid);
+    return true;
+}
+
+} // namespace trayagent

@@ -1,0 +1,24 @@
+#pragma once
+// Starting and stopping the tray agent QuarnelSMART. It is stopped by the
+// process id it recorded, never by its name, and only when that process
+// still is a QuarnelSMART of this user.
+#include <QString>
+
+namespace trayagent {
+
+inline constexpr const char *kPidFile = "/Users/Shared/.QuarnelSMART.pid";
+
+/// Host path of the pid file.
+QString pidFilePath();
+/// Records a process id in the pid file (mode 0644, no link followed).
+bool recordPid(qint64 pid);
+/// True when `pid` runs, belongs to this user and its program is QuarnelSMART.
+bool isTrayAgentProcess(qint64 pid);
+/// Stops the recorded tray agent (SIGTERM) when it is one; returns true
+/// when a process was signalled. A stale or foreign id is left alone.
+bool stop();
+/// Starts the tray agent of the bundle `trayBundle` (MainApplicationPath)
+/// and records its process id.
+bool start(const QString &trayBundle);
+
+} // namespace trayagent

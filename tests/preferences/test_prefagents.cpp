@@ -1,0 +1,287 @@
+// Launch-agent files and launchctl, the shared plist, the scheduler password
+// file, the tray agent's stop by process id and the exclusion-list files.
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "preferences/BlackList.h"
+#include "preferences/LaunchAgents.h"
+#include "preferences/SchedulerPassword.h"
+#include "preferences/SharedPlist.h"
+#include "preferences/TrayAgentControl.h"
+#include "tests/support/IndependentPlist.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+using vextest::readWithPlistlib;
+
+mode_t modeOf(const QString &file)
+{
+    struct stat st {};
+    lstat(QFile::encodeName(file).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+QStringList launchctlLog(const vextest::ScopedRoot &root)
+{
+    QFile f(root.path() + "/var/log/launchctl.log");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+/// Names of the slots of a list file (emptied slots as empty names).
+QStringList slotNames(const QString &file, bool nameRule = true)
+{
+    QStringList names;
+    for (BlackList *r : blacklist::readListFile(file, nameRule)) {
+        names << blacklist::recordName(r);
+        std::free(r);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestPrefAgents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void schedulerAgentKeys_data();
+    void schedulerAgentKeys();
+    void watchAgentKeys();
+    void trayLoginAgentKeys();
+    void agentFileWrittenSafely();
+    void loadAndRemoveThroughLaunchctl();
+    void startChecksReadTheListing();
+    void sharedPlistKeepsOtherKeys();
+    void sharedPlistRefusesLink();
+    void passwordFileHoldsHash();
+    void trayStopOnlyOwnAgent();
+    void userListSlots();
+    void nameRuleAndCuts();
+};
+
+void TestPrefAgents::schedulerAgentKeys_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QVariantMap>("when");
+    QTest::newRow("daily") << int(agents::Interval::Daily) << QVariantMap{{"Hour", 14}, {"Minute", 20}};
+    QTest::newRow("weekly sunday") << int(agents::Interval::Weekly)
+                                   << QVariantMap{{"Hour", 14}, {"Minute", 20}, {"Weekday", 7}};
+    QTest::newRow("monthly 31st") << int(agents::Interval::Monthly)
+                                  << QVariantMap{{"Hour", 14}, {"Minute", 20}, {"Day", 31}};
+}
+
+void TestPrefAgents::schedulerAgentKeys()
+{
+    QFETCH(int, interval);
+    QFETCH(QVariantMap, when);
+    vextest::ScopedRoot root;
+    const int day = interval == int(agents::Interval::Weekly) ? 7 : 31;
+    const QVariantMap d = agents::schedulerAgent("/app/VexilonMac", agents::Interval(interval), 14, 20, day);
+    QVERIFY(agents::writeAgentFile(agents::kSchedulerFile, d));
+    const QVariantMap read = readWithPlistlib(vex::macPath(agents::kSchedulerFile));
+    const QVariantMap expected = {{"Label", "com.quarnel.VexilonMacLauncher"}, {"OnDemand", true},
+                                  {"ProgramArguments", QVariantList{"/app/VexilonMac", "VexilonMacLauncher"}},
+                                  {"StartCalendarInterval", when}};
+    QCOMPARE(QJsonDocument::fromVariant(read).toJson(), QJsonDocument::fromVariant(expected).toJson());
+}
+
+void TestPrefAgents::watchAgentKeys()
+{
+    const QVariantMap trash = agents::trashWatchAgent("/app/VexilonMac", "/Users/alice", "10.9.5");
+    const QVariantMap expected = {{"Label", "com.quarnel.UninstallerTool"}, {"OnDemand", true}, {"KeepAlive", false},
+                                  {"ProgramArguments", QVariantList{"/app/VexilonMac", "UninstallDelete"}},
+                                  {"RunAtLoad", true}, {"WatchPaths", QVariantList{"/Users/alice/.Trash"}},
+                                  {"EnableTrashWatcher", "Yes"}};
+    QCOMPARE(trash, expected);
+    for (const char *version : {"10.10.5", "10.8.5", ""}) {
+        QVERIFY(!agents::trashWatchAgent("/p", "/Users/a", version).contains("KeepAlive"));
+        QVERIFY(!agents::volumeWatchAgent("/p", version).contains("KeepAlive"));
+    }
+    const QVariantMap volume = agents::volumeWatchAgent("/app/VexilonMac", "10.9");
+    QCOMPARE(volume, (QVariantMap{{"Label", "com.quarnel.VolumeWatcher"}, {"OnDemand", true}, {"KeepAlive", false},
+                                  {"ProgramArguments", QVariantList{"/app/VexilonMac", "VolumeWatch"}},
+                                  {"RunAtLoad", true}, {"WatchPaths", QVariantList{"/Volumes"}},
+                                  {"EnableVolumeWatcher", "Yes"}}));
+    QCOMPARE(agents::trashWatchFile("/private/var/", "root"),
+             QStringLiteral("/private/var/root/Library/LaunchAgents/com.UninstallerTool.plist"));
+    QCOMPARE(agents::volumeWatchFile("/Users/", "alice"),
+             QStringLiteral("/Users/alice/Library/LaunchAgents/com.VolumeWatcherTool.plist"));
+}
+
+void TestPrefAgents::trayLoginAgentKeys()
+{
+    QCOMPARE(agents::trayLoginAgent("/app/QuarnelSMART.app"),
+             (QVariantMap{{"Label", "com.quarnel.QuarnelVexilonTrash"}, {"OnDemand", true},
+                          {"ProgramArguments", QVariantList{"/app/QuarnelSMART.app/Contents/MacOS/QuarnelSMART", "VexilonLauncher"}},
+                          {"RunAtLoad", true}}));
+}
+
+void TestPrefAgents::agentFileWrittenSafely()
+{
+    vextest::ScopedRoot root;
+    const QString file = agents::trashWatchFile("/Users/", "alice");
+    QVERIFY(agents::writeAgentFile(file, agents::volumeWatchAgent("/p", "")));
+    const QString host = vex::macPath(file);
+    QCOMPARE(modeOf(host), mode_t(0644));
+    QCOMPARE(readWithPlistlib(host).value("Label").toString(), QStringLiteral("com.quarnel.VolumeWatcher"));
+
+    // A LaunchAgents folder that is a link is not written through.
+    const QString elsewhere = root.path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(root.path() + "/Users/bob/Library");
+    QVERIFY(QFile::link(elsewhere, root.path() + "/Users/bob/Library/LaunchAgents"));
+    QVERIFY(!agents::writeAgentFile(agents::trashWatchFile("/Users/", "bob"), agents::volumeWatchAgent("/p", "")));
+    QVERIFY(QDir(elsewhere).entryList(QDir::Files).isEmpty());
+}
+
+void TestPrefAgents::loadAndRemoveThroughLaunchctl()
+{
+    vextest::ScopedRoot root;
+    QVERIFY(agents::writeAgentFile(agents::kTrayLoginFile, agents::trayLoginAgent("/a b/'x'")));
+    const QString host = vex::macPath(agents::kTrayLoginFile);
+    agents::loadAgent(agents::kTrayLoginFile);
+    QCOMPARE(launchctlLog(root), (QStringList{"unload " + host, "load " + host}));
+    QVERIFY(agents::launchctlList().join('\n').contains("com.quarnel.QuarnelVexilonTrash"));
+    agents::removeAgent(agents::kTrayLoginFile);
+    QVERIFY(!QFileInfo::exists(host));
+    QCOMPARE(launchctlLog(root).last(), "unload " + host);
+    QVERIFY(!agents::launchctlList().join('\n').contains("com.quarnel.QuarnelVexilonTrash"));
+    agents::removeAgent(agents::kTrayLoginFile);   // never written: nothing fails
+}
+
+void TestPrefAgents::startChecksReadTheListing()
+{
+    const QStringList all = {"PID\tStatus\tLabel", "-\t0\tcom.quarnel.VexilonMacLauncher",
+                             "-\t0\tcom.quarnel.VolumeWatcher", "-\t0\tcom.quarnel.UninstallerTool"};
+    QVERIFY(!agents::allStartLabelsListed(all));   // the first label names no agent
+    QVERIFY(agents::allStartLabelsListed(all + QStringList{"-\t0\tcom.quarnel.UninstallTool"}));
+    QVERIFY(!agents::allStartLabelsListed({}));
+    QVERIFY(agents::trashWatchListed({"-\t0\tCOM.QUARNEL.UNINSTALLERTOOL"}));
+    QVERIFY(!agents::trashWatchListed({"-\t0\tcom.quarnel.UninstallTool"}));
+}
+
+void TestPrefAgents::sharedPlistKeepsOtherKeys()
+{
+    vextest::ScopedRoot root;
+    QVERIFY(!sharedplist::exists());
+    QVERIFY(sharedplist::update({{"DonotAskEmptyTrash", true}}));
+    QVERIFY(sharedplist::update({{"TrashLimit", "1073741824"}, {"LanguageType", 2}, {"VexilonMacIcone", true}}));
+    const QVariantMap read = readWithPlistlib(sharedplist::path());
+    QCOMPARE(read.value("DonotAskEmptyTrash").toBool(), true);
+    QCOMPARE(read.value("TrashLimit").toString(), QStringLiteral("1073741824"));
+    QCOMPARE(read.value("LanguageType").toInt(), 2);
+    QFile raw(sharedplist::path());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(raw.readAll()).contains(QRegularExpression("<key>LanguageType</key>\\s*<integer>2</integer>")));
+    QCOMPARE(modeOf(sharedplist::path()), mode_t(0644));
+}
+
+void TestPrefAgents::sharedPlistRefusesLink()
+{
+    vextest::ScopedRoot root;
+    const QString victim = root.writeFile("/etc/victim", "keep");
+    QDir().mkpath(root.path() + "/Users/Shared");
+    QVERIFY(QFile::link(victim, sharedplist::path()));
+    QVERIFY(!sharedplist::exists());
+    QVERIFY(sharedplist::read().isEmpty());
+    QVERIFY(!sharedplist::update({{"VexilonMacIcone", true}}));
+    QFile f(victim);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("keep"));
+}
+
+void TestPrefAgents::passwordFileHoldsHash()
+{
+    vextest::ScopedRoot root;
+    QCOMPARE(schedpass::storedSize(), qint64(0));
+    QVERIFY(schedpass::store("s3cret pass"));
+    QVERIFY(schedpass::storedSize() > 0);
+    QCOMPARE(modeOf(schedpass::path()), mode_t(0600));
+    QFile f(schedpass::path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.readAll().contains("s3cret"));
+    QVERIFY(schedpass::matches("s3cret pass"));
+    QVERIFY(!schedpass::matches("s3cret"));
+    QVERIFY(schedpass::store(""));
+    QCOMPARE(schedpass::storedSize(), qint64(0));
+}
+
+void TestPrefAgents::trayStopOnlyOwnAgent()
+{
+    vextest::ScopedRoot root;
+    QTemporaryDir bin;
+    // A process whose program is named QuarnelSMART, and one that is not.
+    const QString fake = bin.filePath("QuarnelSMART");
+    QVERIFY(QFile::copy("/bin/sleep", fake));
+    QProcess agent, other;
+    agent.start(fake, {"30"});
+    other.start("/bin/sleep", {"30"});
+    QVERIFY(agent.waitForStarted() && other.waitForStarted());
+
+    QVERIFY(trayagent::recordPid(other.processId()));   // stale or foreign id
+    QVERIFY(!trayagent::isTrayAgentProcess(other.processId()));
+    QVERIFY(!trayagent::stop());
+    QVERIFY(!other.waitForFinished(200));
+
+    QVERIFY(trayagent::recordPid(agent.processId()));
+    QVERIFY(trayagent::isTrayAgentProcess(agent.processId()));
+    QVERIFY(trayagent::stop());
+    QVERIFY(agent.waitForFinished(5000));
+    other.kill();
+    other.waitForFinished();
+    QVERIFY(!trayagent::isTrayAgentProcess(1));
+}
+
+void TestPrefAgents::userListSlots()
+{
+    QTemporaryDir dir;
+    const QString user = dir.filePath("UserBlackList.plist");
+    for (const char *n : {"A", "B", "C"})
+        QVERIFY(blacklist::addToUserList(user, n, QStringLiteral("com.x.") + n, QStringLiteral("/Applications/") + n + ".app"));
+    QString id;
+    QVERIFY(blacklist::removeFromUserList(user, "B", &id));
+    QCOMPARE(id, QStringLiteral("com.x.B"));
+    QVERIFY(!blacklist::removeFromUserList(user, "B", &id));
+    QCOMPARE(slotNames(user), (QStringList{"A", "", "C"}));   // the count is never lowered
+    QVERIFY(blacklist::addToUserList(user, "D", "com.x.D", "/d"));
+    QCOMPARE(slotNames(user), (QStringList{"A", "D", "C"}));
+    QCOMPARE(readWithPlistlib(user).value("Applications").toList().size(), 3);
+
+    const QString fixed = dir.filePath("black.plist");
+    QVERIFY(blacklist::addToUserList(fixed, "Finder", "com.apple.finder", "/System/Finder.app"));
+    QVERIFY(blacklist::fixedListHasName(fixed, "Finder"));
+    QVERIFY(!blacklist::fixedListHasName(fixed, "finder"));
+    QVERIFY(!blacklist::fixedListHasName(dir.filePath("missing.plist"), "Finder"));
+
+    blacklist::loadBlackListItems(fixed, user);
+    const BlackListSnapshot snap = TakeBlackListSnapshot();
+    blacklist::removeFirst("Finder", "com.apple.finder");
+    QCOMPARE(snap.first().appName, QStringLiteral("Finder"));   // a scan's copy is unchanged
+    QCOMPARE(TakeBlackListSnapshot().first().appName, QStringLiteral("A"));
+    blacklist::loadBlackListItems(dir.filePath("none"), dir.filePath("none"));
+}
+
+void TestPrefAgents::nameRuleAndCuts()
+{
+    QCOMPARE(blacklist::nameRule("My.apple.app"), QStringLiteral("Myle"));
+    QCOMPARE(blacklist::nameRule("Foo.App"), QStringLiteral("Foo.App"));
+    BlackList *r = blacklist::makeRecord(QString(200, 'n'), QString(300, 'i'), QString(300, 'p'));
+    QCOMPARE(blacklist::recordName(r).size(), 127);
+    QCOMPARE(blacklist::recordIdentifier(r).size(), 256);
+    QCOMPARE(blacklist::recordPath(r).size(), 256);
+    std::free(r);
+}
+
+QTEST_GUILESS_MAIN(TestPrefAgents)
+#include "test_prefagents.moc"
