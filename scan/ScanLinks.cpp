@@ -1,5 +1,10 @@
 #include "scan/ScanLinks.h"
 
+#include "preferences/PrefGlobals.h"
+#include "preferences/QVexilonMacSettings.h"
+
+#include <QCheckBox>
+
 #include "dialogs/CloseDialogs.h"
 #include "dialogs/NavigationNotices.h"
 
@@ -41,10 +46,24 @@ ScanLinks defaults()
 {
     ScanLinks links;
     links.ask = askWithDialogs;
-    links.thresholds = [] { return ScanThresholds(); };
-    links.iosBackupChecked = [] { return false; };
-    links.setLanguagesToDelete = [](const QStringList &) {};
-    links.setVolumeScanWin = [](bool) {};
+    // The preferences set these globals when their window loads; before that
+    // (0) the scan uses the preferences' own defaults.
+    links.thresholds = [] {
+        ScanThresholds t;
+        if (dwSetSizeOfLargeFiles > 0)
+            t.largeFileSize = dwSetSizeOfLargeFiles;
+        if (dwSetDateOfLargeFiles > 0)
+            t.largeFileDays = dwSetDateOfLargeFiles;
+        if (dwDuplicateFileSize > 0)
+            t.duplicateSize = dwDuplicateFileSize;
+        return t;
+    };
+    links.iosBackupChecked = [] {
+        return m_pGlobalVexilonMacSettings && m_pGlobalVexilonMacSettings->IOSBackupCheckBox
+               && m_pGlobalVexilonMacSettings->IOSBackupCheckBox->isChecked();
+    };
+    links.setLanguagesToDelete = [](const QStringList &languages) { lstLanguages = languages; };
+    links.setVolumeScanWin = [](bool hasResults) { bVolumeScanWin = hasResults; };
     links.navigate = [](QWidget *, ScanNavigation) {};
     links.quit = [] { QCoreApplication::quit(); };
     return links;
