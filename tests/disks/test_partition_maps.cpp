@@ -5,6 +5,7 @@
 #include "tests/disks/DiskImages.h"
 
 #include <QTemporaryDir>
+#include <climits>
 #include <QtTest>
 
 using namespace diskimg;
@@ -336,6 +337,8 @@ private slots:
         QCOMPARE(ReadDiskForUnicode(QStringLiteral("/dev/disk7"), 8, buf, 1024), 0);
         QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/dev/rdisk99"), 0, buf, 16), -1LL);
         QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/etc/passwd"), 0, buf, 16), -1LL);
+        // A sector whose byte offset does not fit 64 bits fails (no overflow).
+        QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/dev/rdisk7"), LLONG_MAX / 4, buf, 16), -1LL);
         // An image has no block-size ioctl: the caller falls back to 2048.
         QCOMPARE(vex::logicalSectorSize(QStringLiteral("/dev/rdisk7")), -1);
         SECTSIZE = saved;
