@@ -491,10 +491,14 @@ QString gptIdentifierAt(const QStringList &lines, int ordinal)
         const QStringList w = words(l);
         if (w.size() < 2)
             continue;
-        if (n != 0 && ++n == ordinal)
+        // Counting starts at the first partition's line; a later line whose
+        // number ends in 1 ("11:", "21:") is one more line, not a new start.
+        if (n != 0) {
+            if (++n == ordinal)
+                return checkedBsdName(w.last());
+        } else if (w.first() == QLatin1String("1:") && ++n == ordinal) {
             return checkedBsdName(w.last());
-        if (w.first().contains(QLatin1String("1:")) && ++n == ordinal)
-            return checkedBsdName(w.last());
+        }
     }
     return QString();
 }

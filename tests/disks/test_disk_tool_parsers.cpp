@@ -266,6 +266,15 @@ private slots:
         QCOMPARE(gptIdentifierAt(list, gptOrdinal(gpt, 909640)), QStringLiteral("disk0s5"));
         QCOMPARE(gptOrdinal(gpt, 959640), 0);   // a gap followed by no partition
         QCOMPARE(gptIdentifierAt(list, gptOrdinal(gpt, 34)), QStringLiteral("disk0s1"));  // the partition after the gap
+        // A disk of more than ten partitions: the lines of 11 and 21 are one
+        // step each, so the twelfth partition is not taken for the eleventh.
+        QStringList many = {QStringLiteral("   #:   TYPE NAME   SIZE   IDENTIFIER"),
+                            QStringLiteral("   0:   GUID_partition_scheme   *2.0 TB   disk3")};
+        for (int i = 1; i <= 23; ++i)
+            many << QStringLiteral("  %1:   Apple_HFS Vol%1   1.0 GB   disk3s%1").arg(i);
+        for (int i : {1, 11, 12, 21, 22, 23})
+            QCOMPARE(gptIdentifierAt(many, i), QStringLiteral("disk3s%1").arg(i));
+        QCOMPARE(gptIdentifierAt(many, 24), QString());
 
         const QStringList fdisk = canned(QStringLiteral("canned/fdisk__dev_rdisk1.txt"));
         QCOMPARE(mbrIdentifier(fdisk, 63, "disk1"), QStringLiteral("disk1s*1"));
