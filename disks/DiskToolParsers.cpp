@@ -515,7 +515,16 @@ QString mbrIdentifier(const QStringList &lines, long long startSector, const QSt
             continue;
         const QString start = w.at(9) == QLatin1String("[") ? w.at(10) : w.at(9).mid(1);
         if (decimal(start) == startSector) {
-            const QString number = i >= 13 ? QString::number(n + 2) : QString(w.first()).remove(QLatin1Char(':'));
+            // From line 13 on the logical partitions follow. A listing that
+            // numbers them within their own table (1 to 4) gets n + 2; one
+            // that prints the system's own number (5 and up) is taken at its
+            // word, as counting would name another partition there.
+            QString number = QString(w.first()).remove(QLatin1Char(':'));
+            if (i >= 13) {
+                const int own = QString(number).remove(QLatin1Char('*')).toInt();
+                if (own <= 4)
+                    number = QString::number(n + 2);
+            }
             // The active partition's star is removed by the caller's rule.
             return disk + QLatin1Char('s') + number;
         }

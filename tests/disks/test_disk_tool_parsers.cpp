@@ -280,6 +280,18 @@ private slots:
         QCOMPARE(mbrIdentifier(fdisk, 63, "disk1"), QStringLiteral("disk1s*1"));
         QCOMPARE(mbrIdentifier(fdisk, 3135, "disk1"), QStringLiteral("disk1s3"));  // line 13 on: n + 2
         QCOMPARE(mbrIdentifier(fdisk, 2111, "disk1"), QString());
+        // The stand-in prints the logical partitions under their own numbers
+        // (5 on): those are taken, for n + 2 would name partition 5 for 6 here.
+        QStringList own = fdisk.mid(0, 5);
+        own << QStringLiteral(" 1: 0B 1023 254  63 - 1023 254  63 [        63 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 2: 83 1023 254  63 - 1023 254  63 [      1063 -       1000] Linux")
+            << QStringLiteral(" 3: 0B 1023 254  63 - 1023 254  63 [      2063 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 4: 0F 1023 254  63 - 1023 254  63 [      3063 -       9000] Win95_Extended")
+            << QString() << QStringLiteral("Extended partition table:") << fdisk.at(3) << fdisk.at(4)
+            << QStringLiteral(" 5: 0B 1023 254  63 - 1023 254  63 [      3126 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 6: 0B 1023 254  63 - 1023 254  63 [      4189 -       1000] DOS_FAT_32");
+        QCOMPARE(mbrIdentifier(own, 3126, "disk0"), QStringLiteral("disk0s5"));
+        QCOMPARE(mbrIdentifier(own, 4189, "disk0"), QStringLiteral("disk0s6"));
 
         QCOMPARE(mountPoint(text("   Mount Point:               /Volumes/My Disk\n   Mount Point: /x\n")),
                  QStringLiteral("/Volumes/My Disk"));
