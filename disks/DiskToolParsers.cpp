@@ -491,10 +491,14 @@ QString gptIdentifierAt(const QStringList &lines, int ordinal)
         const QStringList w = words(l);
         if (w.size() < 2)
             continue;
-        if (n != 0 && ++n == ordinal)
+        // Counting starts at the first partition's line; a later line whose
+        // number ends in 1 ("11:", "21:") is one more line, not a new start.
+        if (n != 0) {
+            if (++n == ordinal)
+                return checkedBsdName(w.last());
+        } else if (w.first() == QLatin1String("1:") && ++n == ordinal) {
             return checkedBsdName(w.last());
-        if (w.first().contains(QLatin1String("1:")) && ++n == ordinal)
-            return checkedBsdName(w.last());
+        }
     }
     return QString();
 }
@@ -511,7 +515,16 @@ QString mbrIdentifier(const QStringList &lines, long long startSector, const QSt
             continue;
         const QString start = w.at(9) == QLatin1String("[") ? w.at(10) : w.at(9).mid(1);
         if (decimal(start) == startSector) {
-            const QString number = i >= 13 ? QString::number(n + 2) : QString(w.first()).remove(QLatin1Char(':'));
+            // From line 13 on the logical partitions follow. A listing that
+            // numbers them within their own table (1 to 4) gets n + 2; one
+            // that prints the system's own number (5 and up) is taken at its
+            // word, as counting would name another partition there.
+            QString number = QString(w.first()).remove(QLatin1Char(':'));
+            if (i >= 13) {
+                const int own = QString(number).remove(QLatin1Char('*')).toInt();
+                if (own <= 4)
+                    number = QString::number(n + 2);
+            }
             // The active partition's star is removed by the caller's rule.
             return disk + QLatin1Char('s') + number;
         }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -109,7 +110,9 @@ void GetSizeString(long long sectors, unsigned char *text, unsigned int sectorSi
 
 long long ReadDisk(const unsigned char *devicePath, long long sector, unsigned char *buffer, long long length)
 {
-    if (!devicePath || !buffer || length < 0 || sector < 0)
+    // A sector past any device would overflow the byte offset.
+    if (!devicePath || !buffer || length < 0 || sector < 0 || SECTSIZE == 0
+        || sector > LLONG_MAX / static_cast<long long>(SECTSIZE))
         return -1;
     return vex::readRawDevice(QString::fromUtf8(reinterpret_cast<const char *>(devicePath)),
                               sector * static_cast<long long>(SECTSIZE), buffer, length);

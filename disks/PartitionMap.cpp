@@ -191,6 +191,9 @@ void CheckVolumeHeader(const SectorReader &reader, Drive &record)
 bool ReturnLogicalDrivesInfo(const SectorReader &reader, uint32_t sector, ChainState &state,
                              std::vector<LogicalDriveNode> &nodes)
 {
+    // The table itself counts as visited, so a link back to it (or to the
+    // MBR) is not read a second time.
+    state.visited.insert(sector);
     const uint32_t ss = reader.sectorSize();
     if (ss < 449)
         return false;
@@ -235,11 +238,11 @@ bool ReturnLogicalDrivesInfo(const SectorReader &reader, uint32_t sector, ChainS
             }
             used = true;
             // A chain that loops back or never ends is cut here.
-            if (state.visited.contains(next) || state.depth >= ChainState::maxDepth)
+            if (state.visited.contains(next) || state.depth >= ChainState::maxDepth
+                || state.visited.size() >= ChainState::maxTables)
                 continue;
             if (reader.deviceBytes() >= 0 && static_cast<long long>(next) * ss >= reader.deviceBytes())
                 continue;
-            state.visited.insert(next);
             state.dwSectorNo = next;
             ++state.depth;
             ReturnLogicalDrivesInfo(reader, next, state, nodes);

@@ -84,6 +84,9 @@ struct ChainState
     QSet<uint32_t> visited;
     int depth = 0;
     static constexpr int maxDepth = 128;
+    /// Tables read in one walk: a map whose EBRs hold several links each
+    /// would otherwise branch out over the whole disk.
+    static constexpr int maxTables = 1024;
 };
 
 /// Reads one MBR/EBR table at `sector` and appends a node per recognised

@@ -38,6 +38,26 @@ bool ignoredName(const QString &name)
 {
     return name.startsWith(QLatin1String("zram")) || name.startsWith(QLatin1String("ram"));
 }
+
+// The disks present when the monitor starts: a first "change" event of one
+// of them (udev sends one when a writer closes the disk) is no arrival.
+void seedSizes(udev *u, QHash<QString, qint64> &sizes)
+{
+    udev_enumerate *en = udev_enumerate_new(u);
+    if (!en)
+        return;
+    udev_enumerate_add_match_subsystem(en, "block");
+    udev_enumerate_add_match_property(en, "DEVTYPE", "disk");
+    udev_enumerate_scan_devices(en);
+    udev_list_entry *entry;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(en)) {
+        if (udev_device *dev = udev_device_new_from_syspath(u, udev_list_entry_get_name(entry))) {
+            sizes.insert(QString::fromUtf8(udev_device_get_sysname(dev)), sysSize(dev));
+            udev_device_unref(dev);
+        }
+    }
+    udev_enumerate_unref(en);
+}
 } // namespace
 
 DiskEventMonitor::DiskEventMonitor() : d(new Private)
@@ -55,6 +75,9 @@ DiskEventMonitor::DiskEventMonitor() : d(new Private)
                 d->mon = nullptr;
             }
         }
+        // After receiving is on, so a disk that comes meanwhile is not missed.
+        if (d->mon)
+            seedSizes(d->u, d->sizes);
     }
     QMutexLocker lock(&registryMutex);
     monitors << this;

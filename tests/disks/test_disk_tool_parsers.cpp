@@ -266,11 +266,32 @@ private slots:
         QCOMPARE(gptIdentifierAt(list, gptOrdinal(gpt, 909640)), QStringLiteral("disk0s5"));
         QCOMPARE(gptOrdinal(gpt, 959640), 0);   // a gap followed by no partition
         QCOMPARE(gptIdentifierAt(list, gptOrdinal(gpt, 34)), QStringLiteral("disk0s1"));  // the partition after the gap
+        // A disk of more than ten partitions: the lines of 11 and 21 are one
+        // step each, so the twelfth partition is not taken for the eleventh.
+        QStringList many = {QStringLiteral("   #:   TYPE NAME   SIZE   IDENTIFIER"),
+                            QStringLiteral("   0:   GUID_partition_scheme   *2.0 TB   disk3")};
+        for (int i = 1; i <= 23; ++i)
+            many << QStringLiteral("  %1:   Apple_HFS Vol%1   1.0 GB   disk3s%1").arg(i);
+        for (int i : {1, 11, 12, 21, 22, 23})
+            QCOMPARE(gptIdentifierAt(many, i), QStringLiteral("disk3s%1").arg(i));
+        QCOMPARE(gptIdentifierAt(many, 24), QString());
 
         const QStringList fdisk = canned(QStringLiteral("canned/fdisk__dev_rdisk1.txt"));
         QCOMPARE(mbrIdentifier(fdisk, 63, "disk1"), QStringLiteral("disk1s*1"));
         QCOMPARE(mbrIdentifier(fdisk, 3135, "disk1"), QStringLiteral("disk1s3"));  // line 13 on: n + 2
         QCOMPARE(mbrIdentifier(fdisk, 2111, "disk1"), QString());
+        // The stand-in prints the logical partitions under their own numbers
+        // (5 on): those are taken, for n + 2 would name partition 5 for 6 here.
+        QStringList own = fdisk.mid(0, 5);
+        own << QStringLiteral(" 1: 0B 1023 254  63 - 1023 254  63 [        63 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 2: 83 1023 254  63 - 1023 254  63 [      1063 -       1000] Linux")
+            << QStringLiteral(" 3: 0B 1023 254  63 - 1023 254  63 [      2063 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 4: 0F 1023 254  63 - 1023 254  63 [      3063 -       9000] Win95_Extended")
+            << QString() << QStringLiteral("Extended partition table:") << fdisk.at(3) << fdisk.at(4)
+            << QStringLiteral(" 5: 0B 1023 254  63 - 1023 254  63 [      3126 -       1000] DOS_FAT_32")
+            << QStringLiteral(" 6: 0B 1023 254  63 - 1023 254  63 [      4189 -       1000] DOS_FAT_32");
+        QCOMPARE(mbrIdentifier(own, 3126, "disk0"), QStringLiteral("disk0s5"));
+        QCOMPARE(mbrIdentifier(own, 4189, "disk0"), QStringLiteral("disk0s6"));
 
         QCOMPARE(mountPoint(text("   Mount Point:               /Volumes/My Disk\n   Mount Point: /x\n")),
                  QStringLiteral("/Volumes/My Disk"));

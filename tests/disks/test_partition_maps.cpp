@@ -5,6 +5,7 @@
 #include "tests/disks/DiskImages.h"
 
 #include <QTemporaryDir>
+#include <climits>
 #include <QtTest>
 
 using namespace diskimg;
@@ -269,6 +270,33 @@ private slots:
         for (quint32 i = 0; i < 1000; ++i)
             mbrEntry(deep, (100 + i) * 512, 0, 0x05, i + 1, 1);
         QTest::newRow("endless chain") << deep;
+        QByteArray toMbr;  // a link whose 32-bit sum wraps round to sector 0
+        mbrEntry(toMbr, 0, 0, 0x0B, 63, 10);
+        mbrEntry(toMbr, 0, 1, 0x05, 100, 500);
+        mbrEntry(toMbr, 100 * 512, 0, 0x05, 0xFFFFFFFFu - 99, 10);
+        QTest::newRow("link back to the MBR") << toMbr;
+    }
+
+    void branchingChainIsCapped()
+    {
+        // Every EBR links to two more (a tree of 3000 tables, shallow enough
+        // for the depth limit never to cut it): the walk stops at its cap.
+        const quint32 E = 100, tables = 3000;
+        QByteArray b;
+        mbrEntry(b, 0, 0, 0x05, E, tables);
+        for (quint32 i = 0; i < tables; ++i) {
+            ensure(b, (E + i + 1) * 512);
+            if (2 * i + 1 < tables)
+                mbrEntry(b, (E + i) * 512, 0, 0x05, 2 * i + 1, 1);
+            if (2 * i + 2 < tables)
+                mbrEntry(b, (E + i) * 512, 1, 0x05, 2 * i + 2, 1);
+        }
+        CountingReader r(b, 512);
+        ChainState state;
+        std::vector<LogicalDriveNode> nodes;
+        ReturnLogicalDrivesInfo(r, 0, state, nodes);
+        QVERIFY(r.reads <= ChainState::maxTables + 1);
+        QCOMPARE(state.dwSectorNo, 0u);
     }
     void loopingChainEnds()
     {
@@ -309,6 +337,8 @@ private slots:
         QCOMPARE(ReadDiskForUnicode(QStringLiteral("/dev/disk7"), 8, buf, 1024), 0);
         QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/dev/rdisk99"), 0, buf, 16), -1LL);
         QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/etc/passwd"), 0, buf, 16), -1LL);
+        // A sector whose byte offset does not fit 64 bits fails (no overflow).
+        QCOMPARE(ReadDisk(reinterpret_cast<const unsigned char *>("/dev/rdisk7"), LLONG_MAX / 4, buf, 16), -1LL);
         // An image has no block-size ioctl: the caller falls back to 2048.
         QCOMPARE(vex::logicalSectorSize(QStringLiteral("/dev/rdisk7")), -1);
         SECTSIZE = saved;
