@@ -7,8 +7,8 @@
 namespace vex { class DiskEventMonitor; }
 
 /// Watches for whole disks appearing and leaving for the life of the process
-/// and reports them through m_driveInsertEjectInfo. Unlike the original run
-/// loop it can be stopped: the destructor stops and joins it.
+/// and reports them through m_driveInsertEjectInfo. It can be stopped:
+/// the destructor stops and joins it.
 class QAutoRefreshDriveThread : public QThread
 {
     Q_OBJECT
