@@ -1,0 +1,74 @@
+#pragma once
+// Globals that the home window's source file defines for the tool windows,
+// the scan's workers and result trees, and the exclusion and ignore lists.
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMultiHash>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct Drive;
+class QTreeWidgetItem;
+
+/// One entry of the exclusion list: a zero-filled record from calloc,
+/// released with free. Texts are UTF-16 code units without a terminator;
+/// readers take length / 2 units.
+struct BlackList
+{
+    char16_t wszAppPath[512];
+    uint32_t dwAppPathLength;
+    char16_t wszBundleIdentifier[512];
+    char16_t wszAppName[256];
+    uint32_t dwAppNameLength;
+    uint32_t dwBundleIdentifierLength;
+};
+
+/// Makes a record from the three texts (name cut to 255 bytes, path and
+/// identifier to 512 bytes); null when it cannot be allocated.
+BlackList *makeBlackListRecord(const QString &appName, const QString &bundleIdentifier, const QString &appPath);
+QString blackListAppName(const BlackList &record);
+QString blackListAppPath(const BlackList &record);
+QString blackListBundleIdentifier(const BlackList &record);
+
+extern QList<BlackList *> BlackListItems;
+extern BlackList *BlackListInfo;
+extern QMap<QString, QString> m_FileIgnoreMapList;
+
+extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
+extern QString strWhere;
+extern QString strLabelTotalChange, strLabelUnchekChange;
+extern QRect windowGeometry;
+extern QString strDirPath, strSelectVolume, strAppName;
+extern QStringList strListAppName;
+extern QStringList listSoftwareName, listLangList;
+extern QMultiHash<QString, QString> languageHashList, lprojHashList;
+extern QHash<QString, QString> lprojLangList, softwareHashList;
+extern QString strCSGlobalSize;
+extern QString strSizeForCompleteSize;
+extern QStringList strJunkAppList;
+extern QMultiHash<QString, QString> hashJunkList;
+extern QString strScanType;
+extern QStringList lstLanguages;
+extern QList<uint32_t> nFileIDList;
+extern QStringList strTrashItemList, strTrashAliasList;
+extern QStringList strWidget_ManageExtList;
+extern QString strSelectedVolumeMountPoint;
+extern QStringList strListName, strListPath, strListKind;
+
+// Selection, navigation and scan state shared with the other tool windows.
+extern Drive *m_SelectedDrive;
+extern bool bBoot;
+extern bool bSelectedBoot;
+extern QTreeWidgetItem *pItemforBackfromQScan;
+extern bool bRefreshExternalVol;
+extern qint64 CSGlobalSize;
+extern bool bVolumeScanWin;
+extern int windowNumber;
+extern int windowNumberForLoginItem;
+extern bool bReset;
+extern bool bUninstallWindow;
+extern bool bDropArea;
+extern bool bMemAnalyse, bMemResult, bMemoryCleanUp;

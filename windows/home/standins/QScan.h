@@ -1,0 +1,75 @@
+#pragma once
+// Stand-in results window until the results window is built: the interface
+// the home window uses (construction for a volume, the scan start, the five
+// size signals of the embedded workers, GoBack, CleanList) and the scan-wide
+// flags. Its scan finds nothing but reports through the same paths.
+#include <QObject>
+#include <QWidget>
+#include <atomic>
+
+struct Drive;
+class QLabel;
+
+#define VEX_STANDIN_WORKER(Class, Signal)                                                                              \
+    class Class : public QObject                                                                                       \
+    {                                                                                                                  \
+        Q_OBJECT                                                                                                       \
+    public:                                                                                                            \
+        void report(qint64 size, const QString &path) { emit Signal(size, path); }                                     \
+    signals:                                                                                                           \
+        void Signal(qint64 size, QString path);                                                                        \
+    };
+
+VEX_STANDIN_WORKER(QThreadLargeFiles, CSLargeSize)
+VEX_STANDIN_WORKER(QThreadTrashesLeftOvers, CSTrasheLeftoverSize)
+VEX_STANDIN_WORKER(QThreadSystemJunks, CSSystemJunkSize)
+VEX_STANDIN_WORKER(QThreadDuplicate, CSDuplicateSize)
+VEX_STANDIN_WORKER(QThreadLanguages, CSLanguageSize)
+#undef VEX_STANDIN_WORKER
+
+class QScan : public QWidget
+{
+    Q_OBJECT
+public:
+    /// With startNow false the caller connects first and then calls
+    /// StartVexilonMacScan, so no report of the workers is lost.
+    QScan(QWidget *parent, bool bBoot, Drive *drive, bool startNow = true);
+
+    void StartVexilonMacScan();
+    /// Frees every scan-result list.
+    static void CleanList();
+    void OnStopImmediatelyDisableTree();
+
+    QThreadLargeFiles m_ThreadLargeFiles;
+    QThreadTrashesLeftOvers m_ThreadTrashesLeftOvers;
+    QThreadSystemJunks m_ThreadSystemJunks;
+    QThreadDuplicate m_ThreadDuplicate;
+    QThreadLanguages m_ThreadLanguages;
+
+    bool m_bBoot;
+    Drive *m_pDrive;
+
+signals:
+    void GoBack(bool);
+
+private slots:
+    void OnCategoryStep();
+    void OnBack();
+
+private:
+    int m_step = 0;
+    QLabel *m_pResult = nullptr;
+};
+
+// Started flags of the categories: set by the scan start, cleared by each
+// category's finish. A scan runs while any is set.
+extern bool bCacheStarted, bLogStarted, bSystemJunkStarted, bTrashesLeftOversStarted, bManageExtensions, bLargeFile,
+    bDuplicateFile, bLanguages;
+extern bool bStartScan;
+extern bool bStopImediatly;
+/// Stop requests polled by the workers on their own threads.
+extern std::atomic<bool> bScanStop;
+extern std::atomic<bool> bRiroZuzedovStop;
+
+/// Any of the eight started flags set.
+bool anyCategoryStarted();
