@@ -9,12 +9,20 @@ class GlobalApp : public QObject
 {
     Q_OBJECT
 public:
+    /// The interface languages in the order of the translator pairs.
+    enum Language { German, French, Italian, Spanish, Chinese, Japanese, English, LanguageCount };
+
     GlobalApp();
     ~GlobalApp() override;
 
     /// The modal message box: id 1 question, 2 information, 3 warning picture;
-    /// `lines` blank paragraphs above the text. One OK button.
+    /// `lines` < 2 puts two blank paragraphs above the text, otherwise one.
+    /// One OK button. The text comes translated from the caller.
     void ShowMessage(unsigned int id, QString text, int lines);
+
+    /// Qt's translation and the program's own translation of a language.
+    QTranslator &qtTranslator(Language language);
+    QTranslator &ownTranslator(Language language);
 
     bool bOnlineHelp = false;
     struct Rgb { int red, green, blue; };

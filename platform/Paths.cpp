@@ -19,17 +19,47 @@ bool hasMappedRoot()
     return rootFolder() != QLatin1String("/");
 }
 
-QString macPath(const QString &p)
+namespace {
+bool isUnder(const QString &p, const QLatin1String &folder)
 {
-    if (!p.startsWith(QLatin1Char('/')))
+    return p == folder || (p.startsWith(folder) && p.at(folder.size()) == QLatin1Char('/'));
+}
+
+// A ".." component would lead out of the root; resolve it first (an absolute
+// path cannot climb above "/"). Other paths keep their exact form.
+QString withoutParentSteps(const QString &p)
+{
+    const QStringList parts = p.split(QLatin1Char('/'));
+    if (!parts.contains(QLatin1String("..")))
         return p;
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..")) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+        } else if (!part.isEmpty() && part != QLatin1String(".")) {
+            kept << part;
+        }
+    }
+    QString clean = QLatin1Char('/') + kept.join(QLatin1Char('/'));
+    if (p.endsWith(QLatin1Char('/')) && !clean.endsWith(QLatin1Char('/')))
+        clean += QLatin1Char('/');
+    return clean;
+}
+} // namespace
+
+QString macPath(const QString &macAbsolute)
+{
+    if (!macAbsolute.startsWith(QLatin1Char('/')))
+        return macAbsolute;
+    const QString p = withoutParentSteps(macAbsolute);
     const QString root = rootFolder();
     if (root == QLatin1String("/")) {
         // Running on the real machine: the macOS home folders are the Linux ones.
-        if (p == QLatin1String("/private/var/root") || p.startsWith(QLatin1String("/private/var/root/")))
+        if (isUnder(p, QLatin1String("/private/var/root")))
             return QStringLiteral("/root") + p.mid(17);
-        if (p.startsWith(QLatin1String("/Users/")) && !p.startsWith(QLatin1String("/Users/Shared")))
-            return QStringLiteral("/home/") + p.mid(7);
+        if (isUnder(p, QLatin1String("/Users")) && !isUnder(p, QLatin1String("/Users/Shared")))
+            return QStringLiteral("/home") + p.mid(6);
         return p;
     }
     if (p == QLatin1String("/"))

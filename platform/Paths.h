@@ -10,8 +10,10 @@ QString rootFolder();
 /// True when VEXILON_ROOT names a root other than "/".
 bool hasMappedRoot();
 /// Maps an absolute macOS path under the root. Relative paths come back as they
-/// are. With the root "/", "/Users/<name>" is the Linux home of that name and
-/// "/private/var/root" is "/root".
+/// are. With the root "/", "/Users/<name>" is the Linux home of that name
+/// ("/Users" itself is "/home", "/Users/Shared" stays) and "/private/var/root"
+/// is "/root". ".." components are resolved first, so the result never leaves
+/// the root.
 QString macPath(const QString &absoluteMacPath);
 /// The reverse of macPath for paths under the root; others come back unchanged.
 QString unmapPath(const QString &hostPath);

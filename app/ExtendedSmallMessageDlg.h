@@ -1,0 +1,21 @@
+#pragma once
+// The message box behind GlobalApp::ShowMessage.
+#include "app/FramelessDialog.h"
+#include "ui_ExtendedSmallMessageDlg.h"
+
+class ExtendedSmallMessageDlg : public FramelessDialog, public Ui_ExtendedSmallMsg
+{
+    Q_OBJECT
+public:
+    /// `id` picks the picture: 1 question, 2 information, 3 warning, else none.
+    explicit ExtendedSmallMessageDlg(unsigned int id, QWidget *parent = nullptr);
+
+    /// Picture resource of a message id; empty for ids without one.
+    static QString pictureOf(unsigned int id);
+
+protected:
+    void retranslateShell() override;
+
+private:
+    void SetFixedSizeWidget();
+};

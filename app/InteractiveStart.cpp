@@ -1,0 +1,135 @@
+#include "app/InteractiveStart.h"
+
+#include "app/Globals.h"
+#include "app/QLicenseAgreement.h"
+#include "app/QWaitClass.h"
+#include "app/TaskDispatch.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool comeToFront = true;
+
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+} // namespace
+
+bool CheckApp()
+{
+    const QSettings userDefaults(QSettings::NativeFormat, QSettings::UserScope,
+                                 QStringLiteral("Quarnel"), QStringLiteral("VexilonMac"));
+    comeToFront = !userDefaults.value(QStringLiteral("LaunchAsAgentApp"), false).toBool();
+    return comeToFront;
+}
+
+void bringToFront(QWidget *window)
+{
+    if (comeToFront && window) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+bool readLauncherMarker(const QString &path)
+{
+    // A link planted in the shared folder must not start a scan.
+    if (isLink(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.read(19);
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    return text == "LaunchVexilonMac-1";
+}
+
+bool consumeLauncherMarker()
+{
+    const QString marker = launcherMarkerPath();
+    bScheduleLauncher = readLauncherMarker(marker);
+    if (bScheduleLauncher)
+        vex::writeFileNoFollow(marker, launcherMarkerRecord(false), 0644);
+    if (QFileInfo(marker).exists() || isLink(marker))
+        vex::removePath(marker, vex::RemoveMode::Single);
+    return bScheduleLauncher;
+}
+
+QString agreementPlistPath()
+{
+    return vex::macPath(QStringLiteral("/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+}
+
+bool isAgreementAccepted(QSettings &agreement)
+{
+    return agreement.value(QStringLiteral("LicenseAgreement")).toString() == QLatin1String("Agree");
+}
+
+bool storeAgreement(QSettings &agreement)
+{
+    const QString path = agreement.fileName();
+    if (isLink(path)) {
+        qWarning() << "not writing the agreement through a symbolic link:" << path;
+        return false;
+    }
+    agreement.setValue(QStringLiteral("LicenseAgreement"), QStringLiteral("Agree"));
+    agreement.sync();
+    if (agreement.status() != QSettings::NoError)
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool modeSet = ::fchmod(fd, 0644) == 0;
+    ::close(fd);
+    return modeSet;
+}
+
+bool passAgreementGate(QSettings &agreement, const std::function<bool()> &askUser)
+{
+    if (isAgreementAccepted(agreement))
+        return true;
+    if (!askUser || !askUser())
+        return false;
+    // Accepted even when the record cannot be kept; the next start asks again.
+    storeAgreement(agreement);
+    return true;
+}
+
+bool askLicenseAgreement()
+{
+    QLicenseAgreement dialog(nullptr);
+    dialog.show();
+    bringToFront(&dialog);
+    const int result = dialog.exec();
+    return result == QDialog::Accepted && dialog.AgreeButton->isChecked();
+}
+
+int runInteractiveStart()
+{
+    CheckApp();
+    consumeLauncherMarker();
+    // Open until main returns.
+    auto agreement = vex::openPlist(agreementPlistPath());
+    if (!passAgreementGate(*agreement, askLicenseAgreement))
+        return 0;
+    QWaitClass splash(nullptr);
+    splash.show();
+    splash.raise();
+    bringToFront(&splash);
+    return QApplication::exec();
+}

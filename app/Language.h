@@ -1,0 +1,36 @@
+#pragma once
+// The interface language: chosen from LanguageType of the link plist at
+// start, with the translations of every language loaded so the preferences
+// window can switch without reading files.
+#include "app/GlobalApp.h"
+
+#include <QString>
+#include <QVariant>
+
+/// LanguageType as stored (text or number) to a language; 0, missing, not a
+/// number and anything outside 0..6 are English.
+GlobalApp::Language languageFromType(const QVariant &languageType);
+/// Clears the other flags and sets the one of `language`.
+void setLanguageFlags(GlobalApp &app, GlobalApp::Language language);
+/// The language of the flags, tested German, French, Italian, Spanish,
+/// Chinese, Japanese, else English.
+GlobalApp::Language languageOfFlags(const GlobalApp &app);
+/// "/Translation/EN" ... "/Translation/CN".
+QString translationFolderOf(GlobalApp::Language language);
+/// Base names of the compiled translations: "qt_de" and "LANG_DE" ...
+QString qtTranslationName(GlobalApp::Language language);
+QString ownTranslationName(GlobalApp::Language language);
+/// The translation root R: the executable's folder, up one, into "Resources".
+QString translationRootFrom(const QString &exeDir);
+
+/// Loads every language into its pair and installs the pair of the chosen
+/// language (Qt's first, the program's own second). Missing files leave a
+/// translator empty; nothing is reported.
+void loadAndInstallTranslators(GlobalApp &app, const QString &root, GlobalApp::Language chosen);
+/// Reads LanguageType from app.strLinkPlistPath, sets the flags and loads and
+/// installs the translators from the root beside `exeDir`.
+void SetInterfaceLanguage(GlobalApp &app, const QString &exeDir);
+/// Run-time switch: removes every installed pair, installs the pair of
+/// `language` (loaded at start) and sets the flags. Writing LanguageType is
+/// the caller's.
+void switchInterfaceLanguage(GlobalApp &app, GlobalApp::Language language);

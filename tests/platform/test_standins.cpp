@@ -1,0 +1,179 @@
+// The sw_vers and open stand-ins and the OS-version provider they share.
+#include "platform/OsVersion.h"
+#include "platform/Plist.h"
+#include "platform/ProcessRunner.h"
+#include "tests/support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+const char *const versionPlist = "/System/Library/CoreServices/SystemVersion.plist";
+
+QByteArray fixtureVersionPlist()
+{
+    QFile f(vextest::fixturePath(QStringLiteral("platform") + versionPlist));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList toolLog(const vextest::ScopedRoot &root)
+{
+    QFile f(root.path() + "/var/log/vexilon-tools.log");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+// What the fake xdg-open was asked: one list of arguments per call.
+QList<QStringList> xdgCalls(const vextest::ScopedRoot &root)
+{
+    QList<QStringList> calls;
+    QFile f(root.path() + "/xdg-open.calls");
+    if (!f.open(QIODevice::ReadOnly))
+        return calls;
+    QStringList lines;
+    for (const QByteArray &part : f.readAll().split('\0'))
+        lines << QString::fromUtf8(part);
+    for (int i = 0; i < lines.size() && !lines.at(i).isEmpty();) {
+        const int n = lines.at(i).toInt();
+        calls << lines.mid(i + 1, n);
+        i += n + 1;
+    }
+    return calls;
+}
+
+} // namespace
+
+class TestStandIns : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { qunsetenv("VEXILON_TOOLS"); }
+
+    void versionFromRootPlist()
+    {
+        vextest::ScopedRoot root;
+        const QString file = root.writeFile(versionPlist, fixtureVersionPlist());
+        if (!vex::readPlistFile(file).isValid())
+            QSKIP("this build has no plist reader yet");
+
+        QCOMPARE(vex::productVersion(), "10.15.7");
+        QCOMPARE(vex::productName(), "Mac OS X");
+        QCOMPARE(vex::productBuildVersion(), "19H2");
+
+        const vex::RunResult all = vex::runTool("sw_vers", {});
+        QVERIFY(all.ok());
+        QCOMPARE(all.out, (QStringList{"ProductName:\tMac OS X", "ProductVersion:\t10.15.7",
+                                       "BuildVersion:\t19H2"}));
+        // How callers read it: the ProductVersion line, second ":" part, trimmed.
+        const QString line = all.out.filter("ProductVersion").value(0);
+        QCOMPARE(line.split(':', Qt::SkipEmptyParts).value(1).trimmed(), "10.15.7");
+
+        const vex::RunResult one = vex::runTool("sw_vers", {"-productVersion"});
+        QVERIFY(one.ok());
+        QCOMPARE(one.out, QStringList{"10.15.7"});
+        QCOMPARE(vex::runTool("sw_vers", {"-buildVersion"}).out, QStringList{"19H2"});
+    }
+
+    void noVersionWithoutUsablePlist_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("not a plist") << QByteArray("ProductVersion = 10.15.7\n");
+        QTest::newRow("truncated") << fixtureVersionPlist().left(200);
+        QTest::newRow("no ProductVersion key")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                          "<key>ProductName</key><string>Mac OS X</string></dict></plist>\n");
+    }
+    void noVersionWithoutUsablePlist()
+    {
+        QFETCH(QByteArray, content);
+        vextest::ScopedRoot root;
+        if (!content.isNull())
+            root.writeFile(versionPlist, content);
+        QCOMPARE(vex::productVersion(), QString());
+        for (const QStringList &args : {QStringList{}, QStringList{"-productVersion"}}) {
+            const vex::RunResult r = vex::runTool("sw_vers", args);
+            QVERIFY(r.started);
+            QVERIFY(r.exitCode != 0);
+            QVERIFY(r.out.isEmpty());
+        }
+        if (!content.isNull())
+            QCOMPARE(QFile(root.path() + versionPlist).size(), qint64(content.size()));
+    }
+
+    void openHandsOverOrDoesNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("handedOver");
+        const QString odd = "https://example.com/a b?q=$(id)&x=';rm -rf ~'";
+        QTest::newRow("web url") << QStringList{odd} << 0 << QStringList{odd};
+        QTest::newRow("mail url") << QStringList{"mailto:help@example.com"} << 0
+                                  << QStringList{"mailto:help@example.com"};
+        QTest::newRow("file url") << QStringList{"file:///tmp/Eula%20EN.pdf"} << 0
+                                  << QStringList{"file:///tmp/Eula%20EN.pdf"};
+        QTest::newRow("with application") << QStringList{"-a", "/Applications/Safari.app", "file:///x.pdf"}
+                                          << 0 << QStringList{};
+        QTest::newRow("preference pane") << QStringList{"/System/Library/PreferencePanes/Security.prefPane"}
+                                         << 0 << QStringList{};
+        QTest::newRow("other scheme") << QStringList{"smb://server/share"} << 1 << QStringList{};
+        QTest::newRow("script url") << QStringList{"javascript:alert(1)"} << 1 << QStringList{};
+        QTest::newRow("missing file") << QStringList{"/nonexistent/file.txt"} << 1 << QStringList{};
+        QTest::newRow("no operand") << QStringList{} << 1 << QStringList{};
+    }
+    void openHandsOverOrDoesNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, handedOver);
+        vextest::ScopedRoot root;
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", vextest::fixturePath("tools/xdg").toUtf8() + ':' + oldPath);
+        const vex::RunResult r = vex::runTool("open", args);
+        qputenv("PATH", oldPath);
+
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.out.isEmpty());
+        const QList<QStringList> calls = xdgCalls(root);
+        if (handedOver.isEmpty())
+            QVERIFY(calls.isEmpty());
+        else
+            QCOMPARE(calls, QList<QStringList>{handedOver});
+        QCOMPARE(toolLog(root), QStringList{(QStringList{"open"} + args).join('\t')});
+    }
+
+    void openExistingFileAndLogEscapes()
+    {
+        vextest::ScopedRoot root;
+        const QString file = root.writeFile("/Users/Shared/read\tme\n.txt", "x");
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", vextest::fixturePath("tools/xdg").toUtf8() + ':' + oldPath);
+        const vex::RunResult r = vex::runTool("open", {file});
+        qputenv("PATH", oldPath);
+        QVERIFY(r.ok());
+        QCOMPARE(xdgCalls(root), QList<QStringList>{QStringList{file}});
+        QString escaped = file;
+        escaped.replace('\t', "\\t").replace('\n', "\\n");
+        QCOMPARE(toolLog(root), QStringList{"open\t" + escaped});
+    }
+
+    void openWithoutXdgOpenFails()
+    {
+        vextest::ScopedRoot root;
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", root.path().toUtf8());
+        const vex::RunResult r = vex::runTool("open", {"https://example.com/"});
+        qputenv("PATH", oldPath);
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandIns)
+#include "test_standins.moc"
