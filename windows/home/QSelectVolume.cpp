@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "disks/QGetVolumeThread.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"

@@ -10,22 +10,51 @@
 struct Drive;
 class QLabel;
 
-#define VEX_STANDIN_WORKER(Class, Signal)                                                                              \
-    class Class : public QObject                                                                                       \
-    {                                                                                                                  \
-        Q_OBJECT                                                                                                       \
-    public:                                                                                                            \
-        void report(qint64 size, const QString &path) { emit Signal(size, path); }                                     \
-    signals:                                                                                                           \
-        void Signal(qint64 size, QString path);                                                                        \
-    };
+class QThreadLargeFiles : public QObject
+{
+    Q_OBJECT
+public:
+    void report(qint64 size, const QString &path) { emit CSLargeSize(size, path); }
+signals:
+    void CSLargeSize(qint64 size, QString path);
+};
 
-VEX_STANDIN_WORKER(QThreadLargeFiles, CSLargeSize)
-VEX_STANDIN_WORKER(QThreadTrashesLeftOvers, CSTrasheLeftoverSize)
-VEX_STANDIN_WORKER(QThreadSystemJunks, CSSystemJunkSize)
-VEX_STANDIN_WORKER(QThreadDuplicate, CSDuplicateSize)
-VEX_STANDIN_WORKER(QThreadLanguages, CSLanguageSize)
-#undef VEX_STANDIN_WORKER
+class QThreadTrashesLeftOvers : public QObject
+{
+    Q_OBJECT
+public:
+    void report(qint64 size, const QString &path) { emit CSTrasheLeftoverSize(size, path); }
+signals:
+    void CSTrasheLeftoverSize(qint64 size, QString path);
+};
+
+class QThreadSystemJunks : public QObject
+{
+    Q_OBJECT
+public:
+    void report(qint64 size, const QString &path) { emit CSSystemJunkSize(size, path); }
+signals:
+    void CSSystemJunkSize(qint64 size, QString path);
+};
+
+class QThreadDuplicate : public QObject
+{
+    Q_OBJECT
+public:
+    void report(qint64 size, const QString &path) { emit CSDuplicateSize(size, path); }
+signals:
+    void CSDuplicateSize(qint64 size, QString path);
+};
+
+class QThreadLanguages : public QObject
+{
+    Q_OBJECT
+public:
+    void report(qint64 size, const QString &path) { emit CSLanguageSize(size, path); }
+signals:
+    void CSLanguageSize(qint64 size, QString path);
+};
+
 
 class QScan : public QWidget
 {
