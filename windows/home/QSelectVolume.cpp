@@ -620,16 +620,16 @@ void QSelectVolume::OnStart()
     const bool nothing = bBoot ? CheckIfNoOptionSelectedForVexilonMac() : CheckIfNoOptionSelectedForPurloc();
     if (nothing) {
         giveBack();
-        pApp.ShowMessage(2,
-                         tr("No item selected for scanning.") + QStringLiteral("\n")
-                             + tr("Click       icon to open 'Preferences' and select items for scanning."),
-                         1);
+        m_pNotice = toolshell::showNotice(tr("Select Scan Item"),
+                                          tr("No item selected for scanning.") + QStringLiteral("\n")
+                                              + tr("Click       icon to open 'Preferences' and select items for scanning."));
         return;
     }
     // Another volume without a mount point would be searched from "".
     if (!bBoot && !selectedVolumeMounted()) {
         giveBack();
-        pApp.ShowMessage(3, tr("The selected volume is not mounted. Mount it and scan again."), 1);
+        m_pNotice = toolshell::showNotice(tr("Select Scan Item"),
+                                          tr("The selected volume is not mounted. Mount it and scan again."));
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "ui_SelectVolumeDialog.h"
 #include "windows/home/ToolWindowShell.h"
 
+#include <QPointer>
 #include <QStringList>
 
 class AboutDlg;
@@ -67,6 +68,8 @@ public:
     /// True while a rebuild of the volume list runs.
     bool volumeListRebuilding() const;
     ScanStopSchedule *stopSchedule() const { return m_pStopSchedule; }
+    /// The latest notice of the scan launch (freed when closed).
+    QPointer<QWidget> m_pNotice;
 
     QScan *m_pScan = nullptr;
     AboutDlg *m_pAboutDlg = nullptr;

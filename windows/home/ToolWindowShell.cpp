@@ -235,6 +235,36 @@ void setAsker(Asker a)
     asker() = std::move(a);
 }
 
+namespace {
+std::function<void()> &quitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void quitApplication()
+{
+    if (quitHook())
+        quitHook()();
+    else
+        QCoreApplication::quit();
+}
+
+void setQuitHook(std::function<void()> hook)
+{
+    quitHook() = std::move(hook);
+}
+
+QWidget *showNotice(const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return box;
+}
+
 } // namespace toolshell
 
 using namespace toolshell;
@@ -417,7 +447,7 @@ void ToolWindowShell::OnClose()
     }
     if (ask(Question::VolumeClose)) {
         freeResultLists();
-        QCoreApplication::quit();
+        quitApplication();
     }
 }
 
@@ -425,7 +455,7 @@ void ToolWindowShell::closeEvent(QCloseEvent *event)
 {
     if (ask(Question::EventClose)) {
         event->accept();
-        QCoreApplication::quit();
+        quitApplication();
     } else {
         event->ignore();
     }

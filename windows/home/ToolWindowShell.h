@@ -55,6 +55,14 @@ using Asker = std::function<bool(Question)>;
 bool ask(Question question);
 void setAsker(Asker asker);
 
+/// Ends the application's event loop; tests replace it.
+void quitApplication();
+void setQuitHook(std::function<void()> hook);
+
+/// A notice shown without a modal loop; it frees itself when closed.
+/// Returns the notice (tests look at it).
+QWidget *showNotice(const QString &title, const QString &text);
+
 /// Sizes a per-language layout gives the frame.
 struct FrameLayout {
     int width;

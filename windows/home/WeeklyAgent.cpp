@@ -43,7 +43,9 @@ int CreatePlistFileWeekly(int hour, int minute, int weekday)
 {
     const QString exe = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/VexilonMac");
     // A failed write (no right to the folder) leaves no file; the next start tries again.
-    vex::writePlistFile(vex::macPath(agentPath()), agentDictionary(exe, hour, minute, weekday));
+    const QString path = vex::macPath(agentPath());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    vex::writePlistFile(path, agentDictionary(exe, hour, minute, weekday));
     return 0;
 }
 

@@ -58,25 +58,27 @@ void QScan::OnCategoryStep()
 {
     // One category ends per step; the large-file and duplicate steps report
     // a find first, through the same signals as the real workers.
-    struct Step { bool *flag; void (QSelectVolume::*done)(); };
-    const Step steps[] = {{&bCacheStarted, &QSelectVolume::SetImageCache},
-                          {&bManageExtensions, &QSelectVolume::SetImageExtension},
-                          {&bLogStarted, &QSelectVolume::SetImageLog},
-                          {&bDuplicateFile, &QSelectVolume::SetImageDuplicate},
-                          {&bLargeFile, &QSelectVolume::SetImageLarge},
-                          {&bTrashesLeftOversStarted, &QSelectVolume::SetImageTrash},
-                          {&bSystemJunkStarted, &QSelectVolume::SetImageJunk},
-                          {&bLanguages, &QSelectVolume::SetImageLanguage}};
-    if (m_step >= 8)
-        return;
-    if (m_step == 3)
+    const int step = m_step++;
+    QSelectVolume *home = pQSelectVolume;
+    switch (step) {
+    case 0: bCacheStarted = false; if (home) home->SetImageCache(); break;
+    case 1: bManageExtensions = false; if (home) home->SetImageExtension(); break;
+    case 2: bLogStarted = false; if (home) home->SetImageLog(); break;
+    case 3:
         m_ThreadDuplicate.report(0, QString());
-    if (m_step == 4)
+        bDuplicateFile = false;
+        if (home) home->SetImageDuplicate();
+        break;
+    case 4:
         m_ThreadLargeFiles.report(0, QString());
-    *steps[m_step].flag = false;
-    if (pQSelectVolume)
-        (pQSelectVolume->*steps[m_step].done)();
-    ++m_step;
+        bLargeFile = false;
+        if (home) home->SetImageLarge();
+        break;
+    case 5: bTrashesLeftOversStarted = false; if (home) home->SetImageTrash(); break;
+    case 6: bSystemJunkStarted = false; if (home) home->SetImageJunk(); break;
+    case 7: bLanguages = false; if (home) home->SetImageLanguage(); break;
+    default: return;
+    }
     if (anyCategoryStarted()) {
         QTimer::singleShot(bScanStop ? 0 : 200, this, &QScan::OnCategoryStep);
         return;
