@@ -11,9 +11,24 @@
 
 #include <cstdio>
 
+namespace {
+// Launch agents and schedulers start the task modes without a display; the
+// toolkit would abort before the task name is even looked at. Returns true
+// when there is no display to show windows on.
+bool runOffscreenWithoutDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+} // namespace
+
 int vexMain(int argc, char **argv)
 {
     QCoreApplication::setSetuidAllowed(true);
+    const bool noDisplay = runOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     vex::plistFormat();
     createLauncherFolder();
@@ -35,5 +50,10 @@ int vexMain(int argc, char **argv)
     DispatchPrefs dispatchPrefs;
     dispatchPrefs.trashStatusMonitor = dispatchSettings->value(QStringLiteral("TrashStatusMonitor"), false).toBool();
     dispatchPrefs.autoUninstaller = dispatchSettings->value(QStringLiteral("AutoUninstaller"), false).toBool();
+    if (noDisplay && TaskName.isEmpty()) {
+        // Nobody could answer the licence agreement or see the windows.
+        std::fputs("\nVexilonMac: no display (DISPLAY or WAYLAND_DISPLAY) for the interactive application\n", stderr);
+        return 1;
+    }
     return dispatchTask(TaskName, dispatchPrefs, defaultTaskModeRunners());
 }

@@ -520,7 +520,15 @@ QSettings::Format plistFormat()
 
 std::unique_ptr<QSettings> openPlist(const QString &path)
 {
-    return std::make_unique<QSettings>(path, plistFormat());
+    auto settings = std::make_unique<QSettings>(path, plistFormat());
+    // A file we cannot read would be replaced by the next write; keep its bytes
+    // beside it so nothing the user had is lost.
+    if (settings->status() == QSettings::FormatError) {
+        const QString keep = path + QStringLiteral(".unreadable");
+        if (!QFileInfo::exists(keep))
+            QFile::copy(path, keep);
+    }
+    return settings;
 }
 
 QVariant readPlistFile(const QString &path)

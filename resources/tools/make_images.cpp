@@ -376,14 +376,14 @@ void drawWidgets(QPainter &p, const QRectF &r, const QColor &c)
 void drawPuzzle(QPainter &p, const QRectF &r, const QColor &c)
 {
     const qreal s = qMin(r.width(), r.height()) * 0.5;
-    QPainterPath piece;
-    piece.addRect(QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s));
+    QPainterPath square;
+    square.addRect(QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s));
     QPainterPath knob;
     knob.addEllipse(QPointF(r.center().x(), r.center().y() - s / 2), s * 0.18, s * 0.18);
     knob.addEllipse(QPointF(r.center().x() + s / 2, r.center().y()), s * 0.18, s * 0.18);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawPath(piece.united(knob));
+    p.drawPath(square.united(knob));
 }
 
 void drawRefresh(QPainter &p, const QRectF &r, const QColor &c)

@@ -1,5 +1,5 @@
 // The built program, copied into a bundle-shaped temporary tree and started
-// with a task name that names no mode.
+// with a task name that names no mode, with and without a display.
 #include "platform/Plist.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -7,24 +7,52 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+namespace {
+/// Copies the program into a bundle tree under `base` and returns its path.
+QString stageProgram(const QString &base)
+{
+    const QString exe = apptest::makeBundleTree(base) + "/VexilonMac";
+    if (!QFile::copy(QStringLiteral(VEX_EXE), exe)
+        || !QFile::setPermissions(exe, QFile::permissions(QStringLiteral(VEX_EXE))))
+        return QString();
+    return exe;
+}
+
+/// The environment of a start: the root, and a display only when asked.
+QProcessEnvironment startEnvironment(const QString &root, bool offscreen)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VEXILON_ROOT", root);
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    if (offscreen)
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+} // namespace
+
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
 private slots:
+    void unknownTaskPrintsPrefsPathAndCreatesPrefs_data()
+    {
+        QTest::addColumn<bool>("offscreen");
+        QTest::newRow("offscreen platform") << true;
+        // Launch agents start the task modes with no display at all.
+        QTest::newRow("no display") << false;
+    }
     void unknownTaskPrintsPrefsPathAndCreatesPrefs()
     {
+        QFETCH(bool, offscreen);
         QTemporaryDir tmp;
         QTemporaryDir root;
-        const QString exeDir = apptest::makeBundleTree(tmp.path());
-        const QString exe = exeDir + "/VexilonMac";
-        QVERIFY(QFile::copy(QStringLiteral(VEX_EXE), exe));
-        QVERIFY(QFile::setPermissions(exe, QFile::permissions(QStringLiteral(VEX_EXE))));
+        const QString exe = stageProgram(tmp.path());
+        QVERIFY(!exe.isEmpty());
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXILON_ROOT", root.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(startEnvironment(root.path(), offscreen));
         program.start(exe, {"SomeOtherTask"});
         QVERIFY(program.waitForFinished(60000));
         const QByteArray err = program.readAllStandardError();
@@ -54,6 +82,24 @@ private slots:
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(reader.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), data + "/Glass.wav");
+    }
+
+    void interactiveStartWithoutDisplaySaysSo()
+    {
+        QTemporaryDir tmp;
+        QTemporaryDir root;
+        const QString exe = stageProgram(tmp.path());
+        QVERIFY(!exe.isEmpty());
+        QDir().mkpath(root.path() + "/var/tmp");
+        QProcess program;
+        program.setProcessEnvironment(startEnvironment(root.path(), false));
+        program.start(exe, QStringList());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("no display"));
+        // Nothing was asked, so nothing was agreed.
+        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
     }
 };
 

@@ -181,11 +181,16 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
+        // A scheduled run is pending: the marker is consumed before the gate.
+        const QString marker = root.writeFile("/var/tmp/.LauncherSettings", QByteArray("LaunchVexilonMac-1\0", 19));
+        bScheduleLauncher = false;
         answerLicenseDialog(false);
         QCOMPARE(runInteractiveStart(), 0);
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QWaitClass *>(w));
         QVERIFY(!QFileInfo::exists(agreementPlistPath()));
+        QVERIFY(bScheduleLauncher);
+        QVERIFY(!QFileInfo::exists(marker));
     }
 
     void interactiveStartAcceptedShowsTheSplash()

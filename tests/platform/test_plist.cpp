@@ -174,6 +174,10 @@ private slots:
             s->sync();
         }
         QCOMPARE(fileBytes(path), content);
+        // A later write replaces the file, but the unreadable bytes stay beside it.
+        vex::openPlist(path)->setValue("Count", 1);
+        QCOMPARE(vex::openPlist(path)->value("Count").toInt(), 1);
+        QCOMPARE(fileBytes(path + ".unreadable"), content);
     }
 
     // A write puts a new file in place: a second link to the old file keeps

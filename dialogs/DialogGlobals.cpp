@@ -1,0 +1,3 @@
+#include "dialogs/DialogGlobals.h"
+
+std::atomic<bool> bRiroZuzedovStop{false};

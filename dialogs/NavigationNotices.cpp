@@ -1,0 +1,98 @@
+#include "dialogs/NavigationNotices.h"
+
+#include "dialogs/PopupLanguage.h"
+
+namespace {
+struct GearLayout {
+    PopupLanguage lang;
+    QPoint gear;
+    int infoHeight;
+};
+const GearLayout gearLayouts[] = {
+    {PopupLanguage::German, {146, 79}, 41},
+    {PopupLanguage::French, {146, 79}, 41},
+    {PopupLanguage::Italian, {140, 79}, 41},
+    {PopupLanguage::Spanish, {141, 79}, 41},
+    {PopupLanguage::English, {133, 82}, 31},
+};
+
+struct PasswordLayout {
+    PopupLanguage lang;
+    QSize dialog;
+    QRect cancel, start;
+    int messageHeight;
+};
+const PasswordLayout passwordLayouts[] = {
+    {PopupLanguage::German, {447, 230}, {227, 195, 100, 20}, {337, 195, 100, 20}, 110},
+    {PopupLanguage::French, {447, 230}, {147, 195, 140, 20}, {297, 195, 140, 20}, 125},
+    {PopupLanguage::Italian, {447, 230}, {227, 195, 100, 20}, {337, 195, 100, 20}, 140},
+    {PopupLanguage::Spanish, {447, 230}, {227, 195, 100, 20}, {337, 195, 100, 20}, 125},
+    {PopupLanguage::English, {447, 195}, {247, 160, 87, 20}, {345, 160, 87, 20}, 81},
+};
+} // namespace
+
+QBackInfo::QBackInfo(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkerWindow(), tr("Clear Scan"), HeaderLabel, ButtonYes, ButtonNo});
+    connect(ButtonYes, &QPushButton::clicked, this, &QBackInfo::OnClickButtonYes);
+    connect(ButtonNo, &QPushButton::clicked, this, &QBackInfo::OnClickButtonNo);
+}
+
+void QBackInfo::OnClickButtonYes()
+{
+    hide();
+    emit GotoQScan();
+}
+
+void QBackInfo::OnClickButtonNo()
+{
+    hide();
+}
+
+LoginBackPouUpForMemory::LoginBackPouUpForMemory(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Clear Scan"), HeaderLabel, StartButton, CancelButton});
+}
+
+QSettingNotCheckedInfo::QSettingNotCheckedInfo(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkerWindow(), tr("Select Scan Item"), HeaderLabel, ButtonOKSettingCheckInfo, nullptr});
+    connect(ButtonOKSettingCheckInfo, &QPushButton::clicked, this, &QSettingNotCheckedInfo::OnClickButtonYes);
+}
+
+void QSettingNotCheckedInfo::QSettingNotCheckedInfoGeometry()
+{
+    const GearLayout *l = layoutFor(gearLayouts, popupLanguage());
+    if (!l)
+        return;
+    LabelSettingSmall->setGeometry(QRect(l->gear, QSize(16, 16)));
+    LabelInfo->setFixedHeight(l->infoHeight);
+}
+
+void QSettingNotCheckedInfo::OnClickButtonYes()
+{
+    hide();
+}
+
+ScanMemoryBackPouUp::ScanMemoryBackPouUp(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Save Password"), HeaderLabel, StartButton, CancelButton});
+    // After the centring, so a taller layout extends downwards.
+    ScanMemoryBackPouUpGeometry();
+}
+
+void ScanMemoryBackPouUp::ScanMemoryBackPouUpGeometry()
+{
+    const PasswordLayout *l = layoutFor(passwordLayouts, popupLanguage());
+    if (!l)
+        return;
+    setFixedSize(l->dialog);
+    CancelButton->setGeometry(l->cancel);
+    StartButton->setGeometry(l->start);
+    label_2->setFixedHeight(l->messageHeight);
+}
+
+ScanUninstallerBackPouUp::ScanUninstallerBackPouUp(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Changes Saved"), HeaderLabel, CancelButton, nullptr});
+}

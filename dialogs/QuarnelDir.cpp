@@ -1,0 +1,66 @@
+#include "dialogs/QuarnelDir.h"
+
+#include "platform/FileOps.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QuarnelDirResult failed(const QString &reason)
+{
+    QuarnelDirResult r;
+    r.outcome = QuarnelDirResult::Failed;
+    r.reason = reason;
+    return r;
+}
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+} // namespace
+
+QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite)
+{
+    if (chosenFolder.isEmpty())
+        return failed(QStringLiteral("no folder chosen"));
+    const QString target = QDir::cleanPath(QDir(chosenFolder).absolutePath() + QStringLiteral("/QuarnelDir"));
+    const QByteArray native = QFile::encodeName(target);
+
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0) {
+        if (!askOverwrite || !askOverwrite()) {
+            QuarnelDirResult r;
+            r.outcome = QuarnelDirResult::Declined;
+            return r;
+        }
+        const vex::RemoveReport report = vex::removePath(target, vex::RemoveMode::Recursive);
+        if (!report.gone)
+            return failed(report.error.isEmpty() ? QStringLiteral("could not empty %1").arg(target) : report.error);
+    }
+
+    if (::mkdir(native.constData(), 0775) != 0)
+        return failed(errnoText());
+    // Set the mode on the folder just made, through a descriptor that refuses
+    // a link swapped in meanwhile.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errnoText());
+    const bool modeSet = ::fchmod(fd, 0775) == 0;
+    const QString modeError = modeSet ? QString() : errnoText();
+    ::close(fd);
+    if (!modeSet)
+        return failed(modeError);
+
+    QuarnelDirResult r;
+    r.outcome = QuarnelDirResult::Ready;
+    r.folder = target;
+    return r;
+}
+
+QString quarnelDirFailureText()
+{
+    return QCoreApplication::translate("QScan", "The folder QuarnelDir could not be prepared. No large file was moved.");
+}

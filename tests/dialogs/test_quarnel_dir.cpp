@@ -1,0 +1,106 @@
+// The move target "QuarnelDir": asked before an existing one is emptied,
+// never escapes through links, never falls back to the chosen folder.
+#include "dialogs/QuarnelDir.h"
+#include "platform/FileOps.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+bool removalBuilt() { return vex::refuseRemovalReason("/tmp/x") != QLatin1String("not built yet"); }
+void touch(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+}
+} // namespace
+
+class TestQuarnelDir : public QObject
+{
+    Q_OBJECT
+private slots:
+    void madeWithoutAskingWhenAbsent()
+    {
+        QTemporaryDir chosen;
+        ::chmod(QFile::encodeName(chosen.path()).constData(), 0700);
+        int asked = 0;
+        const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [&] { ++asked; return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(asked, 0);
+        QCOMPARE(r.folder, chosen.path() + "/QuarnelDir");
+        QVERIFY(QFileInfo(r.folder).isDir());
+        QCOMPARE(modeOf(r.folder), mode_t(0775));
+        QCOMPARE(modeOf(chosen.path()), mode_t(0700));
+    }
+
+    void noKeepsTheExistingFolder()
+    {
+        QTemporaryDir chosen;
+        QVERIFY(QDir(chosen.path()).mkdir("QuarnelDir"));
+        touch(chosen.path() + "/QuarnelDir/old.zip");
+        const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [] { return false; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Declined);
+        QVERIFY(QFile::exists(chosen.path() + "/QuarnelDir/old.zip"));
+    }
+
+    void failureNeverFallsBackToTheChosenFolder()
+    {
+        QTemporaryDir base;
+        const QString missing = base.path() + "/gone";
+        const QuarnelDirResult r = prepareQuarnelDir(missing, [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Failed);
+        QVERIFY(r.folder.isEmpty());
+        QVERIFY(!QFileInfo::exists(missing));
+
+        // A file in the way of the folder: it stays, the chosen folder keeps its mode.
+        QTemporaryDir chosen;
+        ::chmod(QFile::encodeName(chosen.path()).constData(), 0750);
+        QVERIFY(!quarnelDirFailureText().isEmpty());
+        if (!removalBuilt()) {
+            touch(chosen.path() + "/QuarnelDir");
+            const QuarnelDirResult kept = prepareQuarnelDir(chosen.path(), [] { return true; });
+            QCOMPARE(kept.outcome, QuarnelDirResult::Failed);
+            QCOMPARE(modeOf(chosen.path()), mode_t(0750));
+            QVERIFY(QFileInfo(chosen.path() + "/QuarnelDir").isFile());
+        }
+    }
+
+    void yesNeverReachesThroughLinks()
+    {
+        if (!removalBuilt())
+            QSKIP("the removal primitive is not built yet");
+        QTemporaryDir outside;
+        touch(outside.path() + "/precious.txt");
+        QVERIFY(QDir(outside.path()).mkdir("sub"));
+        touch(outside.path() + "/sub/also.txt");
+
+        // QuarnelDir itself a link to the outside folder.
+        QTemporaryDir chosen1;
+        QVERIFY(QFile::link(outside.path(), chosen1.path() + "/QuarnelDir"));
+        QuarnelDirResult r = prepareQuarnelDir(chosen1.path(), [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QVERIFY(!QFileInfo(r.folder).isSymLink());
+        QVERIFY(QDir(r.folder).isEmpty());
+
+        // A link inside QuarnelDir.
+        QTemporaryDir chosen2;
+        QVERIFY(QDir(chosen2.path()).mkpath("QuarnelDir/inner"));
+        QVERIFY(QFile::link(outside.path() + "/sub", chosen2.path() + "/QuarnelDir/inner/link"));
+        touch(chosen2.path() + "/QuarnelDir/old.zip");
+        r = prepareQuarnelDir(chosen2.path(), [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QVERIFY(QDir(r.folder).isEmpty());
+
+        QVERIFY(QFile::exists(outside.path() + "/precious.txt"));
+        QVERIFY(QFile::exists(outside.path() + "/sub/also.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuarnelDir)
+#include "test_quarnel_dir.moc"
