@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/QWaitClass.h"
+#include "dialogs/FullDiskAccessDialogs.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMovie>
 
 namespace homeopening {
@@ -25,16 +25,6 @@ PromptFn &prompt()
     return fn;
 }
 
-// Used until the pop-up prompts are wired in: the same two questions.
-bool defaultPrompt()
-{
-    const auto answer = QMessageBox::question(
-        nullptr, QCoreApplication::translate("QSelectVolume", "Full Disk Access"),
-        QCoreApplication::translate("QSelectVolume",
-                                    "Vexilon Mac needs Full Disk Access to scan your Mac. Open the Security & "
-                                    "Privacy settings now?"));
-    return answer == QMessageBox::Yes;
-}
 } // namespace
 
 Probe probeFor(const QString &v)
@@ -107,11 +97,8 @@ bool checkFullDiskAccess()
     }
     if (access)
         return false;
-    const bool proceed = prompt() ? prompt()() : defaultPrompt();
-    if (!proceed)
-        return false;
-    vex::runTool(QStringLiteral("open"), {vex::macPath(QStringLiteral("/System/Library/PreferencePanes/Security.prefPane"))});
-    return true;
+    // Proceed, then OK: the Security & Privacy pane opens and the start ends.
+    return prompt() ? prompt()() : runFullDiskAccessPrompts();
 }
 
 } // namespace homeopening

@@ -2,6 +2,7 @@
 // schedule, help and support addresses, per-language layouts.
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
@@ -271,12 +272,14 @@ private slots:
             QVERIFY(m_home->m_pButtonRam->isEnabled());
         } else {
             QVERIFY(m_home->m_pNotice);
-            auto *box = qobject_cast<QMessageBox *>(m_home->m_pNotice.data());
-            QVERIFY(box && box->text().startsWith("No item selected for scanning."));
+            auto *box = qobject_cast<QSettingNotCheckedInfo *>(m_home->m_pNotice.data());
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(box->LabelInfo1->text(), QStringLiteral("No item selected for scanning."));
             QVERIFY(m_home->DriveTreeWidget->isEnabled());
             QVERIFY(m_home->m_pButtonRam->isEnabled());
             QVERIFY(m_home->RightFrame->isVisible());
-            box->close();
+            box->ButtonOKSettingCheckInfo->click();
+            QTRY_VERIFY(!m_home->m_pNotice);
         }
         m_SelectedDrive = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/NavigationNotices.h"
 #include "disks/QGetVolumeThread.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
@@ -620,9 +621,17 @@ void QSelectVolume::OnStart()
     const bool nothing = bBoot ? CheckIfNoOptionSelectedForVexilonMac() : CheckIfNoOptionSelectedForPurloc();
     if (nothing) {
         giveBack();
-        m_pNotice = toolshell::showNotice(tr("Select Scan Item"),
-                                          tr("No item selected for scanning.") + QStringLiteral("\n")
-                                              + tr("Click       icon to open 'Preferences' and select items for scanning."));
+        m_pSettingNotCheckedInfo = new QSettingNotCheckedInfo(nullptr);
+        m_pSettingNotCheckedInfo->LabelInfo1->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+        m_pSettingNotCheckedInfo->LabelInfo->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+        m_pSettingNotCheckedInfo->LabelInfo1->setStyleSheet(kWhiteText);
+        m_pSettingNotCheckedInfo->LabelInfo->setStyleSheet(kWhiteText);
+        m_pSettingNotCheckedInfo->QSettingNotCheckedInfoGeometry();
+        m_pSettingNotCheckedInfo->LabelInfo1->setText(tr("No item selected for scanning."));
+        m_pSettingNotCheckedInfo->LabelInfo->setText(
+            tr("Click       icon to open 'Preferences' and select items for scanning."));
+        m_pNotice = m_pSettingNotCheckedInfo;
+        showFreeingWhenHidden(m_pSettingNotCheckedInfo);
         return;
     }
     // Another volume without a mount point would be searched from "".

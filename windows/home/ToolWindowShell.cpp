@@ -2,6 +2,8 @@
 
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "dialogs/CloseDialogs.h"
+#include "dialogs/StopDialogs.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
@@ -35,33 +37,33 @@ Asker &asker()
     return a;
 }
 
-// Used until the pop-up dialogs are wired in: plain Qt questions with the
-// same texts.
+template <class Dialog>
+bool answeredYes()
+{
+    auto dialog = makePopup<Dialog>();
+    const int result = dialog->exec();
+    return QPopupDialog::answeredWith(result, dialog->StartButton);
+}
+
 bool defaultAsk(Question question)
 {
-    const QString title = QCoreApplication::translate("QSelectVolume", "Exit");
     switch (question) {
     case Question::VolumeClose:
-        return QMessageBox::question(nullptr, title,
-                                     QCoreApplication::translate("QSelectVolume", "Do you want to exit Vexilon Mac?"))
-            == QMessageBox::Yes;
+        return answeredYes<QVolumeClose>();
     case Question::EventClose:
-        return QMessageBox::question(nullptr, title,
-                                     QCoreApplication::translate("QSelectVolume", "Do you want to close Vexilon Mac?"))
-            == QMessageBox::Yes;
+        return answeredYes<QEventClose>();
     case Question::VolumeCloseOnRun:
-        QMessageBox::information(nullptr, title,
-                                 QCoreApplication::translate(
-                                     "QSelectVolume", "Application Running. Please halt the current process to exit."));
-        return true;
-    case Question::ScanAbort:
+        return answeredYes<QVolumeCloseOnRun>();
     case Question::StopProcess:
-        return QMessageBox::question(nullptr, QCoreApplication::translate("QSelectVolume", "Stop Scan"),
-                                     QCoreApplication::translate("QSelectVolume",
-                                                                 "This action will stop the current scan.")
-                                         + QLatin1Char('\n')
-                                         + QCoreApplication::translate("QSelectVolume", "Do you want to proceed?"))
-            == QMessageBox::Yes;
+        return answeredYes<QAbort>();
+    case Question::ScanAbort: {
+        // Yes accepts the "Stop Scan" question; No only hides it.
+        auto dialog = makePopup<QScanAbortInfo>();
+        bool stop = false;
+        QObject::connect(dialog->StopImdButton, &QPushButton::clicked, [&stop] { stop = true; });
+        dialog->exec();
+        return stop;
+    }
     }
     return false;
 }
