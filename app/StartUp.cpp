@@ -23,12 +23,20 @@ bool runOffscreenWithoutDisplay()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
+// The forms give font sizes in points of a 72-dpi screen, where a point is a
+// pixel; at other resolutions the texts outgrow their fixed-size widgets.
+void useFormFontResolution()
+{
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
+}
 } // namespace
 
 int vexMain(int argc, char **argv)
 {
     QCoreApplication::setSetuidAllowed(true);
     const bool noDisplay = runOffscreenWithoutDisplay();
+    useFormFontResolution();
     QApplication app(argc, argv);
     vex::plistFormat();
     createLauncherFolder();
