@@ -1,20 +1,19 @@
 #include "windows/home/HomeLayouts.h"
 
 #include "app/GlobalApp.h"
+#include "app/Language.h"
 
 namespace homelayout {
 
 Lang textLanguage()
 {
-    if (pApp.bGerman)
-        return Lang::German;
-    if (pApp.bFrench)
-        return Lang::French;
-    if (pApp.bItalian)
-        return Lang::Italian;
-    if (pApp.bSpanish)
-        return Lang::Spanish;
-    return Lang::English;
+    switch (languageOfFlags(pApp)) {
+    case GlobalApp::German: return Lang::German;
+    case GlobalApp::French: return Lang::French;
+    case GlobalApp::Italian: return Lang::Italian;
+    case GlobalApp::Spanish: return Lang::Spanish;
+    default: return Lang::English;
+    }
 }
 
 namespace {

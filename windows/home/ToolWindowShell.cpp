@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "dialogs/CloseDialogs.h"
 #include "dialogs/StopDialogs.h"
 #include "platform/Plist.h"
@@ -70,17 +71,15 @@ bool defaultAsk(Question question)
 
 QString languageCodeForHelp()
 {
-    if (pApp.bGerman)
-        return QStringLiteral("de");
-    if (pApp.bFrench)
-        return QStringLiteral("fr");
-    if (pApp.bItalian)
-        return QStringLiteral("it");
-    if (pApp.bSpanish)
-        return QStringLiteral("es");
-    if (pApp.bJapanese || pApp.bChinese)
-        return QString();
-    return QStringLiteral("en");
+    // Japanese and Chinese have no online pages.
+    switch (languageOfFlags(pApp)) {
+    case GlobalApp::German: return QStringLiteral("de");
+    case GlobalApp::French: return QStringLiteral("fr");
+    case GlobalApp::Italian: return QStringLiteral("it");
+    case GlobalApp::Spanish: return QStringLiteral("es");
+    case GlobalApp::English: return QStringLiteral("en");
+    default: return QString();
+    }
 }
 
 QString helpSite()

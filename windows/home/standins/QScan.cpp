@@ -2,6 +2,7 @@
 
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/QSelectVolume.h"
+#include "windows/home/standins/StandInToolWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +25,7 @@ bool anyCategoryStarted()
 QScan::QScan(QWidget *parent, bool bBoot, Drive *drive, bool startNow)
     : QWidget(parent), m_bBoot(bBoot), m_pDrive(drive)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QColor(97, 96, 110));
-    p.setColor(QPalette::WindowText, Qt::white);
-    setAutoFillBackground(true);
-    setPalette(p);
+    paintStandIn(this);
     m_pResult = new QLabel(this);
     m_pResult->setAlignment(Qt::AlignCenter);
     auto *back = new QPushButton(QStringLiteral("Back"), this);

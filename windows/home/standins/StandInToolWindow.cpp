@@ -8,15 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void paintStandIn(QWidget *window)
+{
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    QPalette p = window->palette();
+    p.setBrush(QPalette::Window, QColor(97, 96, 110));
+    p.setColor(QPalette::WindowText, Qt::white);
+    window->setAutoFillBackground(true);
+    window->setPalette(p);
+}
+
 StandInToolWindow::StandInToolWindow(const QString &title, ToolTab own, QWidget *parent)
     : ToolWindowShell(parent), m_own(own)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QColor(97, 96, 110));
-    p.setColor(QPalette::WindowText, Qt::white);
-    setAutoFillBackground(true);
-    setPalette(p);
+    paintStandIn(this);
     CreateToolBarItems();
     auto *tabs = new QHBoxLayout;
     tabs->setSpacing(0);

@@ -6,6 +6,9 @@
 
 class QLabel;
 
+/// The dark frameless look of the stand-in windows.
+void paintStandIn(QWidget *window);
+
 class StandInToolWindow : public ToolWindowShell
 {
     Q_OBJECT
