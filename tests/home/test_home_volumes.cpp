@@ -65,6 +65,9 @@ private slots:
         QSKIP("needs the Drive list");
 #else
         m_root = new vextest::ScopedRoot;
+        m_root->writeFile("/System/Library/CoreServices/SystemVersion.plist",
+                          "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+                          "<string>10.15.7</string></dict></plist>");
         qputenv("VEXILON_TOOLS", vextest::fixturePath("tools/home").toUtf8());
         strPrefFileSettingPath = m_root->path() + "/VexilonMacSettings.plist";
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bJapanese = pApp.bChinese = false;
@@ -88,9 +91,9 @@ private slots:
 #endif
     }
 
-#if VEX_HAVE_DRIVES
     void treeListsVolumesOnly()
     {
+#if VEX_HAVE_DRIVES
         QTreeWidget *tree = m_home->DriveTreeWidget;
         QCOMPARE(tree->topLevelItemCount(), 3);
         const struct { const char *name; const char *id; const char *kind; const char *pos; } rows[] = {
@@ -107,10 +110,12 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(0),
                  QStringLiteral("Macintosh HD\nTotal: 500.1 GB, Free: 100.2 GB"));
         QCOMPARE(tree->topLevelItem(2)->text(0).section(", ", 1), QStringLiteral("Free: 0 MB"));
+#endif
     }
 
     void bootVolumeChosenFirst()
     {
+#if VEX_HAVE_DRIVES
         QVERIFY(m_home->DriveTreeWidget->topLevelItem(0)->isSelected());
         QCOMPARE(pItemforBackfromQScan, m_home->DriveTreeWidget->topLevelItem(0));
         QVERIFY(bBoot);
@@ -119,10 +124,12 @@ private slots:
         QCOMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon Your Mac"));
         QCOMPARE(strWhere, QStringLiteral("Macintosh HD"));
         QCOMPARE(pApp.strBrowserName, QStringLiteral("firefox"));
+#endif
     }
 
     void clickOtherVolumeThenLocked()
     {
+#if VEX_HAVE_DRIVES
         QTreeWidget *tree = m_home->DriveTreeWidget;
         emit tree->itemClicked(tree->topLevelItem(1), 0);
         QCOMPARE(m_SelectedDrive->dwId, 4u);
@@ -143,10 +150,12 @@ private slots:
         emit tree->itemClicked(tree->topLevelItem(2), 0);
         QVERIFY(!m_SelectedDrive);
         QVERIFY(!m_home->ContinueButton->isEnabled());
+#endif
     }
 
     void diskChangeDuringScanWaitsForTheReturn()
     {
+#if VEX_HAVE_DRIVES
         emit m_home->DriveTreeWidget->itemClicked(m_home->DriveTreeWidget->topLevelItem(0), 0);
         bLargeFile = true;
         QMetaObject::invokeMethod(m_home, "GetDriveRefresh");
@@ -166,8 +175,8 @@ private slots:
         QMetaObject::invokeMethod(m_home, "GetDriveRefresh");
         QTRY_VERIFY_WITH_TIMEOUT(!m_home->volumeListRebuilding(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(m_home->label->isHidden(), 60000);
-    }
 #endif
+    }
 };
 
 QTEST_MAIN(TestHomeVolumes)

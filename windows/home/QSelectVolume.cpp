@@ -107,6 +107,7 @@ QSelectVolume::~QSelectVolume()
 {
     if (m_pVolumeThread) {
         m_pVolumeThread->wait();
+        delete m_pVolumeThread;
     }
     if (pQSelectVolume == this)
         pQSelectVolume = nullptr;
