@@ -50,8 +50,9 @@ QString scrollBarRules()
 QString resultTreeStyleSheet()
 {
     return QStringLiteral(
-               "QTreeView{color: #454545;background-color: #60606d;alternate-background-color: #565661};"
-               "selection-color: #3399FF;selection-background-color: #3399FF;}"
+               // No selection colours after this rule's brace: Qt drops a whole sheet that holds
+               // such a stray declaration. The item rule at the end sets the selection.
+               "QTreeView{color: #454545;background-color: #60606d;alternate-background-color: #565661}"
                "QHeaderView::down-arrow { image: url(:/images/img_down_arrow.png);width: 20px; height:7px; "
                "subcontrol-position: center right; }QHeaderView::up-arrow { image: url(:/images/img_up_arrow.png);"
                "width: 20px; height:7px; subcontrol-position: center right;}QHeaderView::section{background-color: "

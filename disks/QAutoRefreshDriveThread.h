@@ -4,9 +4,11 @@
 #include <QWaitCondition>
 #include <atomic>
 
-/// Watches for whole disks appearing and leaving for the life of the process.
-/// Unlike the original run loop it can be stopped: the destructor stops and
-/// joins it.
+namespace vex { class DiskEventMonitor; }
+
+/// Watches for whole disks appearing and leaving for the life of the process
+/// and reports them through m_driveInsertEjectInfo. Unlike the original run
+/// loop it can be stopped: the destructor stops and joins it.
 class QAutoRefreshDriveThread : public QThread
 {
     Q_OBJECT
@@ -15,9 +17,14 @@ public:
     ~QAutoRefreshDriveThread() override;
     /// Asks the watcher to end; returns at once. wait() joins it.
     void requestStop();
+    /// True once run() listens for events (tests wait for it).
+    bool isListening() const { return m_listening; }
 protected:
     void run() override;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_listening{false};
     QMutex m_mutex;
     QWaitCondition m_condition;
+    QMutex m_monitorMutex;
+    vex::DiskEventMonitor *m_monitor = nullptr;
 };

@@ -251,7 +251,8 @@ private slots:
         QVERIFY(qAbs(splash.windowOpacity() - 0.92) < 0.01);
         if (QFile::exists(":/images/img_InitProgress.gif"))
             QCOMPARE(splash.m_pMovie->state(), QMovie::Running);
-        QVERIFY(splash.m_pGetVolumeThread->wait(10000));
+        // The real rebuild runs the disk-tool stand-ins: seconds, more under load.
+        QVERIFY(splash.m_pGetVolumeThread->wait(120000));
         QCOMPARE(splash.volumeListReports(), 0);
         QTRY_COMPARE(splash.volumeListReports(), 1);
         QVERIFY(splash.m_AutoRefreshDriveThread.isRunning());

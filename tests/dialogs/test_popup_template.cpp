@@ -166,6 +166,46 @@ private slots:
         QCOMPARE(shown(germanMade.get()), english);
     }
 
+    void boldLabelsShowTheQuestionInNormalWeight()
+    {
+        // The label font is bold; the question itself is normal weight in every language.
+        QTranslator german;
+        QVERIFY(german.load(germanQm()));
+        for (bool inGerman : {false, true}) {
+            if (inGerman)
+                QCoreApplication::installTranslator(&german);
+            QScanAbortInfo scan;
+            QRemoveAbortInfo removal;
+            for (QLabel *label : {scan.ResultInfoLabel, removal.ResultInfoLabel}) {
+                QVERIFY(label->font().bold());
+                QTextDocument doc;
+                doc.setDefaultFont(label->font());
+                doc.setHtml(label->text());
+                for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                    for (auto f = b.begin(); !f.atEnd(); ++f)
+                        QVERIFY2(!f.fragment().charFormat().font().bold(), qPrintable(f.fragment().text()));
+            }
+        }
+        QCoreApplication::removeTranslator(&german);
+    }
+
+    void largeFileListKeepsItsStyleSheet()
+    {
+        // Qt drops a style sheet it cannot parse, and the list would lose its look.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            warnings << m;
+        });
+        QLargeFile dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.treeWidget->grab();
+        qInstallMessageHandler(previous);
+        for (const QString &w : warnings)
+            QVERIFY2(!w.contains(QLatin1String("stylesheet")), qPrintable(w));
+    }
+
 private:
     static QString visibleText(const QString &html)
     {

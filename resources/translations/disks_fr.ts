@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>GetDisk</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+</context>
+<context>
+    <name>GetVol</name>
+    <message>
+        <source>FreeSpace</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>APFS Container</source>
+        <translation>Conteneur APFS</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+</TS>

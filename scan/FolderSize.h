@@ -1,0 +1,71 @@
+#pragma once
+// Measuring and listing found items in-process: no shell, no tool, and a link
+// is always taken as itself (never followed below or at the item).
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// Running total of GetSize, one per thread, so concurrent workers never add
+/// into each other's totals. A caller sets it to 0 before it measures an item.
+extern thread_local qint64 dwSize;
+
+/// Adds the sizes of all regular files below the folder `path` to the calling
+/// thread's dwSize and returns it. A path that is no folder, or is a link,
+/// adds nothing.
+qint64 GetSize(const QString &path);
+
+/// Measures one found item as it would be removed: a folder through GetSize
+/// (dwSize reset first), a file or a link by its own size, missing as 0.
+qint64 MeasureItem(const QString &path);
+
+namespace vexscan {
+
+enum class ItemType { Missing, File, Folder, Link, Other };
+
+/// What lies at `path` itself (lstat).
+ItemType itemType(const QString &path);
+
+/// What one walk of a folder finds: the bytes of its regular files and the
+/// number of its files and links (".DS_Store" not counted).
+struct FolderTotals
+{
+    qint64 bytes = 0;
+    quint32 files = 0;
+};
+
+/// Walks a real folder (not a link) to every depth without following links;
+/// `perFolder`, when given, runs before each folder is read. Keeps no state.
+FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder = nullptr);
+
+/// Bytes of all regular files below a folder; links inside are not counted
+/// and not followed. 0 for anything but a real folder. Keeps no state.
+qint64 folderBytes(const QString &path);
+
+/// The size a found item frees when it is removed: a file's size, a link's
+/// own size, a folder's total; 0 when missing.
+qint64 itemSize(const QString &path);
+
+/// Names of the entries of a folder as the superuser's `ls` lists them:
+/// hidden names included, "." and ".." left out, sorted by bytes. Empty when
+/// the folder is missing or unreadable. A link to a folder is listed through.
+QStringList listFolderNames(const QString &folder);
+
+/// Number of entries directly inside a folder (hidden ones included); 1 for
+/// anything else that exists, 0 when nothing is there.
+quint32 countEntries(const QString &path);
+
+/// Visits `start` and, when it is a real folder, everything below it, each
+/// entry before its contents, entries of a folder in byte order. Links are
+/// reported, never followed (as `find` does by default).
+using WalkFn = std::function<void(const QString &path, const QString &name, ItemType type)>;
+void walkTree(const QString &start, const WalkFn &fn);
+
+/// The `find -name` test: `pattern` is one glob, matched against the whole name.
+bool nameMatches(const QString &pattern, const QString &name);
+
+/// A listed name that can be joined to its folder: not empty, not "." or
+/// "..", no "/" in it.
+bool isPlainName(const QString &name);
+
+} // namespace vexscan

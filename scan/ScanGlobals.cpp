@@ -1,0 +1,83 @@
+#include "scan/ScanGlobals.h"
+
+#include <QMutex>
+#include <QPointer>
+
+std::atomic<bool> bScanStop{false};
+std::atomic<bool> bStopTree{false};
+
+bool bCacheStarted = false;
+bool bLogStarted = false;
+bool bSystemJunkStarted = false;
+bool bTrashesLeftOversStarted = false;
+bool bManageExtensions = false;
+bool bLargeFile = false;
+bool bDuplicateFile = false;
+bool bLanguages = false;
+bool bCSTreeStart = false;
+
+std::atomic<quint32> CacheCount{0};
+std::atomic<quint32> LogCount{0};
+std::atomic<quint32> SystemJunkCount{0};
+std::atomic<quint32> TrashesLeftOversCount{0};
+std::atomic<quint32> ManageExtensionsCount{0};
+
+QList<BlackList *> BlackListItems;
+QMap<QString, QString> m_FileIgnoreMapList;
+
+namespace {
+
+QString fieldText(const ushort *units, quint32 bytes, int capacity)
+{
+    const int n = qMin<int>(int(bytes / 2), capacity);
+    return QString(reinterpret_cast<const QChar *>(units), n);
+}
+
+QMutex g_reportMutex;
+QPointer<QObject> g_reportContext;
+SizeReportFn g_reportFn;
+
+} // namespace
+
+BlackListSnapshot TakeBlackListSnapshot()
+{
+    BlackListSnapshot out;
+    out.reserve(BlackListItems.size());
+    for (const BlackList *b : qAsConst(BlackListItems)) {
+        if (!b)
+            continue;
+        BlackListEntry e;
+        e.appName = fieldText(b->wszAppName, b->dwAppNameLength, 256);
+        e.bundleIdentifier = fieldText(b->wszBundleIdentifier, b->dwBundleIdentifierLength, 512);
+        e.appPath = fieldText(b->wszAppPath, b->dwAppPathLength, 512);
+        out.append(e);
+    }
+    return out;
+}
+
+QStringList TakeIgnoreKeysSnapshot()
+{
+    QStringList keys;
+    for (auto it = m_FileIgnoreMapList.cbegin(); it != m_FileIgnoreMapList.cend(); ++it) {
+        if (!it.key().trimmed().isEmpty())
+            keys.append(it.key());
+    }
+    return keys;
+}
+
+void SetCacheSizeReport(QObject *context, SizeReportFn fn)
+{
+    QMutexLocker lock(&g_reportMutex);
+    g_reportContext = context;
+    g_reportFn = std::move(fn);
+}
+
+void ReportCacheSize(qint64 size, const QString &path)
+{
+    QMutexLocker lock(&g_reportMutex);
+    if (!g_reportContext || !g_reportFn)
+        return;
+    SizeReportFn fn = g_reportFn;
+    QMetaObject::invokeMethod(g_reportContext.data(), [fn, size, path] { fn(size, path); },
+                              Qt::QueuedConnection);
+}

@@ -1,0 +1,118 @@
+#include "scan/categories/QCategoryWorker.h"
+
+#include "app/Globals.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "scan/FolderSize.h"
+
+#include <QDir>
+#include <QFile>
+
+QCategoryWorker::QCategoryWorker(QObject *parent)
+    : QThread(parent)
+{
+}
+
+QCategoryWorker::~QCategoryWorker()
+{
+    WaitForSearch();
+}
+
+void QCategoryWorker::WaitForSearch()
+{
+    condition.wakeOne();
+    wait();
+}
+
+void QCategoryWorker::GetUserName()
+{
+    strUserName = QDir(QDir::homePath()).dirName();
+    strUserPath = strUserName == QLatin1String("root") ? QStringLiteral("/private/var/")
+                                                       : QStringLiteral("/Users/");
+}
+
+void QCategoryWorker::StartCategory()
+{
+    QMutexLocker lock(&mutex);
+    if (isRunning()) {
+        condition.wakeOne();
+        return;
+    }
+    m_blackList = TakeBlackListSnapshot();
+    m_ignoreKeys = TakeIgnoreKeysSnapshot();
+    start(QThread::LowPriority);
+}
+
+void QCategoryWorker::run()
+{
+    QMutexLocker lock(&mutex);
+    m_finished = false;
+    m_fallbackCount = 0;
+    emit OnProcessStart();
+    Search();
+    // Whatever the search selected, the results window gets both signals.
+    FinishCategory(m_fallbackCount);
+}
+
+void QCategoryWorker::FinishCategory(uint count)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    EmitTreeSignal(count);
+    emit OnProcessFinish();
+}
+
+std::unique_ptr<QSettings> QCategoryWorker::OpenPreferences() const
+{
+    if (strPrefFileSettingPath.isEmpty())
+        return nullptr;
+    return vex::openPlist(strPrefFileSettingPath);
+}
+
+bool QCategoryWorker::KeyOn(const QSettings *prefs, const QString &key)
+{
+    if (!prefs || !prefs->contains(key))
+        return true;
+    return prefs->value(key).toBool();
+}
+
+QString QCategoryWorker::HomePath(const QString &relative) const
+{
+    return vex::macPath(strUserPath + strUserName + relative);
+}
+
+bool QCategoryWorker::IsIgnoreFile(const QString &text) const
+{
+    for (const QString &key : m_ignoreKeys) {
+        if (text.contains(key, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItemRecord *&head,
+                                             ScanItemRecord *&tail, std::atomic<quint32> &globalCount,
+                                             bool pollStop)
+{
+    const QStringList names = vexscan::listFolderNames(hostFolder);
+    FreeRecordList(head, tail);
+    quint32 index = 0;
+    for (const QString &name : names) {
+        if (pollStop && bScanStop.load())
+            break;
+        if (name.compare(QLatin1String(".DS_Store"), Qt::CaseInsensitive) == 0 || !vexscan::isPlainName(name))
+            continue;
+        const QString path = hostFolder + QLatin1Char('/') + name;
+        if (!QFile::exists(path))
+            continue;
+        ScanItemRecord *r = AppendRecord(head, tail);
+        if (!r)
+            continue;
+        const qint64 size = MeasureItem(path);
+        FillRecord(r, size, ++index, path, name);
+        ReportCacheSize(size, path);
+        ++globalCount;
+    }
+    return index;
+}

@@ -1,0 +1,155 @@
+#include "scan/trees/ResultRow.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace ResultRow {
+
+namespace {
+
+const int kAlignNumbers = Qt::AlignRight | Qt::AlignVCenter;
+
+const QFont &rowFont()
+{
+    static const QFont font(QStringLiteral("Helvetica Neue"), 12);
+    return font;
+}
+
+void styleCells(QTreeWidgetItem *item, std::initializer_list<int> fontColumns)
+{
+    const QBrush white(Qt::white, Qt::SolidPattern);
+    for (int c : {int(ColName), int(ColSizeText), int(ColCountText)})
+        item->setForeground(c, white);
+    item->setTextAlignment(ColSizeText, kAlignNumbers);
+    item->setTextAlignment(ColCountText, kAlignNumbers);
+    item->setSizeHint(ColName, QSize(22, 22));
+    for (int c : fontColumns)
+        item->setFont(c, rowFont());
+}
+
+} // namespace
+
+QString GetSize(qint64 bytes)
+{
+    float value;
+    const char *unit;
+    if (bytes > 1073741823) {
+        value = float(bytes) / 1073741824.0f;
+        unit = " GB";
+    } else if (bytes > 1048575) {
+        value = float(bytes) / 1048576.0f;
+        unit = " MB";
+    } else {
+        value = float(bytes) / 1024.0f;
+        unit = " KB";
+    }
+    QString text = QStringLiteral("%1 ").arg(double(value), 0, 'g', 8);
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text = text.left(point + 3);
+    return text + QCoreApplication::translate("QScan", unit);
+}
+
+QString SizeText(qint64 bytes)
+{
+    return GetSize(bytes) + QStringLiteral("   ");
+}
+
+QString CountText(quint64 count)
+{
+    return QString::number(count) + QStringLiteral("   ");
+}
+
+void SetUpResultTree(QTreeWidget *tree)
+{
+    tree->setColumnCount(kColumns);
+    QStringList labels;
+    for (int c = 0; c < kColumns; ++c)
+        labels << QString();
+    labels[ColName] = QCoreApplication::translate("QScan", "File Name") + QString(106, QLatin1Char(' '));
+    labels[ColSizeText] = QCoreApplication::translate("QScan", "Size    ");
+    labels[ColPreview] = QStringLiteral("Finder");
+    labels[ColCountText] = QCoreApplication::translate("QScan", "Count    ");
+    tree->setHeaderLabels(labels);
+    QHeaderView *h = tree->header();
+    h->setDefaultAlignment(Qt::AlignRight);
+    h->setMinimumSectionSize(100);
+    h->setStretchLastSection(true);
+    h->setCascadingSectionResizes(false);
+    tree->setColumnWidth(ColName, 450);
+    tree->setColumnWidth(ColSizeText, 110);
+    tree->setColumnWidth(ColPreview, 110);
+    tree->setUniformRowHeights(true);
+    for (int c = 0; c < kColumns; ++c)
+        tree->setColumnHidden(c, c != ColName && c != ColSizeText && c != ColCountText);
+}
+
+QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong rowId, ulong parentId)
+{
+    auto *item = new QTreeWidgetItem(tree);
+    item->setText(ColName, title);
+    item->setText(ColRowId, QString::number(rowId));
+    item->setText(ColParentId, QString::number(parentId));
+    styleCells(item, {ColName, ColSizeText, ColCountText});
+    SetCheck(item, Qt::Checked);
+    return item;
+}
+
+QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
+{
+    auto *item = new QTreeWidgetItem(parent);
+    item->setText(ColName, row.name);
+    item->setText(ColSizeText, SizeText(row.bytes));
+    item->setText(ColEntryPath, row.path);
+    item->setText(ColCategory, QString::number(row.category));
+    item->setText(ColParentId, parent->text(ColRowId));
+    item->setText(ColCountText, CountText(row.count));
+    item->setText(ColSizeBytes, QString::number(row.bytes));
+    item->setText(ColPathCopy, row.path);
+    item->setText(ColRemainingSize, QString::number(row.bytes));
+    if (row.preview)
+        item->setIcon(ColPreview, QIcon(QStringLiteral(":/images/img_Preview.png")));
+    if (row.toolTip)
+        item->setToolTip(ColName, QStringLiteral("FileName: ") + row.name + QLatin1Char('\n')
+                                       + QStringLiteral("FilePath: ") + row.path);
+    styleCells(item, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    SetCheck(item, Qt::Checked);
+    return item;
+}
+
+void SetCheck(QTreeWidgetItem *item, Qt::CheckState state)
+{
+    item->setCheckState(ColName, state);
+    item->setText(ColCheckMirror, state == Qt::Checked           ? QStringLiteral("1")
+                                  : state == Qt::PartiallyChecked ? QStringLiteral("2")
+                                                                  : QStringLiteral("0"));
+}
+
+qulonglong RowNumber(const QTreeWidgetItem *item, int column)
+{
+    return item->data(column, Qt::DisplayRole).toString().trimmed().toULongLong();
+}
+
+QTreeWidgetItem *FindRow(QTreeWidget *tree, int column, qulonglong id)
+{
+    if (id == 0)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (RowNumber(*it, column) == id)
+            return *it;
+    }
+    return nullptr;
+}
+
+void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count)
+{
+    group->setText(ColSizeText, SizeText(bytes));
+    group->setText(ColCountText, CountText(count));
+    group->setText(ColRemainingSize, QString::number(bytes));
+}
+
+} // namespace ResultRow

@@ -1,0 +1,105 @@
+#pragma once
+// The row every result tree shares: 19 columns, numbers kept as decimal text
+// in hidden columns, rows found again by the ids in those columns.
+#include <QString>
+#include <QtGlobal>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ResultRow {
+
+enum Column : int {
+    ColName = 0,
+    ColSizeText = 2,
+    ColRowId = 3,
+    ColEntryPath = 4,
+    ColLayoutCode = 5,
+    ColEntrySize = 6,
+    ColCategory = 7,
+    ColParentId = 8,
+    ColPreview = 9,
+    ColCountText = 10,
+    ColSizeBytes = 11,
+    ColCheckMirror = 12,
+    ColPathCopy = 13,
+    ColKeepFlag = 14,
+    ColLprojPath = 16,
+    ColRemainingSize = 18,
+};
+constexpr int kColumns = 19;
+
+/// Category numbers (column 7 of file rows).
+enum Category : int {
+    CategoryCaches = 1,
+    CategoryLogs = 2,
+    CategorySystemJunk = 3,
+    CategoryTrashLeftOvers = 4,
+    CategoryExtensions = 5,
+    CategoryLarge = 6,
+    CategoryDuplicate = 7,
+    CategoryUniversal = 8,
+    CategoryLanguageGroup = 9,
+    CategoryLanguageEntry = 10,
+};
+
+/// Root codes, root row ids and group row ids.
+enum Code : ulong {
+    RootCaches = 1, GroupUserCaches = 2, GroupSystemCaches = 3, GroupiOSCache = 4,
+    RootLogs = 5, GroupUserLogs = 6, GroupSystemLogs = 7,
+    RootSystemJunk = 8, GroupSystemJunk = 34, GroupiTunesJunk = 35, GroupDownloads = 36,
+    GroupAttachments = 37, GroupPhotoJunk = 38,
+    RootTrashLeftOvers = 9,
+    RootExtensions = 15,
+    RowUniversal = 31, RowLarge = 32, RowDuplicate = 33, RowLanguages = 40,
+    FirstLanguageGroup = 41, FirstDuplicateSet = 16777216,
+};
+
+/// The size text of a byte count: GB above 1073741823 bytes, MB above
+/// 1048575, else KB; single precision, up to eight digits, cut (not
+/// rounded) two digits after the point ("0  KB" for 0 bytes).
+QString GetSize(qint64 bytes);
+/// GetSize followed by three blanks, as size cells show it.
+QString SizeText(qint64 bytes);
+/// The count followed by three blanks.
+QString CountText(quint64 count);
+
+/// Columns, headers, widths and hidden columns of a result tree.
+void SetUpResultTree(QTreeWidget *tree);
+
+/// A top-level group row: title, row id, parent row id (the root code),
+/// checked, look of a group row. The title is translated by the caller.
+QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong rowId, ulong parentId);
+
+/// What a file row shows and keeps.
+struct FileRow
+{
+    QString name;     ///< column 0
+    QString path;     ///< whole path, columns 4 and 13
+    qint64 bytes = 0; ///< columns 2, 11, 18
+    quint64 count = 1;///< column 10
+    int category = 0; ///< column 7
+    bool preview = false;
+    bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
+};
+
+/// A file row under `parent`, checked, its parent row id taken from the
+/// parent's row id.
+QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row);
+
+/// Writes the check state and its mirror in column 12 ("1", "2", "0").
+void SetCheck(QTreeWidgetItem *item, Qt::CheckState state);
+
+/// The number a column holds: its text in base 10, blanks around it
+/// ignored; 0 when empty or not a number.
+qulonglong RowNumber(const QTreeWidgetItem *item, int column);
+
+/// The first row, in tree order, whose column holds `id`; null when none.
+/// An id of 0 matches nothing (file rows have no row id).
+QTreeWidgetItem *FindRow(QTreeWidget *tree, int column, qulonglong id);
+
+/// Writes a group's totals when the group ends: size text, count text and
+/// remaining size.
+void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
+
+} // namespace ResultRow

@@ -1,0 +1,182 @@
+// Result records and their lists, and the folder measurement every worker uses.
+#include "scan/FolderSize.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/ScanItemRecord.h"
+#include "tests/scan/ScanFixture.h"
+
+#include <QThread>
+#include <QtTest>
+
+using namespace scantest;
+
+class TestScanRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textIsCutAt255Units_data();
+    void textIsCutAt255Units();
+    void appendWalkAndEmpty();
+    void getSizeCountsFilesNotLinks();
+    void getSizeTotalsStayPerThread();
+    void measuredItemsAreTakenAsThemselves();
+    void walkDoesNotFollowLinksOrLoop();
+    void listingRefusesNamesThatCannotBeJoined();
+};
+
+void TestScanRecords::textIsCutAt255Units_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("254") << QString(254, QLatin1Char('a')) << 254;
+    QTest::newRow("255") << QString(255, QLatin1Char('a')) << 255;
+    QTest::newRow("256") << QString(256, QLatin1Char('a')) << 255;
+    QTest::newRow("accents and CJK") << QStringLiteral("/Users/zoë/Library/Caches/日本") << 28;
+    // A character outside the BMP takes two units; the cut can split it.
+    QTest::newRow("surrogate split") << QString(254, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") << 255;
+    QTest::newRow("leading BOM kept") << QString(QChar(0xFEFF)) + QStringLiteral("x") << 2;
+}
+
+void TestScanRecords::textIsCutAt255Units()
+{
+    QFETCH(QString, text);
+    QFETCH(int, stored);
+    ScanItemRecord *head = nullptr, *tail = nullptr;
+    ScanItemRecord *r = AppendRecord(head, tail);
+    FillRecord(r, 7, 1, text, text);
+    QCOMPARE(int(r->dwPathBytes), stored * 2);
+    QCOMPARE(int(r->dwNameBytes), stored * 2);
+    QCOMPARE(r->wszPath[stored], ushort(0));
+    QCOMPARE(r->wszPath[255], ushort(0));
+    QCOMPARE(RecordText(r->wszPath, r->dwPathBytes), text.left(stored));
+    // The row path is never the cut text, which could name an ancestor folder.
+    QCOMPARE(RecordFullPath(r), text);
+    FreeRecordList(head, tail);
+}
+
+void TestScanRecords::appendWalkAndEmpty()
+{
+    JunkItemRecord *head = nullptr, *tail = nullptr;
+    FreeRecordList(head, tail); // empty list: nothing to release
+    QVERIFY(!head && !tail);
+    for (int i = 1; i <= 3; ++i)
+        FillRecord(AppendRecord(head, tail), i, quint32(i), QStringLiteral("/p%1").arg(i), QStringLiteral("p%1").arg(i));
+    QCOMPARE(RecordListLength(head), 3);
+    QCOMPARE(tail->dwIndex, 3u);
+    QVERIFY(tail->pNext == nullptr);
+    QCOMPARE(tail->dwFileCount, 0u); // zero-filled
+    QCOMPARE(listPaths(head, QString()), QStringList({"/p1", "/p2", "/p3"}));
+    FreeRecordList(head, tail);
+    QVERIFY(!head && !tail);
+}
+
+void TestScanRecords::getSizeCountsFilesNotLinks()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + QStringLiteral("/folder");
+    makeFile(d + QStringLiteral("/a"), 100);
+    makeFile(d + QStringLiteral("/b"), 250);
+    makeFile(d + QStringLiteral("/sub/c"), 50);
+    makeFile(d + QStringLiteral("/.hidden"), 7);
+    makeFile(dir.path() + QStringLiteral("/big/x"), 100000);
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/big"), d + QStringLiteral("/linkToFolder")));
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/big/x"), d + QStringLiteral("/linkToFile")));
+    QVERIFY(makeLink(d, d + QStringLiteral("/sub/loop")));
+    QDir().mkpath(dir.path() + QStringLiteral("/empty"));
+
+    dwSize = 0;
+    QCOMPARE(GetSize(d), qint64(407));
+    QCOMPARE(GetSize(dir.path() + QStringLiteral("/empty")), qint64(407)); // adds nothing
+    QCOMPARE(GetSize(d + QStringLiteral("/a")), qint64(407));               // a file adds nothing
+    QCOMPARE(GetSize(dir.path() + QStringLiteral("/missing")), qint64(407));
+    QCOMPARE(GetSize(d + QStringLiteral("/sub")), qint64(457));             // no reset: the sum
+    // A starting link is not walked: what it points at is not what is removed.
+    dwSize = 0;
+    QCOMPARE(GetSize(d + QStringLiteral("/linkToFolder")), qint64(0));
+}
+
+void TestScanRecords::getSizeTotalsStayPerThread()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 200; ++i) {
+        makeFile(dir.path() + QStringLiteral("/one/f%1").arg(i), 10);
+        makeFile(dir.path() + QStringLiteral("/two/f%1").arg(i), 1000);
+    }
+    qint64 results[2] = {0, 0};
+    auto measure = [&](int k, const QString &folder) {
+        return QThread::create([&results, k, folder] {
+            qint64 last = 0;
+            for (int round = 0; round < 20; ++round) {
+                dwSize = 0;
+                last = GetSize(folder);
+            }
+            results[k] = last;
+        });
+    };
+    QThread *a = measure(0, dir.path() + QStringLiteral("/one"));
+    QThread *b = measure(1, dir.path() + QStringLiteral("/two"));
+    dwSize = 5; // the test thread's own total is untouched by both
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    QCOMPARE(results[0], qint64(2000));
+    QCOMPARE(results[1], qint64(200000));
+    QCOMPARE(dwSize, qint64(5));
+}
+
+void TestScanRecords::measuredItemsAreTakenAsThemselves()
+{
+    QTemporaryDir dir;
+    const QString big = makeFile(dir.path() + QStringLiteral("/outside/big"), 5000);
+    const QString folderLink = dir.path() + QStringLiteral("/in/folderLink");
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), folderLink));
+    QVERIFY(makeLink(big, dir.path() + QStringLiteral("/in/fileLink")));
+    makeFile(dir.path() + QStringLiteral("/in/folder/x"), 30);
+    QCOMPARE(MeasureItem(folderLink), linkSize(dir.path() + QStringLiteral("/outside")));
+    QCOMPARE(MeasureItem(dir.path() + QStringLiteral("/in/fileLink")), linkSize(big));
+    QCOMPARE(MeasureItem(dir.path() + QStringLiteral("/in/folder")), qint64(30));
+    QCOMPARE(MeasureItem(big), qint64(5000));
+    QCOMPARE(MeasureItem(dir.path() + QStringLiteral("/none")), qint64(0));
+    QCOMPARE(vexscan::countEntries(dir.path() + QStringLiteral("/in")), 3u);
+    QCOMPARE(vexscan::countEntries(big), 1u);
+    QCOMPARE(vexscan::countEntries(dir.path() + QStringLiteral("/none")), 0u);
+}
+
+void TestScanRecords::walkDoesNotFollowLinksOrLoop()
+{
+    QTemporaryDir dir;
+    const QString top = dir.path() + QStringLiteral("/top");
+    makeFile(top + QStringLiteral("/b/file"), 1);
+    makeFile(top + QStringLiteral("/a"), 1);
+    makeFile(dir.path() + QStringLiteral("/outside/secret"), 1);
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), top + QStringLiteral("/c")));
+    QVERIFY(makeLink(top, top + QStringLiteral("/b/loop")));
+    QStringList seen;
+    vexscan::walkTree(top, [&](const QString &p, const QString &name, vexscan::ItemType t) {
+        seen << p.mid(dir.path().size()) + (t == vexscan::ItemType::Link ? QStringLiteral("@") : QString());
+        QCOMPARE(p.mid(p.lastIndexOf(QLatin1Char('/')) + 1), name);
+    });
+    QCOMPARE(seen, QStringList({"/top", "/top/a", "/top/b", "/top/b/file", "/top/b/loop@", "/top/c@"}));
+    seen.clear();
+    vexscan::walkTree(top + QStringLiteral("/c"), [&](const QString &p, const QString &, vexscan::ItemType) { seen << p; });
+    QCOMPARE(seen.size(), 1); // the link itself, not its target's contents
+}
+
+void TestScanRecords::listingRefusesNamesThatCannotBeJoined()
+{
+    for (const char *bad : {"", ".", "..", "a/b", "/"})
+        QVERIFY2(!vexscan::isPlainName(QString::fromUtf8(bad)), bad);
+    for (const char *good : {"...", ".x", "-rf", "a\nb", "$(touch x)", "it's"})
+        QVERIFY2(vexscan::isPlainName(QString::fromUtf8(good)), good);
+    QTemporaryDir dir;
+    makeFile(dir.path() + QStringLiteral("/b"), 1);
+    makeFile(dir.path() + QStringLiteral("/.a"), 1);
+    makeFile(dir.path() + QStringLiteral("/A"), 1);
+    QCOMPARE(vexscan::listFolderNames(dir.path()), QStringList({".a", "A", "b"}));
+    QCOMPARE(vexscan::listFolderNames(dir.path() + QStringLiteral("/missing")), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestScanRecords)
+#include "test_scanrecords.moc"
