@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-QList<BlackList *> BlackListItems;
 BlackList *BlackListInfo = nullptr;
-QMap<QString, QString> m_FileIgnoreMapList;
 
 QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 QString strWhere;
@@ -18,8 +16,6 @@ QMultiHash<QString, QString> languageHashList, lprojHashList;
 QHash<QString, QString> lprojLangList, softwareHashList;
 QString strCSGlobalSize;
 QString strSizeForCompleteSize;
-QStringList strJunkAppList;
-QMultiHash<QString, QString> hashJunkList;
 QString strScanType;
 QStringList lstLanguages;
 QList<uint32_t> nFileIDList;
@@ -44,7 +40,7 @@ bool bMemAnalyse = false, bMemResult = false, bMemoryCleanUp = false;
 
 namespace {
 // Copies at most maxBytes of the text's UTF-16 units; returns the bytes used.
-uint32_t storeUnits(char16_t *field, const QString &text, uint32_t maxBytes)
+uint32_t storeUnits(ushort *field, const QString &text, uint32_t maxBytes)
 {
     const uint32_t units = std::min<uint32_t>(uint32_t(text.size()), maxBytes / 2);
     std::memcpy(field, text.utf16(), units * 2);
@@ -52,7 +48,7 @@ uint32_t storeUnits(char16_t *field, const QString &text, uint32_t maxBytes)
     return std::min<uint32_t>(uint32_t(text.size()) * 2, maxBytes);
 }
 
-QString readUnits(const char16_t *field, uint32_t bytes, uint32_t maxUnits)
+QString readUnits(const ushort *field, uint32_t bytes, uint32_t maxUnits)
 {
     return QString::fromUtf16(field, int(std::min(bytes / 2, maxUnits)));
 }

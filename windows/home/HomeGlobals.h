@@ -10,21 +10,10 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "scan/ScanGlobals.h"
+
 struct Drive;
 class QTreeWidgetItem;
-
-/// One entry of the exclusion list: a zero-filled record from calloc,
-/// released with free. Texts are UTF-16 code units without a terminator;
-/// readers take length / 2 units.
-struct BlackList
-{
-    char16_t wszAppPath[512];
-    uint32_t dwAppPathLength;
-    char16_t wszBundleIdentifier[512];
-    char16_t wszAppName[256];
-    uint32_t dwAppNameLength;
-    uint32_t dwBundleIdentifierLength;
-};
 
 /// Makes a record from the three texts (name cut to 255 bytes, path and
 /// identifier to 512 bytes); null when it cannot be allocated.
@@ -33,9 +22,7 @@ QString blackListAppName(const BlackList &record);
 QString blackListAppPath(const BlackList &record);
 QString blackListBundleIdentifier(const BlackList &record);
 
-extern QList<BlackList *> BlackListItems;
 extern BlackList *BlackListInfo;
-extern QMap<QString, QString> m_FileIgnoreMapList;
 
 extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 extern QString strWhere;
@@ -48,8 +35,6 @@ extern QMultiHash<QString, QString> languageHashList, lprojHashList;
 extern QHash<QString, QString> lprojLangList, softwareHashList;
 extern QString strCSGlobalSize;
 extern QString strSizeForCompleteSize;
-extern QStringList strJunkAppList;
-extern QMultiHash<QString, QString> hashJunkList;
 extern QString strScanType;
 extern QStringList lstLanguages;
 extern QList<uint32_t> nFileIDList;

@@ -60,6 +60,8 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
     s_home = this;
     m_pScan = nullptr;
     m_pStopSchedule = new ScanStopSchedule(this);
+    // The category workers' per-item reports reach the running total queued.
+    SetCacheSizeReport(this, [this](qint64 size, const QString &path) { addFoundSize(size, path); });
 
     int width = 960;
     if (pApp.bGerman)
@@ -712,8 +714,7 @@ void QSelectVolume::OnCSCacheSize(qint64 size, QString path)
 {
     // Workers call this from their own threads: the total and the labels are
     // touched only on the GUI thread, one report after the other.
-    QMetaObject::invokeMethod(
-        this, [this, size, path] { addFoundSize(size, path); }, Qt::QueuedConnection);
+    ReportCacheSize(size, path);
 }
 
 void QSelectVolume::OnCSLargeSize(qint64 size, QString path) { addFoundSize(size, path); }

@@ -9,11 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-bool bCacheStarted = false, bLogStarted = false, bSystemJunkStarted = false, bTrashesLeftOversStarted = false,
-     bManageExtensions = false, bLargeFile = false, bDuplicateFile = false, bLanguages = false;
 bool bStartScan = false;
 bool bStopImediatly = false;
-std::atomic<bool> bScanStop{false};
 std::atomic<bool> bRiroZuzedovStop{false};
 
 bool anyCategoryStarted()

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <atomic>
 
+#include "scan/ScanGlobals.h"
+#include "scan/categories/QThreadSystemJunks.h"
+
 struct Drive;
 class QLabel;
 
@@ -26,15 +29,6 @@ public:
     void report(qint64 size, const QString &path) { emit CSTrasheLeftoverSize(size, path); }
 signals:
     void CSTrasheLeftoverSize(qint64 size, QString path);
-};
-
-class QThreadSystemJunks : public QObject
-{
-    Q_OBJECT
-public:
-    void report(qint64 size, const QString &path) { emit CSSystemJunkSize(size, path); }
-signals:
-    void CSSystemJunkSize(qint64 size, QString path);
 };
 
 class QThreadDuplicate : public QObject
@@ -90,14 +84,9 @@ private:
     QLabel *m_pResult = nullptr;
 };
 
-// Started flags of the categories: set by the scan start, cleared by each
-// category's finish. A scan runs while any is set.
-extern bool bCacheStarted, bLogStarted, bSystemJunkStarted, bTrashesLeftOversStarted, bManageExtensions, bLargeFile,
-    bDuplicateFile, bLanguages;
 extern bool bStartScan;
 extern bool bStopImediatly;
-/// Stop requests polled by the workers on their own threads.
-extern std::atomic<bool> bScanStop;
+/// Stop request of the removal work, polled on the workers' threads.
 extern std::atomic<bool> bRiroZuzedovStop;
 
 /// Any of the eight started flags set.
