@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(m_quits, 1);
     }
 
+    void realQuestionsAnswerThroughTheDialogs()
+    {
+        toolshell::setAsker({});
+        QPopupDialog::queueAnswer("QVolumeClose", "CancelButton");
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_quits, 0);
+        QPopupDialog::queueAnswer("QVolumeClose", "StartButton");
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        toolshell::setAsker([this](toolshell::Question q) {
+            m_asked << q;
+            return m_answers.isEmpty() ? false : m_answers.takeFirst();
+        });
+    }
+
     void closeRequestAsksEvenDuringScan()
     {
         bCacheStarted = true;
