@@ -21,9 +21,59 @@ std::atomic<quint32> LogCount{0};
 std::atomic<quint32> SystemJunkCount{0};
 std::atomic<quint32> TrashesLeftOversCount{0};
 std::atomic<quint32> ManageExtensionsCount{0};
+std::atomic<quint32> LargeFileCount{0};
+std::atomic<quint32> DuplicateFileCount{0};
+std::atomic<quint32> LanguagesCount{0};
+std::atomic<quint32> LanguageFileNameLisrCount{0};
 
 QList<BlackList *> BlackListItems;
 QMap<QString, QString> m_FileIgnoreMapList;
+
+bool bUniversal = false;
+bool bStartScan = false;
+bool bStopImediatly = false;
+bool bStartProgress = false;
+std::atomic<bool> bIOSBackUp{false};
+
+bool btreeWidgetHide = false;
+bool btreeWidget11Hide = false;
+bool btreeWidgetCacheHide = false;
+bool btreeWidgetDuplicateHide = false;
+bool btreeWidgetLogHide = false;
+bool btreeWidgetManageExtensionHide = false;
+bool btreeWidgetSystemJunkHide = false;
+bool btreeWidgetTrashLeftOverHide = false;
+
+long long llCSSize = 0;
+long long llCSSizeLarge = 0;
+long long llCSSizeDuplicate = 0;
+long long llCSSizeManageExtension = 0;
+long long llCSSizeSystemJunk = 0;
+long long llCSSizeCache = 0;
+long long llCSSizeLog = 0;
+long long llCSSizeTrashLeftOver = 0;
+
+long long CSGlobalSize = 0;
+QString strCSGlobalSize;
+
+long long llLargeTotalSize = 0;
+int nLargeItemCount = 0;
+long long dwDupSize = 0;
+long long dupHidden188 = 0;
+long long llDupFileSize = 0;
+int nDupItemCount = 0;
+int nDupItem = 0;
+int nUniversalItemCount = 0;
+bool bIsDuplicateTree = false;
+bool bIsUniversalProcessing = false;
+
+QString strSelectedVolumeMountPoint;
+unsigned long long nDupFileId = 0xFFFFFF;
+
+int LabelTotal3Size = 50;
+int LabelUncheck3Size = 62;
+QString strLabelTotalChange;
+QString strLabelUnchekChange;
 
 namespace {
 

@@ -32,6 +32,10 @@ extern std::atomic<quint32> LogCount;
 extern std::atomic<quint32> SystemJunkCount;
 extern std::atomic<quint32> TrashesLeftOversCount;
 extern std::atomic<quint32> ManageExtensionsCount;
+extern std::atomic<quint32> LargeFileCount;
+extern std::atomic<quint32> DuplicateFileCount;
+extern std::atomic<quint32> LanguagesCount;
+extern std::atomic<quint32> LanguageFileNameLisrCount;
 
 /// One entry of the exclusion list, laid out as the list loader fills it.
 struct BlackList
@@ -68,3 +72,61 @@ using SizeReportFn = std::function<void(qint64 size, const QString &path)>;
 void SetCacheSizeReport(QObject *context, SizeReportFn fn);
 /// Queues one report; does nothing when no receiver is set.
 void ReportCacheSize(qint64 size, const QString &path);
+
+/// The dormant universal-binary category's started flag; never set.
+extern bool bUniversal;
+/// A scan of the current results window runs (scan start to hand-over).
+extern bool bStartScan;
+/// The home window asked for an immediate stop of the scan.
+extern bool bStopImediatly;
+/// Set by every page switch; cleared by the tree builder that then adds rows.
+extern bool bStartProgress;
+/// Include iOS device backups in the large-file search; read by its worker.
+extern std::atomic<bool> bIOSBackUp;
+
+/// Shown flags: true when the category's tree had rows when it finished.
+extern bool btreeWidgetHide;
+extern bool btreeWidget11Hide;
+extern bool btreeWidgetCacheHide;
+extern bool btreeWidgetDuplicateHide;
+extern bool btreeWidgetLogHide;
+extern bool btreeWidgetManageExtensionHide;
+extern bool btreeWidgetSystemJunkHide;
+extern bool btreeWidgetTrashLeftOverHide;
+
+/// Selected bytes per result tree.
+extern long long llCSSize;
+extern long long llCSSizeLarge;
+extern long long llCSSizeDuplicate;
+extern long long llCSSizeManageExtension;
+extern long long llCSSizeSystemJunk;
+extern long long llCSSizeCache;
+extern long long llCSSizeLog;
+extern long long llCSSizeTrashLeftOver;
+
+/// Bytes found so far in the running scan, and its size text ("" = nothing).
+extern long long CSGlobalSize;
+extern QString strCSGlobalSize;
+
+/// Totals and counters of the large-file, duplicate and universal-binary trees.
+extern long long llLargeTotalSize;
+extern int nLargeItemCount;
+extern long long dwDupSize;
+extern long long dupHidden188;
+extern long long llDupFileSize;
+extern int nDupItemCount;
+extern int nDupItem;
+extern int nUniversalItemCount;
+extern bool bIsDuplicateTree;
+extern bool bIsUniversalProcessing;
+
+/// Mount point of the scanned volume: the search root off the boot volume.
+extern QString strSelectedVolumeMountPoint;
+/// Last duplicate group row id; each results window resets it to 0xFFFFFF.
+extern unsigned long long nDupFileId;
+
+/// Header figures: the caption widths last applied and the size texts last shown.
+extern int LabelTotal3Size;
+extern int LabelUncheck3Size;
+extern QString strLabelTotalChange;
+extern QString strLabelUnchekChange;

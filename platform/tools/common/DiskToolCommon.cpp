@@ -6,10 +6,10 @@
 #include <QTextStream>
 #include <sys/statvfs.h>
 
-// The stand-ins are built without the core library; they compile the same
-// enumeration and device map so both sides give a disk the same name.
-#include "platform/DeviceMap.cpp"
-#include "platform/DiskEnumeration.cpp"
+// The stand-ins link the same enumeration and device map as the program
+// (vexplatformlite), so both sides give a disk the same name.
+#include "platform/DeviceMap.h"
+#include "platform/DiskEnumeration.h"
 
 namespace standin {
 

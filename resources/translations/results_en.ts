@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>VexilonMacScanWdgt</name>
+    <message>
+        <source>Vexilon Mac</source>
+        <translation>Vexilon Mac</translation>
+    </message>
+    <message>
+        <source>CleanUp Now</source>
+        <translation>CleanUp Now</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Scan Complete</source>
+        <translation>Scan Complete</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>QScan</name>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>Login Items</source>
+        <translation>Login Items</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Vexilon</source>
+        <translation>Vexilon</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Size    </source>
+        <translation>Size    </translation>
+    </message>
+    <message>
+        <source>Count    </source>
+        <translation>Count    </translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <translation>Log Files</translation>
+    </message>
+    <message>
+        <source>Manage Extensions</source>
+        <translation>Manage Extensions</translation>
+    </message>
+    <message>
+        <source>Cache Files</source>
+        <translation>Cache Files</translation>
+    </message>
+    <message>
+        <source>Duplicate Files</source>
+        <translation>Duplicate Files</translation>
+    </message>
+    <message>
+        <source>Language Files</source>
+        <translation>Language Files</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Large Files</translation>
+    </message>
+    <message>
+        <source>Universal Binaries</source>
+        <translation>Universal Binaries</translation>
+    </message>
+    <message>
+        <source>Trashes &amp;&amp; Leftovers</source>
+        <translation>Trashes &amp;&amp; Leftovers</translation>
+    </message>
+    <message>
+        <source> Vexilon Mac</source>
+        <translation> Vexilon Mac</translation>
+    </message>
+    <message>
+        <source>      Select Category</source>
+        <translation>      Select Category</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+#pragma once
+// The clean-up results window: one per scan. It starts the worker of every
+// selected category, follows their start, progress and end, and takes the
+// home window's place when the last category has finished.
+#include "scan/ScanCategories.h"
+#include "scan/ScanVolume.h"
+#include "scan/ScanWorkers.h"
+#include "ui_VexilonMacScanWdgt.h"
+
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class MyButton;
+struct ResultsLayout;
+struct ScanCategoryUi;
+class QLabel;
+class QMovie;
+class QProgressInfo;
+class QPushButton;
+class QSound;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class QScan : public QWidget, public Ui::VexilonMacScanWdgt
+{
+    Q_OBJECT
+public:
+    /// Builds the window for the volume; the scan starts with StartVexilonMacScan().
+    QScan(QWidget *parent, bool bootVolume, void *drive);
+    ~QScan() override;
+
+    /// Stops and waits for the workers of every earlier results window, builds
+    /// a new one, lets `connectFirst` make the caller's connections (the home
+    /// window's running totals), starts the scan and releases the earlier
+    /// windows.
+    static QScan *StartNewScan(bool bootVolume, void *drive,
+                               const std::function<void(QScan *)> &connectFirst = {});
+    /// The results windows alive now, oldest first.
+    static QList<QScan *> Windows();
+
+    /// Fills a category's tree from its worker's lists; `step` tells the large
+    /// file and duplicate builders their root (0) from their rows (1).
+    using TreeBuilder = std::function<void(QScan &window, unsigned int count, unsigned int step)>;
+    static void SetTreeBuilder(ScanCategory category, TreeBuilder builder);
+
+    static QString GetExactVolumeName(const QString &identifier);
+    static QString GetSize(long long bytes);
+
+    void StartVexilonMacScan();
+    void SetFixedSizeWidget();
+
+    /// A category is started, a tree is being built or a worker still runs.
+    bool IsScanBusy() const;
+    /// Asks every worker of every results window to stop and waits for them.
+    static void StopAllWorkersAndWait();
+
+    static bool CheckIfScanedFileAvailable();
+    /// Frees every result list, after any worker still running has stopped;
+    /// other windows may call it with no results window made yet.
+    static void CleanList();
+
+    void SetLabelTotalLength(const QString &text);
+    void SetLabelUnCheckLength(const QString &text);
+    void ToSetLabelUnCheck2();
+    void ScanProcessCompleted();
+    void ScanFinishInfo();
+    void ShowSizeInfo();
+    void OnStopImmediatelyDisableTree();
+    void OnStopImmediatelyEnableTree();
+    void SetButtonEnable();
+    void SetButtonDisable();
+    void OnPressTop();
+
+    /// Tree-builder frame: the first rows of a build while a page switch is
+    /// pending (bStartProgress) put the window into its building state.
+    void TreeProgressStart(ScanCategory category);
+    /// The end of a category's build: flag cleared, window controls back,
+    /// hand-over when no category is left.
+    void EndTreeBuild(ScanCategory category);
+
+    QTreeWidget *treeOf(ScanCategory category) const;
+    MyButton *buttonOf(ScanCategory category) const;
+    QLabel *gifLabelOf(ScanCategory category) const;
+    ScanWorker *workerOf(ScanCategory category) const;
+    const ScanVolume &volume() const { return m_volume; }
+    /// The category whose page is open; none before the first page switch.
+    bool openPage(ScanCategory &category) const;
+
+    bool bBootVolume = false;
+    void *pSelectedDrive = nullptr;
+    QList<unsigned int> m_ProcessIdList;
+    QString m_strMoveTargetFolder;
+    QTreeWidgetItem *m_pLargeFileRoot = nullptr;
+
+    MyButton *MemoryTab = nullptr;
+    MyButton *UninstallTab = nullptr;
+    MyButton *LoginItemsTab = nullptr;
+    MyButton *PreferencesTab = nullptr;
+    MyButton *VexilonTab = nullptr;
+    QPushButton *CloseButton = nullptr;
+    QPushButton *MinimizeButton = nullptr;
+    QPushButton *MaximizeButton = nullptr;
+    QPushButton *HelpButton = nullptr;
+    QPushButton *BackButton = nullptr;
+    QPushButton *NextButton = nullptr;
+    QLabel *TitleLabel = nullptr;
+    QLabel *SelectCategoryLabel = nullptr;
+
+    MyButton *LogButton = nullptr;
+    MyButton *ExtensionButton = nullptr;
+    MyButton *CacheButton = nullptr;
+    MyButton *DuplicateButton = nullptr;
+    MyButton *LanguageButton = nullptr;
+    MyButton *JunkButton = nullptr;
+    MyButton *LargeButton = nullptr;
+    MyButton *BinaryButton = nullptr;
+    MyButton *TrashButton = nullptr;
+
+    QLabel *LogGifLabel = nullptr;
+    QLabel *LargeGifLabel = nullptr;
+    QLabel *CacheGifLabel = nullptr;
+    QLabel *LanguageGifLabel = nullptr;
+    QLabel *DuplicateGifLabel = nullptr;
+    QLabel *TrashGifLabel = nullptr;
+    QLabel *JunkGifLabel = nullptr;
+    QLabel *ExtensionGifLabel = nullptr;
+
+    /// The clean-up's progress dialog, kept for the window's life.
+    std::unique_ptr<QProgressInfo> ProgressInfoDialog;
+
+    QSound *CompletionSound = nullptr;
+    QTimer *SoundTimer = nullptr;
+
+signals:
+    void GoBack(bool);
+    void CSProcessStart();
+    void CachesProgress(unsigned int);
+    void CSProcessStartLog();
+    void SetLogsProgress(unsigned int);
+    void CSProcessStartSystemJunks();
+    void SetSystemJunksProgressValue(unsigned int);
+    void CSProcessStartTrashesLeftOvers();
+    void SetProgressValue(unsigned int);
+    void CSProcessStartExtensions();
+    void SetExtensionsProgressValue(unsigned int);
+    void CSProcessStartLarge();
+    void CSSetProgressValue(unsigned int);
+    void CSDupProcessStart();
+    void CSIndefiniteProgressForDuplicateFile();
+    void CSProcessStartLanguage();
+    void SetLanguageProgressValue(unsigned int);
+
+public slots:
+    void OnShowPressImageVexilon();
+    void OnBack();
+    void OnReachQScan();
+
+private slots:
+    // Category starts and finishes.
+    void OnCacheProcessStart();
+    void OnLogsProcessStart();
+    void OnSystemJunksProcessStart();
+    void OnTrashLeftOversProcessStart();
+    void OnManageExtensionsProcessStart();
+    void OnLargeFilesProcessStart();
+    void OnDuplicateFilesProcessStart();
+    void OnLanguagesFilesProcessStart();
+    void OnCacheProcessFinish();
+    void OnLogsProcessFinish();
+    void OnSystemJunksProcessFinish();
+    void OnTrashLeftOversProcessFinish();
+    void OnManageExtensionsProcessFinish();
+    void OnLanguagesFilesProcessFinish();
+    void LargeFileProcessFinish(unsigned int found);
+    void DuplicateFileProcessFinish();
+
+    // Tree builders.
+    void OnCreateCachesTree(unsigned int count);
+    void OnCreateLogsTree(unsigned int count);
+    void OnCreateSystemJunkTree(unsigned int count);
+    void OnShowTrashesLeftOversEntry(unsigned int count);
+    void OnCreateManageExtensionsTree(unsigned int count);
+    void OnCreateRootTree();
+    void CreateLargeFileTree();
+    void DuplicateRoot();
+    void DuplicateTree();
+    void OnCreateLanguagesTree(unsigned int languages, unsigned int files);
+
+    // Tree-building progress (the bar is kept hidden).
+    void CSCacheProcessStart();
+    void OnCachesProgress(unsigned int n);
+    void CSLogsProcessStart();
+    void OnLogsProgress(unsigned int n);
+    void CSSystemJunksProcessStart();
+    void OnProgressValue(unsigned int n);
+    void CSTrashesLeftOversProcessStart();
+    void OnProgValue(unsigned int n);
+    void CSExtensionsProcessStart();
+    void OnManageExtProgressValue(unsigned int n);
+    void CSLargeProcessStart();
+    void CSOnProgressValue(unsigned int n);
+    void CSDuplicateFilesProcessStart();
+    void CSIndefiniteProgressForDuplicate();
+    void CSLanguageProcessStart();
+    void SetLangProgressValue(unsigned int n);
+
+    void OnTimerSlot();
+
+    // Category buttons and pages.
+    void OnShowHoverImageLog();
+    void OnShowNormalImageLog();
+    void OnShowPressImageLog();
+    void OnShowReleaseImageImageLog();
+    void OnShowHoverImageExtension();
+    void OnShowNormalImageExtension();
+    void OnShowPressImageExtension();
+    void OnShowReleaseImageImageExtension();
+    void OnShowHoverImageCatch();
+    void OnShowNormalImageCatch();
+    void OnShowPressImageCatch();
+    void OnShowReleaseImageImageCatch();
+    void OnShowHoverImageDuplicate();
+    void OnShowNormalImageDuplicate();
+    void OnShowPressImageDuplicate();
+    void OnShowReleaseImageImageDuplicate();
+    void OnShowHoverImageJunk();
+    void OnShowNormalImageJunk();
+    void OnShowPressImageJunk();
+    void OnShowReleaseImageImageJunk();
+    void OnShowHoverImageLarge();
+    void OnShowNormalImageLarge();
+    void OnShowPressImageLarge();
+    void OnShowReleaseImageImageLarge();
+    void OnShowHoverImageTrash();
+    void OnShowNormalImageTrash();
+    void OnShowPressImageTrash();
+    void OnShowReleaseImageImageTrash();
+    void OnShowHoverImageLanguage();
+    void OnShowNormalImageLanguage();
+    void OnShowPressImageLanguage();
+    void OnShowReleaseImageImageLanguage();
+
+    // Toolbar, frame and navigation.
+    void OnShowHoverImageVexilon();
+    void OnShowNormalImageVexilon();
+    void OnShowReleaseImageVexilon();
+    void OnShowHoverImageRam();
+    void OnShowNormalImageRam();
+    void OnShowPressImageRam();
+    void OnShowReleaseImageRam();
+    void OnShowHoverImageUninstall();
+    void OnShowNormalImageUninstall();
+    void OnShowPressImageUninstall();
+    void OnShowReleaseImageUninstall();
+    void OnShowHoverImageLoginItem();
+    void OnShowNormalImageLoginItem();
+    void OnShowPressImageLoginItem();
+    void OnShowReleaseImageLoginItem();
+    void OnShowHoverImagePreferences();
+    void OnShowNormalImagePreferences();
+    void OnShowPressImagePreferences();
+    void OnShowReleaseImagePreferences();
+    void OnStartAnalyzingMemoryStatus();
+    void OnUninstaller();
+    void OnLoginItems();
+    void OnPreferences();
+    void OnCheckUpdateQScan();
+    void OpenHelpToolBar();
+    void OnStopTree();
+    void OnMaximized();
+    void OnMinimized();
+    void OnClose();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum class Tab { Vexilon, Ram, Uninstall, LoginItem, Preferences };
+
+    void CreateQScanToolBarItem();
+    void initQScan();
+    void SetPaletteQScan();
+    void SetLayoutQScan();
+    void SetButtonLayout();
+    void ConnectSinals();
+    void SetGermanGeometry();
+    void SetFrenchGeometry();
+    void SetItalianGeometry();
+    void SetSpanishGeometry();
+    void SetEnglishGeometry();
+    void applyLayout(const ResultsLayout &layout);
+
+    ScanCategoryUi &cat(ScanCategory category) const;
+    void categoryStarted(ScanCategory category);
+    void categoryFinished(ScanCategory category);
+    void handOverCore(bool completeScan);
+    void openCategoryPage(ScanCategory category);
+    void hoverCategoryButton(ScanCategory category);
+    void releaseCategoryButton(ScanCategory category);
+    void buildTree(ScanCategory category, unsigned int count, unsigned int step);
+    void setToolbarEnabled(bool enabled);
+    void setTabLook(Tab tab, bool pressed);
+    MyButton *tabButton(Tab tab) const;
+    void tabHover(Tab tab);
+    void tabPress(Tab tab);
+    void tabRelease(Tab tab);
+    void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
+    bool anyStartedFlag() const;
+
+    ScanVolume m_volume;
+    std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;
+    std::unique_ptr<ScanCategoryUi[]> m_categories;
+    bool m_bScanCompleted = false;
+    int m_treeBuildDepth = 0;
+    QPoint m_pressPoint;
+    QPoint m_pressOffset;
+};
