@@ -7,7 +7,9 @@
 #include "windows/home/QSelectVolume.h"
 #include "windows/home/standins/LoginItems.h"
 #include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
-#include "windows/home/standins/QScan.h"
+#include "dialogs/DialogGlobals.h"
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
 #include "windows/home/standins/QUninstaller.h"
 #include "windows/home/standins/QVexilonMacSettings.h"
 

@@ -7,21 +7,18 @@ BlackList *BlackListInfo = nullptr;
 
 QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 QString strWhere;
-QString strLabelTotalChange, strLabelUnchekChange;
 QRect windowGeometry;
 QString strDirPath, strSelectVolume, strAppName;
 QStringList strListAppName;
 QStringList listSoftwareName, listLangList;
 QMultiHash<QString, QString> languageHashList, lprojHashList;
 QHash<QString, QString> lprojLangList, softwareHashList;
-QString strCSGlobalSize;
 QString strSizeForCompleteSize;
 QString strScanType;
 QStringList lstLanguages;
 QList<uint32_t> nFileIDList;
 QStringList strTrashItemList, strTrashAliasList;
 QStringList strWidget_ManageExtList;
-QString strSelectedVolumeMountPoint;
 QStringList strListName, strListPath, strListKind;
 
 Drive *m_SelectedDrive = nullptr;
@@ -29,7 +26,6 @@ bool bBoot = false;
 bool bSelectedBoot = false;
 QTreeWidgetItem *pItemforBackfromQScan = nullptr;
 bool bRefreshExternalVol = false;
-qint64 CSGlobalSize = 0;
 bool bVolumeScanWin = false;
 int windowNumber = 0;
 int windowNumberForLoginItem = 0;
@@ -78,4 +74,10 @@ QString blackListAppPath(const BlackList &r)
 QString blackListBundleIdentifier(const BlackList &r)
 {
     return readUnits(r.wszBundleIdentifier, r.dwBundleIdentifierLength, 512);
+}
+
+bool anyCategoryStarted()
+{
+    return bCacheStarted || bLogStarted || bSystemJunkStarted || bTrashesLeftOversStarted || bManageExtensions
+        || bLargeFile || bDuplicateFile || bLanguages;
 }

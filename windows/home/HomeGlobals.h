@@ -26,21 +26,18 @@ extern BlackList *BlackListInfo;
 
 extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 extern QString strWhere;
-extern QString strLabelTotalChange, strLabelUnchekChange;
 extern QRect windowGeometry;
 extern QString strDirPath, strSelectVolume, strAppName;
 extern QStringList strListAppName;
 extern QStringList listSoftwareName, listLangList;
 extern QMultiHash<QString, QString> languageHashList, lprojHashList;
 extern QHash<QString, QString> lprojLangList, softwareHashList;
-extern QString strCSGlobalSize;
 extern QString strSizeForCompleteSize;
 extern QString strScanType;
 extern QStringList lstLanguages;
 extern QList<uint32_t> nFileIDList;
 extern QStringList strTrashItemList, strTrashAliasList;
 extern QStringList strWidget_ManageExtList;
-extern QString strSelectedVolumeMountPoint;
 extern QStringList strListName, strListPath, strListKind;
 
 // Selection, navigation and scan state shared with the other tool windows.
@@ -49,7 +46,6 @@ extern bool bBoot;
 extern bool bSelectedBoot;
 extern QTreeWidgetItem *pItemforBackfromQScan;
 extern bool bRefreshExternalVol;
-extern qint64 CSGlobalSize;
 extern bool bVolumeScanWin;
 extern int windowNumber;
 extern int windowNumberForLoginItem;
@@ -57,3 +53,6 @@ extern bool bReset;
 extern bool bUninstallWindow;
 extern bool bDropArea;
 extern bool bMemAnalyse, bMemResult, bMemoryCleanUp;
+
+/// Any category of a scan runs (one of the eight started flags is set).
+bool anyCategoryStarted();

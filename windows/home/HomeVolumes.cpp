@@ -9,7 +9,9 @@
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/VolumeTexts.h"
-#include "windows/home/standins/QScan.h"
+#include "dialogs/DialogGlobals.h"
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
 
 #include <QMovie>
 #include <QTreeWidget>

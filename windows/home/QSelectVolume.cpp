@@ -18,7 +18,10 @@
 #include "windows/home/WeeklyAgent.h"
 #include "windows/home/standins/LoginItems.h"
 #include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
-#include "windows/home/standins/QScan.h"
+#include "dialogs/DialogGlobals.h"
+#include "scan/QScan.h"
+#include "scan/ScanLinks.h"
+#include "scan/ScanGlobals.h"
 #include "windows/home/standins/QUninstaller.h"
 #include "windows/home/standins/QVexilonMacSettings.h"
 
@@ -35,6 +38,42 @@
 #include <QTreeWidget>
 
 QSelectVolume *pQSelectVolume = nullptr;
+
+namespace {
+// The home window's side of the results window's scan.
+class HomeScanLink : public ScanHomeLink
+{
+public:
+    explicit HomeScanLink(QSelectVolume *home) : m_home(home) {}
+    QRect homeGeometry() const override { return m_home->geometry(); }
+    void markCategoryDone(ScanCategory category) override
+    {
+        switch (category) {
+        case ScanCategory::Cache: m_home->SetImageCache(); break;
+        case ScanCategory::Log: m_home->SetImageLog(); break;
+        case ScanCategory::SystemJunk: m_home->SetImageJunk(); break;
+        case ScanCategory::TrashLeftOvers: m_home->SetImageTrash(); break;
+        case ScanCategory::Extensions: m_home->SetImageExtension(); break;
+        case ScanCategory::LargeFiles: m_home->SetImageLarge(); break;
+        case ScanCategory::Duplicates: m_home->SetImageDuplicate(); break;
+        case ScanCategory::Languages: m_home->SetImageLanguage(); break;
+        }
+    }
+    void enableVolumeTree() override { m_home->DriveTreeWidget->setEnabled(true); }
+    void showResultsInPlace(QWidget *results) override
+    {
+        m_home->showNormal();
+        windowGeometry = m_home->geometry();
+        results->setGeometry(windowGeometry);
+        results->show();
+        m_home->restoreStartView();
+        m_home->hide();
+    }
+
+private:
+    QSelectVolume *m_home;
+};
+} // namespace
 
 namespace {
 const QString kWhiteText = QStringLiteral("QLabel {color : #ffffff;}");
@@ -60,6 +99,8 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
     s_home = this;
     m_pScan = nullptr;
     m_pStopSchedule = new ScanStopSchedule(this);
+    m_pScanLink = new HomeScanLink(this);
+    scanLinks().home = m_pScanLink;
     // The category workers' per-item reports reach the running total queued.
     SetCacheSizeReport(this, [this](qint64 size, const QString &path) { addFoundSize(size, path); });
 
@@ -111,6 +152,10 @@ QSelectVolume::~QSelectVolume()
         m_pVolumeThread->wait();
         delete m_pVolumeThread;
     }
+    if (scanLinks().home == m_pScanLink)
+        scanLinks().home = nullptr;
+    delete m_pScanLink;
+    SetCacheSizeReport(nullptr, {});
     if (pQSelectVolume == this)
         pQSelectVolume = nullptr;
     if (s_home == this)
@@ -647,19 +692,6 @@ void QSelectVolume::OnStart()
 
     // A stop schedule of an earlier scan must not reach this one.
     m_pStopSchedule->cancel();
-    m_pScan = new QScan(nullptr, bBoot, m_SelectedDrive, false);
-    connect(m_pScan, SIGNAL(GoBack(bool)), this, SLOT(OnThisPage(bool)));
-    connect(&m_pScan->m_ThreadLargeFiles, SIGNAL(CSLargeSize(qint64, QString)), this,
-            SLOT(OnCSLargeSize(qint64, QString)));
-    connect(&m_pScan->m_ThreadTrashesLeftOvers, SIGNAL(CSTrasheLeftoverSize(qint64, QString)), this,
-            SLOT(OnCSTrashSize(qint64, QString)));
-    connect(&m_pScan->m_ThreadDuplicate, SIGNAL(CSDuplicateSize(qint64, QString)), this,
-            SLOT(OnCSDuplicateSize(qint64, QString)));
-    connect(&m_pScan->m_ThreadSystemJunks, SIGNAL(CSSystemJunkSize(qint64, QString)), this,
-            SLOT(OnCSSystemJunkSize(qint64, QString)));
-    connect(&m_pScan->m_ThreadLanguages, SIGNAL(CSLanguageSize(qint64, QString)), this,
-            SLOT(OnCSLanguageSize(qint64, QString)));
-
     LabelScanGIF->setStyleSheet(kWhiteText);
     LabelScanGIF->setFont(QFont(QStringLiteral("Helvetica neue"), 16));
     LabelWaitGIF->setStyleSheet(kWhiteText);
@@ -696,8 +728,11 @@ void QSelectVolume::OnStart()
     ShowGeneralSetting();
     OnShowPressImageVexilon();
 
-    // Connected above, started now: no report of the workers is lost.
-    m_pScan->StartVexilonMacScan();
+    // The results window is connected before its workers start, so no report
+    // of the running size is lost.
+    m_pScan = QScan::StartNewScan(bBoot, m_SelectedDrive, [this](QScan *scan) {
+        connect(scan, SIGNAL(GoBack(bool)), this, SLOT(OnThisPage(bool)));
+    });
 }
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)

@@ -17,6 +17,7 @@ class QMovie;
 class QScan;
 class QSettingNotCheckedInfo;
 class QTreeWidgetItem;
+class ScanHomeLink;
 class ScanStopSchedule;
 struct Drive;
 
@@ -155,6 +156,7 @@ private:
     void openSupport(const QString &address);
 
     ScanStopSchedule *m_pStopSchedule = nullptr;
+    ScanHomeLink *m_pScanLink = nullptr;
     bool m_bRebuildPending = false;
 };
 
