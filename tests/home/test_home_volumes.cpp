@@ -17,12 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#if __has_include("disks/Drive.h")
 #include "disks/Drive.h"
-#define VEX_HAVE_DRIVES 1
-#else
-#define VEX_HAVE_DRIVES 0
-#endif
 
 class TestHomeVolumes : public QObject
 {
@@ -30,7 +25,6 @@ class TestHomeVolumes : public QObject
     vextest::ScopedRoot *m_root = nullptr;
     QSelectVolume *m_home = nullptr;
 
-#if VEX_HAVE_DRIVES
     static Drive *add(uint32_t id, uint32_t parent, const char *name, const char *bsd, long long sectors)
     {
         Drive *d = newDrive();
@@ -58,14 +52,10 @@ class TestHomeVolumes : public QObject
         vault->bCoreStorageVolume = 1;
         vault->bUnlocked = 0;
     }
-#endif
 
 private slots:
     void initTestCase()
     {
-#if !VEX_HAVE_DRIVES
-        QSKIP("needs the Drive list");
-#else
         m_root = new vextest::ScopedRoot;
         m_root->writeFile("/System/Library/CoreServices/SystemVersion.plist",
                           "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
@@ -76,12 +66,10 @@ private slots:
         makeList();
         m_home = new QSelectVolume(nullptr);
         m_home->show();
-#endif
     }
 
     void cleanupTestCase()
     {
-#if VEX_HAVE_DRIVES
         delete m_home;
         delete pLogLoginItems;
         delete pGlobalUninstaller;
@@ -90,12 +78,10 @@ private slots:
         freeDriveList();
         qunsetenv("VEXILON_TOOLS");
         delete m_root;
-#endif
     }
 
     void treeListsVolumesOnly()
     {
-#if VEX_HAVE_DRIVES
         QTreeWidget *tree = m_home->DriveTreeWidget;
         QCOMPARE(tree->topLevelItemCount(), 3);
         const struct { const char *name; const char *id; const char *kind; const char *pos; } rows[] = {
@@ -112,12 +98,10 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(0),
                  QStringLiteral("Macintosh HD\nTotal: 500.1 GB, Free: 100.2 GB"));
         QCOMPARE(tree->topLevelItem(2)->text(0).section(", ", 1), QStringLiteral("Free: 0 MB"));
-#endif
     }
 
     void bootVolumeChosenFirst()
     {
-#if VEX_HAVE_DRIVES
         QVERIFY(m_home->DriveTreeWidget->topLevelItem(0)->isSelected());
         QCOMPARE(pItemforBackfromQScan, m_home->DriveTreeWidget->topLevelItem(0));
         QVERIFY(bBoot);
@@ -126,12 +110,10 @@ private slots:
         QCOMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon Your Mac"));
         QCOMPARE(strWhere, QStringLiteral("Macintosh HD"));
         QCOMPARE(pApp.strBrowserName, QStringLiteral("firefox"));
-#endif
     }
 
     void clickOtherVolumeThenLocked()
     {
-#if VEX_HAVE_DRIVES
         QTreeWidget *tree = m_home->DriveTreeWidget;
         emit tree->itemClicked(tree->topLevelItem(1), 0);
         QCOMPARE(m_SelectedDrive->dwId, 4u);
@@ -152,12 +134,10 @@ private slots:
         emit tree->itemClicked(tree->topLevelItem(2), 0);
         QVERIFY(!m_SelectedDrive);
         QVERIFY(!m_home->ContinueButton->isEnabled());
-#endif
     }
 
     void diskChangeDuringScanWaitsForTheReturn()
     {
-#if VEX_HAVE_DRIVES
         emit m_home->DriveTreeWidget->itemClicked(m_home->DriveTreeWidget->topLevelItem(0), 0);
         bLargeFile = true;
         QMetaObject::invokeMethod(m_home, "GetDriveRefresh");
@@ -177,7 +157,6 @@ private slots:
         QMetaObject::invokeMethod(m_home, "GetDriveRefresh");
         QTRY_VERIFY_WITH_TIMEOUT(!m_home->volumeListRebuilding(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(m_home->label->isHidden(), 60000);
-#endif
     }
 };
 

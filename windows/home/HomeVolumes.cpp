@@ -16,27 +16,18 @@
 #include <QMovie>
 #include <QTreeWidget>
 
-#if __has_include("disks/Drive.h")
 #include "disks/Drive.h"
 #include "disks/DriveInsertEjectInfo.h"
-#define VEX_HAVE_DRIVES 1
-#else
-#define VEX_HAVE_DRIVES 0
-#endif
 
 void QSelectVolume::connectDriveWatcher()
 {
-#if VEX_HAVE_DRIVES
     connect(&m_driveInsertEjectInfo, SIGNAL(OnDriveRefresh()), this, SLOT(GetDriveRefresh()));
-#endif
 }
 
 QString QSelectVolume::selectedDriveIdentifier() const
 {
-#if VEX_HAVE_DRIVES
     if (m_SelectedDrive)
         return QString::fromLatin1(fieldText(m_SelectedDrive->szDeviceIdentifier));
-#endif
     return QString();
 }
 
@@ -58,7 +49,6 @@ void QSelectVolume::ShowVolume()
     DriveTreeWidget->clearSelection();
     DriveTreeWidget->setColumnWidth(0, 150);
     int row = 0;
-#if VEX_HAVE_DRIVES
     const QFont font(QStringLiteral("Helvetica Neue"), 12);
     for (Drive *d = pDriveListStart; d; d = d->pNext) {
         if (d->dwParentId == 0 || d->bFreeSpace != 0 || d->nFileSystem == 3 || d->nFileSystem == 4)
@@ -92,8 +82,6 @@ void QSelectVolume::ShowVolume()
             GetVolumeDetails(d, true);
         }
     }
-#endif
-    Q_UNUSED(row);
 }
 
 void QSelectVolume::startVolumeRebuild()
@@ -163,7 +151,6 @@ void QSelectVolume::OnDriveSelection(QTreeWidgetItem *item, int)
     const uint id = item->text(1).toUInt();
     m_SelectedDrive = nullptr;
     ContinueButton->setEnabled(false);
-#if VEX_HAVE_DRIVES
     if (volumeListRebuilding())
         return;
     Drive *found = nullptr;
@@ -181,9 +168,6 @@ void QSelectVolume::OnDriveSelection(QTreeWidgetItem *item, int)
         ContinueButton->setEnabled(true);
         GetVolumeDetails(found, bBoot);
     }
-#else
-    Q_UNUSED(id);
-#endif
 }
 
 void QSelectVolume::OnLabelClicked()
@@ -199,7 +183,6 @@ void QSelectVolume::OnLabelClicked()
 
 void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
 {
-#if VEX_HAVE_DRIVES
     if (!drive)
         return;
     strVolName.clear();
@@ -252,8 +235,4 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
     SummryLab->setText(s.description);
     VexilonMacLab->setText(s.title);
     SummryLabOne->setText(s.caption + name + QStringLiteral(":"));
-#else
-    Q_UNUSED(drive);
-    Q_UNUSED(boot);
-#endif
 }
