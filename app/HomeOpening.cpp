@@ -1,7 +1,126 @@
-// Opening the home window from the splash. Until the home window exists the
-// splash stays on screen with its animation running.
-#include "app/QWaitClass.h"
+// Opening the home window from the splash (the splash's completion slot
+// calls it once the volume list is ready).
+#include "app/HomeOpening.h"
 
-void openHomeWindowFromSplash(QWaitClass *)
+#include "app/Globals.h"
+#include "app/QWaitClass.h"
+#include "dialogs/FullDiskAccessDialogs.h"
+#include "platform/OsVersion.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "update/QCheckUpdate.h"
+#include "windows/home/QSelectVolume.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMovie>
+
+namespace homeopening {
+
+namespace {
+PromptFn &prompt()
 {
+    static PromptFn fn;
+    return fn;
+}
+
+} // namespace
+
+Probe probeFor(const QString &v)
+{
+    if (v.startsWith(QLatin1String("10.14")) || v.startsWith(QLatin1String("10.15")))
+        return Probe::Database;
+    if (v.startsWith(QLatin1String("11.")) || v.startsWith(QLatin1String("10.16")))
+        return Probe::MailFolder;
+    return Probe::None;
+}
+
+QString databaseClient(const QString &v)
+{
+    return v.startsWith(QLatin1String("10.14")) ? QStringLiteral("com.quarnel.VexilonMac.VexilonMac")
+                                                 : QStringLiteral("com.quarnel.VexilonMac");
+}
+
+bool databaseGrantsAccess(const QStringList &queryLines, const QString &v)
+{
+    const QString filter = QStringLiteral("kTCCServiceSystemPolicyAllFiles|") + databaseClient(v);
+    const QString granted[] = {QStringLiteral("kTCCServiceSystemPolicyAllFiles|com.quarnel.VexilonMac.VexilonMac|0|1|1"),
+                               QStringLiteral("kTCCServiceSystemPolicyAllFiles|com.quarnel.VexilonMac|0|1|1"),
+                               QStringLiteral("kTCCServiceSystemPolicyAllFiles|com.quarnel.VexilonMac.VexilonMac|0|2|4")};
+    for (const QString &line : queryLines) {
+        if (!line.contains(filter))
+            continue;
+        for (const QString &g : granted)
+            if (line.startsWith(g))
+                return true;
+    }
+    return false;
+}
+
+bool mailFolderReadable(const QString &mailFolder)
+{
+    const QFileInfo info(mailFolder);
+    if (!info.exists())
+        return true;
+    return info.isReadable() && info.isExecutable();
+}
+
+void setFullDiskAccessPrompt(PromptFn fn)
+{
+    prompt() = std::move(fn);
+}
+
+bool checkFullDiskAccess()
+{
+    const QString version = vex::productVersion();
+    bool access = true;
+    switch (probeFor(version)) {
+    case Probe::None:
+        return false;
+    case Probe::Database: {
+        // The query's own output, read in memory; the folder of the database
+        // is not opened up for anyone.
+        const vex::RunResult r = vex::runTool(
+            QStringLiteral("sqlite3"),
+            {vex::macPath(QStringLiteral("/Library/Application Support/com.apple.TCC/TCC.db")),
+             QStringLiteral("select * from access")});
+        if (!r.started)
+            return false;
+        access = databaseGrantsAccess(r.out, version);
+        break;
+    }
+    case Probe::MailFolder:
+        GetUserName();
+        access = mailFolderReadable(vex::macPath(userPath + userName + QStringLiteral("/Library/Mail")));
+        break;
+    }
+    if (access)
+        return false;
+    // Proceed, then OK: the Security & Privacy pane opens and the start ends.
+    return prompt() ? prompt()() : runFullDiskAccessPrompts();
+}
+
+} // namespace homeopening
+
+void openHomeWindowFromSplash(QWaitClass *splash)
+{
+    if (splash->m_pSelectVolume)
+        return;
+    if (splash->m_pMovie)
+        splash->m_pMovie->stop();
+    splash->hide();
+    auto *home = new QSelectVolume(nullptr);
+    splash->m_pSelectVolume = home;
+    home->activateWindow();
+    home->SetFixedSizeWidget();
+    home->show();
+    if (bScheduleLauncher) {
+        home->OnStart();
+        return;
+    }
+    home->m_pCheckUpdate = new QCheckUpdate(splash);
+    home->m_pCheckUpdate->show();
+    if (homeopening::checkFullDiskAccess())
+        QCoreApplication::quit();
 }

@@ -233,12 +233,18 @@ private slots:
         QCOMPARE(titles.first()->text(), QString("Acuerdo de licencia"));
         QTRY_COMPARE(box.OkButton->text(), QString("Aceptar"));
         QCOMPARE(box.textEdit->geometry().y(), 7);
+        // The splash opens the home window once the volume list is ready,
+        // which writes under the path root.
+        vextest::ScopedRoot root;
         QWaitClass splash;
         QVERIFY(splash.label->text().contains("Inicializando..."));
     }
 
     void splashReachesItsSlotAfterAnEarlyFinish()
     {
+        // The splash opens the home window once the volume list is ready,
+        // which writes under the path root.
+        vextest::ScopedRoot root;
         QWaitClass splash;
         QCOMPARE(splash.size(), QSize(500, 300));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
@@ -254,6 +260,9 @@ private slots:
 
     void splashDragsFromAnywhere()
     {
+        // The splash opens the home window once the volume list is ready,
+        // which writes under the path root.
+        vextest::ScopedRoot root;
         QWaitClass splash;
         splash.show();
         splash.move(200, 200);

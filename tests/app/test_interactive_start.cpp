@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include "windows/home/QSelectVolume.h"
+
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -202,8 +204,11 @@ private slots:
             QTest::mouseClick(dialog->AgreeButton, Qt::LeftButton);
             // Looks once the start has reached its event loop.
             QTimer::singleShot(300, [&] {
+                // The splash, or the home window that replaces it once the
+                // volume list is ready.
                 for (QWidget *w : QApplication::topLevelWidgets())
-                    splashShown = splashShown || (qobject_cast<QWaitClass *>(w) && w->isVisible());
+                    splashShown = splashShown
+                        || ((qobject_cast<QWaitClass *>(w) || qobject_cast<QSelectVolume *>(w)) && w->isVisible());
                 QCoreApplication::quit();
             });
         });

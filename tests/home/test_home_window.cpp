@@ -1,0 +1,483 @@
+// The home window: navigation, close paths, scan launch, running size, stop
+// schedule, help and support addresses, per-language layouts.
+#include "app/GlobalApp.h"
+#include "app/Globals.h"
+#include "dialogs/NavigationNotices.h"
+#include "platform/Plist.h"
+#include "platform/UrlOpener.h"
+#include "tests/support/TestSupport.h"
+#include "windows/home/HomeGlobals.h"
+#include "windows/home/MyButtonToolBar.h"
+#include "windows/home/QSelectVolume.h"
+#include "windows/home/ScanStopSchedule.h"
+#include "windows/home/standins/LoginItems.h"
+#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "dialogs/DialogGlobals.h"
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
+#include "windows/home/standins/QUninstaller.h"
+#include "windows/home/standins/QVexilonMacSettings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <thread>
+
+Q_DECLARE_METATYPE(ToolTab)
+
+namespace {
+alignas(16) unsigned char g_fakeDrive[4096];
+
+void setLanguage(bool de = false, bool ja = false)
+{
+    pApp.bGerman = de;
+    pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bChinese = false;
+    pApp.bJapanese = ja;
+    pApp.bEnglish = !de && !ja;
+}
+
+QStringList downTabs(QSelectVolume *home)
+{
+    QStringList out;
+    for (ToolTab t : {ToolTab::Vexilon, ToolTab::Ram, ToolTab::Uninstall, ToolTab::LoginItem, ToolTab::Preferences})
+        if (home->tab(t)->isDown())
+            out << home->tab(t)->text();
+    return out;
+}
+} // namespace
+
+class TestHomeWindow : public QObject
+{
+    Q_OBJECT
+    vextest::ScopedRoot *m_root = nullptr;
+    QSelectVolume *m_home = nullptr;
+    QList<toolshell::Question> m_asked;
+    QList<bool> m_answers;
+    int m_quits = 0;
+
+    void writePrefs(const QVariantMap &prefs)
+    {
+        QFile::remove(strPrefFileSettingPath);
+        QVERIFY(vex::writePlistFile(strPrefFileSettingPath, prefs));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_root = new vextest::ScopedRoot;
+        strPrefFileSettingPath = m_root->path() + "/data/VexilonMacSettings.plist";
+        strPlistPath = m_root->path() + "/data/VexilonMacLink.plist";
+        pApp.strLinkPlistPath = strPlistPath;
+        HelpFilePath = m_root->path() + "/My Help";
+        QDir().mkpath(m_root->path() + "/data");
+        setLanguage();
+        toolshell::setAsker([this](toolshell::Question q) {
+            m_asked << q;
+            return m_answers.isEmpty() ? false : m_answers.takeFirst();
+        });
+        toolshell::setQuitHook([this] { ++m_quits; });
+        m_home = new QSelectVolume(nullptr);
+        m_home->SetFixedSizeWidget();
+        m_home->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_home));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_home;
+        for (QWidget *w : {static_cast<QWidget *>(pLogLoginItems), static_cast<QWidget *>(pGlobalUninstaller),
+                           static_cast<QWidget *>(pGlobalMemoryCleanUpAnalyseWidget),
+                           static_cast<QWidget *>(m_pGlobalVexilonMacSettings)})
+            delete w;
+        toolshell::setAsker({});
+        toolshell::setQuitHook({});
+        delete m_root;
+    }
+
+    void init()
+    {
+        m_asked.clear();
+        m_answers.clear();
+        m_quits = 0;
+    }
+
+    void startsOnHomeTabAndStartView()
+    {
+        QCOMPARE(downTabs(m_home), QStringList{"Vexilon"});
+        QVERIFY(m_home->RightFrame->isVisible());
+        QVERIFY(!m_home->RightFrameGIF->isVisible());
+        QVERIFY(!m_home->CancelButton->isVisible());
+        QVERIFY(!m_home->m_pButtonBack->isEnabled());
+        QVERIFY(!m_home->m_pButtonNext->isEnabled());
+        QVERIFY(!m_home->DriveTreeWidget->header()->isVisible());
+        QCOMPARE(m_home->DriveTreeWidget->columnCount(), 7);
+        QVERIFY(m_home->DriveTreeWidget->isColumnHidden(1));
+    }
+
+    void pressOnTabNavigatesOnce_data()
+    {
+        QTest::addColumn<ToolTab>("which");
+        QTest::newRow("memory") << ToolTab::Ram;
+        QTest::newRow("uninstaller") << ToolTab::Uninstall;
+        QTest::newRow("login items") << ToolTab::LoginItem;
+        QTest::newRow("preferences") << ToolTab::Preferences;
+    }
+    void pressOnTabNavigatesOnce()
+    {
+        QFETCH(ToolTab, which);
+        QWidget *targets[] = {nullptr, pGlobalMemoryCleanUpAnalyseWidget, pGlobalUninstaller, pLogLoginItems,
+                              m_pGlobalVexilonMacSettings};
+        QWidget *target = targets[static_cast<int>(which)];
+        m_home->move(40, 30);
+        const QRect before = m_home->geometry();
+        const int searches = pLogLoginItems->searches;
+        windowNumber = 0;
+
+        MyButtonToolBar *tab = m_home->tab(which);
+        QTest::mousePress(tab, Qt::LeftButton);
+        // The press alone has moved on, before any release.
+        QVERIFY(target->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QTest::mouseRelease(tab, Qt::LeftButton);
+        QCOMPARE(downTabs(m_home), QStringList{tab->text()});
+        QCOMPARE(windowNumber, 1);
+        QCOMPARE(windowGeometry, before);
+        QCOMPARE(target->geometry().topLeft(), before.topLeft());
+        if (which == ToolTab::LoginItem)
+            QCOMPARE(pLogLoginItems->searches, searches + 1);
+
+        // The stand-in's clean-up tab leads back home with the home tab down.
+        auto *shell = static_cast<ToolWindowShell *>(target);
+        QTest::mousePress(shell->tab(ToolTab::Vexilon), Qt::LeftButton);
+        QVERIFY(m_home->isVisible());
+        QVERIFY(!target->isVisible());
+        QCOMPARE(downTabs(m_home), QStringList{"Vexilon"});
+    }
+
+    void preferencesTickIosBackupFromPlist()
+    {
+        for (bool on : {true, false}) {
+            writePrefs(on ? QVariantMap{{"iOSLargeFileClean", true}} : QVariantMap{});
+            QTest::mousePress(m_home->m_pButtonPreferences, Qt::LeftButton);
+            QCOMPARE(m_pGlobalVexilonMacSettings->IOSBackupCheckBox->isChecked(), on);
+            QVERIFY(bReset);
+            QCOMPARE(windowNumberForLoginItem, 1);
+            QTest::mousePress(m_pGlobalVexilonMacSettings->tab(ToolTab::Vexilon), Qt::LeftButton);
+        }
+    }
+
+    void homeTabPressOnlyChangesPictures()
+    {
+        QTest::mouseClick(m_home->m_pButtonVexilon, Qt::LeftButton);
+        QVERIFY(m_home->isVisible());
+        QCOMPARE(downTabs(m_home), QStringList{"Vexilon"});
+        QVERIFY(m_home->m_pButtonVexilon->styleSheet().contains("img_VexilonPressed.png"));
+        QVERIFY(m_home->m_pButtonRam->styleSheet().contains("img_RamMemoryNormal.png"));
+    }
+
+    void closeButtonWhileScanning()
+    {
+        bLargeFile = true;
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        bLargeFile = false;
+        QCOMPARE(m_asked, QList<toolshell::Question>{toolshell::Question::VolumeCloseOnRun});
+        QCOMPARE(m_quits, 0);
+        QVERIFY(m_home->isVisible());
+    }
+
+    void closeButtonAsksExit()
+    {
+        m_answers = {false};
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_quits, 0);
+        m_answers = {true};
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_asked, (QList<toolshell::Question>{toolshell::Question::VolumeClose, toolshell::Question::VolumeClose}));
+        QCOMPARE(m_quits, 1);
+    }
+
+    void realQuestionsAnswerThroughTheDialogs()
+    {
+        toolshell::setAsker({});
+        QPopupDialog::queueAnswer("QVolumeClose", "CancelButton");
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_quits, 0);
+        QPopupDialog::queueAnswer("QVolumeClose", "StartButton");
+        QTest::mouseClick(m_home->m_pButtonClose, Qt::LeftButton);
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        toolshell::setAsker([this](toolshell::Question q) {
+            m_asked << q;
+            return m_answers.isEmpty() ? false : m_answers.takeFirst();
+        });
+    }
+
+    void closeRequestAsksEvenDuringScan()
+    {
+        bCacheStarted = true;
+        m_answers = {false, true};
+        QCloseEvent no;
+        QCoreApplication::sendEvent(m_home, &no);
+        QVERIFY(!no.isAccepted());
+        QCOMPARE(m_quits, 0);
+        QCloseEvent yes;
+        QCoreApplication::sendEvent(m_home, &yes);
+        QVERIFY(yes.isAccepted());
+        QCOMPARE(m_quits, 1);
+        bCacheStarted = false;
+        QCOMPARE(m_asked, (QList<toolshell::Question>{toolshell::Question::EventClose, toolshell::Question::EventClose}));
+    }
+
+    void dragOnlyFromTopBand()
+    {
+        m_home->move(100, 100);
+        const QPoint start = m_home->pos();
+        for (int y : {67, 68}) {
+            m_home->move(start);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, y), m_home->mapToGlobal(QPoint(300, y)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_home, &press);
+            QMouseEvent move(QEvent::MouseMove, QPointF(310, y + 20), m_home->mapToGlobal(QPoint(310, y + 20)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_home, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(310, y + 20), m_home->mapToGlobal(QPoint(310, y + 20)),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_home, &release);
+            QCOMPARE(m_home->pos() != start, y == 67);
+            QVERIFY(!dragged);
+        }
+    }
+
+    void categoryKeysDecideTheScan_data()
+    {
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<QVariantMap>("prefs");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("boot, only duplicates") << true << QVariantMap{{"DuplicateFileClean", true}} << true;
+        QTest::newRow("boot, all absent") << true << QVariantMap{} << false;
+        QTest::newRow("boot, only other-volume keys")
+            << true
+            << QVariantMap{{"LargeFileCleanForPurloc", true}, {"DuplicateFileCleanForPurloc", true},
+                           {"LanguagesCleanForPurloc", true}}
+            << false;
+        QTest::newRow("other, boot keys only")
+            << false << QVariantMap{{"UserCachesClean", true}, {"LargeFileCleanForPurloc", false}} << false;
+    }
+    void categoryKeysDecideTheScan()
+    {
+        QFETCH(bool, boot);
+        QFETCH(QVariantMap, prefs);
+        QFETCH(bool, starts);
+        writePrefs(prefs);
+        bBoot = boot;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        QScan *before = m_home->m_pScan;
+        m_home->OnStart();
+        QCOMPARE(m_home->m_pScan != before, starts);
+        if (starts) {
+            QVERIFY(m_home->RightFrameGIF->isVisible());
+            QVERIFY(m_home->CancelButton->isVisible());
+            QVERIFY(!m_home->m_pButtonRam->isEnabled());
+            QCOMPARE(m_home->LabelSizeGIF->text(), QStringLiteral("0.0 KB"));
+            // Let the stand-in scan finish and hand back.
+            QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
+            QVERIFY(m_home->m_pScan->isVisible());
+            emit m_home->m_pScan->GoBack(false);
+            QVERIFY(m_home->RightFrame->isVisible());
+            QVERIFY(m_home->m_pButtonRam->isEnabled());
+        } else {
+            QVERIFY(m_home->m_pNotice);
+            auto *box = qobject_cast<QSettingNotCheckedInfo *>(m_home->m_pNotice.data());
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(box->LabelInfo1->text(), QStringLiteral("No item selected for scanning."));
+            QVERIFY(m_home->DriveTreeWidget->isEnabled());
+            QVERIFY(m_home->m_pButtonRam->isEnabled());
+            QVERIFY(m_home->RightFrame->isVisible());
+            box->ButtonOKSettingCheckInfo->click();
+            QTRY_VERIFY(!m_home->m_pNotice);
+        }
+        m_SelectedDrive = nullptr;
+    }
+
+    void otherVolumeWithoutMountPointIsRefused()
+    {
+        writePrefs({{"LargeFileCleanForPurloc", true}});
+        bBoot = false;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        QScan *before = m_home->m_pScan;
+        m_home->OnStart();
+        QCOMPARE(m_home->m_pScan, before);
+        auto *box = qobject_cast<QMessageBox *>(m_home->m_pNotice.data());
+        QVERIFY(box && box->text().contains("not mounted"));
+        box->close();
+        m_SelectedDrive = nullptr;
+    }
+
+    void rowsFollowTheKeys()
+    {
+        writePrefs({{"PhotoJunkClean", true}, {"SystemJunkClean", false}, {"LargeFileClean", false}});
+        bBoot = true;
+        m_home->ShowGeneralSetting();
+        QVERIFY(!m_home->m_pLabelJunk->isHidden());
+        QVERIFY(m_home->m_pLabelLarge->isHidden());
+        // An absent key keeps what the row showed.
+        writePrefs({});
+        m_home->ShowGeneralSetting();
+        QVERIFY(m_home->m_pLabelLarge->isHidden());
+        QVERIFY(m_home->m_pImageLarge->isHidden());
+        bBoot = false;
+        writePrefs({{"UserCachesClean", true}, {"LargeFileCleanForPurloc", true}});
+        m_home->ShowGeneralSetting();
+        QVERIFY(m_home->m_pLabelCache->isHidden());
+        QVERIFY(m_home->m_pLabelTrash->isHidden());
+        QVERIFY(!m_home->m_pLabelLarge->isHidden());
+        m_home->SetImageLarge();
+        m_home->SetImageLarge();
+        QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
+    }
+
+    void runningSizeFromWorkerThreads()
+    {
+        CSGlobalSize = 0;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([this] {
+                for (int i = 0; i < 250; ++i)
+                    m_home->OnCSCacheSize(1024, QStringLiteral("/Users/anna/Library/Caches/item"));
+            });
+        for (auto &w : workers)
+            w.join();
+        QTRY_COMPARE(CSGlobalSize, qint64(1000 * 1024));
+        QCOMPARE(m_home->LabelSizeGIF->text(), QStringLiteral("1000  KB"));
+        QCOMPARE(strCSGlobalSize, QStringLiteral("1000  KB"));
+    }
+
+    void stopScheduleEndsWithTheScan()
+    {
+        ScanStopSchedule schedule;
+        QList<QPair<int, std::function<void()>>> pending;
+        schedule.setTimer([&](int ms, std::function<void()> fn) { pending.append({ms, std::move(fn)}); });
+        int clock = 0;
+        QList<int> passes;
+        bool running = true;
+        auto fire = [&] {
+            auto next = pending.takeFirst();
+            clock += next.first / 1000;
+            next.second();
+        };
+        schedule.start([&] { return running; }, [&] { passes << clock; });
+        while (!pending.isEmpty())
+            fire();
+        QCOMPARE(passes, (QList<int>{0, 15, 30, 45, 60, 75, 225}));
+        QVERIFY(!schedule.isActive());
+
+        // The workers end after the second pass: no pass reaches a later scan.
+        passes.clear();
+        clock = 0;
+        schedule.start([&] { return running; }, [&] { passes << clock; });
+        fire();
+        running = false;
+        while (!pending.isEmpty())
+            fire();
+        QCOMPARE(passes, (QList<int>{0, 15}));
+
+        // A new scan cancels the passes of the stopped one.
+        passes.clear();
+        clock = 0;
+        running = true;
+        schedule.start([&] { return running; }, [&] { passes << clock; });
+        schedule.cancel();
+        while (!pending.isEmpty())
+            fire();
+        QCOMPARE(passes, (QList<int>{0}));
+    }
+
+    void stopQuestionPaths()
+    {
+        bStartScan = false;
+        bRiroZuzedovStop = false;
+        m_answers = {true};
+        m_home->CancelButton->show();
+        QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
+        QVERIFY(bRiroZuzedovStop);
+        QCOMPARE(m_asked, QList<toolshell::Question>{toolshell::Question::StopProcess});
+
+        bStartScan = true;
+        bScanStop = false;
+        m_answers = {false};
+        QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
+        QVERIFY(!bScanStop);
+        m_answers = {true};
+        QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
+        QVERIFY(bScanStop);
+        QVERIFY(bStopImediatly);
+        // No category runs: the passes end at once.
+        QVERIFY(!m_home->stopSchedule()->isActive());
+        bStartScan = false;
+        bRiroZuzedovStop = false;
+        m_home->restoreStartView();
+    }
+
+    void helpAndSupportAddresses()
+    {
+        QList<QUrl> opened;
+        vex::setUrlOpener([&](const QUrl &u) { opened << u; return true; });
+        pApp.strBrowserName.clear();
+        QVERIFY(vex::writePlistFile(strPlistPath,
+                                    QVariantMap{{"SupportLink_EN", "https://support.example/en"},
+                                                {"KBLink", "javascript:alert(1)"},
+                                                {"HelpSiteLink", "https://help.example/"}}));
+        pApp.bOnlineHelp = true;
+        pApp.bItalian = true;
+        QTest::mouseClick(m_home->m_pButtonHelp, Qt::LeftButton);
+        pApp.bItalian = false;
+        pApp.bJapanese = true;
+        QTest::mouseClick(m_home->m_pButtonHelp, Qt::LeftButton);
+        pApp.bJapanese = false;
+        pApp.bOnlineHelp = false;
+        QTest::mouseClick(m_home->m_pButtonHelp, Qt::LeftButton);
+        m_home->m_pActionViewSupport->trigger();
+        m_home->m_pActionKnowledgeBase->trigger();
+        m_home->m_pActionEmailSupport->trigger();
+        vex::setUrlOpener({});
+        QCOMPARE(opened.size(), 4);
+        QCOMPARE(opened.at(0).toString(),
+                 QStringLiteral("https://help.example/help/vexilon-mac-4-mac-standard-it-about-vexilon-mac.html"));
+        QCOMPARE(opened.at(1).toString(QUrl::FullyEncoded),
+                 QStringLiteral("file://") + m_root->path() + QStringLiteral("/My%20Help/help/index.htm"));
+        QCOMPARE(opened.at(2).toString(), QStringLiteral("https://support.example/en"));
+        QCOMPARE(opened.at(3).toString(), QStringLiteral("mailto:"));
+    }
+
+    void germanLayoutAndBackToEnglish()
+    {
+        setLanguage(true);
+        m_home->SetFixedSizeWidget();
+        QCOMPARE(m_home->width(), 1060);
+        QCOMPARE(m_home->m_pButtonRam->width(), 105);
+        QCOMPARE(m_home->m_pButtonLoginItem->maximumWidth(), 105);
+        QCOMPARE(m_home->m_pLabelTrash->maximumWidth(), 170);
+        QCOMPARE(m_home->VolumeLab->maximumWidth(), 94);
+        QCOMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon für Ihren Mac"));
+        bSelectedBoot = true;
+        strVolName = "Backup";
+        m_home->SetFixedSizeWidget();
+        QCOMPARE(m_home->SummryLabOne->text(), QStringLiteral("Bereinigen Backup:"));
+        bSelectedBoot = false;
+        // Japanese runs no layout at all.
+        setLanguage(false, true);
+        m_home->resize(1000, 650);
+        m_home->SetFixedSizeWidget();
+        QCOMPARE(m_home->width(), 1000);
+        setLanguage();
+        m_home->SetFixedSizeWidget();
+        QCOMPARE(m_home->width(), 960);
+        QCOMPARE(m_home->m_pButtonRam->width(), 86);
+    }
+};
+
+QTEST_MAIN(TestHomeWindow)
+#include "test_home_window.moc"

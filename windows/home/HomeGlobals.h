@@ -1,0 +1,58 @@
+#pragma once
+// Globals that the home window's source file defines for the tool windows,
+// the scan's workers and result trees, and the exclusion and ignore lists.
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMultiHash>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "scan/ScanGlobals.h"
+
+struct Drive;
+class QTreeWidgetItem;
+
+/// Makes a record from the three texts (name cut to 255 bytes, path and
+/// identifier to 512 bytes); null when it cannot be allocated.
+BlackList *makeBlackListRecord(const QString &appName, const QString &bundleIdentifier, const QString &appPath);
+QString blackListAppName(const BlackList &record);
+QString blackListAppPath(const BlackList &record);
+QString blackListBundleIdentifier(const BlackList &record);
+
+extern BlackList *BlackListInfo;
+
+extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
+extern QString strWhere;
+extern QRect windowGeometry;
+extern QString strDirPath, strSelectVolume, strAppName;
+extern QStringList strListAppName;
+extern QStringList listSoftwareName, listLangList;
+extern QMultiHash<QString, QString> languageHashList, lprojHashList;
+extern QHash<QString, QString> lprojLangList, softwareHashList;
+extern QString strSizeForCompleteSize;
+extern QString strScanType;
+extern QStringList lstLanguages;
+extern QList<uint32_t> nFileIDList;
+extern QStringList strTrashItemList, strTrashAliasList;
+extern QStringList strWidget_ManageExtList;
+extern QStringList strListName, strListPath, strListKind;
+
+// Selection, navigation and scan state shared with the other tool windows.
+extern Drive *m_SelectedDrive;
+extern bool bBoot;
+extern bool bSelectedBoot;
+extern QTreeWidgetItem *pItemforBackfromQScan;
+extern bool bRefreshExternalVol;
+extern bool bVolumeScanWin;
+extern int windowNumber;
+extern int windowNumberForLoginItem;
+extern bool bReset;
+extern bool bUninstallWindow;
+extern bool bDropArea;
+extern bool bMemAnalyse, bMemResult, bMemoryCleanUp;
+
+/// Any category of a scan runs (one of the eight started flags is set).
+bool anyCategoryStarted();

@@ -1,0 +1,69 @@
+#include "windows/home/WeeklyAgent.h"
+
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "platform/ProcessRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace weeklyagent {
+
+QString agentPath()
+{
+    return QStringLiteral("/Library/LaunchAgents/com.quarnel.VexilonMacNotification.plist");
+}
+
+QStringList suppressingAgents(const QString &userPath, const QString &userName)
+{
+    const QString home = userPath + userName;
+    return {agentPath(), QStringLiteral("/Library/LaunchAgents/com.quarnel.VexilonMacLauncher.plist"),
+            QStringLiteral("/Library/LaunchAgents/com.quarnel.QuarnelVexilonTrash.plist"),
+            home + QStringLiteral("/Library/LaunchAgents/com.UninstallerTool.plist"),
+            home + QStringLiteral("/Library/LaunchAgents/com.VolumeWatcherTool.plist")};
+}
+
+QVariantMap agentDictionary(const QString &executable, int hour, int minute, int weekday)
+{
+    QVariantMap calendar;
+    calendar.insert(QStringLiteral("Hour"), hour);
+    calendar.insert(QStringLiteral("Minute"), minute);
+    calendar.insert(QStringLiteral("Weekday"), weekday);
+    QVariantMap root;
+    root.insert(QStringLiteral("Label"), QStringLiteral("com.quarnel.VexilonMacNotification"));
+    root.insert(QStringLiteral("OnDemand"), true);
+    root.insert(QStringLiteral("ProgramArguments"),
+                QVariantList{executable, QStringLiteral("VexilonMacNotification")});
+    root.insert(QStringLiteral("StartCalendarInterval"), calendar);
+    return root;
+}
+
+int CreatePlistFileWeekly(int hour, int minute, int weekday)
+{
+    const QString exe = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/VexilonMac");
+    // A failed write (no right to the folder) leaves no file; the next start tries again.
+    const QString path = vex::macPath(agentPath());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    vex::writePlistFile(path, agentDictionary(exe, hour, minute, weekday));
+    return 0;
+}
+
+void loadSystemForNotification()
+{
+    const QString path = vex::macPath(agentPath());
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("unload"), path});
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("load"), path});
+}
+
+bool installIfNoAgent(const QString &userPath, const QString &userName, const QDateTime &now)
+{
+    for (const QString &agent : suppressingAgents(userPath, userName))
+        if (QFileInfo::exists(vex::macPath(agent)))
+            return false;
+    CreatePlistFileWeekly(now.time().hour(), now.time().minute(), now.date().dayOfWeek());
+    loadSystemForNotification();
+    return true;
+}
+
+} // namespace weeklyagent

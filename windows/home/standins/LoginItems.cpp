@@ -1,0 +1,15 @@
+#include "windows/home/standins/LoginItems.h"
+
+LoginItems *pLogLoginItems = nullptr;
+
+LoginItems::LoginItems(QWidget *parent)
+    : StandInToolWindow(QStringLiteral("Login Items"), ToolTab::LoginItem, parent)
+{
+    m_topic = QStringLiteral("disable-login-items");
+    m_file = QStringLiteral("Login_Items.htm");
+}
+
+void LoginItems::FindLoginItems()
+{
+    ++searches;
+}
