@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/QLicenseAgreement.h"
 #include "app/QWaitClass.h"
+#include "dialogs/QPopupDialog.h"
 #include "disks/QGetVolumeThread.h"
 #include "tests/support/TestSupport.h"
 
@@ -236,6 +237,7 @@ private slots:
         // The splash opens the home window once the volume list is ready,
         // which writes under the path root.
         vextest::ScopedRoot root;
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         QWaitClass splash;
         QVERIFY(splash.label->text().contains("Inicializando..."));
     }
@@ -245,6 +247,7 @@ private slots:
         // The splash opens the home window once the volume list is ready,
         // which writes under the path root.
         vextest::ScopedRoot root;
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         QWaitClass splash;
         QCOMPARE(splash.size(), QSize(500, 300));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
@@ -263,6 +266,7 @@ private slots:
         // The splash opens the home window once the volume list is ready,
         // which writes under the path root.
         vextest::ScopedRoot root;
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         QWaitClass splash;
         splash.show();
         splash.move(200, 200);

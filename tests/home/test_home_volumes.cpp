@@ -11,10 +11,13 @@
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
 #include "windows/home/standins/QUninstaller.h"
-#include "windows/home/standins/QVexilonMacSettings.h"
+#include "preferences/PrefGlobals.h"
+#include "preferences/QVexilonMacSettings.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
+#include "dialogs/QPopupDialog.h"
+
 #include <QtTest>
 
 #include "disks/Drive.h"
@@ -64,6 +67,9 @@ private slots:
         strPrefFileSettingPath = m_root->path() + "/VexilonMacSettings.plist";
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bJapanese = pApp.bChinese = false;
         makeList();
+        // The first build of the preferences window saves and offers to store
+        // a scheduler password; the test answers Cancel.
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         m_home = new QSelectVolume(nullptr);
         m_home->show();
     }

@@ -7,7 +7,7 @@
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
 #include "windows/home/HomeGlobals.h"
-#include "windows/home/MyButtonToolBar.h"
+#include "preferences/MyButtonToolBar.h"
 #include "windows/home/QSelectVolume.h"
 #include "windows/home/ScanStopSchedule.h"
 #include "windows/home/standins/LoginItems.h"
@@ -16,13 +16,16 @@
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
 #include "windows/home/standins/QUninstaller.h"
-#include "windows/home/standins/QVexilonMacSettings.h"
+#include "preferences/PrefGlobals.h"
+#include "preferences/QVexilonMacSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include "dialogs/QPopupDialog.h"
+
 #include <QtTest>
 #include <thread>
 
@@ -79,6 +82,9 @@ private slots:
             return m_answers.isEmpty() ? false : m_answers.takeFirst();
         });
         toolshell::setQuitHook([this] { ++m_quits; });
+        // The first build of the preferences window saves and offers to store
+        // a scheduler password; the test answers Cancel.
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         m_home = new QSelectVolume(nullptr);
         m_home->SetFixedSizeWidget();
         m_home->show();
@@ -133,7 +139,7 @@ private slots:
         QWidget *target = targets[static_cast<int>(which)];
         m_home->move(40, 30);
         const QRect before = m_home->geometry();
-        const int searches = pLogLoginItems->searches;
+        const int searches = static_cast<LoginItems *>(pLogLoginItems)->searches;
         windowNumber = 0;
 
         MyButtonToolBar *tab = m_home->tab(which);
@@ -147,11 +153,17 @@ private slots:
         QCOMPARE(windowGeometry, before);
         QCOMPARE(target->geometry().topLeft(), before.topLeft());
         if (which == ToolTab::LoginItem)
-            QCOMPARE(pLogLoginItems->searches, searches + 1);
+            QCOMPARE(static_cast<LoginItems *>(pLogLoginItems)->searches, searches + 1);
 
-        // The stand-in's clean-up tab leads back home with the home tab down.
-        auto *shell = static_cast<ToolWindowShell *>(target);
-        QTest::mousePress(shell->tab(ToolTab::Vexilon), Qt::LeftButton);
+        // The clean-up tab of the other window leads back home with the home
+        // tab down; the preferences window has its own way back.
+        if (auto *shell = qobject_cast<ToolWindowShell *>(target)) {
+            QTest::mousePress(shell->tab(ToolTab::Vexilon), Qt::LeftButton);
+        } else {
+            target->hide();
+            m_home->show();
+            m_home->OnShowPressImageVexilon();
+        }
         QVERIFY(m_home->isVisible());
         QVERIFY(!target->isVisible());
         QCOMPARE(downTabs(m_home), QStringList{"Vexilon"});
@@ -165,7 +177,9 @@ private slots:
             QCOMPARE(m_pGlobalVexilonMacSettings->IOSBackupCheckBox->isChecked(), on);
             QVERIFY(bReset);
             QCOMPARE(windowNumberForLoginItem, 1);
-            QTest::mousePress(m_pGlobalVexilonMacSettings->tab(ToolTab::Vexilon), Qt::LeftButton);
+            m_pGlobalVexilonMacSettings->hide();
+            m_home->show();
+            m_home->OnShowPressImageVexilon();
         }
     }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "preferences/PrefGlobals.h"
 #include "scan/ScanGlobals.h"
 
 struct Drive;
@@ -26,15 +27,12 @@ extern BlackList *BlackListInfo;
 
 extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 extern QString strWhere;
-extern QRect windowGeometry;
 extern QString strDirPath, strSelectVolume, strAppName;
 extern QStringList strListAppName;
 extern QStringList listSoftwareName, listLangList;
 extern QMultiHash<QString, QString> languageHashList, lprojHashList;
 extern QHash<QString, QString> lprojLangList, softwareHashList;
 extern QString strSizeForCompleteSize;
-extern QString strScanType;
-extern QStringList lstLanguages;
 extern QList<uint32_t> nFileIDList;
 extern QStringList strTrashItemList, strTrashAliasList;
 extern QStringList strWidget_ManageExtList;
@@ -46,10 +44,6 @@ extern bool bBoot;
 extern bool bSelectedBoot;
 extern QTreeWidgetItem *pItemforBackfromQScan;
 extern bool bRefreshExternalVol;
-extern bool bVolumeScanWin;
-extern int windowNumber;
-extern int windowNumberForLoginItem;
-extern bool bReset;
 extern bool bUninstallWindow;
 extern bool bDropArea;
 extern bool bMemAnalyse, bMemResult, bMemoryCleanUp;

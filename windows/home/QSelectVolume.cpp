@@ -12,7 +12,7 @@
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/HomeLists.h"
-#include "windows/home/MyButtonToolBar.h"
+#include "preferences/MyButtonToolBar.h"
 #include "windows/home/ScanStopSchedule.h"
 #include "windows/home/VolumeTexts.h"
 #include "windows/home/WeeklyAgent.h"
@@ -23,7 +23,8 @@
 #include "scan/ScanLinks.h"
 #include "scan/ScanGlobals.h"
 #include "windows/home/standins/QUninstaller.h"
-#include "windows/home/standins/QVexilonMacSettings.h"
+#include "preferences/PrefGlobals.h"
+#include "preferences/QVexilonMacSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,7 +38,10 @@
 #include <QMovie>
 #include <QTreeWidget>
 
-QSelectVolume *pQSelectVolume = nullptr;
+QSelectVolume *homeWindowInstance()
+{
+    return qobject_cast<QSelectVolume *>(pQSelectVolume);
+}
 
 namespace {
 // The home window's side of the results window's scan.
@@ -76,6 +80,9 @@ private:
 } // namespace
 
 namespace {
+LoginItems *loginItems() { return static_cast<LoginItems *>(pLogLoginItems); }
+QUninstaller *uninstaller() { return static_cast<QUninstaller *>(pGlobalUninstaller); }
+
 const QString kWhiteText = QStringLiteral("QLabel {color : #ffffff;}");
 
 QLabel *filler(int w = -1, int h = -1)
@@ -907,16 +914,16 @@ void QSelectVolume::OnLoginItems()
     windowGeometry = geometry();
     windowNumber = 1;
     QCoreApplication::processEvents();
-    pLogLoginItems->FindLoginItems();
-    pLogLoginItems->setGeometry(windowGeometry);
-    pLogLoginItems->show();
+    loginItems()->FindLoginItems();
+    loginItems()->setGeometry(windowGeometry);
+    loginItems()->show();
     hide();
 }
 
 void QSelectVolume::OnStartAnalyzingMemoryStatus()
 {
     windowGeometry = geometry();
-    QMemoryCleanUpAnalyseWidget *memory = pGlobalMemoryCleanUpAnalyseWidget;
+    QMemoryCleanUpAnalyseWidget *memory = static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget);
     memory->setGeometry(windowGeometry);
     windowNumber = 1;
     memory->LabelCleanUp2->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
@@ -940,15 +947,15 @@ void QSelectVolume::OnUninstaller()
 {
     bUninstallWindow = true;
     windowNumber = 1;
-    pGlobalUninstaller->OnShowPressImageUninstall();
+    uninstaller()->OnShowPressImageUninstall();
     bDropArea = true;
-    pGlobalUninstaller->OnShowPressImageDragDrop();
-    for (QPushButton *b : pGlobalUninstaller->pageButtons)
+    uninstaller()->OnShowPressImageDragDrop();
+    for (QPushButton *b : uninstaller()->pageButtons)
         b->setEnabled(true);
     windowGeometry = geometry();
-    pGlobalUninstaller->setGeometry(windowGeometry);
-    pGlobalUninstaller->SetFixedSizeWidget();
-    pGlobalUninstaller->show();
+    uninstaller()->setGeometry(windowGeometry);
+    uninstaller()->SetFixedSizeWidget();
+    uninstaller()->show();
     hide();
 }
 

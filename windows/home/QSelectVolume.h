@@ -160,4 +160,5 @@ private:
     bool m_bRebuildPending = false;
 };
 
-extern QSelectVolume *pQSelectVolume;
+/// The home window (pQSelectVolume) as its own class; null before it exists.
+QSelectVolume *homeWindowInstance();

@@ -9,7 +9,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
 #include "update/QCheckUpdate.h"
-#include "windows/home/MyButtonToolBar.h"
+#include "preferences/MyButtonToolBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -375,8 +375,18 @@ void ToolWindowShell::CreateToolBarItems()
     connect(m_pButtonPreferences, SIGNAL(clicked()), this, SLOT(OnCheckUpdate()));
 }
 
+bool ToolWindowShell::tabsBuilt()
+{
+    for (int i = 0; i < 5; ++i)
+        if (!tab(static_cast<ToolTab>(i)))
+            return false;
+    return true;
+}
+
 void ToolWindowShell::showTabHover(ToolTab which)
 {
+    if (!tabsBuilt())
+        return;
     MyButtonToolBar *b = tab(which);
     const TabLook &look = tabLook(which);
     b->setStyleSheet(tabStyle(QLatin1String(b->isDown() ? look.pressedPicture : look.normalPicture)));
@@ -384,6 +394,8 @@ void ToolWindowShell::showTabHover(ToolTab which)
 
 void ToolWindowShell::showTabRelease(ToolTab which)
 {
+    if (!tabsBuilt())
+        return;
     tab(which)->setStyleSheet(tabStyle(QLatin1String(tabLook(which).pressedPicture)));
     for (int i = 0; i < 5; ++i)
         if (static_cast<ToolTab>(i) != which)
@@ -392,6 +404,10 @@ void ToolWindowShell::showTabRelease(ToolTab which)
 
 void ToolWindowShell::showTabPress(ToolTab which)
 {
+    // The preferences window can hand back to a window still being built,
+    // before its tabs exist (its first save runs in that window's constructor).
+    if (!tabsBuilt())
+        return;
     MyButtonToolBar *b = tab(which);
     b->setDown(true);
     b->setStyleSheet(tabStyle(QLatin1String(tabLook(which).pressedPicture)));

@@ -83,6 +83,8 @@ public:
     static ToolWindowShell *homeWindow();
 
     MyButtonToolBar *tab(ToolTab which) const;
+    /// False while the window is still being built and has no tabs yet.
+    bool tabsBuilt();
     /// The tab that is down (the selected one); Vexilon when none is.
     ToolTab selectedTab() const;
 

@@ -1,7 +1,5 @@
 #include "windows/home/standins/LoginItems.h"
 
-LoginItems *pLogLoginItems = nullptr;
-
 LoginItems::LoginItems(QWidget *parent)
     : StandInToolWindow(QStringLiteral("Login Items"), ToolTab::LoginItem, parent)
 {

@@ -12,4 +12,3 @@ public:
     int searches = 0;
 };
 
-extern LoginItems *pLogLoginItems;

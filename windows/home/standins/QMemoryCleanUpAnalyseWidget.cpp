@@ -6,8 +6,6 @@
 #include <QMovie>
 #include <QPushButton>
 
-QMemoryCleanUpAnalyseWidget *pGlobalMemoryCleanUpAnalyseWidget = nullptr;
-
 QMemoryCleanUpAnalyseWidget::QMemoryCleanUpAnalyseWidget(QWidget *parent)
     : StandInToolWindow(QStringLiteral("Memory"), ToolTab::Ram, parent)
 {

@@ -23,4 +23,3 @@ public:
     int measurements = 0;
 };
 
-extern QMemoryCleanUpAnalyseWidget *pGlobalMemoryCleanUpAnalyseWidget;

@@ -5,8 +5,6 @@
 #include <QLayout>
 #include <QPushButton>
 
-QUninstaller *pGlobalUninstaller = nullptr;
-
 QUninstaller::QUninstaller(QWidget *parent)
     : StandInToolWindow(QStringLiteral("Uninstaller"), ToolTab::Uninstall, parent)
 {

@@ -19,4 +19,3 @@ protected:
     void SetEnglishGeometry() override;
 };
 
-extern QUninstaller *pGlobalUninstaller;

@@ -1,7 +1,7 @@
 #include "windows/home/standins/StandInToolWindow.h"
 
 #include "windows/home/HomeGlobals.h"
-#include "windows/home/MyButtonToolBar.h"
+#include "preferences/MyButtonToolBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
