@@ -10,6 +10,7 @@
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
+#include "scan/trees/CategoryTrees.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -219,7 +220,9 @@ void QScan::TreeProgressStart(ScanCategory c)
 
 void QScan::buildTree(ScanCategory c, unsigned int count, unsigned int step)
 {
-    if (const TreeBuilder &b = builderSlot(c)) {
+    // A category without a builder of its own gets this program's builder.
+    const TreeBuilder b = builderSlot(c) ? builderSlot(c) : categorytrees::builtIn(c);
+    if (b) {
         ++m_treeBuildDepth;
         b(*this, count, step);
         --m_treeBuildDepth;

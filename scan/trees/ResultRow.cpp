@@ -101,7 +101,8 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
 
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
-    auto *item = new QTreeWidgetItem(parent);
+    // Filled before it joins the tree, so no cell change reaches the view.
+    auto *item = new QTreeWidgetItem();
     item->setText(ColName, row.name);
     item->setText(ColSizeText, SizeText(row.bytes));
     item->setText(ColEntryPath, row.path);
@@ -111,13 +112,17 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
     item->setText(ColSizeBytes, QString::number(row.bytes));
     item->setText(ColPathCopy, row.path);
     item->setText(ColRemainingSize, QString::number(row.bytes));
-    if (row.preview)
-        item->setIcon(ColPreview, QIcon(QStringLiteral(":/images/img_Preview.png")));
+    if (row.preview) {
+        static const QIcon preview(QStringLiteral(":/images/img_Preview.png"));
+        item->setIcon(ColPreview, preview);
+    }
     if (row.toolTip)
-        item->setToolTip(ColName, QStringLiteral("FileName: ") + row.name + QLatin1Char('\n')
-                                       + QStringLiteral("FilePath: ") + row.path);
+        item->setToolTip(ColName, QCoreApplication::translate("QScan", "FileName: ")
+                                      + (row.toolTipName.isNull() ? row.name : row.toolTipName) + QLatin1Char('\n')
+                                      + QCoreApplication::translate("QScan", "FilePath: ") + row.path);
     styleCells(item, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetCheck(item, Qt::Checked);
+    parent->addChild(item);
     return item;
 }
 
