@@ -52,20 +52,35 @@ bool TreeFrame::recordFrame()
     return true;
 }
 
+TreeFrame::~TreeFrame()
+{
+    flushSelectedLabel();
+}
+
 void TreeFrame::pumpEvents(bool force)
 {
     if (!force && m_pump.elapsed() < kPumpIntervalMs)
         return;
     m_pump.restart();
+    flushSelectedLabel();
     QCoreApplication::processEvents();
 }
 
 void TreeFrame::refreshSelectedLabel()
 {
+    // Nothing is drawn between two event passes, so the label is laid out
+    // once before each pass (and at the end) with the total of all rows so far.
+    m_labelDirty = true;
+}
+
+void TreeFrame::flushSelectedLabel()
+{
+    if (!m_labelDirty)
+        return;
+    m_labelDirty = false;
     const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
         + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
     const QString text = ResultRow::GetSize(total);
-    // Laying the label out again for the same text changes nothing.
     if (text != strLabelUnchekChange)
         window.SetLabelUnCheckLength(text);
 }

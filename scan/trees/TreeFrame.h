@@ -21,6 +21,9 @@ class TreeFrame
 {
 public:
     TreeFrame(QScan &window, ScanCategory category);
+    ~TreeFrame();
+    TreeFrame(const TreeFrame &) = delete;
+    TreeFrame &operator=(const TreeFrame &) = delete;
 
     QScan &window;
     ScanCategory category;
@@ -37,8 +40,10 @@ public:
     /// Lets pending events run; at most every few milliseconds, so a long
     /// build never lays the whole tree out again after each of its rows.
     void pumpEvents(bool force = false);
-    /// The selected-size label from the eight per-tree totals.
+    /// The selected-size label follows the eight per-tree totals: marked
+    /// after each row, laid out before events run and when the build ends.
     void refreshSelectedLabel();
+    void flushSelectedLabel();
     /// The every-fifth-row refresh of the selected size, then the count.
     void countRow();
 
@@ -50,6 +55,7 @@ public:
 
 private:
     QElapsedTimer m_pump;
+    bool m_labelDirty = false;
 };
 
 } // namespace treeframe
