@@ -36,6 +36,21 @@ struct GroupWalk
     std::function<void(unsigned int)> progress;
 };
 
+/// The first group of a tree: its rows are counted in m_llItemFound.
+GroupWalk firstGroup(ScanItemRecord *head, const char *title, ulong rowId, ulong rootCode, int category,
+                     std::function<void(unsigned int)> progress)
+{
+    GroupWalk g;
+    g.head = head;
+    g.title = title;
+    g.rowId = rowId;
+    g.rootCode = rootCode;
+    g.category = category;
+    g.countRows = true;
+    g.progress = std::move(progress);
+    return g;
+}
+
 /// Walks one list into its group row; null when the list is empty. The
 /// category's running total and its size global grow with each row.
 QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryBytes, long long &categoryGlobal)
@@ -96,21 +111,15 @@ void BuildCachesTree(QScan &w)
         return;
     // The application list is read once per build, not once per entry.
     const QStringList apps = pUserCachesStart ? TreeHelpers::InstalledApplicationList(macHome()) : QStringList();
-    auto progress = [&w](unsigned int n) { emit w.CachesProgress(n); };
     qint64 total = 0;
 
-    GroupWalk user;
-    user.head = pUserCachesStart;
-    user.title = QT_TRANSLATE_NOOP("QScan", "User Caches");
-    user.rowId = ResultRow::GroupUserCaches;
-    user.rootCode = ResultRow::RootCaches;
-    user.category = ResultRow::CategoryCaches;
+    GroupWalk user = firstGroup(pUserCachesStart, QT_TRANSLATE_NOOP("QScan", "User Caches"),
+                                ResultRow::GroupUserCaches, ResultRow::RootCaches, ResultRow::CategoryCaches,
+                                [&w](unsigned int n) { emit w.CachesProgress(n); });
     user.preview = true;
-    user.countRows = true;
     user.displayName = [&apps](const QString &name, const QString &) {
         return TreeHelpers::UserCacheDisplayName(name, apps);
     };
-    user.progress = progress;
     QTreeWidgetItem *userGroup = walkGroup(f, user, total, llCSSizeCache);
 
     GroupWalk system = user;
@@ -146,14 +155,9 @@ void BuildLogsTree(QScan &w)
         return;
     qint64 total = 0;
 
-    GroupWalk user;
-    user.head = pUserLogsStart;
-    user.title = QT_TRANSLATE_NOOP("QScan", "User Logs");
-    user.rowId = ResultRow::GroupUserLogs;
-    user.rootCode = ResultRow::RootLogs;
-    user.category = ResultRow::CategoryLogs;
-    user.countRows = true;
-    user.progress = [&w](unsigned int n) { emit w.SetLogsProgress(n); };
+    GroupWalk user = firstGroup(pUserLogsStart, QT_TRANSLATE_NOOP("QScan", "User Logs"), ResultRow::GroupUserLogs,
+                                ResultRow::RootLogs, ResultRow::CategoryLogs,
+                                [&w](unsigned int n) { emit w.SetLogsProgress(n); });
     QTreeWidgetItem *userGroup = walkGroup(f, user, total, llCSSizeLog);
     emit w.SetLogsProgress(0);
 
