@@ -71,6 +71,10 @@ public:
     void ScanProcessCompleted();
     void ScanFinishInfo();
     void ShowSizeInfo();
+    /// Shows the grand total of the selected bytes in TotalJunkLbl.
+    void OnSizeInfoShow();
+    /// The five tool tabs and Back, in their fixed order.
+    void setToolbarEnabled(bool enabled);
     void OnStopImmediatelyDisableTree();
     void OnStopImmediatelyEnableTree();
     void SetButtonEnable();
@@ -308,7 +312,6 @@ private:
     void hoverCategoryButton(ScanCategory category);
     void releaseCategoryButton(ScanCategory category);
     void buildTree(ScanCategory category, unsigned int count, unsigned int step);
-    void setToolbarEnabled(bool enabled);
     void setTabLook(Tab tab, bool pressed);
     MyButton *tabButton(Tab tab) const;
     void tabHover(Tab tab);

@@ -10,6 +10,7 @@
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
+#include "scan/trees/CategoryTrees.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -219,7 +220,9 @@ void QScan::TreeProgressStart(ScanCategory c)
 
 void QScan::buildTree(ScanCategory c, unsigned int count, unsigned int step)
 {
-    if (const TreeBuilder &b = builderSlot(c)) {
+    // A category without a builder of its own gets this program's builder.
+    const TreeBuilder b = builderSlot(c) ? builderSlot(c) : categorytrees::builtIn(c);
+    if (b) {
         ++m_treeBuildDepth;
         b(*this, count, step);
         --m_treeBuildDepth;
@@ -448,10 +451,15 @@ void QScan::SetButtonDisable()
 
 void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth)
 {
-    label->setStyleSheet(QStringLiteral("QLabel {font-weight: 450; color : #ffffff;}"));
+    // The tree builders call this after every row: style and font are set
+    // only when they differ, since each new style sheet polishes the label again.
+    const QString sheet = QStringLiteral("QLabel {font-weight: 450; color : #ffffff;}");
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
     QFont f(QStringLiteral("Helvetica Neue"));
     f.setPointSize(31);
-    label->setFont(f);
+    if (label->font().family() != f.family() || label->font().pointSize() != f.pointSize())
+        label->setFont(f);
     const int w = QFontMetrics(f).boundingRect(text).width() + margin;
     label->setFixedWidth(w);
     strip->setFixedWidth(w + wordWidth);

@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>用户缓存</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>系统缓存</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>iOS 缓存</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>用户日志</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>系统日志</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>系统垃圾</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>iTunes 垃圾</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>照片垃圾</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>文件路径：</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
 </context>
 </TS>

@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>User Caches</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>System Caches</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>iOS Cache</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>User Logs</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>System Logs</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>System Junk</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>iTunes Junk</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>Photo Junk</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>FileName: </translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>FilePath: </translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
 </context>
 </TS>

@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Cachés de usuario</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>Cachés del sistema</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>Caché de iOS</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>Registros de usuario</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Registros del sistema</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>Basura del sistema</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>Basura de iTunes</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Adjuntos</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>Basura de Fotos</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>Nombre de archivo: </translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>Ruta del archivo: </translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
 </context>
 </TS>

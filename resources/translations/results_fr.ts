@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>Ko</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Caches utilisateur</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>Caches système</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>Cache iOS</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>Journaux utilisateur</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Journaux système</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>Fichiers inutiles du système</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>Fichiers inutiles d'iTunes</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>Fichiers inutiles de Photos</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>Nom du fichier : </translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>Chemin du fichier : </translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> Ko</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
 </context>
 </TS>

@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>Cache utente</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>Cache di sistema</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>Cache iOS</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>Log utente</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Log di sistema</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>File inutili di sistema</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>File inutili di iTunes</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Allegati</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>File inutili di Foto</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>Nome file: </translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>Percorso file: </translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
 </context>
 </TS>

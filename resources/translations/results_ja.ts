@@ -138,5 +138,65 @@
         <source>KB</source>
         <translation>KB</translation>
     </message>
+    <message>
+        <source>User Caches</source>
+        <translation>ユーザキャッシュ</translation>
+    </message>
+    <message>
+        <source>System Caches</source>
+        <translation>システムキャッシュ</translation>
+    </message>
+    <message>
+        <source>iOS Cache</source>
+        <translation>iOSキャッシュ</translation>
+    </message>
+    <message>
+        <source>User Logs</source>
+        <translation>ユーザログ</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>システムログ</translation>
+    </message>
+    <message>
+        <source>System Junk</source>
+        <translation>システムのジャンク</translation>
+    </message>
+    <message>
+        <source>iTunes Junk</source>
+        <translation>iTunesのジャンク</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Photo Junk</source>
+        <translation>写真のジャンク</translation>
+    </message>
+    <message>
+        <source>FileName: </source>
+        <translation>ファイル名: </translation>
+    </message>
+    <message>
+        <source>FilePath: </source>
+        <translation>ファイルパス: </translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,55 @@ void styleCells(QTreeWidgetItem *item, std::initializer_list<int> fontColumns)
         item->setFont(c, rowFont());
 }
 
+/// A file row whose look (fonts, white text, alignment, size hint) is the
+/// same for every row: answered from one shared set of values instead of
+/// being stored cell by cell in each of thousands of rows. A value set on
+/// the row itself still wins.
+class FileRowItem : public QTreeWidgetItem
+{
+public:
+    FileRowItem() : QTreeWidgetItem(QTreeWidgetItem::Type) {}
+    QVariant data(int column, int role) const override
+    {
+        QVariant stored = QTreeWidgetItem::data(column, role);
+        if (stored.isValid())
+            return stored;
+        switch (role) {
+        case Qt::FontRole:
+            if (column >= 0 && column <= ColCountText)
+                return rowFontValue();
+            break;
+        case Qt::ForegroundRole:
+            if (column == ColName || column == ColSizeText || column == ColCountText)
+                return whiteValue();
+            break;
+        case Qt::TextAlignmentRole:
+            if (column == ColSizeText || column == ColCountText)
+                return QVariant(kAlignNumbers);
+            break;
+        case Qt::SizeHintRole:
+            if (column == ColName)
+                return QVariant(QSize(22, 22));
+            break;
+        default:
+            break;
+        }
+        return stored;
+    }
+
+private:
+    static const QVariant &rowFontValue()
+    {
+        static const QVariant v = QVariant::fromValue(rowFont());
+        return v;
+    }
+    static const QVariant &whiteValue()
+    {
+        static const QVariant v = QVariant::fromValue(QBrush(Qt::white, Qt::SolidPattern));
+        return v;
+    }
+};
+
 } // namespace
 
 QString GetSize(qint64 bytes)
@@ -101,7 +150,8 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
 
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
-    auto *item = new QTreeWidgetItem(parent);
+    // Filled before it joins the tree, so no cell change reaches the view.
+    auto *item = new FileRowItem();
     item->setText(ColName, row.name);
     item->setText(ColSizeText, SizeText(row.bytes));
     item->setText(ColEntryPath, row.path);
@@ -111,13 +161,16 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
     item->setText(ColSizeBytes, QString::number(row.bytes));
     item->setText(ColPathCopy, row.path);
     item->setText(ColRemainingSize, QString::number(row.bytes));
-    if (row.preview)
-        item->setIcon(ColPreview, QIcon(QStringLiteral(":/images/img_Preview.png")));
+    if (row.preview) {
+        static const QIcon preview(QStringLiteral(":/images/img_Preview.png"));
+        item->setIcon(ColPreview, preview);
+    }
     if (row.toolTip)
-        item->setToolTip(ColName, QStringLiteral("FileName: ") + row.name + QLatin1Char('\n')
-                                       + QStringLiteral("FilePath: ") + row.path);
-    styleCells(item, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        item->setToolTip(ColName, QCoreApplication::translate("QScan", "FileName: ")
+                                      + (row.toolTipName.isNull() ? row.name : row.toolTipName) + QLatin1Char('\n')
+                                      + QCoreApplication::translate("QScan", "FilePath: ") + row.path);
     SetCheck(item, Qt::Checked);
+    parent->addChild(item);
     return item;
 }
 

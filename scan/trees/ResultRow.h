@@ -81,6 +81,7 @@ struct FileRow
     int category = 0; ///< column 7
     bool preview = false;
     bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
+    QString toolTipName;  ///< the name the tool tip gives, when not `name`
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the

@@ -106,7 +106,7 @@ QStringList InstalledApplicationList(const QString &macHome)
 
 QString UserCacheDisplayName(const QString &entryName, const QStringList &appList)
 {
-    if (!entryName.contains(QLatin1Char('.')) || GetIconPath(entryName, appList).isEmpty())
+    if (appList.isEmpty() || !entryName.contains(QLatin1Char('.')) || GetIconPath(entryName, appList).isEmpty())
         return entryName;
     const QStringList parts = entryName.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     return parts.isEmpty() ? entryName : parts.last();

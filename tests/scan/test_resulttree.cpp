@@ -58,7 +58,7 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
 
     QTreeWidgetItem *group = MakeGroupRow(&tree, "User Caches", GroupUserCaches, RootCaches);
     const QString longPath = "/Users/tester/Library/Caches/" + QString(300, QLatin1Char('x'));
-    QTreeWidgetItem *file = MakeFileRow(group, {"x", longPath, 1536, 4, CategoryCaches, true, true});
+    QTreeWidgetItem *file = MakeFileRow(group, {"x", longPath, 1536, 4, CategoryCaches, true, true, {}});
     SetGroupTotals(group, 1536, 4);
 
     QCOMPARE(file->text(ColEntryPath), longPath); // never cut: a cut path can name an ancestor

@@ -1,0 +1,97 @@
+// Building the caches tree from 50,000 records against filling a plain
+// QTreeWidget with the same 50,000 rows, in the same process; prints the
+// ratio of the best times. Run offscreen (QT_QPA_PLATFORM=offscreen).
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
+#include "scan/ScanItemRecord.h"
+#include "scan/trees/CategoryTrees.h"
+#include "scan/trees/ResultRow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const int kDefaultRecords = 50000;
+
+double timed(const std::function<void()> &fn)
+{
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // An optional count shows how the time grows with the number of rows.
+    const int kRecords = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : kDefaultRecords;
+    // Paths that name nothing: the rows' file counts cost one lstat each.
+    for (int i = 0; i < kRecords; ++i) {
+        const QString name = QStringLiteral("com.example.app%1").arg(i);
+        FillRecord(AppendRecord(pUserCachesStart, pUserCachesEnd), 1000 + i, quint32(i + 1),
+                   QStringLiteral("/nonexistent/Library/Caches/") + name, name);
+    }
+    for (const char *key : {"Ignored Product", "Another Vendor", "sample-skip"})
+        m_FileIgnoreMapList.insert(QLatin1String(key), QStringLiteral("Ignore"));
+
+    QScan window(nullptr, true, nullptr);
+    QTreeWidget *tree = window.treeWidgetCache;
+    auto ours = [&] {
+        tree->clear();
+        tree->setProperty("vexTreeBuilt", false);
+        categorytrees::BuildCachesTree(window);
+    };
+
+    // The reference fills the same rows: the same texts in the same columns,
+    // checked, with the same tool tip, through plain QTreeWidgetItems; it
+    // leaves out what the builder adds (look, ignore test, file count,
+    // display name, totals, label, tally, events).
+    QTreeWidget plain;
+    ResultRow::SetUpResultTree(&plain);
+    auto reference = [&] {
+        plain.clear();
+        auto *group = new QTreeWidgetItem(&plain, QStringList{QStringLiteral("User Caches")});
+        for (const ScanItemRecord *r = pUserCachesStart; r; r = r->pNext) {
+            const QString name = RecordText(r->wszName, r->dwNameBytes);
+            const QString path = RecordFullPath(r);
+            const QString bytes = QString::number(r->llSize);
+            QStringList cells;
+            cells << name << QString() << ResultRow::SizeText(r->llSize) << QString() << path << QString()
+                  << QString() << QStringLiteral("1") << QStringLiteral("2") << QString()
+                  << ResultRow::CountText(0) << bytes << QStringLiteral("1") << path << QString() << QString()
+                  << QString() << QString() << bytes;
+            auto *item = new QTreeWidgetItem(cells);
+            item->setCheckState(0, Qt::Checked);
+            item->setToolTip(0, QStringLiteral("FileName: ") + name + QLatin1Char('\n') + QStringLiteral("FilePath: ")
+                                    + path);
+            group->addChild(item);
+        }
+        group->setExpanded(true);
+    };
+
+    ours();
+    reference();
+    double oursBest = -1, refBest = -1;
+    for (int round = 0; round < 5; ++round) {
+        const double o = timed(ours);
+        const double r = timed(reference);
+        oursBest = oursBest < 0 ? o : qMin(oursBest, o);
+        refBest = refBest < 0 ? r : qMin(refBest, r);
+    }
+    if (tree->topLevelItemCount() != 1 || tree->topLevelItem(0)->childCount() != kRecords) {
+        std::fprintf(stderr, "bench_cachetree: the caches tree is not complete\n");
+        return 1;
+    }
+    std::printf("caches tree from %d records: %.1f ms, plain QTreeWidget: %.1f ms, tree/plain = %.2f\n", kRecords,
+                oursBest, refBest, oursBest / refBest);
+    FreeAllScanItemLists();
+    return 0;
+}

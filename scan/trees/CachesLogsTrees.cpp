@@ -1,0 +1,189 @@
+// The caches and logs trees: one group row per non-empty record list, one
+// file row per record whose name is not in the ignore list.
+#include "scan/trees/CategoryTrees.h"
+
+#include "scan/ScanGlobals.h"
+#include "scan/ScanItemRecord.h"
+#include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFrame.h"
+#include "scan/trees/TreeHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <functional>
+
+using treeframe::TreeFrame;
+
+namespace categorytrees {
+
+namespace {
+
+struct GroupWalk
+{
+    ScanItemRecord *head = nullptr;
+    const char *title = nullptr;
+    ulong rowId = 0;
+    ulong rootCode = 0;
+    int category = 0;
+    bool preview = false;
+    /// m_llItemFound counts every record walked (true), only rows (false) or nothing.
+    bool countWalked = false;
+    bool countRows = false;
+    std::function<QString(const QString &name, const QString &path)> displayName;
+    std::function<void(unsigned int)> progress;
+};
+
+/// The first group of a tree: its rows are counted in m_llItemFound.
+GroupWalk firstGroup(ScanItemRecord *head, const char *title, ulong rowId, ulong rootCode, int category,
+                     std::function<void(unsigned int)> progress)
+{
+    GroupWalk g;
+    g.head = head;
+    g.title = title;
+    g.rowId = rowId;
+    g.rootCode = rootCode;
+    g.category = category;
+    g.countRows = true;
+    g.progress = std::move(progress);
+    return g;
+}
+
+/// Walks one list into its group row; null when the list is empty. The
+/// category's running total and its size global grow with each row.
+QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryBytes, long long &categoryGlobal)
+{
+    if (!g.head)
+        return nullptr;
+    QTreeWidgetItem *group = f.startGroup(QCoreApplication::translate("QScan", g.title), g.rowId, g.rootCode);
+    qint64 groupBytes = 0;
+    quint64 groupCount = 0;
+    int rows = 0;
+    for (const ScanItemRecord *r = g.head; r; r = r->pNext) {
+        if (!f.recordFrame())
+            break;
+        const QString name = RecordText(r->wszName, r->dwNameBytes);
+        if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList)) {
+            ResultRow::FileRow row;
+            row.path = RecordFullPath(r);
+            row.name = g.displayName ? g.displayName(name, row.path) : name;
+            row.toolTipName = name;
+            row.bytes = r->llSize;
+            row.count = TreeHelpers::EntryFileCount(row.path);
+            row.category = g.category;
+            row.preview = g.preview;
+            row.toolTip = true;
+            ResultRow::MakeFileRow(group, row);
+
+            categoryBytes += row.bytes;
+            categoryGlobal = categoryBytes;
+            f.refreshSelectedLabel();
+            groupBytes += row.bytes;
+            groupCount += row.count;
+            ++rows;
+            g.progress(unsigned(rows));
+            TreeFrame::expandOnRow(group, rows);
+            if (g.countRows)
+                f.countRow();
+        }
+        if (g.countWalked)
+            f.countRow();
+    }
+    TreeFrame::writeGroupTotals(group, groupBytes, groupCount, g.rowId, g.rootCode, true);
+    group->setExpanded(false);
+    return group;
+}
+
+QString macHome()
+{
+    const QString user = QDir(QDir::homePath()).dirName();
+    return (user == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/")) + user;
+}
+
+} // namespace
+
+void BuildCachesTree(QScan &w)
+{
+    TreeFrame f(w, ScanCategory::Cache);
+    if (!f.firstBuild())
+        return;
+    // The application list is read once per build, not once per entry.
+    const QStringList apps = pUserCachesStart ? TreeHelpers::InstalledApplicationList(macHome()) : QStringList();
+    qint64 total = 0;
+
+    GroupWalk user = firstGroup(pUserCachesStart, QT_TRANSLATE_NOOP("QScan", "User Caches"),
+                                ResultRow::GroupUserCaches, ResultRow::RootCaches, ResultRow::CategoryCaches,
+                                [&w](unsigned int n) { emit w.CachesProgress(n); });
+    user.preview = true;
+    user.displayName = [&apps](const QString &name, const QString &) {
+        return TreeHelpers::UserCacheDisplayName(name, apps);
+    };
+    QTreeWidgetItem *userGroup = walkGroup(f, user, total, llCSSizeCache);
+
+    GroupWalk system = user;
+    system.head = pSystemCacheStart;
+    system.title = QT_TRANSLATE_NOOP("QScan", "System Caches");
+    system.rowId = ResultRow::GroupSystemCaches;
+    system.countRows = false;
+    system.countWalked = true;
+    system.displayName = nullptr;
+    QTreeWidgetItem *systemGroup = walkGroup(f, system, total, llCSSizeCache);
+    f.pumpEvents(true);
+
+    GroupWalk ios = system;
+    ios.head = piOSCachesStart;
+    ios.title = QT_TRANSLATE_NOOP("QScan", "iOS Cache");
+    ios.rowId = ResultRow::GroupiOSCache;
+    ios.displayName = [](const QString &name, const QString &path) { return name + QLatin1Char('\n') + path; };
+    QTreeWidgetItem *iosGroup = walkGroup(f, ios, total, llCSSizeCache);
+    f.pumpEvents(true);
+
+    if (userGroup && systemGroup && iosGroup)
+        iosGroup->setExpanded(true);
+    else if (userGroup && systemGroup && !iosGroup)
+        systemGroup->setExpanded(true);
+    else if (userGroup && !systemGroup && !iosGroup)
+        userGroup->setExpanded(true);
+}
+
+void BuildLogsTree(QScan &w)
+{
+    TreeFrame f(w, ScanCategory::Log);
+    if (!f.firstBuild())
+        return;
+    qint64 total = 0;
+
+    GroupWalk user = firstGroup(pUserLogsStart, QT_TRANSLATE_NOOP("QScan", "User Logs"), ResultRow::GroupUserLogs,
+                                ResultRow::RootLogs, ResultRow::CategoryLogs,
+                                [&w](unsigned int n) { emit w.SetLogsProgress(n); });
+    QTreeWidgetItem *userGroup = walkGroup(f, user, total, llCSSizeLog);
+    emit w.SetLogsProgress(0);
+
+    GroupWalk system = user;
+    system.head = pSystemLogsStart;
+    system.title = QT_TRANSLATE_NOOP("QScan", "System Logs");
+    system.rowId = ResultRow::GroupSystemLogs;
+    system.countRows = false;
+    QTreeWidgetItem *systemGroup = walkGroup(f, system, total, llCSSizeLog);
+
+    if (systemGroup) {
+        if (userGroup)
+            systemGroup->setExpanded(true);
+    } else if (userGroup) {
+        userGroup->setExpanded(true);
+    }
+}
+
+QScan::TreeBuilder builtIn(ScanCategory category)
+{
+    switch (category) {
+    case ScanCategory::Cache: return [](QScan &w, unsigned, unsigned) { BuildCachesTree(w); };
+    case ScanCategory::Log: return [](QScan &w, unsigned, unsigned) { BuildLogsTree(w); };
+    case ScanCategory::SystemJunk: return [](QScan &w, unsigned, unsigned) { BuildSystemJunkTree(w); };
+    default: return {};
+    }
+}
+
+} // namespace categorytrees

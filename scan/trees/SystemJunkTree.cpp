@@ -1,0 +1,178 @@
+// The system-junk tree: the "System Junk" group (one row per application
+// whose bundle holds developer files), then the attachment, Downloads,
+// iTunes and photo groups from the junk record list.
+#include "scan/trees/CategoryTrees.h"
+
+#include "platform/Paths.h"
+#include "scan/FolderSize.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/ScanGlobals.h"
+#include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFrame.h"
+#include "scan/trees/TreeHelpers.h"
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+using treeframe::TreeFrame;
+
+namespace categorytrees {
+
+namespace {
+
+struct GroupState
+{
+    QTreeWidgetItem *row = nullptr;
+    int rows = 0;
+    qint64 bytes = 0;
+    quint64 count = 0;
+};
+
+/// The list groups in the order their rows are made, and their kinds.
+struct ListGroup
+{
+    JunkKind kind;
+    const char *title;
+    ulong rowId;
+    const bool *flag;
+};
+const ListGroup kListGroups[] = {
+    {JunkKindAttachments, QT_TRANSLATE_NOOP("QScan", "Attachments"), ResultRow::GroupAttachments,
+     &bMailAttachmentTree},
+    {JunkKindDownloads, QT_TRANSLATE_NOOP("QScan", "Downloads"), ResultRow::GroupDownloads, &bDownloadFolderTree},
+    {JunkKindITunes, QT_TRANSLATE_NOOP("QScan", "iTunes Junk"), ResultRow::GroupiTunesJunk, &biTuneJunkTree},
+    {JunkKindPhoto, QT_TRANSLATE_NOOP("QScan", "Photo Junk"), ResultRow::GroupPhotoJunk, &bPhotoFolderTree},
+};
+
+/// Bytes of one developer file as it would be removed: a folder's files, a
+/// link's own size (never its target's), 0 when gone.
+qint64 developerFileBytes(const QString &path, TreeFrame &f)
+{
+    if (vexscan::itemType(path) == vexscan::ItemType::Folder)
+        return vexscan::folderTotals(path, [&f] { f.pumpEvents(); }).bytes;
+    return vexscan::itemSize(path);
+}
+
+void buildApplicationRows(TreeFrame &f, GroupState &group)
+{
+    QScan &w = f.window;
+    for (int i = 0; i < strJunkAppList.size() && !bStopTree.load(); ++i) {
+        const QString name = strJunkAppList.at(i);
+        const QStringList paths = hashJunkList.values(name);
+        if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList) && StopApplicationToAdd(name)
+            && paths.size() >= 2) {
+            f.pumpEvents();
+            qint64 bytes = 0;
+            for (const QString &p : paths)
+                bytes += developerFileBytes(p, f);
+            const QString bundleMac = BundlePathOf(vex::unmapPath(paths.at(1)));
+            const QString bundle = bundleMac.isEmpty() ? QString() : vex::macPath(bundleMac);
+
+            ResultRow::FileRow row;
+            row.name = name;
+            row.path = bundle;
+            row.bytes = bytes;
+            row.count = quint64(paths.size());
+            row.category = ResultRow::CategorySystemJunk;
+            QTreeWidgetItem *item = ResultRow::MakeFileRow(group.row, row);
+            // The application's name is the key of its files in hashJunkList.
+            item->setText(ResultRow::ColEntryPath, name);
+            item->setToolTip(ResultRow::ColName, name + QLatin1Char('\n') + bundle);
+            TreeFrame::expandOnRow(group.row, ++group.rows);
+
+            group.bytes += bytes;
+            llCSSizeSystemJunk = group.bytes;
+            f.refreshSelectedLabel();
+            group.count += row.count;
+            f.countRow();
+        }
+        emit w.SetSystemJunksProgressValue(unsigned(i));
+    }
+}
+
+void buildListRows(TreeFrame &f, GroupState (&groups)[4])
+{
+    if (!pDownloadsStart)
+        return;
+    for (int g = 0; g < 4; ++g) {
+        if (*kListGroups[g].flag)
+            groups[g].row = ResultRow::MakeGroupRow(f.tree, QCoreApplication::translate("QScan", kListGroups[g].title),
+                                                    kListGroups[g].rowId, ResultRow::RootSystemJunk);
+    }
+    for (const JunkItemRecord *r = pDownloadsStart; r; r = r->pNext) {
+        int g = 0;
+        while (g < 4 && kListGroups[g].kind != r->wKind)
+            ++g;
+        // Another kind, or a kind whose group row was not made: no row
+        // without a parent.
+        if (g == 4 || !groups[g].row)
+            continue;
+        GroupState &group = groups[g];
+        ResultRow::FileRow row;
+        row.name = RecordText(r->wszName, r->dwNameBytes);
+        row.path = RecordFullPath(r);
+        row.bytes = r->llSize;
+        row.count = r->wKind == JunkKindDownloads ? quint64(r->dwFileCount) : 1;
+        row.category = ResultRow::CategorySystemJunk;
+        row.toolTip = true;
+        ResultRow::MakeFileRow(group.row, row);
+        TreeFrame::expandOnRow(group.row, ++group.rows);
+        group.bytes += row.bytes;
+        group.count += row.count;
+        llCSSizeSystemJunk += row.bytes;
+        f.refreshSelectedLabel();
+    }
+}
+
+} // namespace
+
+bool StopApplicationToAdd(const QString &name)
+{
+    return !name.contains(QLatin1String("Drive Genius 3")) && !name.contains(QLatin1String("Drive Genius 2"));
+}
+
+QString BundlePathOf(const QString &macPath)
+{
+    const QStringList parts = macPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i].compare(QLatin1String("Versions"), Qt::CaseInsensitive) == 0
+            || parts[i].compare(QLatin1String("Contents"), Qt::CaseInsensitive) == 0)
+            return i == 0 ? QString() : QLatin1Char('/') + parts.mid(0, i).join(QLatin1Char('/'));
+    }
+    return QString();
+}
+
+void BuildSystemJunkTree(QScan &w)
+{
+    TreeFrame f(w, ScanCategory::SystemJunk);
+    if (!f.firstBuild())
+        return;
+    if (strJunkAppList.isEmpty() && !pDownloadsStart)
+        return;
+
+    GroupState junk;
+    if (!strJunkAppList.isEmpty()) {
+        junk.row = f.startGroup(QCoreApplication::translate("QScan", "System Junk"), ResultRow::GroupSystemJunk,
+                                ResultRow::RootSystemJunk);
+        buildApplicationRows(f, junk);
+    }
+    GroupState lists[4];
+    buildListRows(f, lists);
+
+    if (junk.row) {
+        TreeFrame::writeGroupTotals(junk.row, junk.bytes, junk.count, ResultRow::GroupSystemJunk,
+                                    ResultRow::RootSystemJunk, true);
+        junk.row->setText(ResultRow::ColSizeBytes, QString::number(junk.bytes));
+    }
+    // Totals in row-id order: iTunes, Downloads, Attachments, Photo.
+    for (int g : {2, 1, 0, 3}) {
+        if (lists[g].row)
+            TreeFrame::writeGroupTotals(lists[g].row, lists[g].bytes, lists[g].count, kListGroups[g].rowId,
+                                        ResultRow::RootSystemJunk, false);
+    }
+    if (junk.row && junk.row->childCount() == 0)
+        delete f.tree->takeTopLevelItem(f.tree->indexOfTopLevelItem(junk.row));
+}
+
+} // namespace categorytrees

@@ -1,0 +1,128 @@
+#include "scan/trees/TreeFrame.h"
+
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
+#include "scan/ScanLinks.h"
+#include "scan/trees/ResultRow.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+qint64 m_llItemFound = 0;
+
+namespace treeframe {
+
+namespace {
+const char *const kBuiltProperty = "vexTreeBuilt";
+const int kPumpIntervalMs = 15;
+} // namespace
+
+TreeFrame::TreeFrame(QScan &w, ScanCategory c) : window(w), category(c), tree(w.treeOf(c))
+{
+    if (scanLinks().setVolumeScanWin)
+        scanLinks().setVolumeScanWin(true);
+    m_pump.start();
+}
+
+bool TreeFrame::firstBuild()
+{
+    if (tree->property(kBuiltProperty).toBool())
+        return false;
+    tree->setProperty(kBuiltProperty, true);
+    return true;
+}
+
+QTreeWidgetItem *TreeFrame::startGroup(const QString &title, ulong rowId, ulong rootCode)
+{
+    window.TreeProgressStart(category);
+    return ResultRow::MakeGroupRow(tree, title, rowId, rootCode);
+}
+
+bool TreeFrame::recordFrame()
+{
+    window.RemoveFileButton->hide();
+    window.StopScanTreeButton->show();
+    window.setToolbarEnabled(false);
+    if (bStopTree.load())
+        return false;
+    pumpEvents();
+    return true;
+}
+
+TreeFrame::~TreeFrame()
+{
+    flushSelectedLabel();
+}
+
+void TreeFrame::pumpEvents(bool force)
+{
+    if (!force && m_pump.elapsed() < kPumpIntervalMs)
+        return;
+    m_pump.restart();
+    flushSelectedLabel();
+    QCoreApplication::processEvents();
+}
+
+void TreeFrame::refreshSelectedLabel()
+{
+    // Nothing is drawn between two event passes, so the label is laid out
+    // once before each pass (and at the end) with the total of all rows so far.
+    m_labelDirty = true;
+}
+
+void TreeFrame::flushSelectedLabel()
+{
+    if (!m_labelDirty)
+        return;
+    m_labelDirty = false;
+    const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
+        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
+    const QString text = ResultRow::GetSize(total);
+    if (text != strLabelUnchekChange)
+        window.SetLabelUnCheckLength(text);
+}
+
+void TreeFrame::countRow()
+{
+    if (m_llItemFound % 5 == 0)
+        window.OnSizeInfoShow();
+    ++m_llItemFound;
+}
+
+void TreeFrame::expandOnRow(QTreeWidgetItem *group, int rowsNow)
+{
+    if (rowsNow == 1)
+        group->setExpanded(false);
+    else if (rowsNow == 2)
+        group->setExpanded(true);
+}
+
+void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count, ulong rowId,
+                                 ulong rootCode, bool countFont)
+{
+    static const QFont groupFont(QStringLiteral("Helvetica Neue"), 12);
+    group->setText(ResultRow::ColRemainingSize, QString::number(bytes));
+    group->setText(ResultRow::ColSizeText, ResultRow::SizeText(bytes));
+    group->setFont(ResultRow::ColSizeText, groupFont);
+    group->setText(ResultRow::ColRowId, QString::number(rowId));
+    group->setText(ResultRow::ColParentId, QString::number(rootCode));
+    group->setText(ResultRow::ColCountText, ResultRow::CountText(count));
+    if (countFont)
+        group->setFont(ResultRow::ColCountText, groupFont);
+    else
+        group->setData(ResultRow::ColCountText, Qt::FontRole, QVariant());
+}
+
+} // namespace treeframe
+
+// The grand total of the selected bytes; the languages tree keeps its own
+// share in llCSSize, so no tree is walked here.
+void QScan::OnSizeInfoShow()
+{
+    const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
+        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
+    TotalJunkLbl->setText(ResultRow::GetSize(total));
+}
