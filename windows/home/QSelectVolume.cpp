@@ -1,5 +1,7 @@
 #include "windows/home/QSelectVolume.h"
 
+#include "scan/ScanWorkers.h"
+
 #include "app/AboutDlg.h"
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
@@ -739,6 +741,11 @@ void QSelectVolume::OnStart()
     // of the running size is lost.
     m_pScan = QScan::StartNewScan(bBoot, m_SelectedDrive, [this](QScan *scan) {
         connect(scan, SIGNAL(GoBack(bool)), this, SLOT(OnThisPage(bool)));
+        // System junk reports through its own signal (the other categories
+        // through the cache-size report registered with the home window).
+        if (ScanWorker *junk = scan->workerOf(ScanCategory::SystemJunk))
+            connect(junk->signalSource(), SIGNAL(CSSystemJunkSize(qint64, QString)), this,
+                    SLOT(OnCSSystemJunkSize(qint64, QString)), Qt::QueuedConnection);
     });
 }
 
