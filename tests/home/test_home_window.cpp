@@ -5,6 +5,7 @@
 #include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
+#include "scan/ScanWorkers.h"
 #include "tests/support/TestSupport.h"
 #include "windows/home/HomeGlobals.h"
 #include "preferences/MyButtonToolBar.h"
@@ -351,6 +352,26 @@ private slots:
         m_home->SetImageLarge();
         m_home->SetImageLarge();
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
+    }
+
+    // System junk reports through its own signal, which must reach the found
+    // size like the other categories' reports.
+    void systemJunkReportsCountInTheFoundSize()
+    {
+        writePrefs({{"SystemJunkClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QVERIFY(m_home->m_pScan);
+        ScanWorker *junk = m_home->m_pScan->workerOf(ScanCategory::SystemJunk);
+        QVERIFY(junk);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
+        const qint64 before = CSGlobalSize;
+        QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), "CSSystemJunkSize", Qt::DirectConnection,
+                                          Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
+        QTRY_COMPARE(CSGlobalSize, before + 4096);
+        emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
     }
 
     void runningSizeFromWorkerThreads()
