@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "preferences/MacFont.h"
+
 #include "app/GlobalApp.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -38,6 +40,9 @@ int vexMain(int argc, char **argv)
     const bool noDisplay = runOffscreenWithoutDisplay();
     useFormFontResolution();
     QApplication app(argc, argv);
+    // Every window, from the licence dialog on, finds the same face for the
+    // forms' "Helvetica Neue".
+    addMacFontSubstitutes();
     vex::plistFormat();
     createLauncherFolder();
     TaskName = cleanTaskName(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
