@@ -353,7 +353,8 @@ QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode)
     return v;
 }
 
-bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode, QString *error)
+namespace {
+bool writeAtomically(const QString &path, const QByteArray &data, mode_t mode, QString *error, bool replaceLink)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -378,9 +379,10 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode,
     if (!dirFd.valid())
         return fail(errno == ELOOP ? QStringLiteral("the folder is a symbolic link") : errorText(errno));
     if (::fstatat(dirFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISLNK(st.st_mode))
-            return fail(QStringLiteral("the file is a symbolic link"));
-        if (!S_ISREG(st.st_mode))
+        if (S_ISLNK(st.st_mode)) {
+            if (!replaceLink)
+                return fail(QStringLiteral("the file is a symbolic link"));
+        } else if (!S_ISREG(st.st_mode))
             return fail(QStringLiteral("not a regular file"));
     } else if (errno != ENOENT) {
         return fail(errorText(errno));
@@ -435,6 +437,18 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode,
     }
     ::fsync(dirFd.get());
     return true;
+}
+
+} // namespace
+
+bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode, QString *error)
+{
+    return writeAtomically(path, data, mode, error, false);
+}
+
+bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode, QString *error)
+{
+    return writeAtomically(path, data, mode, error, true);
 }
 
 } // namespace vex

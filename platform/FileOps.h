@@ -38,5 +38,10 @@ QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = Re
 /// On failure `error` (when given) says why; the target is left as it was.
 bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
                        QString *error = nullptr);
+/// The same write, for files we own outright (launch agents, data lists): a
+/// symbolic link at the target is replaced by the new file, never followed.
+/// A folder that is a link is still refused.
+bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
+                         QString *error = nullptr);
 
 } // namespace vex

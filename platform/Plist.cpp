@@ -1,4 +1,5 @@
 #include "platform/Plist.h"
+#include "platform/FileOps.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -8,12 +9,10 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <QVector>
 
 #include <plist/plist.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <sys/stat.h>
@@ -441,28 +440,6 @@ bool expandArray(const QString &group, const QVariant &value, QSettings::Setting
     return true;
 }
 
-// Writes `data` to `path` by renaming a finished temporary file over it, so
-// readers see the old or the new file, and a link at `path` is replaced, not
-// followed.
-bool replaceFile(const QString &path, const QByteArray &data)
-{
-    const QFileInfo info(path);
-    QTemporaryFile tmp(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX"));
-    if (!tmp.open())
-        return false;
-    struct stat st;
-    mode_t mode = 0644;
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        mode = st.st_mode & 07777;
-    if (tmp.write(data) != data.size() || !tmp.flush() || ::fchmod(tmp.handle(), mode) != 0
-        || ::fsync(tmp.handle()) != 0)
-        return false;
-    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    tmp.setAutoRemove(false);
-    return true;
-}
-
 } // namespace
 
 bool readPlistDevice(QIODevice &device, QSettings::SettingsMap &map)
@@ -558,7 +535,12 @@ QByteArray toXmlPlist(const QVariant &root)
 bool writePlistFile(const QString &path, const QVariant &root)
 {
     const QByteArray xml = toXmlPlist(root);
-    return !xml.isEmpty() && replaceFile(path, xml);
+    // A file that is already there keeps its mode (never world-writable).
+    mode_t mode = 0644;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        mode = st.st_mode & 0777;
+    return !xml.isEmpty() && replaceFileNoFollow(path, xml, mode);
 }
 
 } // namespace vex

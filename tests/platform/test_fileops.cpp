@@ -388,6 +388,21 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(listing(), before);
     }
+
+    // Files we own outright replace a link at their name (never write through
+    // it), but a linked folder is still refused.
+    void replaceSwapsALinkForTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(build(dir.path(), Layout{"real/", "real/f=keep", "w/", "w/f->@real/f", "l->@real"}));
+        QVERIFY(vex::replaceFileNoFollow(dir.path() + "/w/f", "new", 0666));
+        QVERIFY(!QFileInfo(dir.path() + "/w/f").isSymLink());
+        QCOMPARE(content(dir.path() + "/w/f"), QByteArray("new"));
+        QCOMPARE(content(dir.path() + "/real/f"), QByteArray("keep"));
+        QCOMPARE(QFileInfo(dir.path() + "/w/f").permissions() & QFileDevice::WriteOther, QFileDevice::Permissions());
+        QVERIFY(!vex::replaceFileNoFollow(dir.path() + "/l/f", "evil"));
+        QCOMPARE(content(dir.path() + "/real/f"), QByteArray("keep"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileOps)
