@@ -2,6 +2,8 @@
 // and signal wiring.
 #include "scan/QScan.h"
 
+#include "app/SizeText.h"
+
 #include "app/GlobalApp.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
@@ -143,15 +145,7 @@ QString QScan::GetExactVolumeName(const QString &identifier)
 
 QString QScan::GetSize(long long bytes)
 {
-    auto cut = [](double v) { return QString::number(std::floor(v * 100.0) / 100.0, 'f', 2); };
-    const QString number = [&] {
-        if (bytes >= (1LL << 30))
-            return cut(double(bytes) / double(1LL << 30)) + QLatin1Char(' ') + tr("GB");
-        if (bytes >= (1LL << 20))
-            return cut(double(bytes) / double(1LL << 20)) + QLatin1Char(' ') + tr("MB");
-        return cut(double(bytes) / 1024.0) + QLatin1Char(' ') + tr("KB");
-    }();
-    return number;
+    return sizeTextFor(bytes, "QScan");
 }
 
 // ---------------------------------------------------------------- toolbar

@@ -1,5 +1,7 @@
 #include "scan/trees/ResultRow.h"
 
+#include "app/SizeText.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
@@ -84,23 +86,7 @@ private:
 
 QString GetSize(qint64 bytes)
 {
-    float value;
-    const char *unit;
-    if (bytes > 1073741823) {
-        value = float(bytes) / 1073741824.0f;
-        unit = " GB";
-    } else if (bytes > 1048575) {
-        value = float(bytes) / 1048576.0f;
-        unit = " MB";
-    } else {
-        value = float(bytes) / 1024.0f;
-        unit = " KB";
-    }
-    QString text = QStringLiteral("%1 ").arg(double(value), 0, 'g', 8);
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text = text.left(point + 3);
-    return text + QCoreApplication::translate("QScan", unit);
+    return sizeTextFor(bytes, "QScan");
 }
 
 QString SizeText(qint64 bytes)

@@ -1,5 +1,7 @@
 #include "windows/home/VolumeTexts.h"
 
+#include "app/SizeText.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -103,26 +105,7 @@ QString freeSpaceText(const QStringList &lines)
 
 QString scanSizeText(qint64 bytes)
 {
-    const quint64 u = quint64(bytes);
-    double value;
-    const char *unit;
-    if (u > 1073741823ULL) {
-        value = double(u) / 1073741824.0;
-        unit = QT_TRANSLATE_NOOP("QSelectVolume", " GB");
-    } else if (u > 1048575ULL) {
-        value = double(u) / 1048576.0;
-        unit = QT_TRANSLATE_NOOP("QSelectVolume", " MB");
-    } else {
-        value = double(u) / 1024.0;
-        unit = QT_TRANSLATE_NOOP("QSelectVolume", " KB");
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.8g ", value);
-    QString text = QString::fromLatin1(buffer);
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text = text.left(point + 3);
-    return text + tr(unit);
+    return sizeTextFor(bytes, "QSelectVolume");
 }
 
 bool isListedVolumeName(const QString &name)
