@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "platform/OsVersion.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The About dialog: product and system information, the support link of the
 // interface language and the licence agreement.
-#include "app/FramelessDialog.h"
+#include "common/FramelessDialog.h"
 #include "ui_AboutDialog.h"
 
 #include <QRect>

@@ -2,8 +2,8 @@
 // calls it once the volume list is ready).
 #include "app/HomeOpening.h"
 
-#include "app/Globals.h"
-#include "app/QWaitClass.h"
+#include "common/Globals.h"
+#include "common/QWaitClass.h"
 #include "dialogs/FullDiskAccessDialogs.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"

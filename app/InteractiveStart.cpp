@@ -1,8 +1,8 @@
 #include "app/InteractiveStart.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/QLicenseAgreement.h"
-#include "app/QWaitClass.h"
+#include "common/QWaitClass.h"
 #include "app/TaskDispatch.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"

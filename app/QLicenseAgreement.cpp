@@ -1,6 +1,6 @@
 #include "app/QLicenseAgreement.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
 #include <QFile>
 #include <QGuiApplication>

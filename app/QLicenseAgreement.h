@@ -1,6 +1,6 @@
 #pragma once
 // The end-user licence agreement, shown until it has once been accepted.
-#include "app/FramelessDialog.h"
+#include "common/FramelessDialog.h"
 #include "ui_LicenseAgreement.h"
 
 class QLabel;

@@ -2,9 +2,9 @@
 
 #include "preferences/MacFont.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
-#include "app/Language.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
+#include "common/Language.h"
 #include "app/TaskDispatch.h"
 #include "platform/Plist.h"
 

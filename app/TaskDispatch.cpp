@@ -1,6 +1,6 @@
 #include "app/TaskDispatch.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/InteractiveStart.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"

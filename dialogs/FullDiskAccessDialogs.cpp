@@ -1,7 +1,7 @@
 #include "dialogs/FullDiskAccessDialogs.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/PopupLanguage.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"

@@ -1,6 +1,6 @@
 #include "dialogs/PopupLanguage.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
 PopupLanguage popupLanguage()
 {

@@ -1,6 +1,6 @@
 #include "dialogs/QPopupDialog.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "preferences/PrefStore.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "preferences/QVexilonMacSettings.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/CloseDialogs.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"

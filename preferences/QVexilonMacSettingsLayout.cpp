@@ -3,7 +3,7 @@
 #include "preferences/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "preferences/MyButtonSetting.h"
 #include "preferences/MyButtonToolBar.h"
 #include "preferences/PrefGlobals.h"

@@ -3,7 +3,7 @@
 #include "preferences/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "preferences/BlackList.h"

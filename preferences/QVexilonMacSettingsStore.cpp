@@ -2,8 +2,8 @@
 // Cancel, the Trash limit, the scheduler and the launch agents.
 #include "preferences/QVexilonMacSettings.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"

@@ -2,9 +2,9 @@
 // and signal wiring.
 #include "scan/QScan.h"
 
-#include "app/SizeText.h"
+#include "common/SizeText.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"

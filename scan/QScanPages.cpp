@@ -2,8 +2,8 @@
 // results window.
 #include "scan/QScan.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"

@@ -1,6 +1,6 @@
 #include "scan/QScanParts.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 #include "scan/MyButton.h"
 #include "scan/QScan.h"

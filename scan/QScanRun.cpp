@@ -2,7 +2,7 @@
 // the end of the scan, and Back with the clearing of the results.
 #include "scan/QScan.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/ProcessRunner.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"

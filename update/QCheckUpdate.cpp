@@ -1,6 +1,6 @@
 #include "update/QCheckUpdate.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
 #include <QTimer>
 

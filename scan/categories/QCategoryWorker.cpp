@@ -1,6 +1,6 @@
 #include "scan/categories/QCategoryWorker.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "scan/FolderSize.h"

@@ -1,6 +1,6 @@
 #include "scan/trees/ResultRow.h"
 
-#include "app/SizeText.h"
+#include "common/SizeText.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The About dialog's layouts, values and links, and the Full Disk Access
 // check of the start-up hand-over.
 #include "app/AboutDlg.h"
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "app/HomeOpening.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"

@@ -1,9 +1,9 @@
 // The scheduled-run marker, the licence-agreement gate and CheckApp.
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "app/InteractiveStart.h"
 #include "app/QLicenseAgreement.h"
-#include "app/QWaitClass.h"
+#include "common/QWaitClass.h"
 #include "platform/Plist.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
 // The interface language from LanguageType and the translator pairs.
-#include "app/GlobalApp.h"
-#include "app/Language.h"
+#include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Start-up globals, task name, user name, launcher folder and the sound path.
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
 

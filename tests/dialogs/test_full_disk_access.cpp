@@ -1,7 +1,7 @@
 // The Full Disk Access prompt's help opener and the start-up's questions.
 #include "dialogs/FullDiskAccessDialogs.h"
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"

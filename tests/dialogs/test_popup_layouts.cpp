@@ -1,7 +1,7 @@
 // Per-language layouts of the pop-ups and the Remove Files warning's two
 // layouts.
 #include "PopupRegistry.h"
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
 #include <QScreen>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The shared frame: placement, dragging by the strip, looks, and the texts
 // of every class in English and German, with a language switch.
 #include "PopupRegistry.h"
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 
 #include <QScreen>
 #include <QTextBlock>

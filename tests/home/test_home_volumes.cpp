@@ -1,7 +1,7 @@
 // The volume tree, the selection and the details panel, against a made-up
 // Drive list and canned disk-tool output.
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "tests/support/TestSupport.h"
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/QSelectVolume.h"

@@ -1,7 +1,7 @@
 // The home window: navigation, close paths, scan launch, running size, stop
 // schedule, help and support addresses, per-language layouts.
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"

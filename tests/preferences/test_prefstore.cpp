@@ -1,6 +1,6 @@
 // The preferences key table, first-run defaults, absent-key rules, lists,
 // thresholds, Trash-limit arithmetic, interval words and file-type filters.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 #include "preferences/FilterList.h"
 #include "preferences/PrefStore.h"

@@ -1,7 +1,7 @@
 // The preferences window: first run, load and save of every page, the lists,
 // OK and Cancel, the Trash limit and the interface-language switch.
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/QPopupDialog.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"

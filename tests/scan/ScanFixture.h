@@ -2,7 +2,7 @@
 // Helpers for the worker tests: a Mac-like root with a user's home, a way to
 // run one worker to its end in the test's thread, and a guard that shows no
 // program was started.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 #include "scan/ScanGlobals.h"
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 // Test doubles of the results window's neighbours: category workers whose
 // signals a test emits in the order it wants, and a home window that records
 // what the results window asks of it.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 #include "scan/QScan.h"
 #include "scan/ResultLists.h"

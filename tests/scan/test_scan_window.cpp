@@ -1,5 +1,5 @@
 // The results window's form, category buttons, pages and per-language layouts.
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "scan/MyButton.h"
 #include "scan/ResultsLayout.h"
 #include "tests/scan/ScanTestSupport.h"

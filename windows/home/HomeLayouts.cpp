@@ -1,7 +1,7 @@
 #include "windows/home/HomeLayouts.h"
 
-#include "app/GlobalApp.h"
-#include "app/Language.h"
+#include "common/GlobalApp.h"
+#include "common/Language.h"
 
 namespace homelayout {
 

@@ -2,7 +2,7 @@
 // of the home window that reads the global Drive list.
 #include "windows/home/QSelectVolume.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "disks/QGetVolumeThread.h"
 #include "platform/OsVersion.h"
 #include "platform/ProcessRunner.h"

@@ -3,8 +3,8 @@
 #include "scan/ScanWorkers.h"
 
 #include "app/AboutDlg.h"
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
 #include "disks/QGetVolumeThread.h"
 #include "platform/Paths.h"

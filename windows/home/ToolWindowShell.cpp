@@ -1,8 +1,8 @@
 #include "windows/home/ToolWindowShell.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
-#include "app/Language.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
+#include "common/Language.h"
 #include "dialogs/CloseDialogs.h"
 #include "dialogs/StopDialogs.h"
 #include "platform/Plist.h"

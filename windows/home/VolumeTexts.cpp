@@ -1,6 +1,6 @@
 #include "windows/home/VolumeTexts.h"
 
-#include "app/SizeText.h"
+#include "common/SizeText.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/SizeText.h"
+#include "common/SizeText.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "app/ExtendedSmallMessageDlg.h"
+#include "common/ExtendedSmallMessageDlg.h"
 
-#include "app/GlobalApp.h"
-#include "app/Globals.h"
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
 
 ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(unsigned int id, QWidget *parent) : FramelessDialog(parent)
 {

@@ -1,6 +1,6 @@
-#include "app/QWaitClass.h"
+#include "common/QWaitClass.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "disks/QGetVolumeThread.h"
 
 #include <QMouseEvent>

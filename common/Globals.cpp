@@ -1,6 +1,6 @@
-#include "app/Globals.h"
+#include "common/Globals.h"
 
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 #include "platform/Paths.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 // The message box behind GlobalApp::ShowMessage.
-#include "app/FramelessDialog.h"
+#include "common/FramelessDialog.h"
 #include "ui_ExtendedSmallMessageDlg.h"
 
 class ExtendedSmallMessageDlg : public FramelessDialog, public Ui_ExtendedSmallMsg

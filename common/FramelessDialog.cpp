@@ -1,6 +1,6 @@
-#include "app/FramelessDialog.h"
+#include "common/FramelessDialog.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 
 #include <QFrame>
 #include <QGridLayout>

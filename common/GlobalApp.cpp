@@ -1,6 +1,6 @@
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
-#include "app/ExtendedSmallMessageDlg.h"
+#include "common/ExtendedSmallMessageDlg.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

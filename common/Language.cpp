@@ -1,6 +1,6 @@
-#include "app/Language.h"
+#include "common/Language.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/Plist.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The interface language: chosen from LanguageType of the link plist at
 // start, with the translations of every language loaded so the preferences
 // window can switch without reading files.
-#include "app/GlobalApp.h"
+#include "common/GlobalApp.h"
 
 #include <QString>
 #include <QVariant>
