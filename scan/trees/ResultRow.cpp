@@ -125,7 +125,7 @@ QString VisibleText(const QString &text)
 QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
 void SetUpResultTree(QTreeWidget *tree)
