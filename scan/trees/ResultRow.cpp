@@ -167,7 +167,8 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
     // Filled before it joins the tree, so no cell change reaches the view.
     auto *item = new FileRowItem();
-    item->setText(ColName, VisibleText(row.name));
+    item->setText(ColName, row.secondLine.isNull() ? VisibleText(row.name)
+                                                   : VisibleText(row.name) + QLatin1Char('\n') + VisibleText(row.secondLine));
     item->setText(ColSizeText, SizeText(row.bytes));
     item->setText(ColEntryPath, row.path);
     item->setText(ColCategory, QString::number(row.category));

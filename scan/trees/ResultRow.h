@@ -90,6 +90,7 @@ struct FileRow
     bool preview = false;
     bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
     QString toolTipName;  ///< the name the tool tip gives, when not `name`
+    QString secondLine;   ///< column 0, below the name, when not null
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the

@@ -4,24 +4,11 @@
 #include "scan/trees/TreeHelpers.h"
 #include "tests/scan/ScanFixture.h"
 
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
 using namespace scantest;
 using namespace ResultRow;
-
-namespace {
-/// The text a tool tip shows: rendered as Qt would render it.
-QString shownToolTip(const QString &tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument doc;
-    doc.setHtml(tip);
-    return doc.toPlainText();
-}
-} // namespace
 
 class TestResultTree : public QObject
 {
