@@ -20,16 +20,18 @@ using namespace ResultRow;
 
 namespace {
 
-double best(int runs, const std::function<void()> &fn)
+double timed(const std::function<void()> &fn)
 {
-    double least = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        least = std::min(least, t.nsecsElapsed() / 1e6);
-    }
-    return least;
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 /// The duplicates tree as its builder lays it out: root 33, one group per
@@ -82,31 +84,36 @@ int main(int argc, char **argv)
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
         ++rows;
 
+    // The runs are interleaved and the median ratio of the rounds is shown,
+    // so a busy machine slows the reference and the measured runs alike.
     quint64 sink = 0;
-    const double walk = best(5, [&] {
+    QList<unsigned int> collected;
+    selection::Tally tally;
+    auto walk = [&] {
         for (QTreeWidgetItemIterator it(&tree); *it; ++it)
             sink += (*it)->text(ColRowId).toULongLong() + (*it)->text(ColParentId).toULongLong();
-    });
-
-    QList<unsigned int> collected;
+    };
     auto clickRoot = [&](Qt::CheckState to) {
         root->setCheckState(ColName, to);
         selection::propagateClick(&tree, root, collected);
     };
-    // Each timed run starts from the opposite state, as a user's click would.
-    double uncheck = 1e300, check = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        uncheck = std::min(uncheck, best(1, [&] { clickRoot(Qt::Unchecked); }));
-        check = std::min(check, best(1, [&] { clickRoot(Qt::Checked); }));
+    const int rounds = 9;
+    std::vector<double> walkMs, checkRatio, uncheckRatio, tallyRatio;
+    for (int i = 0; i < rounds; ++i) {
+        const double w = timed(walk);
+        const double u = timed([&] { clickRoot(Qt::Unchecked); });
+        const double c = timed([&] { clickRoot(Qt::Checked); });
+        const double t = timed([&] { tally = selection::tallyTree(&tree); });
+        walkMs.push_back(w);
+        uncheckRatio.push_back(u / w);
+        checkRatio.push_back(c / w);
+        tallyRatio.push_back(t / w);
     }
-    selection::Tally tally;
-    const double tallyMs = best(5, [&] { tally = selection::tallyTree(&tree); });
-
-    std::printf("rows %d (sets %d), items selected %lld, bytes %lld, sink %llu\n", rows, sets,
-                (long long)tally.items, (long long)tally.bytes, (unsigned long long)(sink & 1));
-    std::printf("plain walk            %8.2f ms\n", walk);
-    std::printf("check the root        %8.2f ms  ratio %.2f\n", check, check / walk);
-    std::printf("uncheck the root      %8.2f ms  ratio %.2f\n", uncheck, uncheck / walk);
-    std::printf("tally                 %8.2f ms  ratio %.2f\n", tallyMs, tallyMs / walk);
+    std::printf("rows %d (sets %d), items selected %lld, bytes %lld%s\n", rows, sets, (long long)tally.items,
+                (long long)tally.bytes, sink == 42 ? " " : "");
+    std::printf("plain walk (median)   %8.2f ms\n", median(walkMs));
+    std::printf("check the root        ratio %.2f\n", median(checkRatio));
+    std::printf("uncheck the root      ratio %.2f\n", median(uncheckRatio));
+    std::printf("tally                 ratio %.2f\n", median(tallyRatio));
     return 0;
 }

@@ -22,23 +22,30 @@ using ResultRow::ColSizeBytes;
 
 namespace {
 
-const QVector<QTreeWidgetItem *> &noRows()
-{
-    static const QVector<QTreeWidgetItem *> none;
-    return none;
-}
+bool isBlank(ushort c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool parseUnsigned(QStringView text, quint64 &value)
+/// Decimal digits between blanks, an optional sign first when `sign` is
+/// given; false for anything else and for a number beyond 64 bits. Runs over
+/// the raw characters: it reads two columns of every row of every tree.
+bool parseDecimal(const QString &text, quint64 &value, bool *negative)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const ushort *p = text.utf16();
+    const ushort *end = p + text.size();
+    while (p != end && isBlank(*p))
+        ++p;
+    while (end != p && isBlank(end[-1]))
+        --end;
+    if (negative && p != end && (*p == '-' || *p == '+')) {
+        *negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
         return false;
     quint64 v = 0;
-    for (QChar ch : text) {
-        const ushort c = ch.unicode();
-        if (c < '0' || c > '9')
+    for (; p != end; ++p) {
+        if (*p < '0' || *p > '9')
             return false;
-        const quint64 digit = c - '0';
+        const quint64 digit = *p - '0';
         if (v > (~quint64(0) - digit) / 10)
             return false;
         v = v * 10 + digit;
@@ -91,20 +98,14 @@ bool isGroupId(quint64 id) { return id >= 1 && id <= 38; }
 quint64 readId(const QTreeWidgetItem *item, int column)
 {
     quint64 v = 0;
-    return parseUnsigned(item->text(column), v) ? v : 0;
+    return parseDecimal(item->text(column), v, nullptr) ? v : 0;
 }
 
 qint64 readSigned(const QTreeWidgetItem *item, int column)
 {
-    const QString text = item->text(column);
-    QStringView view = QStringView(text).trimmed();
-    bool negative = false;
-    if (!view.isEmpty() && (view.front() == QLatin1Char('-') || view.front() == QLatin1Char('+'))) {
-        negative = view.front() == QLatin1Char('-');
-        view = view.mid(1);
-    }
     quint64 v = 0;
-    if (!parseUnsigned(view, v))
+    bool negative = false;
+    if (!parseDecimal(item->text(column), v, &negative))
         return 0;
     if (negative)
         return v <= quint64(std::numeric_limits<qint64>::max()) + 1 ? qint64(0 - v) : 0;
@@ -121,25 +122,49 @@ QuietWrites::~QuietWrites()
     m_tree->viewport()->update();
 }
 
+namespace {
+
+/// Appends row `i` to the chain of its id. Rows of one id mostly follow each
+/// other, so the chain last used is tried before the hash.
+void link(QHash<quint64, RowIndex::Chain> &chains, std::vector<int> &next, quint64 id, int i, quint64 &lastId,
+          RowIndex::Chain *&last)
+{
+    next.push_back(-1);
+    if (!last || id != lastId) {
+        auto it = chains.find(id);
+        if (it == chains.end())
+            it = chains.insert(id, RowIndex::Chain{i, i, 0});
+        else
+            next[size_t(it->last)] = i;
+        last = &*it;
+        lastId = id;
+    } else {
+        next[size_t(last->last)] = i;
+    }
+    last->last = i;
+    ++last->count;
+}
+
+} // namespace
+
 RowIndex::RowIndex(QTreeWidget *tree) : m_tree(tree)
 {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        QTreeWidgetItem *item = *it;
-        m_rows[readId(item, ColRowId)].append(item);
-        m_children[readId(item, ColParentId)].append(item);
+    quint64 lastRowId = 0, lastParentId = 0;
+    Chain *lastRow = nullptr, *lastParent = nullptr;
+    int i = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++i) {
+        m_rows.push_back(*it);
+        link(m_byRowId, m_nextByRowId, readId(*it, ColRowId), i, lastRowId, lastRow);
+        link(m_byParentId, m_nextByParentId, readId(*it, ColParentId), i, lastParentId, lastParent);
     }
 }
 
-const QVector<QTreeWidgetItem *> &RowIndex::rowsOf(quint32 id) const
+Rows RowIndex::find(const QHash<quint64, Chain> &chains, const std::vector<int> &next, quint32 id) const
 {
-    auto it = m_rows.constFind(quint64(id));
-    return it == m_rows.constEnd() ? noRows() : *it;
-}
-
-const QVector<QTreeWidgetItem *> &RowIndex::childrenOf(quint32 id) const
-{
-    auto it = m_children.constFind(quint64(id));
-    return it == m_children.constEnd() ? noRows() : *it;
+    auto it = chains.constFind(quint64(id));
+    if (it == chains.constEnd())
+        return Rows();
+    return Rows(m_rows.data(), next.data(), it->first, it->count);
 }
 
 void writeState(QTreeWidgetItem *item, int state)
@@ -169,11 +194,18 @@ void pushDownChildren(const RowIndex &index, quint32 id, bool on)
 
 void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected)
 {
+    pushDownRoot(index, id, on, collected, false);
+}
+
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
+                  bool firstLevelWritten)
+{
     collected.clear();
     if (on > 1)
         return;
     for (QTreeWidgetItem *child : index.childrenOf(id)) {
-        writeRootLevel(child, on);
+        if (!firstLevelWritten)
+            writeRootLevel(child, on);
         collected.append(quint32(readId(child, ColRowId)));
     }
     for (int i = 0; i < collected.size(); ++i) {
@@ -187,7 +219,7 @@ void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned 
 void rollUpRoot(const RowIndex &index, quint32 id)
 {
     int partial = 0, checked = 0, unchecked = 0;
-    const auto &children = index.childrenOf(id);
+    const Rows children = index.childrenOf(id);
     for (QTreeWidgetItem *child : children) {
         switch (stateOf(child)) {
         case Qt::Unchecked: ++unchecked; break;
@@ -196,7 +228,7 @@ void rollUpRoot(const RowIndex &index, quint32 id)
         default: break;
         }
     }
-    const auto &rows = index.rowsOf(id);
+    const Rows rows = index.rowsOf(id);
     if (rows.isEmpty())
         return;
     QTreeWidgetItem *root = rows.first();
@@ -214,14 +246,14 @@ void rollUpRoot(const RowIndex &index, quint32 id)
 void rollUpGroup(const RowIndex &index, quint32 id)
 {
     int checked = 0, partial = 0;
-    const auto &children = index.childrenOf(id);
+    const Rows children = index.childrenOf(id);
     for (QTreeWidgetItem *child : children) {
         const int s = stateOf(child);
         checked += s == Qt::Checked;
         partial += s == Qt::PartiallyChecked;
     }
     const int all = children.size();
-    const auto &rows = index.rowsOf(id);
+    const Rows rows = index.rowsOf(id);
     auto writeAll = [&rows](int state) {
         for (QTreeWidgetItem *row : rows)
             writeState(row, state);
@@ -238,8 +270,8 @@ void rollUpGroup(const RowIndex &index, quint32 id)
 
 void rollUpParent(const RowIndex &index, quint32 id)
 {
-    const auto &children = index.childrenOf(id);
-    const auto &rows = index.rowsOf(id);
+    const Rows children = index.childrenOf(id);
+    const Rows rows = index.rowsOf(id);
     const bool duplicateGroup = quint64(id) >= kFirstDuplicateGroup;
 
     // C and P are taken before anything is written; E only after the first
@@ -289,7 +321,7 @@ void rollUpParent(const RowIndex &index, quint32 id)
 
 void keepOneCopy(const RowIndex &index, quint32 id)
 {
-    const auto &files = index.childrenOf(id);
+    const Rows files = index.childrenOf(id);
     int unchecked = 0;
     for (QTreeWidgetItem *file : files)
         unchecked += stateOf(file) == Qt::Unchecked;
@@ -320,20 +352,23 @@ void keepOneCopy(const RowIndex &index, quint32 id)
 
 void walkToRoot(const RowIndex &index, quint32 id, int state)
 {
+    // Depth first without recursion: a long chain of ids cannot overflow the stack.
     struct Level
     {
-        const QVector<QTreeWidgetItem *> *rows;
-        int next;
+        Rows::Iterator at;
+        Rows::Iterator end;
     };
     QSet<QTreeWidgetItem *> seen;
-    QVector<Level> stack{{&index.rowsOf(id), 0}};
+    const Rows start = index.rowsOf(id);
+    QVector<Level> stack{{start.begin(), start.end()}};
     while (!stack.isEmpty()) {
         Level &level = stack.last();
-        if (level.next >= level.rows->size()) {
+        if (!(level.at != level.end)) {
             stack.removeLast();
             continue;
         }
-        QTreeWidgetItem *row = level.rows->at(level.next++);
+        QTreeWidgetItem *row = *level.at;
+        ++level.at;
         if (seen.contains(row))
             continue;
         seen.insert(row);
@@ -349,8 +384,10 @@ void walkToRoot(const RowIndex &index, quint32 id, int state)
             }
         }
         const quint32 parent = quint32(readId(row, ColParentId));
-        if (parent != 0)
-            stack.append({&index.rowsOf(parent), 0});
+        if (parent != 0) {
+            const Rows up = index.rowsOf(parent);
+            stack.append({up.begin(), up.end()});
+        }
     }
 }
 
@@ -371,19 +408,24 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
     const quint64 rowId = readId(item, ColRowId);
     const quint64 parentId = readId(item, ColParentId);
 
+    int pushed = -1; // the state the child push-down gave the rows below, if any
     if (isPropagatingId(rowId)) {
-        if (stateOf(item) == Qt::Checked)
-            pushDownChildren(index, quint32(rowId), true);
-        else if (stateOf(item) == Qt::Unchecked)
-            pushDownChildren(index, quint32(rowId), false);
+        const int now = stateOf(item);
+        if (now == Qt::Checked || now == Qt::Unchecked) {
+            pushDownChildren(index, quint32(rowId), now == Qt::Checked);
+            pushed = now;
+        }
     }
     if (isPropagatingId(parentId))
         rollUpParent(index, quint32(parentId));
     if (isRootId(rowId)) {
-        if (stateOf(item) == Qt::Checked)
-            pushDownRoot(index, quint32(rowId), 1, collected);
-        else if (stateOf(item) == Qt::Unchecked)
-            pushDownRoot(index, quint32(rowId), 0, collected);
+        // The first level has just been given the same state by the child
+        // push-down (which also enabled it); writing it again changes nothing.
+        const int now = stateOf(item);
+        if (now == Qt::Checked)
+            pushDownRoot(index, quint32(rowId), 1, collected, pushed == now);
+        else if (now == Qt::Unchecked)
+            pushDownRoot(index, quint32(rowId), 0, collected, pushed == now);
         rollUpRoot(index, quint32(rowId));
     }
     // The view toggled the box only; the mirror is what a click during a

@@ -15,6 +15,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <vector>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -41,23 +43,76 @@ qint64 readSigned(const QTreeWidgetItem *item, int column);
 /// True for the kept copy of a duplicate group (keep flag reads 1).
 bool isKept(const QTreeWidgetItem *item);
 
-/// The rows of one tree by row id and by parent row id, each list in tree
-/// order (pre-order, collapsed and hidden rows included).
+/// Rows of one id in tree order: a chain through the index's rows.
+class Rows
+{
+public:
+    class Iterator
+    {
+    public:
+        Iterator(const QTreeWidgetItem *const *rows, const int *next, int at) : m_rows(rows), m_next(next), m_at(at) {}
+        QTreeWidgetItem *operator*() const { return const_cast<QTreeWidgetItem *>(m_rows[m_at]); }
+        Iterator &operator++()
+        {
+            m_at = m_next[m_at];
+            return *this;
+        }
+        bool operator!=(const Iterator &o) const { return m_at != o.m_at; }
+
+    private:
+        const QTreeWidgetItem *const *m_rows;
+        const int *m_next;
+        int m_at;
+    };
+
+    Rows() = default;
+    Rows(const QTreeWidgetItem *const *rows, const int *next, int first, int count)
+        : m_rows(rows), m_next(next), m_first(first), m_count(count)
+    {
+    }
+    Iterator begin() const { return Iterator(m_rows, m_next, m_first); }
+    Iterator end() const { return Iterator(m_rows, m_next, -1); }
+    int size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    QTreeWidgetItem *first() const { return *begin(); }
+
+private:
+    const QTreeWidgetItem *const *m_rows = nullptr;
+    const int *m_next = nullptr;
+    int m_first = -1;
+    int m_count = 0;
+};
+
+/// The rows of one tree by row id and by parent row id, each in tree order
+/// (pre-order, collapsed and hidden rows included).
 class RowIndex
 {
 public:
     explicit RowIndex(QTreeWidget *tree);
 
     /// Rows whose row id equals `id`.
-    const QVector<QTreeWidgetItem *> &rowsOf(quint32 id) const;
+    Rows rowsOf(quint32 id) const { return find(m_byRowId, m_nextByRowId, id); }
     /// Rows whose parent row id equals `id`, wherever they stand.
-    const QVector<QTreeWidgetItem *> &childrenOf(quint32 id) const;
+    Rows childrenOf(quint32 id) const { return find(m_byParentId, m_nextByParentId, id); }
     QTreeWidget *tree() const { return m_tree; }
 
+    /// First and last row of one id, and how many rows carry it.
+    struct Chain
+    {
+        int first;
+        int last;
+        int count;
+    };
+
 private:
+    Rows find(const QHash<quint64, Chain> &chains, const std::vector<int> &next, quint32 id) const;
+
     QTreeWidget *m_tree;
-    QHash<quint64, QVector<QTreeWidgetItem *>> m_rows;
-    QHash<quint64, QVector<QTreeWidgetItem *>> m_children;
+    std::vector<const QTreeWidgetItem *> m_rows;
+    std::vector<int> m_nextByRowId;
+    std::vector<int> m_nextByParentId;
+    QHash<quint64, Chain> m_byRowId;
+    QHash<quint64, Chain> m_byParentId;
 };
 
 /// Row writes made through the model's signals would make a shown tree look
@@ -89,6 +144,10 @@ void pushDownChildren(const RowIndex &index, quint32 id, bool on);
 /// without one). `on` other than 0 or 1 only clears `collected`. Off leaves
 /// the enabled flags alone.
 void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected);
+/// The same, when a child push-down with the same id and state has just
+/// written the first level (`firstLevelWritten`): only its ids are collected.
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
+                  bool firstLevelWritten);
 /// Root roll-up: the first row of `id` follows its children (no children:
 /// unchecked; all checked: checked and enabled; all unchecked: unchecked;
 /// any partial: partial; a mix: unchanged).

@@ -305,6 +305,44 @@ private slots:
                                  || (routine == "parent" && after == 1));
     }
 
+    void walkToRoot_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("expected"); // state and enabled flag of the rows 50, 60, 70
+        QTest::newRow("off keeps the flags") << 0 << "0e 0d 0e";
+        QTest::newRow("on, the kept row stays off") << 1 << "2e 0d 2e";
+        QTest::newRow("partial") << 2 << "1e 0d 1e";
+        QTest::newRow("no state") << 3 << "2e 2d 1e";
+    }
+    void walkToRoot()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, expected);
+        // 50 -> 60 (a kept row, disabled) -> 70 -> 50 again: ids that lead in
+        // a circle must not loop.
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        QList<QTreeWidgetItem *> rows;
+        const QList<QStringList> spec{{"50", "60", ""}, {"60", "70", "1"}, {"70", "50", ""}};
+        const Qt::CheckState before[] = {Qt::Checked, Qt::Checked, Qt::PartiallyChecked};
+        for (int i = 0; i < spec.size(); ++i) {
+            Row r;
+            r.rowId = spec[i][0];
+            r.parentId = spec[i][1];
+            r.keep = spec[i][2];
+            r.state = before[i];
+            rows << add(&tree, nullptr, r);
+        }
+        rows[1]->setFlags(rows[1]->flags() & ~Qt::ItemIsEnabled);
+        selection::walkToRoot(selection::RowIndex(&tree), 50, state);
+        QStringList got;
+        for (QTreeWidgetItem *r : rows) {
+            got << QString::number(stateOf(r)) + ((r->flags() & Qt::ItemIsEnabled) ? "e" : "d");
+            QCOMPARE(r->text(ColCheckMirror), mirrorFor(stateOf(r)));
+        }
+        QCOMPARE(got.join(' '), expected);
+    }
+
     // ------------------------------------------------------------ duplicates
 
     void keepOneCopyAsTheUserClicks()
