@@ -126,6 +126,15 @@ int removable(QTreeWidgetItem *group)
     return n;
 }
 
+/// The file manager is never started: what would be opened is recorded.
+void recordOpened(QList<QUrl> &opened)
+{
+    vex::setUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+}
+
 void resetFlags()
 {
     bRemoveProcessStarted = false;
@@ -644,10 +653,7 @@ private slots:
         ScanFixture f;
         QScan scan(nullptr, true, nullptr);
         QList<QUrl> opened;
-        vex::setUrlOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        recordOpened(opened);
         Row r;
         r.parentId = "32";
         r.category = category;
@@ -673,10 +679,7 @@ private slots:
         ScanFixture f;
         QScan scan(nullptr, true, nullptr);
         QList<QUrl> opened;
-        vex::setUrlOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        recordOpened(opened);
         hashJunkList.clear();
         hashJunkList.insert("Kit", vex::macPath("/Applications/Old.app/Contents/a.nib"));
         hashJunkList.insert("Kit", vex::macPath("/Applications/Kit.app/Contents/Resources/b.nib"));
