@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("outside the root") << "<outer>/b/keep";
         QTest::newRow("outside through a linked folder") << "<outer>/root/out/keep";
         QTest::newRow("inside through a linked folder") << "<outer>/root/in/keep";
-        QTest::newRow("NUL after dot-dot") << QString("<outer>/root/Library/..") + QChar(0);
+        QTest::newRow("NUL after dot-dot") << QString("<outer>/root/Library/x/..") + QChar(0);
         QTest::newRow("NUL inside a name") << QString("<outer>/root/Library/keep") + QChar(0) + "x";
         QTest::newRow("unpaired surrogate") << QString("<outer>/root/Library/") + QChar(0xD800);
     }
@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir sandbox;
         const QString outer = sandbox.path() + "/outer";
         QVERIFY(build(outer, {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2",
-                              "root/out->@b", "root/in->@root/Library"}));
+                              "root/out->@b", "root/in->@root/Library", "root/Library/x/"}));
         qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
         path.replace("<outer>", outer);
 
