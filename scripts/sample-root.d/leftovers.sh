@@ -23,25 +23,34 @@ if [ "$ROOT" = "/" ] || [ ! -d "$ROOT/System" ]; then
   exit 2
 fi
 
+# The helpers use shell built-ins only: the tree has many small files.
+# folder_of FILE: makes the folder FILE goes into.
+folder_of() {
+  local d=${1%/*}
+  [ -d "$d" ] || mkdir -p "$d"
+}
+
 # sized FILE BYTES: a file of exactly BYTES bytes.
 sized() {
-  mkdir -p "$(dirname "$1")"
-  head -c "$2" /dev/zero | tr '\0' p > "$1"
+  folder_of "$1"
+  printf '%*s' "$2" '' > "$1"
 }
 
 # plist FILE: a small valid XML property list.
 plist() {
-  mkdir -p "$(dirname "$1")"
+  local label=${1##*/}
+  folder_of "$1"
   printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
     '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">' \
-    '<plist version="1.0">' '<dict>' '	<key>Label</key>' "	<string>$(basename "$1" .plist)</string>" \
+    '<plist version="1.0">' '<dict>' '	<key>Label</key>' "	<string>${label%.plist}</string>" \
     '</dict>' '</plist>' > "$1"
 }
 
-# bundle DIR: a bundle folder with an executable and an Info.plist.
+# bundle DIR [BYTES]: a bundle folder with an executable and an Info.plist.
 bundle() {
+  local name=${1##*/}
   plist "$1/Contents/Info.plist"
-  sized "$1/Contents/MacOS/$(basename "$1" | cut -d. -f1)" "${2:-6000}"
+  sized "$1/Contents/MacOS/${name%%.*}" "${2:-6000}"
 }
 
 trash() {
@@ -63,7 +72,7 @@ widgets() {
 }
 
 preferences() {
-  mkdir -p "$HOME_DIR/Library/Preferences"
+  folder_of "$HOME_DIR/Library/Preferences/x"
   printf 'this preference file was cut short <dict><key>Win' \
     > "$HOME_DIR/Library/Preferences/com.vexilonmac.sample.halfwritten.plist"
   plist "$HOME_DIR/Library/Preferences/com.oldvendor.RetiredTool.plist"

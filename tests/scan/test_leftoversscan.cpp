@@ -8,6 +8,7 @@
 #include "windows/home/HomeGlobals.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace scantest;
 

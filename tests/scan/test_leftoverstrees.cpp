@@ -1,6 +1,7 @@
 // The trash-and-leftovers and extensions trees: built from lists made by
 // hand they follow their column and group rules, and a real scan of a tree
 // with hostile names fills both pages through the results window.
+#include "scan/ScanItemRecord.h"
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanFixture.h"
