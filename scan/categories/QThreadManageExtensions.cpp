@@ -37,22 +37,6 @@ QString escapeGlob(const QString &text)
     return out;
 }
 
-/// Paths at or below the folders whose names match one of the patterns, the
-/// patterns one after the other, as one `find` per pattern lists them.
-QStringList findNamed(const QStringList &hostFolders, const QStringList &patterns)
-{
-    QStringList out;
-    for (const QString &pattern : patterns) {
-        for (const QString &folder : hostFolders) {
-            vexscan::walkTree(folder, [&](const QString &path, const QString &name, ItemType) {
-                if (!bScanStop.load() && vexscan::nameMatches(pattern, name))
-                    out.append(path);
-            });
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 QThreadManageExtensions::QThreadManageExtensions(QObject *parent) : QCategoryWorker(parent) {}
@@ -128,7 +112,7 @@ bool QThreadManageExtensions::RecordItem(ScanItemRecord *&head, ScanItemRecord *
 
 void QThreadManageExtensions::OnGetWidgetFiles()
 {
-    strWidget_ManageExtList = findNamed({HomePath(QStringLiteral("/Library/Widgets"))}, {QStringLiteral("*.wdgt")});
+    strWidget_ManageExtList = FindNamed({HomePath(QStringLiteral("/Library/Widgets"))}, {QStringLiteral("*.wdgt")});
 }
 
 QString QThreadManageExtensions::RelatedFilesName(const QString &paneName)
@@ -153,7 +137,7 @@ QStringList QThreadManageExtensions::GetAllPrefEntry(const QString &name) const
                                QStringLiteral("/Library/Logs")})
         folders << vex::macPath(rel) << vex::macPath(home + rel);
     // The name comes from disk: it is matched literally, never as a pattern.
-    return findNamed(folders, {QLatin1Char('*') + escapeGlob(name) + QLatin1Char('*')});
+    return FindNamed(folders, {QLatin1Char('*') + escapeGlob(name) + QLatin1Char('*')});
 }
 
 void QThreadManageExtensions::GetPreferencesFiles()
@@ -166,11 +150,7 @@ void QThreadManageExtensions::GetPreferencesFiles()
     const QString userPanes = HomePath(QStringLiteral("/Library/PreferencePanes"));
     const QString systemPanes = vex::macPath(QStringLiteral("/Library/PreferencePanes"));
     for (const QString &folder : {userPanes, systemPanes}) {
-        if (vexscan::itemType(folder) != ItemType::Folder)
-            continue;
-        for (const QString &l : vexscan::listFolderNames(folder)) {
-            if (!vexscan::isPlainName(l))
-                continue;
+        for (const QString &l : PlainEntries(folder)) {
             if (!paths.contains(l))
                 names.append(l);
             paths[l].prepend(folder + QLatin1Char('/') + l);
@@ -195,15 +175,11 @@ void QThreadManageExtensions::RunPass(const Pass &pass, ScanItemRecord *&head, S
         // A folder listing: the folder's own entries; a folder reached only
         // through a link is not listed.
         for (const QString &folder : pass.hostFolders) {
-            if (vexscan::itemType(folder) != ItemType::Folder)
-                continue;
-            for (const QString &line : vexscan::listFolderNames(folder)) {
-                if (vexscan::isPlainName(line))
-                    paths << folder + QLatin1Char('/') + line;
-            }
+            for (const QString &line : PlainEntries(folder))
+                paths << folder + QLatin1Char('/') + line;
         }
     } else {
-        paths = findNamed(pass.hostFolders, pass.patterns);
+        paths = FindNamed(pass.hostFolders, pass.patterns);
     }
     quint32 index = 0;
     for (const QString &path : qAsConst(paths)) {

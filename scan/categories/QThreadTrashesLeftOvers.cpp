@@ -22,20 +22,6 @@ QString withoutSpaces(QString s)
     return s.remove(QLatin1Char(' '));
 }
 
-/// Entries of a real folder (never one reached through a link), each a name
-/// that can be joined to it.
-QStringList plainEntries(const QString &hostFolder)
-{
-    QStringList out;
-    if (vexscan::itemType(hostFolder) != ItemType::Folder)
-        return out;
-    for (const QString &name : vexscan::listFolderNames(hostFolder)) {
-        if (vexscan::isPlainName(name))
-            out.append(name);
-    }
-    return out;
-}
-
 } // namespace
 
 QThreadTrashesLeftOvers::QThreadTrashesLeftOvers(QObject *parent) : QCategoryWorker(parent) {}
@@ -90,23 +76,6 @@ void QThreadTrashesLeftOvers::RecordItem(ScanItemRecord *&head, ScanItemRecord *
     ++TrashesLeftOversCount;
 }
 
-QStringList QThreadTrashesLeftOvers::FindNamed(const QStringList &hostFolders, const QString &pattern,
-                                               bool regularFilesOnly) const
-{
-    QStringList out;
-    for (const QString &folder : hostFolders) {
-        vexscan::walkTree(folder, [&](const QString &path, const QString &name, ItemType t) {
-            if (bScanStop.load())
-                return;
-            if (regularFilesOnly && t != ItemType::File)
-                return;
-            if (vexscan::nameMatches(pattern, name))
-                out.append(path);
-        });
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------- step 1
 
 void QThreadTrashesLeftOvers::GetTrashItems()
@@ -125,7 +94,7 @@ void QThreadTrashesLeftOvers::GetTrashItems()
     // form a path, and a volume that is a link is not entered.
     QStringList folders;
     const QString volumes = vex::macPath(QStringLiteral("/Volumes"));
-    for (const QString &v : plainEntries(volumes)) {
+    for (const QString &v : PlainEntries(volumes)) {
         const QString volume = volumes + QLatin1Char('/') + v;
         if (vexscan::itemType(volume) != ItemType::Folder)
             continue;
@@ -133,7 +102,7 @@ void QThreadTrashesLeftOvers::GetTrashItems()
         folders << t << t + QStringLiteral("/Trash") << t + QStringLiteral("/0") << t + QStringLiteral("/501");
     }
     for (const QString &folder : qAsConst(folders)) {
-        for (const QString &e : plainEntries(folder)) {
+        for (const QString &e : PlainEntries(folder)) {
             if (bScanStop.load())
                 break;
             const QString p = folder + QLatin1Char('/') + e;
@@ -145,7 +114,7 @@ void QThreadTrashesLeftOvers::GetTrashItems()
     }
 
     const QString trash = HomePath(QStringLiteral("/.Trash"));
-    for (const QString &e : plainEntries(trash)) {
+    for (const QString &e : PlainEntries(trash)) {
         if (bScanStop.load())
             break;
         if (IsIgnoreFile(e))
@@ -173,7 +142,7 @@ void QThreadTrashesLeftOvers::GetWidgetLeftOvers()
     QStringList installed;
     for (const QString &folder : {HomePath(QStringLiteral("/Library/Widgets")),
                                   vex::macPath(QStringLiteral("/Library/Widgets"))}) {
-        for (const QString &line : plainEntries(folder)) {
+        for (const QString &line : PlainEntries(folder)) {
             if (bScanStop.load())
                 break;
             const QStringList pieces = splitSkip(line, QLatin1Char('.'));
@@ -184,7 +153,7 @@ void QThreadTrashesLeftOvers::GetWidgetLeftOvers()
 
     const QStringList prefs = FindNamed({HomePath(QStringLiteral("/Library/Preferences")),
                                          vex::macPath(QStringLiteral("/Library/Preferences"))},
-                                        QStringLiteral("*.plist"), false);
+                                        QStringList{QStringLiteral("*.plist")});
     // Each leftover path once, under the one name it yields; names in order
     // of finding, their paths the latest found first.
     QStringList names;
@@ -237,7 +206,7 @@ void QThreadTrashesLeftOvers::GetBrokenPreferences(unsigned int)
     // Regular files only: a link is neither entered nor read.
     const QStringList files = FindNamed({HomePath(QStringLiteral("/Library/Preferences")),
                                          vex::macPath(QStringLiteral("/Library/Preferences"))},
-                                        QStringLiteral("*.plist"), true);
+                                        QStringList{QStringLiteral("*.plist")}, true);
     quint32 index = 0;
     for (const QString &p : files) {
         if (bScanStop.load())
@@ -256,7 +225,7 @@ void QThreadTrashesLeftOvers::BrokenStartupItem(unsigned int)
     QStringList support;
     for (const QString &folder : {vex::macPath(QStringLiteral("/Library/Application Support")),
                                   HomePath(QStringLiteral("/Library/Application Support"))}) {
-        for (const QString &name : plainEntries(folder)) {
+        for (const QString &name : PlainEntries(folder)) {
             if (bScanStop.load())
                 break;
             if (!support.contains(name))
@@ -269,7 +238,7 @@ void QThreadTrashesLeftOvers::BrokenStartupItem(unsigned int)
 
     const QStringList agents = FindNamed({vex::macPath(QStringLiteral("/Library/LaunchAgents")),
                                           HomePath(QStringLiteral("/Library/LaunchAgents"))},
-                                         QStringLiteral("*.plist"), false);
+                                         QStringList{QStringLiteral("*.plist")});
     quint32 index = 0;
     for (const QString &l : agents) {
         if (bScanStop.load())
@@ -299,7 +268,7 @@ bool QThreadTrashesLeftOvers::CheckValidPath(const QString &name)
         if (name.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
             return false;
     }
-    return true;
+    return !IsHostSystemFolder(name);
 }
 
 bool QThreadTrashesLeftOvers::IsSystemLeftOvers(const QString &name)
@@ -334,7 +303,7 @@ QStringList QThreadTrashesLeftOvers::GetAppList()
     QStringList folders;
     const QString root = vex::macPath(QStringLiteral("/"));
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    for (const QString &n : plainEntries(root)) {
+    for (const QString &n : PlainEntries(root)) {
         const QString host = prefix + n;
         if (QFileInfo(host).isFile()) {
             if (n.endsWith(QLatin1String(".app")))
@@ -348,7 +317,7 @@ QStringList QThreadTrashesLeftOvers::GetAppList()
     QStringList out;
     if (bScanStop.load())
         return out;
-    for (const QString &app : FindNamed(folders, QStringLiteral("*.app"), false)) {
+    for (const QString &app : FindNamed(folders, {QStringLiteral("*.app")})) {
         const QStringList pieces = splitSkip(vex::unmapPath(app), QLatin1Char('.'));
         if (pieces.size() >= 2)
             out.append(pieces.at(pieces.size() - 2));
@@ -379,20 +348,20 @@ QStringList QThreadTrashesLeftOvers::InstalledNames()
                                     HomePath(QStringLiteral("/Desktop"))};
     for (int i = 0; i < appFolders.size(); ++i) {
         if (!bScanStop.load())
-            lastPieceWithout(FindNamed({appFolders.at(i)}, QStringLiteral("*.app"), false), QStringLiteral(".app"));
+            lastPieceWithout(FindNamed({appFolders.at(i)}, {QStringLiteral("*.app")}), QStringLiteral(".app"));
         if (i < 4)
             emit SetProgressValue(uint(5 + i));
         else if (i == 5)
             emit SetProgressValue(9);
     }
     if (!bScanStop.load())
-        lastPieceWithout(FindNamed({vex::macPath(QStringLiteral("/Developer"))}, QStringLiteral("*.framework"), false),
+        lastPieceWithout(FindNamed({vex::macPath(QStringLiteral("/Developer"))}, {QStringLiteral("*.framework")}),
                          QStringLiteral(".framework"));
     emit SetProgressValue(10);
 
     if (!bScanStop.load()) {
         for (const char *f : {"/System/Library/Frameworks", "/System/Library/PrivateFrameworks"}) {
-            for (const QString &line : plainEntries(vex::macPath(QLatin1String(f)))) {
+            for (const QString &line : PlainEntries(vex::macPath(QLatin1String(f)))) {
                 if (bScanStop.load())
                     break;
                 const QStringList pieces = splitSkip(line, QLatin1Char('.'));
@@ -414,7 +383,7 @@ QStringList QThreadTrashesLeftOvers::InstalledNames()
             installed.append(QString());
         first = false;
         installed.append(withoutSpaces(mac + QLatin1Char(':')));
-        for (const QString &name : plainEntries(host)) {
+        for (const QString &name : PlainEntries(host)) {
             if (bScanStop.load())
                 break;
             installed.append(withoutSpaces(name));
@@ -437,7 +406,7 @@ void QThreadTrashesLeftOvers::GetApplicationsLeftOvers(unsigned int)
     if (!bScanStop.load()) {
         const QStringList prefs = FindNamed({HomePath(QStringLiteral("/Library/Preferences")),
                                              vex::macPath(QStringLiteral("/Library/Preferences"))},
-                                            QStringLiteral("*.plist"), false);
+                                            QStringList{QStringLiteral("*.plist")});
         for (const QString &path : prefs) {
             if (bScanStop.load())
                 break;

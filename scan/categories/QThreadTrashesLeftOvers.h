@@ -56,8 +56,5 @@ private:
     /// Measures, reports and appends one finding; `index` is the step's number.
     void RecordItem(ScanItemRecord *&head, ScanItemRecord *&tail, const QString &path, const QString &name,
                     quint32 index);
-    /// Paths below the given host folders whose names match `pattern`, in
-    /// the order `find` gives them; links are listed, never entered.
-    QStringList FindNamed(const QStringList &hostFolders, const QString &pattern, bool regularFilesOnly) const;
     QStringList InstalledNames();
 };

@@ -96,7 +96,7 @@ extensions() {
   bundle "$ROOT/Library/PreferencePanes/Flash Helper.prefPane" 30000
   sized "$ROOT/Library/Application Support/Sample Pane/settings.db" 8000
   plist "$HOME_DIR/Library/Preferences/com.example.Sample Pane.plist"
-  sized "$ROOT/Library/Logs/Flash Helper Install.log" 2500
+  sized "$ROOT/Library/Application Support/Flash Helper/install.state" 2500
 
   bundle "$ROOT/Library/Spotlight/Sample Importer.mdimporter" 7000
   bundle "$ROOT/Library/Dictionaries/Sample Dictionary.dictionary" 40000

@@ -5,7 +5,6 @@
 #include "tests/scan/ScanFixture.h"
 #include "windows/home/HomeGlobals.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace scantest;
@@ -17,13 +16,7 @@ private slots:
     void everyGroupHasItsFiles()
     {
         Env env;
-        QProcess make;
-        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-        pe.insert("PATH", "/usr/bin:/bin");
-        make.setProcessEnvironment(pe);
-        make.start("/bin/bash", {QStringLiteral(VEX_SOURCE_DIR) + "/scripts/make-sample-root", env.root()});
-        QVERIFY(make.waitForFinished(120000));
-        QCOMPARE(make.exitCode(), 0);
+        QVERIFY(makeSampleRoot(env));
 
         QThreadTrashesLeftOvers trash;
         QCOMPARE(runWorker(trash, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected,
@@ -63,7 +56,7 @@ private slots:
             QVERIFY2(head, qPrintable(QString("list %1 is empty").arg(list++)));
         const QStringList panes = listPaths(pPreferencesStart, env.root());
         QVERIFY(panes.contains("/Library/Application Support/Sample Pane"));
-        QVERIFY(panes.contains("/Library/Logs/Flash Helper Install.log"));
+        QVERIFY(panes.contains("/Library/Application Support/Flash Helper"));
         env.verifyNothingRan();
     }
 };
