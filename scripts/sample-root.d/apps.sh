@@ -55,8 +55,6 @@ sized "$LIB/Preferences/com.vexilonmac.sample.SkyMap.plist" 1200
 sized "$LIB/Preferences/com.vexilonmac.sample.SkyMapper.plist" 1300
 sized "$LIB/Application Support/Sky Map/catalog.db" 120000
 sized "$LIB/Application Support/SkyMap/stars.cache" 64000
-sized "$LIB/Caches/com.vexilonmac.sample.SkyMap/Cache.db" 90000
-sized "$LIB/Logs/SkyMap.log" 5000
 sized "$LIB/Application Support/Sky Mapper/maps.db" 80000
 sized "$LIB/Preferences/com.vexilonmac.sample.TuneBox.plist" 900
 sized "$LIB/Application Support/Tune Box/library.xml" 30000
