@@ -558,7 +558,10 @@ void QUninstaller::SetLayoutQUninstaller()
 void QUninstaller::SetPaletteDropAreaTree()
 {
     QHeaderView *h = m_pDropArea->header();
-    h->setDefaultAlignment(Qt::AlignRight);
+    // The labels carry trailing blanks that push the words to the left; the
+    // substituted font's blanks are wider, so the words are kept at the left
+    // edge instead of being cut.
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     h->resizeSection(0, 450);
     h->resizeSection(1, 50);
     h->setMinimumSectionSize(100);

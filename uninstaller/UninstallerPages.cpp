@@ -274,7 +274,10 @@ void QUninstaller::setListingTreeHeader(QTreeWidget *tree, int namePad, int size
 {
     QHeaderView *h = tree->header();
     tree->setUniformRowHeights(true);
-    h->setDefaultAlignment(Qt::AlignRight);
+    // The labels carry trailing blanks that push the words to the left; the
+    // substituted font's blanks are wider, so the words are kept at the left
+    // edge instead of being cut.
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree->setHeaderLabels({trClass(QT_TRANSLATE_NOOP("QUninstaller", "Name")) + QString(namePad, QLatin1Char(' ')),
                            QStringLiteral("  #"),
                            trClass(QT_TRANSLATE_NOOP("QUninstaller", "File Size")) + QString(sizePad, QLatin1Char(' '))});
@@ -324,7 +327,6 @@ void QUninstaller::ReadFileApplicationFiles()
     setListingTreeHeader(m_pApplicationTree, 79, 6);
     m_pApplicationTree->setEnabled(true);
     m_pApplicationTree->setIconSize(QSize(20, 20));
-    m_pApplicationTree->setColumnHidden(4, false);
     m_pApplicationTree->show();
     m_app.listingLabel->show();
     for (QLabel *l : m_app.labels())
