@@ -50,16 +50,10 @@ struct Walker {
         return false;
     }
 
-    void walk(int parentFd, const QByteArray &path, int depth)
+    // Lists the open folder `fd` (whose path is `path`) and walks into its
+    // sub-folders without following links.
+    void walkOpen(int fd, const QByteArray &path, int depth)
     {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return;
-        if (depth > 4096)
-            return;
-        const int fd = ::openat(parentFd, parentFd == AT_FDCWD ? path.constData() : path.constData() + path.lastIndexOf('/') + 1,
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return;
         DIR *dir = ::fdopendir(fd);
         if (!dir) {
             ::close(fd);
@@ -83,8 +77,11 @@ struct Walker {
                 struct stat st;
                 isDir = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
             }
-            if (isDir)
-                walk(fd, child, depth + 1);
+            if (isDir && depth < 4096) {
+                const int sub = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+                if (sub >= 0)
+                    walkOpen(sub, child, depth + 1);
+            }
             if (stop && stop->load(std::memory_order_relaxed))
                 break;
         }
@@ -246,37 +243,8 @@ void findByName(const QString &root, NameRule rule, const QString &text, QString
     // The starting folder may be reached through a link (as find does with a
     // named root); nothing below it is.
     const int fd = ::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    QByteArray child = rootBytes;
-    if (!child.endsWith('/'))
-        child.append('/');
-    const int base = child.size();
-    while (dirent *e = ::readdir(dir)) {
-        const char *name = e->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        const size_t len = std::strlen(name);
-        child.truncate(base);
-        child.append(name, int(len));
-        if (w.matches(name, len))
-            out.append(QFile::decodeName(child));
-        bool isDir = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat cst;
-            isDir = ::fstatat(fd, name, &cst, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(cst.st_mode);
-        }
-        if (isDir)
-            w.walk(fd, child, 1);
-        if (stop && stop->load(std::memory_order_relaxed))
-            break;
-    }
-    ::closedir(dir);
+    if (fd >= 0)
+        w.walkOpen(fd, rootBytes, 0);
 }
 
 Places Places::current()

@@ -156,6 +156,7 @@ private:
     void startListingAnimation(QLabel *container);
     void storeGeometry();
     void updateChecks(QTreeWidgetItem *item, int column);
+    void enableForCheckedRow(QTreeWidget *tree);
     void refreshAfterUninstall(int page, const QSet<QString> &gone);
     void setTabsEnabled(bool enabled);
 };

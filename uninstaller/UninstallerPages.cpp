@@ -610,16 +610,7 @@ void QUninstaller::onItemClickedDropArea(QTreeWidgetItem *item, int column)
     if (!bProcessCompleted)
         return;
     updateChecks(item, column);
-    walkRows(m_pDropArea, [this](QTreeWidgetItem *row) {
-        if (row->text(5).toUInt() != 1)
-            return false;
-        DeleteButtonBottom->setEnabled(false);
-        if (row->checkState(0) == Qt::Checked) {
-            DeleteButtonBottom->setEnabled(true);
-            return true;
-        }
-        return false;
-    });
+    enableForCheckedRow(m_pDropArea);
 }
 
 void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int)
@@ -646,9 +637,10 @@ void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int)
     showInfo(m_app, item);
 }
 
-void QUninstaller::onItemClickedWidgets(QTreeWidgetItem *item, int)
+void QUninstaller::enableForCheckedRow(QTreeWidget *tree)
 {
-    walkRows(m_pWidgetTree, [this](QTreeWidgetItem *row) {
+    // Enabled exactly when a listed row is checked; left alone without rows.
+    walkRows(tree, [this](QTreeWidgetItem *row) {
         if (row->text(5).toUInt() != 1)
             return false;
         DeleteButtonBottom->setEnabled(false);
@@ -658,21 +650,17 @@ void QUninstaller::onItemClickedWidgets(QTreeWidgetItem *item, int)
         }
         return false;
     });
+}
+
+void QUninstaller::onItemClickedWidgets(QTreeWidgetItem *item, int)
+{
+    enableForCheckedRow(m_pWidgetTree);
     showInfo(m_widget, item);
 }
 
 void QUninstaller::onItemClickedPlugins(QTreeWidgetItem *item, int)
 {
-    walkRows(m_pPluginTree, [this](QTreeWidgetItem *row) {
-        if (row->text(5).toUInt() != 1)
-            return false;
-        DeleteButtonBottom->setEnabled(false);
-        if (row->checkState(0) == Qt::Checked) {
-            DeleteButtonBottom->setEnabled(true);
-            return true;
-        }
-        return false;
-    });
+    enableForCheckedRow(m_pPluginTree);
     showInfo(m_plugin, item);
 }
 

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/AppSearch.h"
 #include "uninstaller/QUninstallerScriptThread.h"
 #include "uninstaller/UninstallerGlobals.h"
@@ -14,23 +15,7 @@
 #include <unistd.h>
 
 using namespace uninst;
-
-namespace {
-void makeBundle(const QString &path)
-{
-    QDir().mkpath(path + QStringLiteral("/Contents/MacOS"));
-    QFile f(path + QStringLiteral("/Contents/Info.plist"));
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray(100, 'x'));
-}
-void touch(const QString &path, int bytes = 10)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray(bytes, 'y'));
-}
-} // namespace
+using namespace uninstfix;
 
 class TestAppSearch : public QObject
 {

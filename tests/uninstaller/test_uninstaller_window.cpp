@@ -11,6 +11,7 @@
 #include "preferences/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
 #include "uninstaller/UninstallerGlobals.h"
@@ -19,20 +20,6 @@
 #include <unistd.h>
 
 namespace {
-void makeBundle(const QString &path, int bytes = 100)
-{
-    QDir().mkpath(path + QStringLiteral("/Contents/MacOS"));
-    QFile f(path + QStringLiteral("/Contents/Info.plist"));
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray(bytes, 'x'));
-}
-void touch(const QString &path, int bytes = 10)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray(bytes, 'y'));
-}
 QStringList rowTexts(QTreeWidget *tree, int column)
 {
     QStringList out;
@@ -50,6 +37,8 @@ QTreeWidgetItem *rowWithPath(QTreeWidget *tree, const QString &path)
     return nullptr;
 }
 } // namespace
+
+using namespace uninstfix;
 
 class TestUninstallerWindow : public QObject
 {
