@@ -164,6 +164,30 @@ private slots:
         QVERIFY(m_win->m_pDropArea->isVisible());
     }
 
+    void droppedFolderAndProtectedBundle()
+    {
+        // A protected application dropped alone is never offered.
+        m_win->m_pDropArea->clearDropArea();
+        drop({r("/Applications/Safari.app")});
+        waitIdle();
+        QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
+        // A dropped folder is searched for the bundles inside it.
+        makeBundle(m_home + "/Tools/Zed Edit.app");
+        touch(m_home + "/Library/Preferences/com.example.ZedEdit.plist");
+        drop({m_home + "/Tools"});
+        waitIdle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+        QCOMPARE(m_win->m_pDropArea->topLevelItem(0)->text(0), QString("Zed Edit.app"));
+        const QStringList paths = rowTexts(m_win->m_pDropArea, 3);
+        QVERIFY(paths.contains(m_home + "/Tools/Zed Edit.app"));
+        QVERIFY(paths.contains(m_home + "/Library/Preferences/com.example.ZedEdit.plist"));
+        // Back to the bundle of the next cases.
+        m_win->m_pDropArea->clearDropArea();
+        drop({r("/Applications/Foo.app")});
+        waitIdle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+    }
+
     void uninstallRemovesExactlyTheCheckedItems()
     {
         QTreeWidgetItem *keep = rowWithPath(m_win->m_pDropArea, m_home + "/Library/Caches/com.example.Foo");
