@@ -70,8 +70,13 @@ struct Walker {
             const size_t len = std::strlen(name);
             child.truncate(base);
             child.append(name, int(len));
-            if (matches(name, len))
-                out.append(QFile::decodeName(child));
+            if (matches(name, len)) {
+                // A name that does not survive decoding could not be removed
+                // as shown: it is not offered.
+                const QString decoded = QFile::decodeName(child);
+                if (QFile::encodeName(decoded) == child)
+                    out.append(decoded);
+            }
             bool isDir = e->d_type == DT_DIR;
             if (e->d_type == DT_UNKNOWN) {
                 struct stat st;

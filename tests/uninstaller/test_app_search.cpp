@@ -12,6 +12,7 @@
 #include "uninstaller/UninstallerGlobals.h"
 
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace uninst;
@@ -22,6 +23,7 @@ class TestAppSearch : public QObject
     Q_OBJECT
     vextest::ScopedRoot *m_root = nullptr;
     QString m_home;
+    QByteArray m_rawPath;
     QString r(const QString &mac) const { return m_root->path() + mac; }
 
 private slots:
@@ -50,10 +52,22 @@ private slots:
         // A link to a folder outside the root and a FIFO must not disturb the walk.
         QVERIFY(QFile::link(QDir::tempPath(), m_home + "/Library/outside"));
         QVERIFY(::mkfifo(QFile::encodeName(m_home + "/Library/Foo.fifo").constData(), 0600) == 0);
+        // A name that is not valid UTF-8.
+        m_rawPath = QFile::encodeName(m_home + "/Library/Preferences/") + QByteArray("Foo.\xff.plist");
+        {
+            const int fd = ::open(m_rawPath.constData(), O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
         QDir().mkpath(m_home + "/Desktop");
         QDir().mkpath(m_home + "/.Trash");
     }
-    void cleanupTestCase() { delete m_root; }
+    void cleanupTestCase()
+    {
+        // The temporary folder cannot remove a name it cannot decode.
+        ::unlink(m_rawPath.constData());
+        delete m_root;
+    }
 
     void listingKeepsOrderAndSkipsNestedProtectedAndOwn()
     {
@@ -133,6 +147,10 @@ private slots:
             files.append(f.second);
         QVERIFY(files.contains(r("/Applications/Foo.app")));
         QVERIFY(files.contains(m_home + "/Library/Preferences/com.example.Foo.plist"));
+        // The FIFO carries the name and is offered; the undecodable name is not.
+        QVERIFY(files.contains(m_home + "/Library/Foo.fifo"));
+        for (const QString &f : files)
+            QVERIFY2(!f.contains(QChar(0xfffd)), qPrintable(f));
         QVERIFY(files.contains(m_home + "/Library/Application Support/Foo"));
         // Inside a listed folder: removed with it, no row of its own.
         QVERIFY(!files.contains(m_home + "/Library/Application Support/Foo/data.bin"));
