@@ -1,7 +1,7 @@
 #!/bin/bash
-# Applications, widgets and plug-ins of the sample tree, with the files that
-# carry their names in the user's Library, Desktop and Trash, and a few that
-# only look alike (another application whose name starts the same way).
+# Applications of the sample tree, with the files that carry their names in
+# the user's Library, Desktop and Trash, and a few that only look alike
+# (another application whose name starts the same way).
 # Usage: apps.sh ROOT HOME (HOME is the home folder's path under ROOT).
 # Running it again brings these files back to the same state.
 set -euo pipefail
@@ -62,12 +62,5 @@ sized "$LIB/Preferences/com.vexilonmac.sample.Quote's \$(Tool).plist" 700
 sized "$HOME_DIR/Desktop/Sky Map notes.txt" 2000
 bundle "$HOME_DIR/.Trash/Tune Box.app" 300000
 
-# Widgets of the system and of the user.
-bundle "$ROOT/Library/Widgets/World Clock.wdgt" 15000
-bundle "$LIB/Widgets/Moon Phase.wdgt" 12000
-
-# Internet plug-ins, preference panes and QuickTime components.
-bundle "$ROOT/Library/Internet Plug-Ins/Sky Viewer.plugin" 70000
-bundle "$ROOT/Library/PreferencePanes/Tune Box.prefPane" 40000
-bundle "$LIB/PreferencePanes/Sky Map.prefPane" 30000
-bundle "$ROOT/Library/QuickTime/Sky Codec.component" 60000
+# Widgets, internet plug-ins, preference panes and QuickTime components come
+# from leftovers.sh; the uninstaller lists those.
