@@ -746,6 +746,9 @@ void QSelectVolume::OnStart()
         if (ScanWorker *junk = scan->workerOf(ScanCategory::SystemJunk))
             connect(junk->signalSource(), SIGNAL(CSSystemJunkSize(qint64, QString)), this,
                     SLOT(OnCSSystemJunkSize(qint64, QString)), Qt::QueuedConnection);
+        if (ScanWorker *languages = scan->workerOf(ScanCategory::Languages))
+            connect(languages->signalSource(), SIGNAL(CSLanguageSize(qint64, QString)), this,
+                    SLOT(OnCSLanguageSize(qint64, QString)), Qt::QueuedConnection);
     });
 }
 
