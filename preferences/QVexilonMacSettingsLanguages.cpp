@@ -38,8 +38,11 @@ void QVexilonMacSettings::GetLanguagesFileList()
         row->setSizeHint(0, QSize(26, 26));
         row->setFont(0, macFont(QStringLiteral("Helvetica Neue"), 11));
         row->setFlags(row->flags() | Qt::ItemIsEnabled);
-        if (name.compare(system, Qt::CaseInsensitive) == 0 || name.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0)
+        if (name.compare(system, Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0) {
             row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+            row->setForeground(0, QBrush(QColor(150, 150, 150), Qt::SolidPattern)); // shown greyed
+        }
     }
     auto s = prefs::openPreferences();
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
