@@ -178,9 +178,8 @@ qint64 byApplication(TreeFrame &f, QTreeWidgetItem *root)
             if (bytes == 0)
                 continue; // nothing to free: no row, measured again at its next folder
             noteEntryRow(root, entries);
-            auto *row = new QTreeWidgetItem();
-            row->setText(ColName, language);
-            SetCheck(row, Qt::Checked);
+            // White on the dark tree like every other row, so the row can be read.
+            auto *row = groupLookRow(new QTreeWidgetItem(), language);
             shown << language;
             const int count = languages::GetTotalLpojForSameLang(language, application);
             nTotalLangItemCount += quint32(count);
