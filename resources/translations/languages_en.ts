@@ -5,7 +5,7 @@
     <name>QWidget</name>
     <message>
         <source>Langauges Files</source>
-        <translation>Language Files</translation>
+        <translation>Langauges Files</translation>
     </message>
     <message>
         <source>Language Files</source>
