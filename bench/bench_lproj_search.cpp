@@ -1,6 +1,7 @@
 // The search for language folders over 2,000 application bundles with 40
 // .lproj folders each, against `find <root> -type d -name '*.lproj'` over
 // the same tree in the same run; prints the ratio of the best times.
+#include "bench/BenchTiming.h"
 #include "platform/ProcessRunner.h"
 #include "scan/categories/LprojSearch.h"
 
@@ -46,21 +47,6 @@ bool makeTree(const QString &top)
     return true;
 }
 
-double bestOf(int runs, const std::function<bool()> &fn)
-{
-    double best = -1;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!fn())
-            return -1;
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (best < 0 || ms < best)
-            best = ms;
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,8 +76,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_lproj_search: the two searches disagree\n");
         return 1;
     }
-    const double oursMs = bestOf(5, ours);
-    const double findMs = bestOf(5, reference);
+    const double oursMs = bench::bestOf(5, ours);
+    const double findMs = bench::bestOf(5, reference);
     std::printf("lproj search over %d bundles x %d folders: ours %.1f ms, find %.1f ms, ratio %.2f\n", kBundles,
                 kFolders, oursMs, findMs, oursMs / findMs);
     return 0;
