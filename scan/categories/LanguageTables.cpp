@@ -176,6 +176,7 @@ struct Tables
     // same answer as testing the table in order.
     QHash<QString, int> exact;
     QHash<QString, int> folded;
+    QHash<QString, int> index; ///< language name -> its entry
 };
 
 const Tables &tables()
@@ -186,6 +187,7 @@ const Tables &tables()
             const QString name = QString::fromLatin1(e.name);
             const int i = t.names.size();
             t.names << name;
+            t.index.insert(name, i);
             t.plain.append(parse(e.spellings));
             t.variant.append(variantOf(name, t.plain.last()));
             for (const Alias &a : t.plain.last()) {
@@ -234,7 +236,7 @@ QString GetLprojName(const QString &path)
 bool VerifySameLanguage(const QString &path, const QString &language)
 {
     const Tables &t = tables();
-    const int i = t.names.indexOf(language);
+    const int i = t.index.value(language, -1);
     if (i < 0)
         return false;
     const QString name = folderName(path);

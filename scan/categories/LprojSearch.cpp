@@ -96,7 +96,12 @@ private:
             if (::fnmatch(pattern.constData(), path.constData(), 0) == 0)
                 return;
         }
-        found.append(QFile::decodeName(path));
+        // A name the file-system encoding cannot carry back would name
+        // another file (or none) when measured or removed: left out.
+        const QString text = QFile::decodeName(path);
+        if (QFile::encodeName(text) != path)
+            return;
+        found.append(text);
     }
 
     void readFolder(const Pending &p, std::vector<Pending> &stack)

@@ -19,7 +19,8 @@ struct LprojSearch
 /// The paths found, each folder's entries in byte order, every entry before
 /// what lies below it. A link is listed when its name matches but never
 /// walked, not even as a search folder; a folder that cannot be read lists
-/// nothing and the walk goes on. Each folder is opened from its open parent
+/// nothing and the walk goes on; a path whose bytes the file-system encoding
+/// cannot carry is left out. Each folder is opened from its open parent
 /// (past 200 levels by its whole path), never through a link. A stop ends
 /// the walk with what was found so far.
 QStringList FindLprojFolders(const LprojSearch &search);

@@ -96,7 +96,15 @@ private slots:
         // Hostile names: quotes, a command, a newline, a leading "-", bytes that are no UTF-8.
         const QString hostileApp = "Tom's $(touch PWNED) `x` \"q\"\n-rf.app";
         const QString hostile = lproj(env, "/Applications/" + hostileApp + "/Contents/Resources/de.lproj", 5);
-        const QString rawApp = QFile::decodeName(QByteArray("caf\xe9\xff.app"));
+        // Bytes that are no UTF-8 cannot be named again: that bundle is left
+        // out, and a folder named like its lossy reading is not taken for it.
+        const QByteArray rawBytes = QFile::encodeName(env.host("/Applications/")) + "caf\xe9\xff.app";
+        QVERIFY(QDir().mkpath(env.host("/Applications")));
+        QCOMPARE(::mkdir(rawBytes.constData(), 0755), 0);
+        QCOMPARE(::mkdir((rawBytes + "/Contents").constData(), 0755), 0);
+        QCOMPARE(::mkdir((rawBytes + "/Contents/Resources").constData(), 0755), 0);
+        QCOMPARE(::mkdir((rawBytes + "/Contents/Resources/de.lproj").constData(), 0755), 0);
+        const QString rawApp = "caf\uFFFD\uFFFD.app";
         const QString raw = lproj(env, "/Applications/" + rawApp + "/Contents/Resources/de.lproj", 3);
         // A link named like a language folder is listed as itself, never
         // followed; a linked application folder is never entered.
