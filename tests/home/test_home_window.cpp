@@ -354,7 +354,7 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk and languages report through signals of their own, which
+    // System junk, languages and trash report through signals of their own, which
     // must reach the found size like the other categories' reports.
     void ownSizeReportsCountInTheFoundSize_data()
     {
@@ -365,6 +365,8 @@ private slots:
                                      << QByteArray("CSSystemJunkSize");
         QTest::newRow("languages") << "LanguagesClean" << index(ScanCategory::Languages)
                                    << QByteArray("CSLanguageSize");
+        QTest::newRow("trash") << "TrashesLeftOversClean" << index(ScanCategory::TrashLeftOvers)
+                               << QByteArray("CSTrasheLeftoverSize");
     }
     void ownSizeReportsCountInTheFoundSize()
     {
@@ -383,6 +385,25 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), signal.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
+        emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
+    // The trash-and-leftovers worker reports through its own signal too.
+    void trashReportsCountInTheFoundSize()
+    {
+        writePrefs({{"TrashesLeftOversClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QVERIFY(m_home->m_pScan);
+        ScanWorker *trash = m_home->m_pScan->workerOf(ScanCategory::TrashLeftOvers);
+        QVERIFY(trash);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
+        const qint64 before = CSGlobalSize;
+        QVERIFY(QMetaObject::invokeMethod(trash->signalSource(), "CSTrasheLeftoverSize", Qt::DirectConnection,
+                                          Q_ARG(qint64, 8192), Q_ARG(QString, QStringLiteral("/x"))));
+        QTRY_COMPARE(CSGlobalSize, before + 8192);
         emit m_home->m_pScan->GoBack(false);
         m_SelectedDrive = nullptr;
     }
