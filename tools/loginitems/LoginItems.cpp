@@ -9,6 +9,7 @@
 #include "preferences/QVexilonMacSettings.h"
 #include "scan/MyButton.h"
 #include "scan/QScan.h"
+#include "tools/ToolWindowParts.h"
 #include "tools/loginitems/LoginItemQuery.h"
 #include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "windows/home/HomeGlobals.h"
@@ -48,26 +49,9 @@ enum { German, French, Italian, Spanish, English };
 const char *const kNameHeader = QT_TRANSLATE_NOOP("LoginItems",
     "Name                                                                                        ");
 
-QString padded(const QString &label, int length)
-{
-    return label + QString(qMax(0, length - label.size()), QLatin1Char(' '));
-}
-
 QString sideSheet(bool pressed)
 {
     return toolshell::tabStyle(pressed ? QStringLiteral("img_LoginPressed.png") : QStringLiteral("img_LoginNormal.png"));
-}
-
-bool hasMethod(QObject *o, const char *signature)
-{
-    return o && o->metaObject()->indexOfMethod(signature) >= 0;
-}
-
-// Calls a method of another window by name when that window has it.
-void invokeIfPresent(QObject *o, const char *name)
-{
-    if (hasMethod(o, QByteArray(name).append("()").constData()))
-        QMetaObject::invokeMethod(o, name);
 }
 
 } // namespace
@@ -93,7 +77,7 @@ LoginItems::LoginItems(QWidget *parent) : ToolWindowShell(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_pLoginItemsButton = new MyButton(padded(tr("Login Items"), 26), this);
+    m_pLoginItemsButton = new MyButton(toolparts::padded(tr("Login Items"), 26), this);
     m_pLoginItemsButton->setStyleSheet(sideSheet(false));
     const QString nowSheet = QStringLiteral("QPushButton{border-image: url(:/images/img_VexilonNow.png)}QPushButton:hover { "
                                             "border-image: url(:/images/img_VexilonNow.png)}QPushButton:disabled { "
@@ -117,84 +101,15 @@ LoginItems::LoginItems(QWidget *parent) : ToolWindowShell(parent)
 
 void LoginItems::SetLayoutLoginItem()
 {
-    auto *windowButtons = new QHBoxLayout;
-    windowButtons->setSpacing(8);
-    windowButtons->setContentsMargins(0, 0, 0, 0);
-    windowButtons->addWidget(m_pButtonClose);
-    windowButtons->addWidget(m_pButtonMinimize);
-    windowButtons->addWidget(m_pButtonMaximize);
+    toolparts::buildTitleStrip(this, HeaderLabel, &m_pLabelTitle, &m_pLabelTitlePad);
 
-    auto *logo = new QLabel;
-    logo->setFixedSize(16, 16);
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/img_SmallLogo")));
-    m_pLabelTitle = new QLabel(tr(" Vexilon Mac"));
-    m_pLabelTitle->setFixedHeight(16);
-    m_pLabelTitle->setAlignment(Qt::AlignVCenter);
-    m_pLabelTitle->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
-    m_pLabelTitle->setStyleSheet(QStringLiteral("QLabel {color : #B4B4BA;}"));
-    m_pLabelTitlePad = new QLabel;
-    m_pLabelTitlePad->setFixedSize(80, 16);
-    auto *title = new QHBoxLayout;
-    title->setSpacing(0);
-    title->setContentsMargins(0, 0, 0, 0);
-    title->addWidget(logo);
-    title->addWidget(m_pLabelTitle);
-    title->addWidget(m_pLabelTitlePad);
-
-    auto *upper = new QHBoxLayout;
-    upper->addLayout(windowButtons);
-    upper->addWidget(new QLabel, 1);
-    upper->addLayout(title);
-    upper->addWidget(new QLabel, 1);
-
-    auto *backNext = new QHBoxLayout;
-    backNext->setSpacing(1);
-    backNext->addWidget(m_pButtonBack);
-    backNext->addWidget(m_pButtonNext);
-    m_pButtonBack->setEnabled(false);
-    m_pButtonNext->setEnabled(false);
-    auto *tabs = new QHBoxLayout;
-    tabs->setSpacing(0);
-    tabs->setContentsMargins(58, 0, 0, 0);
-    for (ToolTab t : {ToolTab::Vexilon, ToolTab::Ram, ToolTab::Uninstall, ToolTab::LoginItem, ToolTab::Preferences})
-        tabs->addWidget(tab(t));
-    auto *help = new QHBoxLayout;
-    help->setSpacing(1);
-    help->addWidget(m_pButtonHelp);
-    auto *helpPad = new QLabel;
-    helpPad->setFixedWidth(3);
-    help->addWidget(helpPad);
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(0, 0, 0, 0);
-    toolbar->addLayout(backNext);
-    toolbar->addWidget(new QLabel);
-    toolbar->addLayout(tabs);
-    toolbar->addWidget(new QLabel);
-    toolbar->addLayout(help);
-
-    auto *header = new QVBoxLayout(HeaderLabel);
-    header->setContentsMargins(8, 8, 8, 21);
-    header->addLayout(upper);
-    header->addLayout(toolbar);
-    HeaderLabel->setPixmap(QPixmap(QStringLiteral(":/images/img_TitleBarStrip.png")));
-    HeaderLabel->setScaledContents(true);
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-
-    m_pLabelManageLoginItems = new QLabel(tr("      Manage Login Items"));
-    m_pLabelManageLoginItems->setFixedSize(258, 24);
-    m_pLabelManageLoginItems->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
-    m_pLabelManageLoginItems->setAlignment(Qt::AlignVCenter);
-    m_pLabelManageLoginItems->setStyleSheet(QStringLiteral("QLabel {background-color : #6c6c73;}")
-                                            + QStringLiteral("QLabel {color : #ffffff;}"));
+    m_pLabelManageLoginItems = toolparts::sideHeading(tr("      Manage Login Items"));
     auto *side = new QVBoxLayout(FrameLoginItem);
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     side->addWidget(m_pLabelManageLoginItems);
     side->addWidget(m_pLoginItemsButton);
-    auto *sideFill = new QLabel;
-    sideFill->setFixedWidth(258);
-    sideFill->setStyleSheet(QStringLiteral("QLabel {background-color : #42424c;}"));
-    side->addWidget(sideFill);
+    side->addWidget(toolparts::sideFiller());
 
     m_pLabelTreeSpacer = new QLabel;
     m_pLabelTreeSpacer->setFixedHeight(15);
@@ -408,10 +323,7 @@ void LoginItems::navigateTo(ToolTab which)
 
 void LoginItems::handOver(QWidget *target)
 {
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    toolparts::handOver(this, target);
 }
 
 void LoginItems::OnVexilon()
@@ -420,7 +332,7 @@ void LoginItems::OnVexilon()
     QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
     if (!target)
         return;
-    invokeIfPresent(target, "OnShowPressImageVexilon");
+    toolparts::invokeIfPresent(target, "OnShowPressImageVexilon");
     handOver(target);
 }
 
@@ -436,12 +348,10 @@ void LoginItems::OnUninstaller()
     if (!pGlobalUninstaller)
         return;
     treeWidget->clear();
-    if (hasMethod(pGlobalUninstaller, "OnPressDragDrop()")) {
-        QMetaObject::invokeMethod(pGlobalUninstaller, "OnPressDragDrop");
-    } else {
-        invokeIfPresent(pGlobalUninstaller, "OnShowPressImageUninstall");
+    if (!toolparts::invokeIfPresent(pGlobalUninstaller, "OnPressDragDrop")) {
+        toolparts::invokeIfPresent(pGlobalUninstaller, "OnShowPressImageUninstall");
         bDropArea = true;
-        invokeIfPresent(pGlobalUninstaller, "OnShowPressImageDragDrop");
+        toolparts::invokeIfPresent(pGlobalUninstaller, "OnShowPressImageDragDrop");
     }
     if (auto *shell = qobject_cast<ToolWindowShell *>(pGlobalUninstaller))
         shell->SetFixedSizeWidget();
@@ -472,9 +382,7 @@ void LoginItems::OnBack()
     treeWidget->clear();
     if (!pQSelectVolume)
         return;
-    if (auto *home = qobject_cast<ToolWindowShell *>(pQSelectVolume))
-        for (int i = 0; i < 5; ++i)
-            home->tab(static_cast<ToolTab>(i))->setEnabled(true);
+    toolparts::enableHomeTabs();
     handOver(pQSelectVolume);
 }
 
@@ -501,7 +409,7 @@ void LoginItems::applyLanguage(int row)
     if (l.leadingBlanks > 0)
         side += QString(qMax(0, l.sideTextLength - label.size()), QLatin1Char(' '));
     else
-        side = padded(label, l.sideTextLength);
+        side = toolparts::padded(label, l.sideTextLength);
     m_pLoginItemsButton->setText(side);
     m_windowSize = QSize(l.frame.width, l.frame.height);
     applyFrameLayout(l.frame);

@@ -9,6 +9,7 @@
 #include "preferences/QVexilonMacSettings.h"
 #include "scan/MyButton.h"
 #include "scan/QScan.h"
+#include "tools/ToolWindowParts.h"
 #include "tools/loginitems/LoginItems.h"
 #include "tools/memory/MemoryResult.h"
 
@@ -46,11 +47,6 @@ const MemoryLayout kLayouts[] = {
 };
 enum { German, French, Italian, Spanish, English };
 
-QString padded(const QString &label, int length)
-{
-    return label + QString(qMax(0, length - label.size()), QLatin1Char(' '));
-}
-
 QLabel *spacer(int w = -1, int h = -1)
 {
     auto *l = new QLabel;
@@ -71,11 +67,6 @@ bool readLines(const QString &path, QStringList *lines)
     while (!in.atEnd())
         *lines << in.readLine();
     return true;
-}
-
-bool hasMethod(QObject *o, const char *signature)
-{
-    return o && o->metaObject()->indexOfMethod(signature) >= 0;
 }
 
 } // namespace
@@ -119,86 +110,22 @@ void QMemoryCleanUpAnalyseWidget::init()
     setAutoFillBackground(true);
     const QRect desktop = QApplication::desktop()->geometry();
     move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2 - 50);
-    m_pMemoryButton = new MyButton(padded(tr("Memory Cleanup"), 23), this);
+    m_pMemoryButton = new MyButton(toolparts::padded(tr("Memory Cleanup"), 23), this);
     m_pMemoryButton->setStyleSheet(toolshell::tabStyle(QStringLiteral("img_MemoryNormal.png")));
 }
 
 void QMemoryCleanUpAnalyseWidget::setLayoutMemoryCleanUpAnalyseWidget()
 {
-    // Title strip: window buttons, title, toolbar.
-    auto *windowButtons = new QHBoxLayout;
-    windowButtons->setSpacing(8);
-    windowButtons->setContentsMargins(0, 0, 0, 0);
-    windowButtons->addWidget(m_pButtonClose);
-    windowButtons->addWidget(m_pButtonMinimize);
-    windowButtons->addWidget(m_pButtonMaximize);
-    auto *logo = new QLabel;
-    logo->setFixedSize(16, 16);
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/img_SmallLogo")));
-    m_pLabelTitle = new QLabel(tr(" Vexilon Mac"));
-    m_pLabelTitle->setFixedHeight(16);
-    m_pLabelTitle->setAlignment(Qt::AlignVCenter);
-    m_pLabelTitle->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
-    m_pLabelTitle->setStyleSheet(QStringLiteral("QLabel {color : #B4B4BA;}"));
-    m_pLabelTitlePad = spacer();
-    m_pLabelTitlePad->setFixedSize(80, 16);
-    auto *title = new QHBoxLayout;
-    title->setSpacing(0);
-    title->setContentsMargins(0, 0, 0, 0);
-    title->addWidget(logo);
-    title->addWidget(m_pLabelTitle);
-    title->addWidget(m_pLabelTitlePad);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addLayout(windowButtons);
-    titleRow->addWidget(spacer(), 1);
-    titleRow->addLayout(title);
-    titleRow->addWidget(spacer(), 1);
-
-    auto *backNext = new QHBoxLayout;
-    backNext->setSpacing(1);
-    backNext->addWidget(m_pButtonBack);
-    backNext->addWidget(m_pButtonNext);
-    m_pButtonBack->setEnabled(false);
-    m_pButtonNext->setEnabled(false);
-    auto *tabs = new QHBoxLayout;
-    tabs->setSpacing(0);
-    tabs->setContentsMargins(58, 0, 0, 0);
-    for (ToolTab t : {ToolTab::Vexilon, ToolTab::Ram, ToolTab::Uninstall, ToolTab::LoginItem, ToolTab::Preferences})
-        tabs->addWidget(tab(t));
-    auto *help = new QHBoxLayout;
-    help->setSpacing(1);
-    help->addWidget(m_pButtonHelp);
-    help->addWidget(spacer(3));
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(0, 0, 0, 0);
-    toolbar->addLayout(backNext);
-    toolbar->addWidget(spacer());
-    toolbar->addLayout(tabs);
-    toolbar->addWidget(spacer());
-    toolbar->addLayout(help);
-    auto *header = new QVBoxLayout(HeaderLabel);
-    header->setContentsMargins(8, 8, 8, 21);
-    header->addLayout(titleRow);
-    header->addLayout(toolbar);
-    HeaderLabel->setPixmap(QPixmap(QStringLiteral(":/images/img_TitleBarStrip.png")));
-    HeaderLabel->setScaledContents(true);
-    HeaderLabel->setAlignment(Qt::AlignCenter);
+    toolparts::buildTitleStrip(this, HeaderLabel, &m_pLabelTitle, &m_pLabelTitlePad);
 
     // Side bar.
-    m_pLabelOptimizeMemory = new QLabel(tr("      Optimize Memory"));
-    m_pLabelOptimizeMemory->setFixedSize(258, 24);
-    m_pLabelOptimizeMemory->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
-    m_pLabelOptimizeMemory->setAlignment(Qt::AlignVCenter);
-    m_pLabelOptimizeMemory->setStyleSheet(QStringLiteral("QLabel {background-color : #6c6c73;}")
-                                          + QStringLiteral("QLabel {color : #ffffff;}"));
+    m_pLabelOptimizeMemory = toolparts::sideHeading(tr("      Optimize Memory"));
     auto *side = new QVBoxLayout(FrameItemMemory);
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     side->addWidget(m_pLabelOptimizeMemory);
     side->addWidget(m_pMemoryButton);
-    auto *sideFill = spacer(258);
-    sideFill->setStyleSheet(QStringLiteral("QLabel {background-color : #42424c;}"));
-    side->addWidget(sideFill);
+    side->addWidget(toolparts::sideFiller());
 
     // Result view.
     auto *result = new QVBoxLayout(FrameRightMemory);
@@ -502,10 +429,7 @@ void QMemoryCleanUpAnalyseWidget::navigateTo(ToolTab which)
 
 void QMemoryCleanUpAnalyseWidget::handOver(QWidget *target)
 {
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    toolparts::handOver(this, target);
 }
 
 void QMemoryCleanUpAnalyseWidget::OnVexilon()
@@ -513,8 +437,7 @@ void QMemoryCleanUpAnalyseWidget::OnVexilon()
     QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
     if (!target)
         return;
-    if (hasMethod(target, "OnShowPressImageVexilon()"))
-        QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
+    toolparts::invokeIfPresent(target, "OnShowPressImageVexilon");
     handOver(target);
 }
 
@@ -526,8 +449,7 @@ void QMemoryCleanUpAnalyseWidget::OnUninstaller()
     CleanUpNow_Button->hide();
     windowGeometry = geometry();
     pGlobalUninstaller->setGeometry(windowGeometry);
-    if (hasMethod(pGlobalUninstaller, "OnPressDragDrop()"))
-        QMetaObject::invokeMethod(pGlobalUninstaller, "OnPressDragDrop");
+    toolparts::invokeIfPresent(pGlobalUninstaller, "OnPressDragDrop");
     if (auto *shell = qobject_cast<ToolWindowShell *>(pGlobalUninstaller))
         shell->SetFixedSizeWidget();
     pGlobalUninstaller->show();
@@ -567,9 +489,7 @@ void QMemoryCleanUpAnalyseWidget::OnBack()
 {
     if (!pQSelectVolume)
         return;
-    if (auto *home = qobject_cast<ToolWindowShell *>(pQSelectVolume))
-        for (int i = 0; i < 5; ++i)
-            home->tab(static_cast<ToolTab>(i))->setEnabled(true);
+    toolparts::enableHomeTabs();
     handOver(pQSelectVolume);
 }
 
@@ -590,7 +510,7 @@ void QMemoryCleanUpAnalyseWidget::applyLanguage(int row)
 {
     const MemoryLayout &l = kLayouts[row];
     m_pLabelOptimizeMemory->setText(tr("      Optimize Memory"));
-    m_pMemoryButton->setText(padded(tr("Memory Cleanup"), l.sideTextLength));
+    m_pMemoryButton->setText(toolparts::padded(tr("Memory Cleanup"), l.sideTextLength));
     applyFrameLayout(l.frame);
     CleanUpNow_Button->setFixedWidth(l.cleanUpWidth);
 }
