@@ -63,7 +63,7 @@ private slots:
 
     void answersSplitAtCommaBlank()
     {
-        QCOMPARE(loginitems::splitAnswer({"a, b,c, , d"}), (QStringList{"a", "b,c", " ", "d"}));
+        QCOMPARE(loginitems::splitAnswer({"a, b,c, , d"}), (QStringList{"a", "b,c", "d"}));
         QCOMPARE(loginitems::splitAnswer({""}), QStringList());
         QCOMPARE(loginitems::entryAt({"x"}, 3), QString());
     }

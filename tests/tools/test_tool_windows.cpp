@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "preferences/MyButtonToolBar.h"
 #include "preferences/PrefGlobals.h"
+#include "scan/MyButton.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/LoginFixture.h"
 #include "tools/loginitems/LoginItems.h"

@@ -24,10 +24,6 @@
 #include <QMovie>
 #include <QVBoxLayout>
 
-QStringList strListPath;
-QStringList strListKind;
-QStringList strListName;
-
 namespace {
 
 // One row per interface language: German, French, Italian, Spanish, English.

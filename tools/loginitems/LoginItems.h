@@ -12,12 +12,6 @@ class QLabel;
 class QMovie;
 class QTreeWidgetItem;
 
-/// The answer of the last query, parallel by index; shortened by nothing but
-/// the next query.
-extern QStringList strListPath;
-extern QStringList strListKind;
-extern QStringList strListName;
-
 class LoginItems : public ToolWindowShell, public Ui::LoginItemsDlg
 {
     Q_OBJECT
