@@ -16,8 +16,8 @@
 #include "uninstaller/DropArea.h"
 #include "uninstaller/UninstallerGlobals.h"
 #include "windows/home/HomeGlobals.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -11,8 +11,8 @@
 #include "preferences/MyButtonToolBar.h"
 #include "windows/home/QSelectVolume.h"
 #include "windows/home/ScanStopSchedule.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
@@ -140,7 +140,7 @@ private slots:
         QWidget *target = targets[static_cast<int>(which)];
         m_home->move(40, 30);
         const QRect before = m_home->geometry();
-        const int searches = static_cast<LoginItems *>(pLogLoginItems)->searches;
+        static_cast<LoginItems *>(pLogLoginItems)->treeWidget->hide();
         windowNumber = 0;
 
         MyButtonToolBar *tab = m_home->tab(which);
@@ -153,8 +153,9 @@ private slots:
         QCOMPARE(windowNumber, 1);
         QCOMPARE(windowGeometry, before);
         QCOMPARE(target->geometry().topLeft(), before.topLeft());
+        // The way in asks for the login items: the list replaces the busy view.
         if (which == ToolTab::LoginItem)
-            QCOMPARE(static_cast<LoginItems *>(pLogLoginItems)->searches, searches + 1);
+            QVERIFY(static_cast<LoginItems *>(pLogLoginItems)->treeWidget->isVisible());
 
         // The clean-up tab of the other window leads back home with the home
         // tab down; the preferences window has its own way back.

@@ -198,11 +198,13 @@ QString localHelpAddress(const QString &localFile)
     return address;
 }
 
-QUrl helpPageUrl(const QString &topic, const QString &localFile)
+QUrl helpPageUrl(const QString &topic, const QString &localFile, bool englishFallback)
 {
     if (!pApp.bOnlineHelp)
         return QUrl(localHelpAddress(localFile));
-    const QString code = languageCodeForHelp();
+    QString code = languageCodeForHelp();
+    if (code.isEmpty() && englishFallback)
+        code = QStringLiteral("en");
     if (code.isEmpty())
         return QUrl();
     return QUrl(helpSite() + QStringLiteral("/help/vexilon-mac-4-mac-standard-") + code + QLatin1Char('-') + topic
