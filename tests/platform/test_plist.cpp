@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("uint") << "i" << QVariant(4000000000u) << QVariant(qint64(4000000000u)) << "i";
         QTest::newRow("quint64 above signed range")
             << "i" << QVariant(std::numeric_limits<quint64>::max())
-            << QVariant(QString::number(std::numeric_limits<quint64>::max())) << "i";
+            << QVariant(std::numeric_limits<quint64>::max()) << "i";
         QTest::newRow("real") << "r" << QVariant(0.1) << QVariant(0.1) << "r";
         QTest::newRow("real large") << "r" << QVariant(-1.5e300) << QVariant(-1.5e300) << "r";
         QTest::newRow("date") << "d" << QVariant(utc(2021, 5, 6, 7, 8, 9)) << QVariant(utc(2021, 5, 6, 7, 8, 9))
