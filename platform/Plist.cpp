@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QTemporaryFile>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -39,7 +40,7 @@ namespace {
 constexpr qint64 kMaxPlistBytes = 16 * 1024 * 1024;
 // libplist copies an object each time a binary file refers to it again; more
 // nodes than this in the expanded tree read as invalid.
-constexpr quint64 kMaxPlistNodes = 1000000;
+constexpr quint64 kMaxPlistNodes = 100000;
 // Seconds between 1970-01-01 and the plist epoch 2001-01-01 (UTC).
 constexpr qint64 kPlistEpoch = 978307200;
 const QChar kMiddleDot(0x00B7);
@@ -351,8 +352,9 @@ private:
     quint64 m_tableOffset = 0;
 };
 
-// XML cannot hold a NUL at all; the nesting of <dict> and <array> is counted
-// (comments and CDATA skipped), a little stricter than the parser.
+// XML cannot hold a NUL at all; the elements and the nesting of <dict> and
+// <array> are counted (comments and CDATA skipped), a little stricter than the
+// parser.
 bool xmlPlistAcceptable(const QByteArray &data)
 {
     if (data.contains('\0'))
@@ -360,6 +362,7 @@ bool xmlPlistAcceptable(const QByteArray &data)
     const char *p = data.constData();
     const int n = data.size();
     int depth = 0;
+    quint64 elements = 0;
     for (int i = data.indexOf('<'); i >= 0 && i < n; i = data.indexOf('<', i + 1)) {
         const char *at = p + i + 1;
         const int left = n - i - 1;
@@ -382,6 +385,9 @@ bool xmlPlistAcceptable(const QByteArray &data)
             continue;
         }
         const bool closing = startsWith("/");
+        // Every element is a node (keys too): a huge flat file is refused as well.
+        if (!closing && !startsWith("?") && !startsWith("!") && ++elements > 2 * kMaxPlistNodes)
+            return false;
         const int nameStart = closing ? 1 : 0;
         const char *name = at + nameStart;
         const int nameLeft = left - nameStart;
@@ -887,7 +893,8 @@ bool writePlistDevice(QIODevice &device, const QSettings::SettingsMap &map)
         plist_dict_set_item(root.get(), rotateKey(it.key(), true).toUtf8().constData(),
                             toNode(it.value(), Mode::Settings));
     const QByteArray xml = xmlOf(root.get());
-    return !xml.isEmpty() && device.write(xml) == xml.size();
+    // Never a file that would not be read again.
+    return !xml.isEmpty() && xml.size() <= kMaxPlistBytes && device.write(xml) == xml.size();
 }
 
 QSettings::Format plistFormat()
@@ -990,6 +997,19 @@ bool readOwnFile(const QString &path, QByteArray *data)
     return true;
 }
 
+// The copy is replaced whole (another thread's QSettings may be reading it);
+// it lives in the private folder, so no link checks and no flush to disk.
+bool writeOwnFile(const QString &path, const QByteArray &data)
+{
+    QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));
+    if (!tmp.open() || tmp.write(data) != data.size() || !tmp.flush())
+        return false;
+    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    tmp.setAutoRemove(false);
+    return true;
+}
+
 // QSettings notices a changed file by size and time; every copy gets a time
 // of its own so an update of the same size is never missed.
 void stampUnique(const QString &path)
@@ -1043,10 +1063,8 @@ void PlistMirror::refresh()
     QByteArray copy;
     const bool copyExists = readOwnFile(mirror, &copy);
     if (read) {
-        if (!copyExists || copy != bytes) {
-            if (replaceFileNoFollow(mirror, bytes, 0600))
-                stampUnique(mirror);
-        }
+        if ((!copyExists || copy != bytes) && writeOwnFile(mirror, bytes))
+            stampUnique(mirror);
     } else if (copyExists) {
         QFile::remove(mirror);
     }
