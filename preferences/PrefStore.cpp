@@ -20,7 +20,7 @@ const QStringList &languageKeyNames()
     return names;
 }
 
-std::unique_ptr<QSettings> openPreferences()
+std::unique_ptr<vex::PlistSettings> openPreferences()
 {
     return vex::openPlist(strPrefFileSettingPath);
 }
