@@ -673,4 +673,59 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
     return writeAtomically(path, data, mode, error, true);
 }
 
+bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode)
+{
+    auto fail = [&](int e, const QString &why) {
+        if (error)
+            *error = why;
+        if (errorCode)
+            *errorCode = e;
+        return false;
+    };
+    data->clear();
+    const QByteArray bytes = QFile::encodeName(path);
+    if (path.isEmpty() || bytes.contains('\0'))
+        return fail(EINVAL, QStringLiteral("not a usable path"));
+    // O_NONBLOCK: a FIFO or a device planted at the path never stalls the open.
+    Fd fd(::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return fail(errno, errno == ELOOP ? QStringLiteral("the file is a symbolic link") : errorText(errno));
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(errno, errorText(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(EINVAL, QStringLiteral("not a regular file"));
+    if (st.st_size > maxBytes)
+        return fail(EFBIG, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
+    // The file may grow while it is read; never more than maxBytes.
+    data->resize(int(st.st_size));
+    qint64 got = 0;
+    for (;;) {
+        if (got == data->size()) {
+            if (got >= maxBytes + 1)
+                break;
+            data->resize(int(qMin<qint64>(maxBytes + 1, got + 4096)));
+        }
+        const ssize_t n = ::read(fd.get(), data->data() + got, size_t(data->size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int e = errno;
+            data->clear();
+            return fail(e, errorText(e));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > maxBytes) {
+        data->clear();
+        return fail(EFBIG, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
+    }
+    data->resize(int(got));
+    if (errorCode)
+        *errorCode = 0;
+    return true;
+}
+
 } // namespace vex

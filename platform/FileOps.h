@@ -51,4 +51,11 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode 
 bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
                          QString *error = nullptr);
 
+/// Reads a file that another user could have planted (shared folders, /var/tmp,
+/// other applications' bundles): opened without following a link at the last
+/// component and without blocking, read only when fstat shows a regular file of
+/// at most maxBytes. A missing file is an error with errorCode ENOENT.
+bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
+                      int *errorCode = nullptr);
+
 } // namespace vex
