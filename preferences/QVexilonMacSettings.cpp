@@ -287,6 +287,7 @@ void QVexilonMacSettings::OnShowPressImageVexilon()
     if (!target)
         return;
     windowGeometry = geometry();
+    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
     target->setGeometry(windowGeometry);
     target->show();
     hide();

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class MyButton;
+class QCheckUpdate;
 struct ResultsLayout;
 struct ScanCategoryUi;
 class QLabel;
@@ -134,6 +136,9 @@ public:
     QLabel *TrashGifLabel = nullptr;
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
+
+    /// The update check its Preferences tab opened last.
+    QPointer<QCheckUpdate> m_pCheckUpdate;
 
     /// The clean-up's progress dialog, kept for the window's life.
     std::unique_ptr<QProgressInfo> ProgressInfoDialog;
@@ -303,6 +308,8 @@ private:
     void SetSpanishGeometry();
     void SetEnglishGeometry();
     void applyLayout(const ResultsLayout &layout);
+    /// Header words and group titles of the result trees in the interface language.
+    void retranslateTrees();
 
     ScanCategoryUi &cat(ScanCategory category) const;
     void categoryStarted(ScanCategory category);
@@ -319,6 +326,8 @@ private:
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
     bool anyStartedFlag() const;
+    /// "Scan Complete" shows only once no category runs and no tree is built.
+    void updateCompleteHeading();
 
     ScanVolume m_volume;
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;

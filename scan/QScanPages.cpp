@@ -9,6 +9,7 @@
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
+#include "scan/trees/ResultRow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -244,8 +245,21 @@ void QScan::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         SetFixedSizeWidget();
+        retranslateTrees();
     }
     QWidget::changeEvent(event);
+}
+
+void QScan::retranslateTrees()
+{
+    for (QTreeWidget *t : allTrees(*this)) {
+        if (QTreeWidgetItem *header = t->headerItem()) {
+            header->setText(0, tr("File Name") + QString(106, QLatin1Char(' ')));
+            header->setText(2, tr("Size    "));
+            header->setText(10, tr("Count    "));
+        }
+        ResultRow::RetranslateGroupTitles(t);
+    }
 }
 
 void QScan::SetFixedSizeWidget()

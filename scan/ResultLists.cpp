@@ -1,5 +1,6 @@
 #include "scan/ResultLists.h"
 
+#include "preferences/PrefGlobals.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
 
@@ -20,6 +21,8 @@ QVector<Entry> builtIn()
              hashJunkList.clear();
          }},
         {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
+        // The languages chosen for removal count as held results until cleared.
+        {QStringLiteral("lstLanguages"), [] { return !lstLanguages.isEmpty(); }, [] { lstLanguages.clear(); }},
     };
 }
 

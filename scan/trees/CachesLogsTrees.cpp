@@ -2,6 +2,7 @@
 // file row per record whose name is not in the ignore list.
 #include "scan/trees/CategoryTrees.h"
 
+#include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
 #include "scan/trees/ResultRow.h"
@@ -58,6 +59,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
     if (!g.head)
         return nullptr;
     QTreeWidgetItem *group = f.startGroup(QCoreApplication::translate("QScan", g.title), g.rowId, g.rootCode);
+    ResultRow::KeepTitleSource(group, g.title);
     qint64 groupBytes = 0;
     quint64 groupCount = 0;
     int rows = 0;
@@ -136,7 +138,11 @@ void BuildCachesTree(QScan &w)
     ios.head = piOSCachesStart;
     ios.title = QT_TRANSLATE_NOOP("QScan", "iOS Cache");
     ios.rowId = ResultRow::GroupiOSCache;
-    ios.displayName = [](const QString &name, const QString &path) { return name + QLatin1Char('\n') + path; };
+    // Rows are one line high: the name and the Mac path side by side, not a
+    // second line that the row would cut off.
+    ios.displayName = [](const QString &name, const QString &path) {
+        return name + QStringLiteral("   ") + vex::displayPath(path);
+    };
     QTreeWidgetItem *iosGroup = walkGroup(f, ios, total, llCSSizeCache);
     f.pumpEvents(true);
 

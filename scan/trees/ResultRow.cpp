@@ -1,6 +1,7 @@
 #include "scan/trees/ResultRow.h"
 
 #include "common/SizeText.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -134,6 +135,26 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
     return item;
 }
 
+namespace {
+const int kTitleSourceRole = Qt::UserRole + 41;
+}
+
+void KeepTitleSource(QTreeWidgetItem *group, const char *source)
+{
+    if (group && source)
+        group->setData(ColName, kTitleSourceRole, QByteArray(source));
+}
+
+void RetranslateGroupTitles(QTreeWidget *tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *group = tree->topLevelItem(i);
+        const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        if (!source.isEmpty())
+            group->setText(ColName, QCoreApplication::translate("QScan", source.constData()));
+    }
+}
+
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
     // Filled before it joins the tree, so no cell change reaches the view.
@@ -154,7 +175,7 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
     if (row.toolTip)
         item->setToolTip(ColName, QCoreApplication::translate("QScan", "FileName: ")
                                       + (row.toolTipName.isNull() ? row.name : row.toolTipName) + QLatin1Char('\n')
-                                      + QCoreApplication::translate("QScan", "FilePath: ") + row.path);
+                                      + QCoreApplication::translate("QScan", "FilePath: ") + vex::displayPath(row.path));
     SetCheck(item, Qt::Checked);
     parent->addChild(item);
     return item;

@@ -83,8 +83,6 @@ private slots:
     }
     void markerConsumed()
     {
-        if (!apptest::fileOpsBuilt())
-            QSKIP("needs the file operations module");
         QFETCH(QByteArray, content);
         QFETCH(bool, scheduled);
         vextest::ScopedRoot root;
@@ -214,15 +212,12 @@ private slots:
         });
         QCOMPARE(runInteractiveStart(), 0);
         QVERIFY(splashShown);
-        if (apptest::plistBuilt())
-            QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
-                     QString("Agree"));
+        QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
+                 QString("Agree"));
     }
 
     void agreementRecordIsARealPlist()
     {
-        if (!apptest::plistBuilt())
-            QSKIP("needs plist format");
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
         QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist");

@@ -96,6 +96,34 @@ private slots:
         QTRY_VERIFY(!scan->SoundTimer && !scan->CompletionSound);
     }
 
+    // A finish slot that runs inside its own tree build hands the window over,
+    // but the scan has not ended before the build has.
+    void completeHeadingWaitsForTheLastBuild()
+    {
+        ScanFixture f;
+        f.onlyCategories({"UserCachesClean"});
+        bool shownMidBuild = false;
+        bool headingMidBuild = true;
+        QScan::SetTreeBuilder(ScanCategory::Cache, [&](QScan &w, unsigned, unsigned) {
+            w.TreeProgressStart(ScanCategory::Cache);
+            addRow(w.treeWidgetCache, "Caches");
+            emit f.workers[ScanCategory::Cache]->signals_.OnProcessFinish();
+            shownMidBuild = w.isVisible();
+            headingMidBuild = w.LabelClean->isVisible();
+            addRow(w.treeWidgetCache, "More caches");
+        });
+        QScan *scan = f.startScan(true);
+        FakeScanWorker *cache = f.workers[ScanCategory::Cache];
+        cache->emitStart();
+        QVERIFY(!scan->LabelClean->isVisible());
+        cache->running = false;
+        emit cache->signals_.CreateCacheTree(1);
+        QVERIFY(shownMidBuild);
+        QVERIFY(!headingMidBuild);
+        QVERIFY(scan->LabelClean->isVisible());
+        QCOMPARE(scan->LabelClean->text(), QStringLiteral("Scan Complete"));
+    }
+
     void noSoundWhenSwitchedOff()
     {
         ScanFixture f;

@@ -60,8 +60,7 @@ void QSelectVolume::ShowVolume()
         auto *item = new QTreeWidgetItem(DriveTreeWidget);
         ++row;
         const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
-        const QString text = name + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
-            + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
+        const QString text = volumeRowText(d);
         item->setText(0, text);
         item->setToolTip(0, text);
         item->setIcon(0, QIcon(d->bRemovable == 1 ? QStringLiteral(":/images/img_Removable.png")
@@ -80,6 +79,29 @@ void QSelectVolume::ShowVolume()
             item->setSelected(true);
             pItemforBackfromQScan = item;
             GetVolumeDetails(d, true);
+        }
+    }
+}
+
+QString QSelectVolume::volumeRowText(const Drive *d) const
+{
+    const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
+    return wideName(d->wszVolumeName) + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
+        + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
+}
+
+void QSelectVolume::retranslateVolumeRows()
+{
+    // The rows hold their words in the language of the last listing.
+    for (int i = 0; i < DriveTreeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = DriveTreeWidget->topLevelItem(i);
+        const uint id = item->text(1).toUInt();
+        for (Drive *d = pDriveListStart; d; d = d->pNext) {
+            if (d->dwId == id) {
+                item->setText(0, volumeRowText(d));
+                item->setToolTip(0, item->text(0));
+                break;
+            }
         }
     }
 }

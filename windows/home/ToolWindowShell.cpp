@@ -10,6 +10,7 @@
 #include "platform/UrlOpener.h"
 #include "update/QCheckUpdate.h"
 #include "preferences/MyButtonToolBar.h"
+#include "preferences/PrefGlobals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -420,6 +421,18 @@ void ToolWindowShell::showTabPress(ToolTab which)
         if (t != which)
             tab(t)->setDown(false);
     navigateTo(which);
+}
+
+void ToolWindowShell::showCleanUpWindow()
+{
+    QWidget *target = windowNumber == 2 && pQScanWindow ? pQScanWindow : static_cast<QWidget *>(s_home);
+    if (!target || target == this)
+        return;
+    windowGeometry = geometry();
+    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
+    target->setGeometry(windowGeometry);
+    target->show();
+    hide();
 }
 
 void ToolWindowShell::OnShowPressImageVexilon() { showTabPress(ToolTab::Vexilon); }

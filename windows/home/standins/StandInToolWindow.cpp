@@ -49,12 +49,6 @@ StandInToolWindow::StandInToolWindow(const QString &title, ToolTab own, QWidget 
 
 void StandInToolWindow::navigateTo(ToolTab which)
 {
-    if (which != ToolTab::Vexilon || !homeWindow())
-        return;
-    // Back to the window the clean-up tab leads to (the home window here).
-    windowGeometry = geometry();
-    homeWindow()->OnShowPressImageVexilon();
-    homeWindow()->setGeometry(windowGeometry);
-    homeWindow()->show();
-    hide();
+    if (which == ToolTab::Vexilon)
+        showCleanUpWindow();
 }
