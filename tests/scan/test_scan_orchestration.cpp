@@ -2,6 +2,7 @@
 // and the clearing of the results, and the guards against freeing lists
 // under running workers.
 #include "dialogs/QPopupDialog.h"
+#include "preferences/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "tests/scan/ScanTestSupport.h"
 
@@ -243,6 +244,18 @@ private slots:
         QCOMPARE(eventLog(), QStringList({"wait cache", "free lists"}));
         QVERIFY(bScanStop);
         resultlists::add({QStringLiteral("fake list"), {}, {}});
+    }
+
+    // The languages chosen for removal count as held results until cleared.
+    void cleanListEmptiesTheChosenLanguages()
+    {
+        QScan::CleanList();
+        QVERIFY(!QScan::CheckIfScanedFileAvailable());
+        lstLanguages = QStringList{"German", "French"};
+        QVERIFY(QScan::CheckIfScanedFileAvailable());
+        QScan::CleanList();
+        QVERIFY(lstLanguages.isEmpty());
+        QVERIFY(!QScan::CheckIfScanedFileAvailable());
     }
 
     void closeButton()

@@ -425,14 +425,7 @@ void ToolWindowShell::showTabPress(ToolTab which)
 
 void ToolWindowShell::showCleanUpWindow()
 {
-    QWidget *target = windowNumber == 2 && pQScanWindow ? pQScanWindow : static_cast<QWidget *>(s_home);
-    if (!target || target == this)
-        return;
-    windowGeometry = geometry();
-    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    handOverToCleanUp(this, windowNumber == 2 && pQScanWindow ? pQScanWindow : static_cast<QWidget *>(s_home));
 }
 
 void ToolWindowShell::OnShowPressImageVexilon() { showTabPress(ToolTab::Vexilon); }
