@@ -3,6 +3,7 @@
 #include "preferences/PrefGlobals.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
+#include "windows/home/HomeGlobals.h"
 
 #include <QVector>
 
@@ -21,8 +22,14 @@ QVector<Entry> builtIn()
              hashJunkList.clear();
          }},
         {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
+<<<<<<< HEAD
         // The languages chosen for removal count as held results until cleared.
         {QStringLiteral("lstLanguages"), [] { return !lstLanguages.isEmpty(); }, [] { lstLanguages.clear(); }},
+=======
+        {QStringLiteral("strTrashItemList"), [] { return !strTrashItemList.isEmpty(); }, [] { strTrashItemList.clear(); }},
+        {QStringLiteral("strWidget_ManageExtList"), [] { return !strWidget_ManageExtList.isEmpty(); },
+         [] { strWidget_ManageExtList.clear(); }},
+>>>>>>> main
     };
 }
 

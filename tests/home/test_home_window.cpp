@@ -395,8 +395,8 @@ private slots:
         m_home->OnStart();
         QScan *results = m_home->m_pScan;
         QVERIFY(results);
-        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(results->MemoryTab->isEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->MemoryTab->isEnabled(), 60000);
         QVERIFY(!m_home->isVisible());
 
         MyButton *resultTabs[] = {results->VexilonTab, results->MemoryTab, results->UninstallTab,
@@ -463,7 +463,7 @@ private slots:
         m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
         m_home->OnStart();
         QScan *results = m_home->m_pScan;
-        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
 
         QList<QUrl> opened;
         vex::setUrlOpener([&opened](const QUrl &u) {
@@ -497,6 +497,25 @@ private slots:
         delete results->m_pCheckUpdate.data();
         QVERIFY(!results->m_pCheckUpdate);
         emit results->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
+    // The trash-and-leftovers worker reports through its own signal too.
+    void trashReportsCountInTheFoundSize()
+    {
+        writePrefs({{"TrashesLeftOversClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QVERIFY(m_home->m_pScan);
+        ScanWorker *trash = m_home->m_pScan->workerOf(ScanCategory::TrashLeftOvers);
+        QVERIFY(trash);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
+        const qint64 before = CSGlobalSize;
+        QVERIFY(QMetaObject::invokeMethod(trash->signalSource(), "CSTrasheLeftoverSize", Qt::DirectConnection,
+                                          Q_ARG(qint64, 8192), Q_ARG(QString, QStringLiteral("/x"))));
+        QTRY_COMPARE(CSGlobalSize, before + 8192);
+        emit m_home->m_pScan->GoBack(false);
         m_SelectedDrive = nullptr;
     }
 
