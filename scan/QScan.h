@@ -137,10 +137,8 @@ public:
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
 
-<<<<<<< HEAD
     /// The update check its Preferences tab opened last.
     QPointer<QCheckUpdate> m_pCheckUpdate;
-=======
     // Check marks and selected sizes of the eight result trees.
     VEX_SELECTION_MEMBERS()
     VEX_SELECTION_MEMBERS(Large)
@@ -155,7 +153,6 @@ public:
     /// Items counted by the selected-size tallies; the end of a removal zeroes
     /// it and runs all eight tallies to learn how many items went.
     long long llItemCount = 0;
->>>>>>> main
 
     /// The clean-up's progress dialog, kept for the window's life.
     std::unique_ptr<QProgressInfo> ProgressInfoDialog;
@@ -354,15 +351,12 @@ private:
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
     bool anyStartedFlag() const;
-<<<<<<< HEAD
     /// "Scan Complete" shows only once no category runs and no tree is built.
     void updateCompleteHeading();
-=======
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
     long long &selectedTotalOf(QTreeWidget *tree);
     QString tallyTree(QTreeWidget *tree);
     void showSizeInfoOf(QTreeWidget *tree);
->>>>>>> main
 
     ScanVolume m_volume;
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;

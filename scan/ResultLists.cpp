@@ -22,14 +22,11 @@ QVector<Entry> builtIn()
              hashJunkList.clear();
          }},
         {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
-<<<<<<< HEAD
         // The languages chosen for removal count as held results until cleared.
         {QStringLiteral("lstLanguages"), [] { return !lstLanguages.isEmpty(); }, [] { lstLanguages.clear(); }},
-=======
         {QStringLiteral("strTrashItemList"), [] { return !strTrashItemList.isEmpty(); }, [] { strTrashItemList.clear(); }},
         {QStringLiteral("strWidget_ManageExtList"), [] { return !strWidget_ManageExtList.isEmpty(); },
          [] { strWidget_ManageExtList.clear(); }},
->>>>>>> main
     };
 }
 
