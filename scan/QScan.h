@@ -350,6 +350,8 @@ private:
     void tabPress(Tab tab);
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
+    /// The layout's height of a word label, or its font's where that is taller.
+    static int wordHeight(QLabel *word, int layoutHeight);
     bool anyStartedFlag() const;
     /// "Scan Complete" shows only once no category runs and no tree is built.
     void updateCompleteHeading();

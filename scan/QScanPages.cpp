@@ -282,13 +282,14 @@ void QScan::SetEnglishGeometry() { applyLayout(resultsLayout(LayoutLanguage::Eng
 
 void QScan::applyLayout(const ResultsLayout &l)
 {
-    LabelUnCheck3->setFixedHeight(l.uncheck3Height);
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, l.uncheck3Height));
     LabelUncheck3Size = l.uncheck3Width;
     LabelUnCheck3->setFixedWidth(LabelUncheck3Size);
     if (convertUnitWord(strLabelUnchekChange, l.frenchUnits))
         relayoutSizeLabel(LabelUnCheck2, LabelUnCheck4, strLabelUnchekChange, 6, LabelUncheck3Size);
     LabelTotal3Size = l.total3Width;
     LabelTotal3->setFixedWidth(LabelTotal3Size);
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, 16));
     if (convertUnitWord(strLabelTotalChange, l.frenchUnits))
         relayoutSizeLabel(LabelTotal2, LabelTotal4, strLabelTotalChange, 5, LabelTotal3Size);
 

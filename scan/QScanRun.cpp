@@ -460,6 +460,13 @@ void QScan::SetButtonDisable()
 
 // ---------------------------------------------------------------- header figures
 
+int QScan::wordHeight(QLabel *word, int layoutHeight)
+{
+    // The word beside a figure keeps its descenders ("Gefunden").
+    word->ensurePolished();
+    return qMax(layoutHeight, word->fontMetrics().height());
+}
+
 void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth)
 {
     // The tree builders call this after every row: style and font are set
@@ -490,6 +497,7 @@ void QScan::SetLabelTotalLength(const QString &text)
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelTotal3Size = sizes.total3Width;
     LabelTotal3->setFixedWidth(LabelTotal3Size);
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, 16));
     relayoutSizeLabel(LabelTotal2, LabelTotal4, text, 5, LabelTotal3Size);
     strLabelTotalChange = text;
 }
@@ -498,7 +506,7 @@ void QScan::SetLabelUnCheckLength(const QString &text)
 {
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelUncheck3Size = sizes.uncheck3Width;
-    LabelUnCheck3->setFixedHeight(sizes.uncheck3Height);
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, sizes.uncheck3Height));
     LabelUnCheck3->setFixedWidth(LabelUncheck3Size);
     relayoutSizeLabel(LabelUnCheck2, LabelUnCheck4, text, 6, LabelUncheck3Size);
     strLabelUnchekChange = text;
