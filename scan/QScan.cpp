@@ -259,6 +259,9 @@ void QScan::initQScan()
     LabelUnCheck3->setFont(font(16));
     LabelUnCheck3->setAlignment(Qt::AlignLeft);
     LabelClean->setFont(font(15));
+    // Languages without a layout of their own keep the words whole too.
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, LabelTotal3->maximumHeight()));
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, LabelUnCheck3->maximumHeight()));
     // Hidden while the scan runs, without moving the trees below it.
     QSizePolicy keep = LabelClean->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
