@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
+#include "scan/trees/LanguagesTree.h"
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
@@ -34,6 +35,7 @@ struct GroupWalk
     bool countWalked = false;
     bool countRows = false;
     std::function<QString(const QString &name, const QString &path)> displayName;
+    bool pathBelowName = false; ///< the row shows its path as a second line
     std::function<void(unsigned int)> progress;
 };
 
@@ -71,6 +73,8 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
             ResultRow::FileRow row;
             row.path = RecordFullPath(r);
             row.name = g.displayName ? g.displayName(name, row.path) : name;
+            if (g.pathBelowName)
+                row.secondLine = row.path;
             row.toolTipName = name;
             row.bytes = r->llSize;
             row.count = TreeHelpers::EntryFileCount(row.path);
@@ -138,11 +142,8 @@ void BuildCachesTree(QScan &w)
     ios.head = piOSCachesStart;
     ios.title = QT_TRANSLATE_NOOP("QScan", "iOS Cache");
     ios.rowId = ResultRow::GroupiOSCache;
-    // Rows are one line high: the name and the Mac path side by side, not a
-    // second line that the row would cut off.
-    ios.displayName = [](const QString &name, const QString &path) {
-        return name + QStringLiteral("   ") + vex::displayPath(path);
-    };
+    ios.displayName = nullptr;
+    ios.pathBelowName = true;
     QTreeWidgetItem *iosGroup = walkGroup(f, ios, total, llCSSizeCache);
     f.pumpEvents(true);
 
@@ -188,6 +189,7 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Cache: return [](QScan &w, unsigned, unsigned) { BuildCachesTree(w); };
     case ScanCategory::Log: return [](QScan &w, unsigned, unsigned) { BuildLogsTree(w); };
     case ScanCategory::SystemJunk: return [](QScan &w, unsigned, unsigned) { BuildSystemJunkTree(w); };
+    case ScanCategory::Languages: return [](QScan &w, unsigned, unsigned) { languagestree::BuildLanguagesTree(w); };
     case ScanCategory::TrashLeftOvers: return [](QScan &w, unsigned, unsigned) { BuildTrashLeftOversTree(w); };
     case ScanCategory::Extensions: return [](QScan &w, unsigned, unsigned) { BuildExtensionsTree(w); };
     default: return {};

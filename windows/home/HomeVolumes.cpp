@@ -14,6 +14,7 @@
 #include "scan/ScanGlobals.h"
 
 #include <QMovie>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "disks/Drive.h"
@@ -62,7 +63,8 @@ void QSelectVolume::ShowVolume()
         const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
         const QString text = volumeRowText(d);
         item->setText(0, text);
-        item->setToolTip(0, text);
+        // A volume name is shown as it is, never taken for markup.
+        item->setToolTip(0, Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
         item->setIcon(0, QIcon(d->bRemovable == 1 ? QStringLiteral(":/images/img_Removable.png")
                                                   : QStringLiteral(":/images/img_Volume.png")));
         item->setSizeHint(0, QSize(60, 60));
