@@ -79,6 +79,17 @@ QString unmapPath(const QString &hostPath)
     return hostPath;
 }
 
+QString displayPath(const QString &hostPath)
+{
+    if (hasMappedRoot())
+        return unmapPath(hostPath);
+    if (isUnder(hostPath, QLatin1String("/root")))
+        return QStringLiteral("/private/var/root") + hostPath.mid(5);
+    if (isUnder(hostPath, QLatin1String("/home")))
+        return QStringLiteral("/Users") + hostPath.mid(5);
+    return hostPath;
+}
+
 QString resolvedUnderRoot(const QString &hostPath)
 {
     if (hostPath.isEmpty())

@@ -21,5 +21,9 @@ QString macPath(const QString &absoluteMacPath);
 QString resolvedUnderRoot(const QString &hostPath);
 /// The reverse of macPath for paths under the root; others come back unchanged.
 QString unmapPath(const QString &hostPath);
+/// The path as a user of the Mac would see it, for texts on screen only:
+/// the root's prefix taken off, and with the root "/" the Linux home
+/// folders shown as the macOS ones.
+QString displayPath(const QString &hostPath);
 
 } // namespace vex

@@ -283,13 +283,7 @@ void QVexilonMacSettings::OnShowPressImagePreferences()
 
 void QVexilonMacSettings::OnShowPressImageVexilon()
 {
-    QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
-    if (!target)
-        return;
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    handOverToCleanUp(this, windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr);
 }
 
 void QVexilonMacSettings::OnStartAnalyzingMemoryStatus()

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <memory>
 
 class MyButton;
+class QCheckUpdate;
 struct ResultsLayout;
 struct ScanCategoryUi;
 class QLabel;
@@ -135,6 +137,8 @@ public:
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
 
+    /// The update check its Preferences tab opened last.
+    QPointer<QCheckUpdate> m_pCheckUpdate;
     // Check marks and selected sizes of the eight result trees.
     VEX_SELECTION_MEMBERS()
     VEX_SELECTION_MEMBERS(Large)
@@ -329,6 +333,8 @@ private:
     void SetSpanishGeometry();
     void SetEnglishGeometry();
     void applyLayout(const ResultsLayout &layout);
+    /// Header words and group titles of the result trees in the interface language.
+    void retranslateTrees();
 
     ScanCategoryUi &cat(ScanCategory category) const;
     void categoryStarted(ScanCategory category);
@@ -344,7 +350,11 @@ private:
     void tabPress(Tab tab);
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
+    /// The layout's height of a word label, or its font's where that is taller.
+    static int wordHeight(QLabel *word, int layoutHeight);
     bool anyStartedFlag() const;
+    /// "Scan Complete" shows only once no category runs and no tree is built.
+    void updateCompleteHeading();
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
     long long &selectedTotalOf(QTreeWidget *tree);
     QString tallyTree(QTreeWidget *tree);

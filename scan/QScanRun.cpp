@@ -122,6 +122,7 @@ void QScan::StartVexilonMacScan()
     for (int i = 0; i < kScanCategoryCount; ++i)
         *m_categories[i].shown = false;
     m_bScanCompleted = false;
+    updateCompleteHeading();
 
     auto prefs = openPreferences();
     const CategorySet on = scankeys::categoriesOn(*prefs, bBootVolume);
@@ -176,6 +177,7 @@ void QScan::categoryStarted(ScanCategory c)
     setToolbarEnabled(false);
     if (c == ScanCategory::Cache)
         NewProgressBar->hide();
+    updateCompleteHeading();
 }
 
 void QScan::OnCacheProcessStart() { categoryStarted(ScanCategory::Cache); }
@@ -247,6 +249,14 @@ void QScan::EndTreeBuild(ScanCategory c)
     u.busy->stop();
     u.gifLabel->hide();
     u.idle->stop();
+    updateCompleteHeading();
+}
+
+void QScan::updateCompleteHeading()
+{
+    // The finish slots and the hand-over can run inside a build that is still
+    // adding rows; the heading waits for the last build to end.
+    LabelClean->setVisible(!anyStartedFlag() && m_treeBuildDepth == 0);
 }
 
 void QScan::handOverCore(bool completeScan)
@@ -396,6 +406,7 @@ void QScan::categoryFinished(ScanCategory c)
         *u.shown = false;
     }
     OnShowPressImageVexilon();
+    updateCompleteHeading();
 }
 
 void QScan::OnCacheProcessFinish() { categoryFinished(ScanCategory::Cache); }
@@ -449,6 +460,13 @@ void QScan::SetButtonDisable()
 
 // ---------------------------------------------------------------- header figures
 
+int QScan::wordHeight(QLabel *word, int layoutHeight)
+{
+    // The word beside a figure keeps its descenders ("Gefunden").
+    word->ensurePolished();
+    return qMax(layoutHeight, word->fontMetrics().height());
+}
+
 void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth)
 {
     // The tree builders call this after every row: style and font are set
@@ -460,7 +478,15 @@ void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text,
     f.setPointSize(31);
     if (label->font().family() != f.family() || label->font().pointSize() != f.pointSize())
         label->setFont(f);
-    const int w = QFontMetrics(f).boundingRect(text).width() + margin;
+    // Measured with the label's own font, the style sheet's weight included,
+    // and as tall as the figure: the word beside it and the line below never
+    // overlap or cut it.
+    label->ensurePolished();
+    const QFontMetrics fm = label->fontMetrics();
+    const int w = fm.horizontalAdvance(text) + margin;
+    const int h = qMax(31, fm.height());
+    if (label->minimumHeight() != h || label->maximumHeight() != h)
+        label->setFixedHeight(h);
     label->setFixedWidth(w);
     strip->setFixedWidth(w + wordWidth);
     label->setText(text);
@@ -471,6 +497,7 @@ void QScan::SetLabelTotalLength(const QString &text)
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelTotal3Size = sizes.total3Width;
     LabelTotal3->setFixedWidth(LabelTotal3Size);
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, 16));
     relayoutSizeLabel(LabelTotal2, LabelTotal4, text, 5, LabelTotal3Size);
     strLabelTotalChange = text;
 }
@@ -479,7 +506,7 @@ void QScan::SetLabelUnCheckLength(const QString &text)
 {
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelUncheck3Size = sizes.uncheck3Width;
-    LabelUnCheck3->setFixedHeight(sizes.uncheck3Height);
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, sizes.uncheck3Height));
     LabelUnCheck3->setFixedWidth(LabelUncheck3Size);
     relayoutSizeLabel(LabelUnCheck2, LabelUnCheck4, text, 6, LabelUncheck3Size);
     strLabelUnchekChange = text;

@@ -277,14 +277,7 @@ void QUninstaller::OnPreferences()
 
 void QUninstaller::OnVexilon()
 {
-    QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
-    if (!target)
-        return;
-    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    handOverToCleanUp(this, windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr);
 }
 
 void QUninstaller::OnPressDragDrop()

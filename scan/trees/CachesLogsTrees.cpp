@@ -2,6 +2,7 @@
 // file row per record whose name is not in the ignore list.
 #include "scan/trees/CategoryTrees.h"
 
+#include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
 #include "scan/trees/LanguagesTree.h"
@@ -60,6 +61,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
     if (!g.head)
         return nullptr;
     QTreeWidgetItem *group = f.startGroup(QCoreApplication::translate("QScan", g.title), g.rowId, g.rootCode);
+    ResultRow::KeepTitleSource(group, g.title);
     qint64 groupBytes = 0;
     quint64 groupCount = 0;
     int rows = 0;

@@ -1,6 +1,7 @@
 #include "scan/trees/ResultRow.h"
 
 #include "common/SizeText.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -163,6 +164,26 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
     return item;
 }
 
+namespace {
+const int kTitleSourceRole = Qt::UserRole + 41;
+}
+
+void KeepTitleSource(QTreeWidgetItem *group, const char *source)
+{
+    if (group && source)
+        group->setData(ColName, kTitleSourceRole, QByteArray(source));
+}
+
+void RetranslateGroupTitles(QTreeWidget *tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *group = tree->topLevelItem(i);
+        const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        if (!source.isEmpty())
+            group->setText(ColName, QCoreApplication::translate("QScan", source.constData()));
+    }
+}
+
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
     // Filled before it joins the tree, so no cell change reaches the view.
@@ -185,7 +206,7 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
         item->setToolTip(ColName, PlainToolTip(QCoreApplication::translate("QScan", "FileName: ")
                                                + VisibleText(row.toolTipName.isNull() ? row.name : row.toolTipName)
                                                + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
-                                               + VisibleText(row.path)));
+                                               + VisibleText(vex::displayPath(row.path))));
     SetCheck(item, Qt::Checked);
     parent->addChild(item);
     return item;

@@ -84,8 +84,6 @@ private slots:
     }
     void markerConsumed()
     {
-        if (!apptest::fileOpsBuilt())
-            QSKIP("needs the file operations module");
         QFETCH(QByteArray, content);
         QFETCH(bool, scheduled);
         vextest::ScopedRoot root;
@@ -225,9 +223,8 @@ private slots:
         QCOMPARE(runInteractiveStart(), 0);
         QPopupDialog::clearQueuedAnswers();
         QVERIFY(splashShown);
-        if (apptest::plistBuilt())
-            QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
-                     QString("Agree"));
+        QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
+                 QString("Agree"));
     }
 
     // Anyone can plant a FIFO at the fixed paths in /var/tmp; the start reads
@@ -252,8 +249,6 @@ private slots:
 
     void agreementRecordIsARealPlist()
     {
-        if (!apptest::plistBuilt())
-            QSKIP("needs plist format");
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
         QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist");

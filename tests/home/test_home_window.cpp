@@ -16,6 +16,8 @@
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
+#include "scan/MyButton.h"
+#include "update/QCheckUpdate.h"
 #include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -387,6 +389,130 @@ private slots:
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
         emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
+    // After a scan every tool opened from the results leads back to the
+    // results, not to the home window, at the rectangle it was left at.
+    void resultsToolsLeadBackToResults_data()
+    {
+        QTest::addColumn<ToolTab>("which");
+        QTest::newRow("memory") << ToolTab::Ram;
+        QTest::newRow("uninstaller") << ToolTab::Uninstall;
+        QTest::newRow("login items") << ToolTab::LoginItem;
+        QTest::newRow("preferences") << ToolTab::Preferences;
+    }
+    void resultsToolsLeadBackToResults()
+    {
+        QFETCH(ToolTab, which);
+        writePrefs({{"UserCachesClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QScan *results = m_home->m_pScan;
+        QVERIFY(results);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->MemoryTab->isEnabled(), 60000);
+        QVERIFY(!m_home->isVisible());
+
+        MyButton *resultTabs[] = {results->VexilonTab, results->MemoryTab, results->UninstallTab,
+                                  results->LoginItemsTab, results->PreferencesTab};
+        QWidget *targets[] = {nullptr, pGlobalMemoryCleanUpAnalyseWidget, pGlobalUninstaller, pLogLoginItems,
+                              m_pGlobalVexilonMacSettings};
+        QWidget *target = targets[static_cast<int>(which)];
+        results->move(60, 40);
+        const QRect left = results->geometry();
+        windowNumber = 0;
+        windowNumberForLoginItem = 0;
+        bReset = false;
+        const int searches = static_cast<LoginItems *>(pLogLoginItems)->searches;
+        const int measurements = static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget)->measurements;
+
+        QTest::mousePress(resultTabs[static_cast<int>(which)], Qt::LeftButton);
+        QVERIFY(target->isVisible());
+        QVERIFY(!results->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QCOMPARE(windowNumber, 2);
+        QCOMPARE(windowGeometry, left);
+        QCOMPARE(target->geometry().topLeft(), left.topLeft());
+        QVERIFY(!results->VexilonTab->isDown());
+        switch (which) {
+        case ToolTab::Ram:
+            QCOMPARE(static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget)->measurements,
+                     measurements + 1);
+            break;
+        case ToolTab::LoginItem:
+            QCOMPARE(static_cast<LoginItems *>(pLogLoginItems)->searches, searches + 1);
+            break;
+        case ToolTab::Uninstall:
+            QVERIFY(static_cast<QUninstaller *>(pGlobalUninstaller)->pageButtons[0]->isEnabled());
+            break;
+        default:
+            QVERIFY(bReset);
+            QCOMPARE(windowNumberForLoginItem, 2);
+            break;
+        }
+
+        // The tool's clean-up tab, moved a little: the results come back there.
+        target->move(left.topLeft() + QPoint(15, 10));
+        const QRect moved = target->geometry();
+        if (auto *shell = qobject_cast<ToolWindowShell *>(target))
+            QTest::mousePress(shell->tab(ToolTab::Vexilon), Qt::LeftButton);
+        else
+            QTest::mousePress(m_pGlobalVexilonMacSettings->VexilonToolTab, Qt::LeftButton);
+        QVERIFY(results->isVisible());
+        QVERIFY(!target->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QCOMPARE(results->geometry(), moved);
+        QVERIFY(results->VexilonTab->isDown());
+        QVERIFY(results->VexilonTab->styleSheet().contains("img_VexilonPressed.png"));
+
+        emit results->GoBack(false);
+        QVERIFY(m_home->isVisible());
+        m_SelectedDrive = nullptr;
+    }
+
+    void resultsHelpAndUpdateCheck()
+    {
+        writePrefs({{"UserCachesClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QScan *results = m_home->m_pScan;
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
+
+        QList<QUrl> opened;
+        vex::setUrlOpener([&opened](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+        pApp.bOnlineHelp = false;
+        const QString browser = pApp.strBrowserName;
+        pApp.strBrowserName.clear();
+        results->HelpButton->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toString(QUrl::FullyEncoded),
+                 QStringLiteral("file://") + m_root->path() + QStringLiteral("/My%20Help/help/Vexilon_fpr_Volume_Mac.htm"));
+        pApp.bOnlineHelp = true;
+        setLanguage(false, true);
+        results->HelpButton->click();
+        QCOMPARE(opened.size(), 1);   // no page for Japanese
+        setLanguage();
+        vex::setUrlOpener({});
+        pApp.strBrowserName = browser;
+
+        // Keyboard activation of the Preferences tab checks for updates.
+        const int checks = QCheckUpdate::checksStarted();
+        pApp.bUpdateCheckByUser = false;
+        emit results->PreferencesTab->clicked();
+        QVERIFY(results->m_pCheckUpdate);
+        QCOMPARE(results->m_pCheckUpdate->parentWidget(), static_cast<QWidget *>(results));
+        QVERIFY(pApp.bUpdateCheckByUser);
+        QTRY_VERIFY(QCheckUpdate::checksStarted() > checks);
+        // Gone before its answer could ask anything.
+        delete results->m_pCheckUpdate.data();
+        QVERIFY(!results->m_pCheckUpdate);
+        emit results->GoBack(false);
         m_SelectedDrive = nullptr;
     }
 

@@ -59,8 +59,6 @@ private slots:
     {
         vextest::ScopedRoot root;
         const QString file = root.writeFile(versionPlist, fixtureVersionPlist());
-        if (!vex::readPlistFile(file).isValid())
-            QSKIP("this build has no plist reader yet");
 
         QCOMPARE(vex::productVersion(), "10.15.7");
         QCOMPARE(vex::productName(), "Mac OS X");

@@ -468,6 +468,11 @@ void TestPrefWindow::languageSwitch()
     QCOMPARE(w.SizeComboBox->currentIndex(), 4);   // thresholds survive the change
     QCOMPARE(w.width(), 1060);
     QCOMPARE(w.LabelPreference->text(), QStringLiteral("Allgemeine Einstellungen"));
+    // Everything the page names is named in the new language, as at a start in it.
+    QCOMPARE(w.ComboBoxLanguage->itemText(1), QStringLiteral("Deutsch"));
+    QCOMPARE(w.lineEditWeekMonth->text(),
+             QLocale(QLocale::German).dayName(QDate::currentDate().dayOfWeek(), QLocale::ShortFormat));
+    QCOMPARE(w.timeEdit->displayFormat(), QStringLiteral("HH:mm"));
     w.GetInitialSettings();   // the German word is recognised on loading
     QCOMPARE(w.SchedulerComboBox->currentIndex(), 1);
 

@@ -1,6 +1,7 @@
 // The caches, logs and system-junk trees: a real scan of a Mac-like tree with
 // hostile names fills them through the results window, and the system-junk
 // groups follow their rules when built from lists made by hand.
+#include "platform/Paths.h"
 #include "scan/FolderSize.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/CategoryTrees.h"
@@ -119,7 +120,8 @@ void checkGroup(QTreeWidgetItem *g, const Record *records, ulong root, bool kind
         QCOMPARE(row->text(ColSizeText), SizeText(r->llSize));
         QCOMPARE(RowNumber(row, ColParentId), RowNumber(g, ColRowId));
         QCOMPARE(row->checkState(ColName), Qt::Checked);
-        QVERIFY(shownToolTip(row->toolTip(ColName)).endsWith("FilePath: " + VisibleText(path)));
+        // Tool tips show the Mac path, not the host's root.
+        QVERIFY(shownToolTip(row->toolTip(ColName)).endsWith("FilePath: " + VisibleText(vex::displayPath(path))));
         const quint64 n = RowNumber(row, ColCountText);
         if (!kindCount)
             QCOMPARE(n, filesBelow(path));
@@ -205,6 +207,7 @@ private slots:
         QTreeWidgetItem *ios = group(caches, GroupiOSCache)->child(0);
         QCOMPARE(ios->text(ColName), RecordText(piOSCachesStart->wszName, piOSCachesStart->dwNameBytes) + "\n"
                                          + RecordFullPath(piOSCachesStart));
+        QVERIFY(!ios->toolTip(ColName).contains(env.root()));
         QCOMPARE(llCSSizeCache, userBytes + 1020 + qint64(RowNumber(group(caches, GroupiOSCache), ColRemainingSize)));
 
         // Logs.
@@ -288,7 +291,7 @@ private slots:
         QVERIFY(apps->isExpanded());
         QCOMPARE(RowNumber(apps, ColSizeBytes), 16ull);
         QCOMPARE(RowNumber(apps, ColCountText), 4ull);
-        QCOMPARE(shownToolTip(apps->child(0)->toolTip(ColName)), "Genius\n" + root.path() + "/Applications/Foo.app");
+        QCOMPARE(shownToolTip(apps->child(0)->toolTip(ColName)), QStringLiteral("Genius\n/Applications/Foo.app"));
 
         QTreeWidgetItem *dl = junk->topLevelItem(1);
         QCOMPARE(dl->childCount(), 2);

@@ -10,6 +10,7 @@
 #include "platform/UrlOpener.h"
 #include "update/QCheckUpdate.h"
 #include "preferences/MyButtonToolBar.h"
+#include "preferences/PrefGlobals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -422,6 +423,11 @@ void ToolWindowShell::showTabPress(ToolTab which)
         if (t != which)
             tab(t)->setDown(false);
     navigateTo(which);
+}
+
+void ToolWindowShell::showCleanUpWindow()
+{
+    handOverToCleanUp(this, windowNumber == 2 && pQScanWindow ? pQScanWindow : static_cast<QWidget *>(s_home));
 }
 
 void ToolWindowShell::OnShowPressImageVexilon() { showTabPress(ToolTab::Vexilon); }

@@ -153,6 +153,10 @@ protected:
     void showTabPress(ToolTab which);
     /// Where a press on a tab leads; nothing by default.
     virtual void navigateTo(ToolTab) {}
+    /// The clean-up tab of a tool window: back to the results window when the
+    /// tool was opened from there (windowNumber 2), else to the home window,
+    /// at this window's rectangle and with its clean-up tab selected.
+    void showCleanUpWindow();
 
     /// The window's help page.
     virtual QString helpTopic() const = 0;
