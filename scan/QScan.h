@@ -45,7 +45,7 @@ public:
     static QList<QScan *> Windows();
 
     /// Fills a category's tree from its worker's lists; `step` tells the large
-    /// file and duplicate builders their root (0) from their rows (1).
+    /// file and duplicate builders their root (0), their rows (1) and their end (2).
     using TreeBuilder = std::function<void(QScan &window, unsigned int count, unsigned int step)>;
     static void SetTreeBuilder(ScanCategory category, TreeBuilder builder);
 

@@ -404,8 +404,16 @@ void QScan::OnSystemJunksProcessFinish() { categoryFinished(ScanCategory::System
 void QScan::OnTrashLeftOversProcessFinish() { categoryFinished(ScanCategory::TrashLeftOvers); }
 void QScan::OnManageExtensionsProcessFinish() { categoryFinished(ScanCategory::Extensions); }
 void QScan::OnLanguagesFilesProcessFinish() { categoryFinished(ScanCategory::Languages); }
-void QScan::LargeFileProcessFinish(unsigned int) { categoryFinished(ScanCategory::LargeFiles); }
-void QScan::DuplicateFileProcessFinish() { categoryFinished(ScanCategory::Duplicates); }
+void QScan::LargeFileProcessFinish(unsigned int code)
+{
+    buildTree(ScanCategory::LargeFiles, code, 2);
+    categoryFinished(ScanCategory::LargeFiles);
+}
+void QScan::DuplicateFileProcessFinish()
+{
+    buildTree(ScanCategory::Duplicates, 0, 2);
+    categoryFinished(ScanCategory::Duplicates);
+}
 
 void QScan::OnPressTop()
 {

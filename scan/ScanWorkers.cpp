@@ -1,6 +1,8 @@
 #include "scan/ScanWorkers.h"
 
 #include "scan/categories/QThreadCache.h"
+#include "scan/categories/QThreadDuplicate.h"
+#include "scan/categories/QThreadLargeFiles.h"
 #include "scan/categories/QThreadLogs.h"
 #include "scan/categories/QThreadSystemJunks.h"
 
@@ -51,6 +53,32 @@ private:
     Thread m_thread;
 };
 
+/// The large-file and duplicate searches take their thresholds with the start
+/// call; they count as running until their final pass has ended them.
+class LargeFilesWorker : public ScanWorker
+{
+public:
+    QObject *signalSource() override { return &m_thread; }
+    void start(const CategoryStart &a) override { m_thread.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText); }
+    bool isRunning() const override { return m_thread.isRunning(); }
+    void waitForEnd() override { m_thread.wait(); }
+
+private:
+    QThreadLargeFiles m_thread;
+};
+
+class DuplicatesWorker : public ScanWorker
+{
+public:
+    QObject *signalSource() override { return &m_thread; }
+    void start(const CategoryStart &a) override { m_thread.OnDuplicateFileSelected(a.drive, a.dupSizeText); }
+    bool isRunning() const override { return m_thread.isRunning(); }
+    void waitForEnd() override { m_thread.wait(); }
+
+private:
+    QThreadDuplicate m_thread;
+};
+
 ScanWorkerFactory g_factories[kScanCategoryCount];
 
 std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
@@ -62,6 +90,10 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    case ScanCategory::LargeFiles:
+        return std::make_unique<LargeFilesWorker>();
+    case ScanCategory::Duplicates:
+        return std::make_unique<DuplicatesWorker>();
     default:
         return std::make_unique<EmptyCategoryWorker>(category);
     }

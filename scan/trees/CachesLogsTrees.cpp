@@ -182,6 +182,14 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Cache: return [](QScan &w, unsigned, unsigned) { BuildCachesTree(w); };
     case ScanCategory::Log: return [](QScan &w, unsigned, unsigned) { BuildLogsTree(w); };
     case ScanCategory::SystemJunk: return [](QScan &w, unsigned, unsigned) { BuildSystemJunkTree(w); };
+    case ScanCategory::LargeFiles:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildLargeRoot(w) : step == 1 ? BuildLargeBatch(w) : FinishLargeTree(w);
+        };
+    case ScanCategory::Duplicates:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildDuplicateRoot(w) : step == 1 ? BuildDuplicateBatch(w) : FinishDuplicateTree(w);
+        };
     default: return {};
     }
 }

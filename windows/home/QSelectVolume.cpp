@@ -746,6 +746,13 @@ void QSelectVolume::OnStart()
         if (ScanWorker *junk = scan->workerOf(ScanCategory::SystemJunk))
             connect(junk->signalSource(), SIGNAL(CSSystemJunkSize(qint64, QString)), this,
                     SLOT(OnCSSystemJunkSize(qint64, QString)), Qt::QueuedConnection);
+        // The large-file and duplicate polls report from this thread.
+        if (ScanWorker *large = scan->workerOf(ScanCategory::LargeFiles))
+            connect(large->signalSource(), SIGNAL(CSLargeSize(qint64, QString)), this,
+                    SLOT(OnCSLargeSize(qint64, QString)));
+        if (ScanWorker *dup = scan->workerOf(ScanCategory::Duplicates))
+            connect(dup->signalSource(), SIGNAL(CSDuplicateSize(qint64, QString)), this,
+                    SLOT(OnCSDuplicateSize(qint64, QString)));
     });
 }
 
