@@ -208,8 +208,10 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
 
     r.crashed = !r.timedOut && p.exitStatus() == QProcess::CrashExit;
     r.exitCode = (r.crashed || r.timedOut) ? -1 : p.exitCode();
-    r.rawOut = p.readAllStandardOutput();
-    r.out = splitLines(r.rawOut);
+    if (outputFile.isEmpty()) {
+        r.rawOut = p.readAllStandardOutput();
+        r.out = splitLines(r.rawOut);
+    }
     if (channels == Channels::Separate && outputFile.isEmpty())
         r.err = splitLines(p.readAllStandardError());
     return r;

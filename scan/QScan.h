@@ -101,6 +101,16 @@ public:
     QList<unsigned int> m_ProcessIdList;
     QString m_strMoveTargetFolder;
     QTreeWidgetItem *m_pLargeFileRoot = nullptr;
+    /// Root row of the universal-binary files in treeWidget; null without one.
+    QTreeWidgetItem *m_pUniversalRoot = nullptr;
+
+    /// The folder whose icon a file's row shows: the bundle folder (with a
+    /// trailing "/") of a path with a "Contents" component, else the path.
+    static QString GetPathOfIcon(const QString &path);
+    /// True when `file` names the architecture in the description part of a
+    /// line about the file (i386 / ppc).
+    static bool CheckIfUniversalOrIntelBinary(const QString &path);
+    static bool CheckIfUniversalOrPPCBinaary(const QString &path);
 
     MyButton *MemoryTab = nullptr;
     MyButton *UninstallTab = nullptr;
@@ -195,6 +205,13 @@ private slots:
     void DuplicateRoot();
     void DuplicateTree();
     void OnCreateLanguagesTree(unsigned int languages, unsigned int files);
+    // Universal binaries: nothing starts their search, so nothing reaches these.
+    void UniversalRoot();
+    void UniversalFileTree();
+    void UniversalProcessFinish(unsigned int code);
+    void OnCreateUniversalFilesTree(unsigned int, unsigned int);
+    void OnSetMaxProgress(unsigned int);
+    void OnSetProgressValue(unsigned int, unsigned int);
 
     // Tree-building progress (the bar is kept hidden).
     void CSCacheProcessStart();

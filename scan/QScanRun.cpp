@@ -129,6 +129,7 @@ void QScan::StartVexilonMacScan()
     const ScanThresholds limits = links.thresholds();
     CategoryStart args;
     args.drive = pSelectedDrive;
+    args.bootVolume = bBootVolume;
 
     // The started flag goes up with the start call, so a category whose start
     // signal is still queued keeps the scan open.

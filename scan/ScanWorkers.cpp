@@ -59,7 +59,7 @@ class LargeFilesWorker : public ScanWorker
 {
 public:
     QObject *signalSource() override { return &m_thread; }
-    void start(const CategoryStart &a) override { m_thread.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText); }
+    void start(const CategoryStart &a) override { m_thread.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText, a.bootVolume); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
 
@@ -71,7 +71,7 @@ class DuplicatesWorker : public ScanWorker
 {
 public:
     QObject *signalSource() override { return &m_thread; }
-    void start(const CategoryStart &a) override { m_thread.OnDuplicateFileSelected(a.drive, a.dupSizeText); }
+    void start(const CategoryStart &a) override { m_thread.OnDuplicateFileSelected(a.drive, a.dupSizeText, a.bootVolume); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
 

@@ -34,8 +34,7 @@ QString RecordPath(const QByteArray &record)
 
 bool UnderSearchRoot(const QString &path, const QStringList &roots)
 {
-    if (!path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))
-        || QDir::cleanPath(path) != path)
+    if (!path.startsWith(QLatin1Char('/')) || QDir::cleanPath(path) != path)
         return false;
     for (QString root : roots) {
         if (root.isEmpty())

@@ -17,8 +17,8 @@ QList<QByteArray> ReadNewRecords(const QString &file, qint64 &offset);
 /// A record as a path: the bytes decoded as the file system encodes names.
 QString RecordPath(const QByteArray &record);
 
-/// True when `path` is clean (no "." or ".." component, no doubled "/", no
-/// line end) and lies below one of `roots` (or is one of them).
+/// True when `path` is clean (no "." or ".." component, no doubled "/") and
+/// lies below one of `roots` (or is one of them).
 bool UnderSearchRoot(const QString &path, const QStringList &roots);
 
 /// What lstat tells of a found file: a regular file that is not a link.

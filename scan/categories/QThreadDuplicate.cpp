@@ -42,10 +42,10 @@ QStringList QThreadDuplicate::SearchFolders(bool bootVolume, const QString &moun
     return folders;
 }
 
-void QThreadDuplicate::OnDuplicateFileSelected(void *drive, QString minimumSize)
+void QThreadDuplicate::OnDuplicateFileSelected(void *drive, QString minimumSize, bool bootWithoutDrive)
 {
     // The drive list may be rebuilt during the scan: only its flag is kept.
-    m_bootVolume = drive && static_cast<const Drive *>(drive)->bBootVolume != 0;
+    m_bootVolume = drive ? static_cast<const Drive *>(drive)->bBootVolume != 0 : bootWithoutDrive;
     m_minimumText = minimumSize;
     m_minimumSize = qMax<qint64>(0, minimumSize.toLongLong());
     m_scanType = strScanType;

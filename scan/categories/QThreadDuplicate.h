@@ -21,7 +21,8 @@ public:
 
     /// Start call of the results window, once per scan; `minimumSize` is the
     /// smallest size in bytes as decimal text.
-    void OnDuplicateFileSelected(void *drive, QString minimumSize);
+    /// Without a Drive record, `bootWithoutDrive` tells the volume.
+    void OnDuplicateFileSelected(void *drive, QString minimumSize, bool bootWithoutDrive = false);
 
     /// Milliseconds between two polls (10000); tests shorten it.
     static int pollIntervalMs;

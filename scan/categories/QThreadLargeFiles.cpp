@@ -57,10 +57,10 @@ QStringList QThreadLargeFiles::FindArguments(const QStringList &folders, const Q
     return args;
 }
 
-void QThreadLargeFiles::OnLargeFilesSelected(void *drive, QString days, QString size)
+void QThreadLargeFiles::OnLargeFilesSelected(void *drive, QString days, QString size, bool bootWithoutDrive)
 {
     // The drive list may be rebuilt during the scan: only its flag is kept.
-    m_bootVolume = drive && static_cast<const Drive *>(drive)->bBootVolume != 0;
+    m_bootVolume = drive ? static_cast<const Drive *>(drive)->bBootVolume != 0 : bootWithoutDrive;
     m_days = days;
     m_size = size;
     m_minDays = days.toLongLong();

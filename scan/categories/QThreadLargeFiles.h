@@ -21,7 +21,8 @@ public:
 
     /// Start call of the results window, once per scan: `days` the age
     /// threshold, `size` the size threshold in bytes followed by "c".
-    void OnLargeFilesSelected(void *drive, QString days, QString size);
+    /// Without a Drive record, `bootWithoutDrive` tells the volume.
+    void OnLargeFilesSelected(void *drive, QString days, QString size, bool bootWithoutDrive = false);
 
     /// Lists the visible top level of `root` (host folder) into the progress
     /// list, leaving regular files out; returns the number kept.
