@@ -53,18 +53,13 @@ void QThreadDuplicate::OnDuplicateFileSelected(void *drive, QString minimumSize,
     m_folders = SearchFolders(m_bootVolume, strSelectedVolumeMountPoint);
     nDuplicateCheckOnce = 0;
     m_offset = 0;
-    m_ended = false;
     bIsDuplicateTree = false;
     FreeNodes(pDupEntryStart, pDupEntryEnd);
     const QString tag = QString::number(quintptr(this), 16);
     m_scriptFile = vex::scratchFile(QStringLiteral(".DupScpt-") + tag);
     m_outputFile = vex::scratchFile(QStringLiteral(".DupTempFile-") + tag);
     bDuplicateProcessing = true;
-    if (!m_pollTimer) {
-        m_pollTimer = new QTimer(this);
-        connect(m_pollTimer, SIGNAL(timeout()), this, SLOT(OnDuplicateFileTimer()));
-    }
-    m_pollTimer->start(pollIntervalMs);
+    m_poll.start(this, SLOT(OnDuplicateFileTimer()), pollIntervalMs);
     StartCategory();
 }
 
@@ -178,15 +173,12 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
 
 void QThreadDuplicate::OnDuplicateFileTimer()
 {
-    // One pass at a time: events run inside a pass, and a tick they deliver
-    // must not start another pass or the final pass.
-    if (m_passRunning || m_ended || bIsDuplicateTree)
+    if (bIsDuplicateTree || !m_poll.enter())
         return;
     if (!bDuplicateProcessing.load()) {
         GetLastEntryTree();
         return;
     }
-    m_passRunning = true;
     bIsDuplicateTree = true;
     const QList<QList<QByteArray>> groups = vexscan::ReadNewGroups(m_outputFile, m_offset, dupscript::GroupEnd());
     emit GetDuplicateFilesInfo();
@@ -198,14 +190,12 @@ void QThreadDuplicate::OnDuplicateFileTimer()
     }
     // The tree slot has copied the batch when the emission returns.
     bIsDuplicateTree = false;
-    m_passRunning = false;
+    m_poll.leave();
 }
 
 void QThreadDuplicate::GetLastEntryTree()
 {
-    m_passRunning = true;
-    if (m_pollTimer)
-        m_pollTimer->stop();
+    m_poll.stopTicks();
     if (!bScanStop.load()) {
         const QList<QList<QByteArray>> groups =
             vexscan::ReadNewGroups(m_outputFile, m_offset, dupscript::GroupEnd());
@@ -224,13 +214,7 @@ void QThreadDuplicate::EndSearch()
         if (!f.isEmpty())
             QFile::remove(f);
     }
-    if (m_pollTimer) {
-        m_pollTimer->stop();
-        m_pollTimer->deleteLater();
-        m_pollTimer = nullptr;
-    }
+    m_poll.end();
     bIsDuplicateTree = false;
-    m_ended = true;
-    m_passRunning = false;
     emit OnDuplicateFileProcessFinish();
 }

@@ -6,9 +6,7 @@
 // the finder has ended runs the final pass, which ends the category.
 #include "scan/categories/DuplicateScript.h"
 #include "scan/categories/QCategoryWorker.h"
-
-#include <QPointer>
-#include <QTimer>
+#include "scan/categories/SearchPoll.h"
 
 #include <atomic>
 
@@ -31,7 +29,7 @@ public:
     static QStringList SearchFolders(bool bootVolume, const QString &mountPoint);
 
     bool searchRunning() const { return bDuplicateProcessing.load(); }
-    bool categoryEnded() const { return m_ended; }
+    bool categoryEnded() const { return m_poll.ended(); }
 
 signals:
     void OnTreeShow();
@@ -76,9 +74,7 @@ private:
     QString m_scriptFile;
     QString m_outputFile;
     qint64 m_offset = 0;
-    QPointer<QTimer> m_pollTimer;
+    SearchPoll m_poll;
     quint32 nDuplicateCheckOnce = 0;
     std::atomic<bool> bDuplicateProcessing{false};
-    bool m_passRunning = false;
-    bool m_ended = false;
 };

@@ -71,7 +71,6 @@ void QThreadLargeFiles::OnLargeFilesSelected(void *drive, QString days, QString 
     nCheckOnce = 0;
     m_progressMax = m_progressValue = 0;
     m_offset = 0;
-    m_ended = false;
     FreeNodes(pLargeFileStart, pLargeFileEnd);
     strLargeFilterList.clear();
     GetUserName();
@@ -81,11 +80,7 @@ void QThreadLargeFiles::OnLargeFilesSelected(void *drive, QString days, QString 
     m_outputFile = vex::scratchFile(QStringLiteral(".LargeTempFile-%1").arg(quintptr(this), 0, 16));
     bIsLargeProcessing = false;
     bLargeFileProcessing = true;
-    if (!m_pollTimer) {
-        m_pollTimer = new QTimer(this);
-        connect(m_pollTimer, SIGNAL(timeout()), this, SLOT(OnLargeFileTimer()));
-    }
-    m_pollTimer->start(pollIntervalMs);
+    m_poll.start(this, SLOT(OnLargeFileTimer()), pollIntervalMs);
     StartCategory();
 }
 
@@ -205,15 +200,12 @@ quint64 QThreadLargeFiles::MakeRecords(const QStringList &paths, bool finalPass)
 
 void QThreadLargeFiles::OnLargeFileTimer()
 {
-    // One pass at a time: events run inside a pass, and a tick they deliver
-    // must not start another pass or the final pass.
-    if (m_passRunning || m_ended || bIsLargeProcessing)
+    if (bIsLargeProcessing || !m_poll.enter())
         return;
     if (!bLargeFileProcessing.load()) {
         GetLastEntryTree();
         return;
     }
-    m_passRunning = true;
     bIsLargeProcessing = true;
     const QStringList paths = TakeNewPaths();
     if (!paths.isEmpty()) {
@@ -223,14 +215,12 @@ void QThreadLargeFiles::OnLargeFileTimer()
     }
     // The tree slot has taken the batch when the emission returns.
     bIsLargeProcessing = false;
-    m_passRunning = false;
+    m_poll.leave();
 }
 
 void QThreadLargeFiles::GetLastEntryTree()
 {
-    m_passRunning = true;
-    if (m_pollTimer)
-        m_pollTimer->stop();
+    m_poll.stopTicks();
 
     // Device backups: a sub-folder of the user's backup folder with an
     // Info.plist that names the device, larger than the size threshold.
@@ -299,14 +289,7 @@ void QThreadLargeFiles::EndSearch(uint code)
 {
     if (code != kStoppedUnread && !m_outputFile.isEmpty())
         QFile::remove(m_outputFile);
-    // The timer's own timeout may be running this pass: it goes later.
-    if (m_pollTimer) {
-        m_pollTimer->stop();
-        m_pollTimer->deleteLater();
-        m_pollTimer = nullptr;
-    }
+    m_poll.end();
     bIsLargeProcessing = false;
-    m_ended = true;
-    m_passRunning = false;
     emit OnLargeFileProcessFinish(code);
 }

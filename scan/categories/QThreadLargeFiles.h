@@ -6,9 +6,7 @@
 // the first poll after `find` has ended runs the final pass, which ends the
 // category.
 #include "scan/categories/QCategoryWorker.h"
-
-#include <QPointer>
-#include <QTimer>
+#include "scan/categories/SearchPoll.h"
 
 #include <atomic>
 
@@ -39,7 +37,7 @@ public:
     /// True while `find` runs.
     bool searchRunning() const { return bLargeFileProcessing.load(); }
     /// True once the final pass has ended the category.
-    bool categoryEnded() const { return m_ended; }
+    bool categoryEnded() const { return m_poll.ended(); }
     QString outputFile() const { return m_outputFile; }
 
 signals:
@@ -85,12 +83,10 @@ private:
     QStringList m_folders;
     QString m_outputFile;
     qint64 m_offset = 0;
-    QPointer<QTimer> m_pollTimer;
+    SearchPoll m_poll;
     quint32 m_progressMax = 0;
     quint32 m_progressValue = 0;
     QStringList strLargeFilterList;
     quint32 nCheckOnce = 0;
     std::atomic<bool> bLargeFileProcessing{false};
-    bool m_passRunning = false;
-    bool m_ended = false;
 };

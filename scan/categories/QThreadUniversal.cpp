@@ -123,18 +123,13 @@ void QThreadUniversal::OnUniversalSelected(void *drive, const QStringList &folde
     llUniversalOffset = 0;
     nUniversalCheckOnce = 0;
     m_recorded.clear();
-    m_ended = false;
     FreeNodes(pUniversalBinaryStart, pUniversalBinaryEnd);
     const QString tag = QString::number(quintptr(this), 16);
     m_listFile = vex::scratchFile(QStringLiteral(".UniversalBinary-") + tag);
     m_outputFile = vex::scratchFile(QStringLiteral(".UniversalTempFile-") + tag);
     QFile::remove(m_outputFile);
     bUniversalFileProcessing = true;
-    if (!m_pollTimer) {
-        m_pollTimer = new QTimer(this);
-        connect(m_pollTimer, SIGNAL(timeout()), this, SLOT(OnUniversalFileTimer()));
-    }
-    m_pollTimer->start(pollIntervalMs);
+    m_poll.start(this, SLOT(OnUniversalFileTimer()), pollIntervalMs);
     StartCategory();
 }
 
@@ -237,34 +232,26 @@ bool QThreadUniversal::TakeBatch(bool finalPass)
 
 void QThreadUniversal::OnUniversalFileTimer()
 {
-    if (m_passRunning || m_ended || bIsUniversalProcessing)
+    if (bIsUniversalProcessing || !m_poll.enter())
         return;
     if (!bUniversalFileProcessing.load()) {
         GetLastEntryTree();
         return;
     }
-    m_passRunning = true;
     bIsUniversalProcessing = true;
     TakeBatch(false);
     bIsUniversalProcessing = false;
-    m_passRunning = false;
+    m_poll.leave();
 }
 
 void QThreadUniversal::GetLastEntryTree()
 {
-    m_passRunning = true;
-    if (m_pollTimer)
-        m_pollTimer->stop();
+    m_poll.stopTicks();
     TakeBatch(true);
     for (const QString &f : {m_listFile, m_outputFile}) {
         if (!f.isEmpty())
             QFile::remove(f);
     }
-    if (m_pollTimer) {
-        m_pollTimer->deleteLater();
-        m_pollTimer = nullptr;
-    }
-    m_ended = true;
-    m_passRunning = false;
+    m_poll.end();
     emit OnUniversalProcessFinish(m_progressMax);
 }

@@ -5,10 +5,9 @@
 // about each; a poll in the GUI thread parses the kept report lines into
 // batches of UniversalBinaryNode records.
 #include "scan/categories/QCategoryWorker.h"
+#include "scan/categories/SearchPoll.h"
 
-#include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -48,7 +47,7 @@ public:
     void OnUniversalSelected(void *drive, const QStringList &folders, const QString &mountPoint);
 
     static int pollIntervalMs;
-    bool categoryEnded() const { return m_ended; }
+    bool categoryEnded() const { return m_poll.ended(); }
 
 signals:
     void GetBinaryFilesInformation();
@@ -84,12 +83,10 @@ private:
     QString m_listFile;
     QString m_outputFile;
     qint64 llUniversalOffset = 0;
-    QPointer<QTimer> m_pollTimer;
+    SearchPoll m_poll;
     quint32 m_progressMax = 0;
     quint32 m_progressValue = 0;
     QStringList strUniversalFilterList;
     QSet<QString> m_recorded;
     std::atomic<bool> bUniversalFileProcessing{false};
-    bool m_passRunning = false;
-    bool m_ended = false;
 };

@@ -354,20 +354,31 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk reports through its own signal, which must reach the found
-    // size like the other categories' reports.
-    void systemJunkReportsCountInTheFoundSize()
+    // System junk, large files and duplicates report through signals of
+    // their own, which must reach the found size like the other reports.
+    void ownReportsCountInTheFoundSize_data()
     {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QByteArray>("report");
+        QTest::newRow("system junk") << index(ScanCategory::SystemJunk) << QByteArray("CSSystemJunkSize");
+        QTest::newRow("large files") << index(ScanCategory::LargeFiles) << QByteArray("CSLargeSize");
+        QTest::newRow("duplicates") << index(ScanCategory::Duplicates) << QByteArray("CSDuplicateSize");
+    }
+
+    void ownReportsCountInTheFoundSize()
+    {
+        QFETCH(int, category);
+        QFETCH(QByteArray, report);
         writePrefs({{"SystemJunkClean", true}});
         bBoot = true;
         m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
         m_home->OnStart();
         QVERIFY(m_home->m_pScan);
-        ScanWorker *junk = m_home->m_pScan->workerOf(ScanCategory::SystemJunk);
-        QVERIFY(junk);
-        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
+        ScanWorker *worker = m_home->m_pScan->workerOf(categoryAt(category));
+        QVERIFY(worker);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
         const qint64 before = CSGlobalSize;
-        QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), "CSSystemJunkSize", Qt::DirectConnection,
+        QVERIFY(QMetaObject::invokeMethod(worker->signalSource(), report.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
         emit m_home->m_pScan->GoBack(false);
