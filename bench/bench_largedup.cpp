@@ -5,6 +5,7 @@
 //    some files equal, one class of distinct files of one size holding a
 //    tenth of the tree) against `jdupes -r` and `rmlint`.
 // Prints the best times and their ratios. Needs jdupes and rmlint.
+// Usage: bench_largedup [large|dup] (both when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -18,6 +19,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -97,17 +99,21 @@ bool makeDuplicateTree(const QString &users, int files)
     return true;
 }
 
-double bestOf(int runs, const std::function<bool()> &fn)
+/// Runs the contenders in turn, `runs` rounds, so a change of the machine's
+/// load reaches each alike; the best time of each (-1 when one failed).
+QVector<double> bestOf(int runs, const QVector<std::function<bool()>> &fns)
 {
-    double best = -1;
+    QVector<double> best(fns.size(), -1);
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!fn())
-            return -1;
-        const double s = t.nsecsElapsed() / 1e9;
-        if (best < 0 || s < best)
-            best = s;
+        for (int f = 0; f < fns.size(); ++f) {
+            QElapsedTimer t;
+            t.start();
+            if (!fns[f]())
+                return QVector<double>(fns.size(), -1);
+            const double s = t.nsecsElapsed() / 1e9;
+            if (best[f] < 0 || s < best[f])
+                best[f] = s;
+        }
     }
     return best;
 }
@@ -163,22 +169,29 @@ int main(int argc, char **argv)
     if (!base.isValid())
         return 1;
 
-    // Large files.
-    const QString largeRoot = base.path() + QStringLiteral("/large");
-    qputenv("VEXILON_ROOT", QFile::encodeName(largeRoot));
-    std::printf("making 300,000 files...\n");
-    std::fflush(stdout);
-    if (!makeLargeTree(largeRoot + QStringLiteral("/Users")))
-        return 1;
-    int found = 0;
-    const double ours = bestOf(5, [&] { return (found = largeSearch()) > 0; });
-    const double find = bestOf(5, [&] {
-        const vex::RunResult r =
-            vex::runTool(QStringLiteral("/usr/bin/find"), {largeRoot, QStringLiteral("-size"), QStringLiteral("+100M")});
-        return r.ok() && r.out.size() == 12;
-    });
-    std::printf("large files: search %.3f s (%d found), find -size +100M %.3f s, ratio %.2f\n", ours, found, find,
-                ours / find);
+    const QString part = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (part != QLatin1String("dup")) {
+        // Large files.
+        const QString largeRoot = base.path() + QStringLiteral("/large");
+        qputenv("VEXILON_ROOT", QFile::encodeName(largeRoot));
+        std::printf("making 300,000 files...\n");
+        std::fflush(stdout);
+        if (!makeLargeTree(largeRoot + QStringLiteral("/Users")))
+            return 1;
+        int found = 0;
+        const QVector<double> large = bestOf(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
+            const vex::RunResult r =
+                vex::runTool(QStringLiteral("/usr/bin/find"), {largeRoot, QStringLiteral("-size"), QStringLiteral("+100M")});
+            return r.ok() && r.out.size() == 12;
+        }});
+        const double ours = large[0], find = large[1];
+        std::printf("large files: search %.3f s (%d found), find -size +100M %.3f s, ratio %.2f\n", ours, found, find,
+                    ours / find);
+        std::fflush(stdout);
+        QDir(largeRoot).removeRecursively();
+    }
+    if (part == QLatin1String("large"))
+        return 0;
 
     // Duplicates.
     double previous = 0;
@@ -190,17 +203,16 @@ int main(int argc, char **argv)
             return 1;
         const int runs = files > 20000 ? 2 : 3;
         int records = 0;
-        const double dup = bestOf(runs, [&] { return (records = duplicateSearch()) > 0; });
-        const double jd = bestOf(runs, [&] {
+        const QVector<double> t = bestOf(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
             return vex::runTool(QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
                                 vex::Channels::Separate, -1).started;
-        });
-        const double rm = bestOf(runs, [&] {
+        }, [&] {
             return vex::runTool(QStringLiteral("/usr/bin/rmlint"),
                                 {QStringLiteral("-T"), QStringLiteral("df"), QStringLiteral("-o"),
                                  QStringLiteral("fdupes:/dev/null"), users},
                                 vex::Channels::Separate, -1).started;
-        });
+        }});
+        const double dup = t[0], jd = t[1], rm = t[2];
         std::printf("duplicates, %d files: search %.3f s (%d listed), jdupes -r %.3f s, rmlint %.3f s, "
                     "ratio to jdupes %.2f, to rmlint %.2f",
                     files, dup, records, jd, rm, dup / jd, dup / rm);

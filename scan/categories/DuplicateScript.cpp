@@ -42,10 +42,9 @@ sub open_file {
     return -f $fh ? $fh : undef;
 }
 
-sub mac_components {
+sub mac_path {
     my ($path) = @_;
-    $path = substr($path, length $root) if length $root && index($path, $root) == 0;
-    return splitdir($path);
+    return length $root && index($path, $root) == 0 ? substr($path, length $root) : $path;
 }
 
 sub find_duplicated_files (&@) {
@@ -70,17 +69,13 @@ const char *const kStrictBody = R"PERL((-f _) && (not -l _) && push @{$files{-s 
     }
 }
 
-sub edge_digest {
-    my ($path, $size) = @_;
+sub head_block {
+    my ($path) = @_;
     my $fh = open_file($path) or return;
-    my ($head, $tail) = ('', '');
+    my $head = '';
     sysread($fh, $head, 4096);
-    if ($size > 4096) {
-        my $rest = $size - 4096 < 4096 ? $size - 4096 : 4096;
-        sysseek($fh, $size - $rest, 0) and sysread($fh, $tail, $rest);
-    }
     close $fh;
-    return Digest::SHA::sha1($head . "\0" . $tail);
+    return $head;
 }
 
 sub full_digest {
@@ -96,10 +91,26 @@ sub same_content {
     my ($a, $b) = @_;
     my $fa = open_file($a) or return -1;
     my $fb = open_file($b) or return -1;
-    my $r = compare($fa, $fb);
+    my $r = compare($fa, $fb, 65536);
     close $fa;
     close $fb;
     return $r;
+}
+
+# Each path and every later path equal to it, as long as two are left.
+sub confirmed {
+    my @rest = @_;
+    my @groups;
+    while (@rest > 1) {
+        my $first = shift @rest;
+        my (@same, @other);
+        for my $p (@rest) {
+            if (same_content($first, $p) == 0) { push @same, $p } else { push @other, $p }
+        }
+        push @groups, [sort ($first, @same)] if @same;
+        @rest = @other;
+    }
+    return @groups;
 }
 
 sub buckets {
@@ -114,24 +125,16 @@ sub buckets {
     return grep { @$_ > 1 } map { $by{$_} } @order;
 }
 
+# Two files are compared at once; more are sorted by their first block and,
+# where that is not the whole file, by a digest of their content, so that a
+# comparison is only made between files that are very likely equal.
 sub content_groups {
     my ($size, @paths) = @_;
+    return confirmed(@paths) if @paths == 2;
     my @groups;
-    for my $edge (buckets(sub { edge_digest($_[0], $size) }, @paths)) {
-        # Up to two blocks the edge digest has read the whole file.
-        my @whole = $size > 8192 ? buckets(\&full_digest, @$edge) : ($edge);
-        for my $bucket (@whole) {
-            my @rest = @$bucket;
-            while (@rest > 1) {
-                my $first = shift @rest;
-                my (@same, @other);
-                for my $p (@rest) {
-                    if (same_content($first, $p) == 0) { push @same, $p } else { push @other, $p }
-                }
-                push @groups, [sort ($first, @same)] if @same;
-                @rest = @other;
-            }
-        }
+    for my $head (buckets(\&head_block, @paths)) {
+        my @whole = ($size > 4096 && @$head > 2) ? buckets(\&full_digest, @$head) : ($head);
+        push @groups, confirmed(@$_) for @whole;
     }
     return @groups;
 }
@@ -189,7 +192,7 @@ QByteArray Script(const Variant &variant, qint64 minimumSize)
     s += "        return if ((-s _) < ";
     s += QByteArray::number(qMax<qint64>(0, minimumSize));
     s += ");\n";
-    s += "        my @c = mac_components($_);\n";
+    s += "        my @c = splitdir(mac_path($_));\n";
     if (!variant.withApps) {
         s += skipLine("\\.app\\z", false);
         s += skipLine("System", false);
