@@ -1,6 +1,7 @@
 // The large-file search from start to end: `find` through the runner over a
 // Mac-like tree, the found paths checked again, the device backups, the
 // exclusion list of the final pass and the end codes.
+#include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/categories/QThreadLargeFiles.h"
 #include "tests/scan/ScanFixture.h"
@@ -129,12 +130,24 @@ private slots:
             QCOMPARE(run.codes, QList<uint>{22222});
             QCOMPARE(run.roots, 0);
         }
+        // A stop while `find` runs ends our own child; the category still
+        // ends, once, with nothing taken.
         put(env.home(QStringLiteral("/Documents/big")), 9000, 40);
-        bScanStop = true;
+        for (int i = 0; i < 2000; ++i)
+            makeFile(env.home(QStringLiteral("/Documents/many/%1/f").arg(i)), 1);
         QThreadLargeFiles worker;
-        const Run run = runSearch(worker, "10", "4096c");
-        QCOMPARE(run.codes.size(), 1);
-        QVERIFY(run.paths.isEmpty());
+        QList<uint> codes;
+        int trees = 0;
+        connect(&worker, &QThreadLargeFiles::OnLargeFileTree, [&] { ++trees; });
+        connect(&worker, &QThreadLargeFiles::OnLargeFileProcessFinish, [&](uint c) { codes << c; });
+        worker.OnLargeFilesSelected(nullptr, "10", "4096c", true);
+        bScanStop = true;
+        QTRY_VERIFY_WITH_TIMEOUT((vex::stopOwnChildren(), !codes.isEmpty()), 60000);
+        worker.wait();
+        QCoreApplication::processEvents();
+        QCOMPARE(codes.size(), 1);
+        QCOMPARE(trees, 0);
+        QCOMPARE(vex::runningChildCount(), 0);
     }
 
     void deviceBackupsAboveTheThreshold()

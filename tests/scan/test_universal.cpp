@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(calls, 2);
     }
 
+    void findArguments()
+    {
+        const QStringList tail{"-perm", "-u+x", "!", "-type", "d", "-print0"};
+        // A lone "/" is the volume's own mount point when it lies under /Volumes.
+        QCOMPARE(universal::FindArguments({"/"}, false, "/Volumes/Backup"), QStringList{"/Volumes/Backup"} + tail);
+        QCOMPARE(universal::FindArguments({"/Applications", "/Users/it's"}, true, "/"),
+                 QStringList({"/Applications", "/Users/it's"}) + tail);
+        const QStringList whole = universal::FindArguments({}, false, "/Volumes/Disk");
+        QCOMPARE(whole.mid(0, 4), QStringList({"/Volumes/Disk", "!", "-path", "/Volumes/Disk/Developer*"}));
+        QCOMPARE(whole.size(), 1 + 7 * 3 + tail.size());
+        QCOMPARE(universal::Wanted(true), QString("i386"));
+        QCOMPARE(universal::Wanted(false), QString("ppc"));
+    }
+
     void pathOfIcon_data()
     {
         QTest::addColumn<QString>("path");
