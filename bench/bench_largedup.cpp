@@ -9,6 +9,7 @@
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
+#include "scan/categories/DuplicateScript.h"
 #include "scan/categories/QThreadDuplicate.h"
 #include "scan/categories/QThreadLargeFiles.h"
 
@@ -202,8 +203,18 @@ int main(int argc, char **argv)
         if (!makeDuplicateTree(users, files))
             return 1;
         const int runs = files > 20000 ? 2 : 3;
+        // The finder alone, without the worker around it, to tell the two apart.
+        const QString script = base.path() + QStringLiteral("/finder.pl");
+        QFile scriptFile(script);
+        if (!scriptFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        scriptFile.write(dupscript::Script({dupscript::Grouping::Content, true, true}, 1));
+        scriptFile.close();
         int records = 0;
         const QVector<double> t = bestOf(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
+            return vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1)
+                .ok();
+        }, [&] {
             return vex::runTool(QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
                                 vex::Channels::Separate, -1).started;
         }, [&] {
@@ -212,10 +223,10 @@ int main(int argc, char **argv)
                                  QStringLiteral("fdupes:/dev/null"), users},
                                 vex::Channels::Separate, -1).started;
         }});
-        const double dup = t[0], jd = t[1], rm = t[2];
-        std::printf("duplicates, %d files: search %.3f s (%d listed), jdupes -r %.3f s, rmlint %.3f s, "
-                    "ratio to jdupes %.2f, to rmlint %.2f",
-                    files, dup, records, jd, rm, dup / jd, dup / rm);
+        const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
+        std::printf("duplicates, %d files: search %.3f s (%d listed; the finder alone %.3f s), jdupes -r %.3f s, "
+                    "rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
+                    files, dup, records, finder, jd, rm, dup / jd, dup / rm);
         if (previous > 0)
             std::printf(", growth %.2fx for 4x files", dup / previous);
         std::printf("\n");

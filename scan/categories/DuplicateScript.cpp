@@ -69,13 +69,13 @@ const char *const kStrictBody = R"PERL((-f _) && (not -l _) && push @{$files{-s 
     }
 }
 
-sub head_block {
+sub head_digest {
     my ($path) = @_;
     my $fh = open_file($path) or return;
     my $head = '';
     sysread($fh, $head, 4096);
     close $fh;
-    return $head;
+    return Digest::SHA::sha1($head);
 }
 
 sub full_digest {
@@ -132,7 +132,7 @@ sub content_groups {
     my ($size, @paths) = @_;
     return confirmed(@paths) if @paths == 2;
     my @groups;
-    for my $head (buckets(\&head_block, @paths)) {
+    for my $head (buckets(\&head_digest, @paths)) {
         my @whole = ($size > 4096 && @$head > 2) ? buckets(\&full_digest, @$head) : ($head);
         push @groups, confirmed(@$_) for @whole;
     }

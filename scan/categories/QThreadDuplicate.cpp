@@ -140,7 +140,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
         for (const QByteArray &record : group) {
             if (bScanStop.load())
                 return k;
-            QCoreApplication::processEvents();
+            m_poll.pumpEvents();
             const QString path = vexscan::RecordPath(record);
             if (!vexscan::UnderSearchRoot(path, m_folders))
                 continue;

@@ -173,7 +173,7 @@ quint64 QThreadLargeFiles::MakeRecords(const QStringList &paths, bool finalPass)
     for (const QString &path : paths) {
         if (bScanStop.load())
             break;
-        QCoreApplication::processEvents();
+        m_poll.pumpEvents();
         if (finalPass && CheckIfIgnoreFromResults(path))
             continue;
         GetProgressStep(path);

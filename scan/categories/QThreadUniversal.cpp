@@ -202,7 +202,7 @@ bool QThreadUniversal::TakeBatch(bool finalPass)
     for (const QString &path : qAsConst(batch)) {
         if (bScanStop.load())
             break;
-        QCoreApplication::processEvents();
+        m_poll.pumpEvents();
         GetProgressStep(path);
         emit SetProgressValue(m_progressValue, m_progressMax);
         const vexscan::FoundFile file = vexscan::StatFoundFile(path);

@@ -3,6 +3,8 @@
 // GUI thread whose passes read the process's output. Events run inside a
 // pass, so a tick they deliver must not start a second pass; the final pass
 // ends the poll once, and the timer goes after the tick that may be running it.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -49,7 +51,18 @@ public:
     }
     bool ended() const { return m_ended; }
 
+    /// Lets pending events run during a pass, at most every few milliseconds:
+    /// the window stays responsive and a long batch is not slowed down.
+    void pumpEvents()
+    {
+        if (m_pump.isValid() && m_pump.elapsed() < 15)
+            return;
+        m_pump.start();
+        QCoreApplication::processEvents();
+    }
+
 private:
+    QElapsedTimer m_pump;
     QPointer<QTimer> m_timer;
     bool m_running = false;
     bool m_ended = false;
