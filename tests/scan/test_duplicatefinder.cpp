@@ -211,6 +211,11 @@ private slots:
                                 "-rf", "-f"};
         for (const QString &n : names)
             put(docs + n, 3000, 'd');
+        // A copy at the bottom of a deep tree.
+        QString deep = docs + "deep";
+        for (int i = 0; i < 200; ++i)
+            deep += "/d";
+        put(deep + "/copy", 3000, 'd');
         put(docs + "other", 3000, 'o');
         put(docs + "small", 10, 'd');
         put(docs + "small copy", 10, 'd');
@@ -238,15 +243,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
         worker.wait();
 
-        QStringList expected;
+        QStringList expected{deep + "/copy"};
         for (const QString &n : names)
             expected << docs + n;
         expected.sort();
         QCOMPARE(recorded.join('|'), expected.join('|'));
         QCOMPARE(openers, QStringList{expected.first()});
         QCOMPARE(roots, 1);
-        QCOMPARE(reported, 3000 * qint64(names.size()));
-        QCOMPARE(int(DuplicateFileCount), names.size());
+        QCOMPARE(reported, 3000 * qint64(expected.size()));
+        QCOMPARE(int(DuplicateFileCount), expected.size());
         QVERIFY(!recorded.contains(victim));
         env.verifyNothingRan();
         QCoreApplication::processEvents();
