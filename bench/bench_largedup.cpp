@@ -189,7 +189,6 @@ int main(int argc, char **argv)
         std::printf("large files: search %.3f s (%d found), find -size +100M %.3f s, ratio %.2f\n", ours, found, find,
                     ours / find);
         std::fflush(stdout);
-        QDir(largeRoot).removeRecursively();
     }
     if (part == QLatin1String("large"))
         return 0;

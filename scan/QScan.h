@@ -70,6 +70,9 @@ public:
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();
+    /// The last steps of a scan: labels cleared, clean-up button enabled,
+    /// selected size shown, completion, scan flag cleared.
+    void CompleteScan();
     void ShowSizeInfo();
     /// Shows the grand total of the selected bytes in TotalJunkLbl.
     void OnSizeInfoShow();

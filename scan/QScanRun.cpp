@@ -372,15 +372,7 @@ void QScan::categoryFinished(ScanCategory c)
         if (!otherDown)
             openCategoryPage(c);
         if (fullEnd) {
-            ScanningLabel->clear();
-            InfoLabel->clear();
-            RemoveFileButton->setEnabled(true);
-            ShowSizeInfo();
-            ScanProcessCompleted();
-            bStartScan = false;
-            if (treeWidget->topLevelItemCount() == 0)
-                DotLabel->hide();
-            ScanFinishInfo();
+            CompleteScan();
         } else {
             ShowSizeInfo();
             ScanningLabel->clear();
@@ -397,6 +389,19 @@ void QScan::categoryFinished(ScanCategory c)
         *u.shown = false;
     }
     OnShowPressImageVexilon();
+}
+
+void QScan::CompleteScan()
+{
+    ScanningLabel->clear();
+    InfoLabel->clear();
+    RemoveFileButton->setEnabled(true);
+    ShowSizeInfo();
+    ScanProcessCompleted();
+    bStartScan = false;
+    if (treeWidget->topLevelItemCount() == 0)
+        DotLabel->hide();
+    ScanFinishInfo();
 }
 
 void QScan::OnCacheProcessFinish() { categoryFinished(ScanCategory::Cache); }

@@ -49,6 +49,22 @@ bool passesFilter(const QString &name, const QString &path, const FilterLink *fi
     return prefs::filterKeepsFile(name, filters, exclude) && existsAt(path);
 }
 
+/// A checked row of one found file, its layout code "1" and its size kept.
+QTreeWidgetItem *addFileRow(QTreeWidgetItem *parent, const QString &name, const QString &path, qint64 bytes,
+                            int category)
+{
+    ResultRow::FileRow row;
+    row.name = name;
+    row.path = path;
+    row.bytes = bytes;
+    row.category = category;
+    row.toolTip = true;
+    QTreeWidgetItem *item = ResultRow::MakeFileRow(parent, row);
+    item->setText(ResultRow::ColLayoutCode, QStringLiteral("1"));
+    item->setText(ResultRow::ColEntrySize, QString::number(bytes));
+    return item;
+}
+
 void closeGroup(QTreeWidgetItem *group, qint64 bytes, quint64 count)
 {
     if (!group)
@@ -88,15 +104,8 @@ void BuildLargeBatch(QScan &w)
                 || passesFilter(n->strName, n->strPath, pFirstFilterLinkLarge, m_bExcludeFile_Large));
         if (shown) {
             TreeFrame::expandOnRow(root, root->childCount() + 1);
-            ResultRow::FileRow row;
-            row.name = n->strName;
-            row.path = n->strPath;
-            row.bytes = n->llSize;
-            row.category = ResultRow::CategoryLarge;
-            row.toolTip = true;
-            QTreeWidgetItem *item = ResultRow::MakeFileRow(root, row);
-            item->setText(ResultRow::ColLayoutCode, QStringLiteral("1"));
-            item->setText(ResultRow::ColEntrySize, QString::number(n->llSize));
+            QTreeWidgetItem *item =
+                addFileRow(root, n->strName, n->strPath, n->llSize, ResultRow::CategoryLarge);
             item->setText(ResultRow::ColParentId, QString::number(ResultRow::RowLarge));
             llLargeTotalSize += n->llSize;
             llCSSizeLarge = llLargeTotalSize;
@@ -184,15 +193,7 @@ void BuildDuplicateBatch(QScan &w)
         } else {
             dwDupSize += n->llSize;
         }
-        ResultRow::FileRow row;
-        row.name = n->strName;
-        row.path = n->strPath;
-        row.bytes = n->llSize;
-        row.category = ResultRow::CategoryDuplicate;
-        row.toolTip = true;
-        QTreeWidgetItem *item = ResultRow::MakeFileRow(group, row);
-        item->setText(ResultRow::ColLayoutCode, QStringLiteral("1"));
-        item->setText(ResultRow::ColEntrySize, QString::number(n->llSize));
+        QTreeWidgetItem *item = addFileRow(group, n->strName, n->strPath, n->llSize, ResultRow::CategoryDuplicate);
         item->setText(ResultRow::ColCountText, QString());
         item->setText(ResultRow::ColKeepFlag, kept ? QStringLiteral("1") : QStringLiteral("0"));
         if (kept) {

@@ -192,17 +192,8 @@ void QScan::UniversalProcessFinish(unsigned int)
         }
     }
     if (!(bLogStarted || bCacheStarted || bSystemJunkStarted || bTrashesLeftOversStarted || bManageExtensions
-          || bLargeFile || bDuplicateFile || bUniversal || bLanguages)) {
-        ScanningLabel->clear();
-        InfoLabel->clear();
-        RemoveFileButton->setEnabled(true);
-        ShowSizeInfo();
-        ScanProcessCompleted();
-        bStartScan = false;
-        if (treeWidget->topLevelItemCount() == 0)
-            DotLabel->hide();
-        ScanFinishInfo();
-    }
+          || bLargeFile || bDuplicateFile || bUniversal || bLanguages))
+        CompleteScan();
     setUniversalWidths(treeWidget);
     llUniversalTotalSize = 0;
 }
