@@ -598,7 +598,14 @@ void QScan::ConnectSinals()
     connect(this, SIGNAL(CSProcessStartLanguage()), this, SLOT(CSLanguageProcessStart()));
     connect(lang, SIGNAL(OnProcessStart()), this, SLOT(OnLanguagesFilesProcessStart()));
 
-    // Row clicks and the removal belong to the selection and clean-up code,
-    // which connects its own slots when it is built.
+    connect(treeWidget, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdated(QTreeWidgetItem*,int)));
+    connect(treeWidget11, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedLarge(QTreeWidgetItem*,int)));
+    connect(treeWidgetDuplicate, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedDuplicate(QTreeWidgetItem*,int)));
+    connect(treeWidgetManageExtension, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedManageExtension(QTreeWidgetItem*,int)));
+    connect(treeWidgetSystemJunk, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedSystemJunk(QTreeWidgetItem*,int)));
+    connect(treeWidgetCache, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedCache(QTreeWidgetItem*,int)));
+    connect(treeWidgetLog, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedLog(QTreeWidgetItem*,int)));
+    connect(treeWidgetTrashLeftOver, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OnStateUpdatedTrashLeftOver(QTreeWidgetItem*,int)));
+    connect(treeWidget11, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(OnDoubleClick(QTreeWidgetItem*,int)));
     connect(StopScanTreeButton, SIGNAL(clicked()), this, SLOT(OnStopTree()));
 }

@@ -5,6 +5,7 @@
 #include "scan/ScanCategories.h"
 #include "scan/ScanVolume.h"
 #include "scan/ScanWorkers.h"
+#include "scan/selection/SelectionMembers.h"
 #include "ui_VexilonMacScanWdgt.h"
 
 #include <QList>
@@ -73,7 +74,6 @@ public:
     /// The last steps of a scan: labels cleared, clean-up button enabled,
     /// selected size shown, completion, scan flag cleared.
     void CompleteScan();
-    void ShowSizeInfo();
     /// Shows the grand total of the selected bytes in TotalJunkLbl.
     void OnSizeInfoShow();
     /// The five tool tabs and Back, in their fixed order.
@@ -147,6 +147,21 @@ public:
     QLabel *TrashGifLabel = nullptr;
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
+
+    // Check marks and selected sizes of the eight result trees.
+    VEX_SELECTION_MEMBERS()
+    VEX_SELECTION_MEMBERS(Large)
+    VEX_SELECTION_MEMBERS(Duplicate)
+    VEX_SELECTION_MEMBERS(ManageExtension)
+    VEX_SELECTION_MEMBERS(SystemJunk)
+    VEX_SELECTION_MEMBERS(Cache)
+    VEX_SELECTION_MEMBERS(Log)
+    VEX_SELECTION_MEMBERS(TrashLeftOver)
+    /// Shows the folder that holds a result row's item in the file manager.
+    void OnButtonClicked(QTreeWidgetItem *item);
+    /// Items counted by the selected-size tallies; the end of a removal zeroes
+    /// it and runs all eight tallies to learn how many items went.
+    long long llItemCount = 0;
 
     /// The clean-up's progress dialog, kept for the window's life.
     std::unique_ptr<QProgressInfo> ProgressInfoDialog;
@@ -235,6 +250,17 @@ private slots:
     void SetLangProgressValue(unsigned int n);
 
     void OnTimerSlot();
+
+    // Row clicks in the result trees.
+    void OnStateUpdated(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedLarge(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedDuplicate(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedManageExtension(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedSystemJunk(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedCache(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedLog(QTreeWidgetItem *item, int column);
+    void OnStateUpdatedTrashLeftOver(QTreeWidgetItem *item, int column);
+    void OnDoubleClick(QTreeWidgetItem *item, int column);
 
     // Category buttons and pages.
     void OnShowHoverImageLog();
@@ -339,6 +365,10 @@ private:
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
     bool anyStartedFlag() const;
+    void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
+    long long &selectedTotalOf(QTreeWidget *tree);
+    QString tallyTree(QTreeWidget *tree);
+    void showSizeInfoOf(QTreeWidget *tree);
 
     ScanVolume m_volume;
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;

@@ -510,18 +510,6 @@ void QScan::ToSetLabelUnCheck2()
     SetLabelTotalLength(strCSGlobalSize);
 }
 
-void QScan::ShowSizeInfo()
-{
-    // The per-tree tallies belong to the selection code; this shows their sum.
-    const long long total = llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension
-        + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver;
-    SetLabelUnCheckLength(GetSize(total));
-    ScanningLabel->setPixmap(QPixmap(QStringLiteral(":/images/img_ScanWarning.png")));
-    ScanningLabel->show();
-    for (QLabel *l : {TotalJunkLbl, TotalJunkSizelbl, ScanStopLabel, DotLabel})
-        l->hide();
-}
-
 // ---------------------------------------------------------------- completion
 
 void QScan::ScanProcessCompleted()
@@ -563,14 +551,8 @@ void QScan::OnTimerSlot()
 
 void QScan::ScanFinishInfo()
 {
-    // The languages tally itself is the selection code's; a checked row is
-    // what makes it worth running.
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
-        if ((*it)->checkState(0) == Qt::Checked) {
-            ShowSizeInfo();
-            return;
-        }
-    }
+    // Recounts the languages tree; what the label shows is left as it is.
+    GetSizeSlimsInfo();
 }
 
 // ---------------------------------------------------------------- Back and clearing

@@ -52,6 +52,8 @@ long long llCSSizeSystemJunk = 0;
 long long llCSSizeCache = 0;
 long long llCSSizeLog = 0;
 long long llCSSizeTrashLeftOver = 0;
+long long lltoUdateUnckeLabelOnDeletion = 0;
+bool bRemoveProcessStarted = false;
 
 long long CSGlobalSize = 0;
 QString strCSGlobalSize;

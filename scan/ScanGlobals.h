@@ -103,6 +103,11 @@ extern long long llCSSizeSystemJunk;
 extern long long llCSSizeCache;
 extern long long llCSSizeLog;
 extern long long llCSSizeTrashLeftOver;
+/// The grand total of the eight, as the last tally left it; the refresh after
+/// a removal lowers it row by row.
+extern long long lltoUdateUnckeLabelOnDeletion;
+/// True while a removal runs: a click then only puts a check box back.
+extern bool bRemoveProcessStarted;
 
 /// Bytes found so far in the running scan, and its size text ("" = nothing).
 extern long long CSGlobalSize;

@@ -4,7 +4,9 @@
 #include "scan/categories/QThreadDuplicate.h"
 #include "scan/categories/QThreadLargeFiles.h"
 #include "scan/categories/QThreadLogs.h"
+#include "scan/categories/QThreadManageExtensions.h"
 #include "scan/categories/QThreadSystemJunks.h"
+#include "scan/categories/QThreadTrashesLeftOvers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -90,6 +92,12 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    case ScanCategory::TrashLeftOvers:
+        return std::make_unique<
+            ThreadWorker<QThreadTrashesLeftOvers, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected>>();
+    case ScanCategory::Extensions:
+        return std::make_unique<
+            ThreadWorker<QThreadManageExtensions, &QThreadManageExtensions::OnManageExtensionSelected>>();
     case ScanCategory::LargeFiles:
         return std::make_unique<LargeFilesWorker>();
     case ScanCategory::Duplicates:

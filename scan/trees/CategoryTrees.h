@@ -1,5 +1,6 @@
 #pragma once
-// The result-tree builders of the caches, logs and system-junk categories.
+// The result-tree builders of the caches, logs, system-junk, trash-and-leftovers
+// and extensions categories.
 #include "scan/QScan.h"
 
 namespace categorytrees {
@@ -11,6 +12,8 @@ QScan::TreeBuilder builtIn(ScanCategory category);
 void BuildCachesTree(QScan &window);
 void BuildLogsTree(QScan &window);
 void BuildSystemJunkTree(QScan &window);
+void BuildTrashLeftOversTree(QScan &window);
+void BuildExtensionsTree(QScan &window);
 
 /// Large files: the root (step 0), a batch (1) and the end (2) of the tree.
 void BuildLargeRoot(QScan &window);

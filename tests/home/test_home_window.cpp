@@ -354,13 +354,14 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk, large files and duplicates report through signals of
-    // their own, which must reach the found size like the other reports.
+    // System junk, trash, large files and duplicates report through signals
+    // of their own, which must reach the found size like the other reports.
     void ownReportsCountInTheFoundSize_data()
     {
         QTest::addColumn<int>("category");
         QTest::addColumn<QByteArray>("report");
         QTest::newRow("system junk") << index(ScanCategory::SystemJunk) << QByteArray("CSSystemJunkSize");
+        QTest::newRow("trash and leftovers") << index(ScanCategory::TrashLeftOvers) << QByteArray("CSTrasheLeftoverSize");
         QTest::newRow("large files") << index(ScanCategory::LargeFiles) << QByteArray("CSLargeSize");
         QTest::newRow("duplicates") << index(ScanCategory::Duplicates) << QByteArray("CSDuplicateSize");
     }
@@ -381,6 +382,25 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(worker->signalSource(), report.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
+        emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
+    // The trash-and-leftovers worker reports through its own signal too.
+    void trashReportsCountInTheFoundSize()
+    {
+        writePrefs({{"TrashesLeftOversClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QVERIFY(m_home->m_pScan);
+        ScanWorker *trash = m_home->m_pScan->workerOf(ScanCategory::TrashLeftOvers);
+        QVERIFY(trash);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
+        const qint64 before = CSGlobalSize;
+        QVERIFY(QMetaObject::invokeMethod(trash->signalSource(), "CSTrasheLeftoverSize", Qt::DirectConnection,
+                                          Q_ARG(qint64, 8192), Q_ARG(QString, QStringLiteral("/x"))));
+        QTRY_COMPARE(CSGlobalSize, before + 8192);
         emit m_home->m_pScan->GoBack(false);
         m_SelectedDrive = nullptr;
     }

@@ -1,0 +1,229 @@
+// Row clicks, check marks and selected sizes of the results window's eight
+// result trees, and the reveal of a row's item in the file manager. Every
+// per-tree member is the one engine applied to its own tree.
+#include "scan/QScan.h"
+
+#include "platform/Paths.h"
+#include "platform/UrlOpener.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/ScanGlobals.h"
+#include "scan/selection/SelectionEngine.h"
+#include "scan/trees/CategoryTrees.h"
+#include "scan/trees/ResultRow.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <QFileInfo>
+#include <QPalette>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+/// Runs one engine step on a tree with its own index, writing quietly.
+template <typename Step>
+void onTree(QTreeWidget *tree, Step step)
+{
+    const selection::RowIndex index(tree);
+    selection::QuietWrites quiet(tree);
+    step(index);
+}
+
+/// Rows keep host paths; a macOS path is put under the root first.
+QString hostPathOf(const QString &path)
+{
+    const QString root = vex::rootFolder();
+    if (vex::hasMappedRoot() && (path == root || path.startsWith(root + QLatin1Char('/'))))
+        return path;
+    return vex::macPath(path);
+}
+
+/// The bundle that holds an application's developer files, from the file
+/// recorded last under its key; empty when the key has none.
+QString junkApplicationPath(const QString &key)
+{
+    const QList<QString> files = hashJunkList.values(key);
+    if (files.isEmpty())
+        return QString();
+    const QString mac = vex::unmapPath(files.first());
+    const QString bundle = categorytrees::BundlePathOf(mac);
+    return vex::macPath(bundle.isEmpty() ? mac : bundle);
+}
+
+} // namespace
+
+#define VEX_SELECTION_DEFINE(S, TREE)                                                              \
+    void QScan::MarkChildAccordingToParent##S(unsigned int id, unsigned char on)                   \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::pushDownChildren(ix, id, on != 0); }); \
+    }                                                                                              \
+    void QScan::MarkChildAccordingToRoot##S(unsigned int id, unsigned int on)                      \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::pushDownRoot(ix, id, on, nFileIDList); }); \
+    }                                                                                              \
+    void QScan::MarkRootAccordingToChild##S(unsigned int id)                                       \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::rollUpRoot(ix, id); });       \
+    }                                                                                              \
+    void QScan::CheckDuplicateRootItem##S(unsigned int id)                                         \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::rollUpGroup(ix, id); });      \
+    }                                                                                              \
+    void QScan::MarkParentAccordingToChild##S(unsigned int id)                                     \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::rollUpParent(ix, id); });     \
+    }                                                                                              \
+    void QScan::MarkEnableDupItem##S(unsigned int id)                                              \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::keepOneCopy(ix, id); });      \
+    }                                                                                              \
+    void QScan::CheckToRoot##S(unsigned int id, int state)                                         \
+    {                                                                                              \
+        onTree(TREE, [&](const selection::RowIndex &ix) { selection::walkToRoot(ix, id, state); }); \
+    }                                                                                              \
+    QString QScan::GetSizeSlimsInfo##S() { return tallyTree(TREE); }                               \
+    void QScan::ShowSizeInfo##S() { showSizeInfoOf(TREE); }
+
+VEX_SELECTION_DEFINE(, treeWidget)
+VEX_SELECTION_DEFINE(Large, treeWidget11)
+VEX_SELECTION_DEFINE(Duplicate, treeWidgetDuplicate)
+VEX_SELECTION_DEFINE(ManageExtension, treeWidgetManageExtension)
+VEX_SELECTION_DEFINE(SystemJunk, treeWidgetSystemJunk)
+VEX_SELECTION_DEFINE(Cache, treeWidgetCache)
+VEX_SELECTION_DEFINE(Log, treeWidgetLog)
+VEX_SELECTION_DEFINE(TrashLeftOver, treeWidgetTrashLeftOver)
+
+#undef VEX_SELECTION_DEFINE
+
+void QScan::OnStateUpdated(QTreeWidgetItem *item, int column) { rowClicked(treeWidget, item, column); }
+void QScan::OnStateUpdatedLarge(QTreeWidgetItem *item, int column) { rowClicked(treeWidget11, item, column); }
+void QScan::OnStateUpdatedDuplicate(QTreeWidgetItem *item, int column)
+{
+    rowClicked(treeWidgetDuplicate, item, column);
+}
+void QScan::OnStateUpdatedManageExtension(QTreeWidgetItem *item, int column)
+{
+    rowClicked(treeWidgetManageExtension, item, column);
+}
+void QScan::OnStateUpdatedSystemJunk(QTreeWidgetItem *item, int column)
+{
+    rowClicked(treeWidgetSystemJunk, item, column);
+}
+void QScan::OnStateUpdatedCache(QTreeWidgetItem *item, int column) { rowClicked(treeWidgetCache, item, column); }
+void QScan::OnStateUpdatedLog(QTreeWidgetItem *item, int column) { rowClicked(treeWidgetLog, item, column); }
+void QScan::OnStateUpdatedTrashLeftOver(QTreeWidgetItem *item, int column)
+{
+    rowClicked(treeWidgetTrashLeftOver, item, column);
+}
+
+void QScan::rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column)
+{
+    bStopImediatly = false;
+    if (column != 0 || !item)
+        return;
+    if (bRemoveProcessStarted) {
+        // What is being removed was fixed when the removal started.
+        selection::restoreFromMirror(item);
+        return;
+    }
+    if (bCSTreeStart) {
+        // Rows are still being added; every row counts as chosen until then.
+        ResultRow::SetCheck(item, Qt::Checked);
+        return;
+    }
+    selection::propagateClick(tree, item, nFileIDList);
+    InfoLabel->clear();
+    ScanningLabel->hide();
+    showSizeInfoOf(tree);
+}
+
+long long &QScan::selectedTotalOf(QTreeWidget *tree)
+{
+    if (tree == treeWidget11)
+        return llCSSizeLarge;
+    if (tree == treeWidgetDuplicate)
+        return llCSSizeDuplicate;
+    if (tree == treeWidgetManageExtension)
+        return llCSSizeManageExtension;
+    if (tree == treeWidgetSystemJunk)
+        return llCSSizeSystemJunk;
+    if (tree == treeWidgetCache)
+        return llCSSizeCache;
+    if (tree == treeWidgetLog)
+        return llCSSizeLog;
+    if (tree == treeWidgetTrashLeftOver)
+        return llCSSizeTrashLeftOver;
+    return llCSSize;
+}
+
+QString QScan::tallyTree(QTreeWidget *tree)
+{
+    const selection::Tally tally = selection::tallyTree(tree);
+    llItemCount += tally.items;
+    selectedTotalOf(tree) = tally.bytes;
+    const long long total = llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension
+        + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver;
+    lltoUdateUnckeLabelOnDeletion = total;
+    // A size text read as a negative number would show as gigabytes.
+    strSizeForCompleteSize = GetSize(qMax(total, 0LL));
+    RemoveFileButton->setEnabled(true);
+    return strSizeForCompleteSize;
+}
+
+void QScan::showSizeInfoOf(QTreeWidget *tree)
+{
+    SetLabelUnCheckLength(tallyTree(tree));
+    ScanningLabel->setPixmap(QPixmap(QStringLiteral(":/images/img_ScanWarning.png")));
+    ScanningLabel->show();
+    for (QLabel *l : {TotalJunkLbl, TotalJunkSizelbl, ScanStopLabel, DotLabel})
+        l->hide();
+    // The scan left the trees see-through; a tree the user works in is opaque.
+    QPalette pal = tree->palette();
+    QColor base = pal.color(QPalette::Current, QPalette::Base);
+    base.setAlpha(255);
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(base, Qt::SolidPattern));
+    tree->setAlternatingRowColors(true);
+    tree->setPalette(pal);
+}
+
+void QScan::OnDoubleClick(QTreeWidgetItem *item, int column)
+{
+    if (anyStartedFlag() || bUniversal || column != ResultRow::ColPreview)
+        return;
+    OnButtonClicked(item);
+}
+
+void QScan::OnButtonClicked(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    QString path;
+    switch (selection::readId(item, ResultRow::ColCategory)) {
+    case ResultRow::CategorySystemJunk:
+        // An application row names its files' key; the other rows hold a path.
+        path = junkApplicationPath(item->text(ResultRow::ColEntryPath));
+        if (path.isEmpty())
+            path = item->text(ResultRow::ColEntryPath);
+        break;
+    case ResultRow::CategoryDuplicate:
+        path = item->text(ResultRow::ColEntryPath);
+        if (path.isEmpty())
+            path = item->text(ResultRow::ColPathCopy);
+        break;
+    case ResultRow::CategoryCaches:
+    case ResultRow::CategoryLogs:
+    case ResultRow::CategoryTrashLeftOvers:
+    case ResultRow::CategoryExtensions:
+    case ResultRow::CategoryLarge:
+    case ResultRow::CategoryUniversal:
+        path = item->text(ResultRow::ColEntryPath);
+        break;
+    default:
+        return;
+    }
+    // Only an absolute path names a place; nothing is shown for the rest.
+    if (!path.startsWith(QLatin1Char('/')))
+        return;
+    const QString folder = QFileInfo(hostPathOf(path)).absolutePath();
+    vex::openUrl(QUrl::fromLocalFile(folder));
+}

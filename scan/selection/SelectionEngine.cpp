@@ -1,0 +1,461 @@
+#include "scan/selection/SelectionEngine.h"
+
+#include "scan/trees/ResultRow.h"
+
+#include <QAbstractItemModel>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <limits>
+
+namespace selection {
+
+using ResultRow::ColCheckMirror;
+using ResultRow::ColKeepFlag;
+using ResultRow::ColLayoutCode;
+using ResultRow::ColName;
+using ResultRow::ColParentId;
+using ResultRow::ColRowId;
+using ResultRow::ColSizeBytes;
+
+namespace {
+
+bool isBlank(ushort c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// Decimal digits between blanks, an optional sign first when `sign` is
+/// given; false for anything else and for a number beyond 64 bits. Runs over
+/// the raw characters: it reads two columns of every row of every tree.
+bool parseDecimal(const QString &text, quint64 &value, bool *negative)
+{
+    const ushort *p = text.utf16();
+    const ushort *end = p + text.size();
+    while (p != end && isBlank(*p))
+        ++p;
+    while (end != p && isBlank(end[-1]))
+        --end;
+    if (negative && p != end && (*p == '-' || *p == '+')) {
+        *negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
+        return false;
+    quint64 v = 0;
+    for (; p != end; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        const quint64 digit = *p - '0';
+        if (v > (~quint64(0) - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+    }
+    value = v;
+    return true;
+}
+
+int stateOf(const QTreeWidgetItem *item)
+{
+    return item->data(ColName, Qt::CheckStateRole).toInt();
+}
+
+/// The on write: a kept copy stays unchecked and cannot be clicked.
+void writeOn(QTreeWidgetItem *item)
+{
+    if (isKept(item)) {
+        writeState(item, Qt::Unchecked);
+        setEnabled(item, false);
+    } else {
+        writeState(item, Qt::Checked);
+        setEnabled(item, true);
+    }
+}
+
+void writeRootLevel(QTreeWidgetItem *item, quint32 on)
+{
+    if (on == 1)
+        writeOn(item);
+    else
+        writeState(item, Qt::Unchecked);
+}
+
+} // namespace
+
+bool isPropagatingId(quint64 id) { return (id >= 1 && id <= 38) || id >= 40; }
+
+bool isRootId(quint64 id)
+{
+    switch (id) {
+    case 1: case 5: case 9: case 15: case 18: case 31: case 32: case 33: case 34: case 40:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isGroupId(quint64 id) { return id >= 1 && id <= 38; }
+
+quint64 readId(const QTreeWidgetItem *item, int column)
+{
+    quint64 v = 0;
+    return parseDecimal(item->text(column), v, nullptr) ? v : 0;
+}
+
+qint64 readSigned(const QTreeWidgetItem *item, int column)
+{
+    quint64 v = 0;
+    bool negative = false;
+    if (!parseDecimal(item->text(column), v, &negative))
+        return 0;
+    if (negative)
+        return v <= quint64(std::numeric_limits<qint64>::max()) + 1 ? qint64(0 - v) : 0;
+    return v <= quint64(std::numeric_limits<qint64>::max()) ? qint64(v) : 0;
+}
+
+bool isKept(const QTreeWidgetItem *item) { return readSigned(item, ColKeepFlag) == 1; }
+
+QuietWrites::QuietWrites(QTreeWidget *tree) : m_tree(tree), m_blocker(tree->model()) {}
+
+QuietWrites::~QuietWrites()
+{
+    m_blocker.unblock();
+    m_tree->viewport()->update();
+}
+
+namespace {
+
+/// Appends row `i` to the chain of its id. Rows of one id mostly follow each
+/// other, so the chain last used is tried before the hash.
+void link(QHash<quint64, RowIndex::Chain> &chains, std::vector<int> &next, quint64 id, int i, quint64 &lastId,
+          RowIndex::Chain *&last)
+{
+    next.push_back(-1);
+    if (!last || id != lastId) {
+        auto it = chains.find(id);
+        if (it == chains.end())
+            it = chains.insert(id, RowIndex::Chain{i, i, 0});
+        else
+            next[size_t(it->last)] = i;
+        last = &*it;
+        lastId = id;
+    } else {
+        next[size_t(last->last)] = i;
+    }
+    last->last = i;
+    ++last->count;
+}
+
+} // namespace
+
+RowIndex::RowIndex(QTreeWidget *tree) : m_tree(tree)
+{
+    quint64 lastRowId = 0, lastParentId = 0;
+    Chain *lastRow = nullptr, *lastParent = nullptr;
+    int i = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++i) {
+        m_rows.push_back(*it);
+        link(m_byRowId, m_nextByRowId, readId(*it, ColRowId), i, lastRowId, lastRow);
+        link(m_byParentId, m_nextByParentId, readId(*it, ColParentId), i, lastParentId, lastParent);
+    }
+}
+
+Rows RowIndex::find(const QHash<quint64, Chain> &chains, const std::vector<int> &next, quint32 id) const
+{
+    auto it = chains.constFind(quint64(id));
+    if (it == chains.constEnd())
+        return Rows();
+    return Rows(m_rows.data(), next.data(), it->first, it->count);
+}
+
+void writeState(QTreeWidgetItem *item, int state)
+{
+    ResultRow::SetCheck(item, Qt::CheckState(state));
+}
+
+void setEnabled(QTreeWidgetItem *item, bool enabled)
+{
+    const Qt::ItemFlags flags = item->flags();
+    const Qt::ItemFlags wanted = enabled ? (flags | Qt::ItemIsEnabled) : (flags & ~Qt::ItemIsEnabled);
+    if (wanted != flags)
+        item->setFlags(wanted);
+}
+
+void pushDownChildren(const RowIndex &index, quint32 id, bool on)
+{
+    for (QTreeWidgetItem *child : index.childrenOf(id)) {
+        if (on) {
+            writeOn(child);
+        } else {
+            writeState(child, Qt::Unchecked);
+            setEnabled(child, true);
+        }
+    }
+}
+
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected)
+{
+    pushDownRoot(index, id, on, collected, false);
+}
+
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
+                  bool firstLevelWritten)
+{
+    collected.clear();
+    if (on > 1)
+        return;
+    for (QTreeWidgetItem *child : index.childrenOf(id)) {
+        if (!firstLevelWritten)
+            writeRootLevel(child, on);
+        collected.append(quint32(readId(child, ColRowId)));
+    }
+    for (int i = 0; i < collected.size(); ++i) {
+        if (collected.at(i) == 0)
+            continue;
+        for (QTreeWidgetItem *grandChild : index.childrenOf(collected.at(i)))
+            writeRootLevel(grandChild, on);
+    }
+}
+
+void rollUpRoot(const RowIndex &index, quint32 id)
+{
+    int partial = 0, checked = 0, unchecked = 0;
+    const Rows children = index.childrenOf(id);
+    for (QTreeWidgetItem *child : children) {
+        switch (stateOf(child)) {
+        case Qt::Unchecked: ++unchecked; break;
+        case Qt::PartiallyChecked: ++partial; break;
+        case Qt::Checked: ++checked; break;
+        default: break;
+        }
+    }
+    const Rows rows = index.rowsOf(id);
+    if (rows.isEmpty())
+        return;
+    QTreeWidgetItem *root = rows.first();
+    const int all = children.size();
+    if (partial != 0)
+        writeState(root, Qt::PartiallyChecked);
+    if (checked == all) {
+        writeState(root, Qt::Checked);
+        setEnabled(root, true);
+    }
+    if (unchecked == all)
+        writeState(root, Qt::Unchecked);
+}
+
+void rollUpGroup(const RowIndex &index, quint32 id)
+{
+    int checked = 0, partial = 0;
+    const Rows children = index.childrenOf(id);
+    for (QTreeWidgetItem *child : children) {
+        const int s = stateOf(child);
+        checked += s == Qt::Checked;
+        partial += s == Qt::PartiallyChecked;
+    }
+    const int all = children.size();
+    const Rows rows = index.rowsOf(id);
+    auto writeAll = [&rows](int state) {
+        for (QTreeWidgetItem *row : rows)
+            writeState(row, state);
+    };
+    if (checked == 0 && partial == 0)
+        writeAll(Qt::Unchecked);
+    if (checked == all)
+        writeAll(Qt::Checked);
+    if (partial != 0)
+        writeAll(Qt::PartiallyChecked);
+    if (checked != 0 && checked < all)
+        writeAll(Qt::PartiallyChecked);
+}
+
+void rollUpParent(const RowIndex &index, quint32 id)
+{
+    const Rows children = index.childrenOf(id);
+    const Rows rows = index.rowsOf(id);
+    const bool duplicateGroup = quint64(id) >= kFirstDuplicateGroup;
+
+    // C and P are taken before anything is written; E only after the first
+    // step, since for a duplicate group the keep rule may have moved the flag.
+    int checked = 0, partial = 0;
+    for (QTreeWidgetItem *child : children) {
+        const int s = stateOf(child);
+        if (duplicateGroup) {
+            checked += s == Qt::Checked;
+        } else if (!isKept(child)) {
+            checked += s == Qt::Checked;
+            partial += s == Qt::PartiallyChecked;
+        }
+    }
+    auto upward = [&index, id, duplicateGroup](QTreeWidgetItem *row) {
+        const quint32 parent = quint32(readId(row, ColParentId));
+        if (parent != 0)
+            rollUpGroup(index, parent);
+        if (duplicateGroup)
+            keepOneCopy(index, id);
+    };
+
+    if (checked == 0 && partial == 0) {
+        for (QTreeWidgetItem *row : rows) {
+            writeState(row, Qt::Unchecked);
+            upward(row);
+        }
+    }
+    int eligible = 0;
+    for (QTreeWidgetItem *child : children)
+        eligible += !isKept(child);
+    if (checked == eligible) {
+        for (QTreeWidgetItem *row : rows) {
+            writeState(row, Qt::Checked);
+            upward(row);
+        }
+    }
+    if (checked < eligible && (checked != 0 || partial != 0)) {
+        for (QTreeWidgetItem *row : rows) {
+            writeState(row, Qt::PartiallyChecked);
+            if (!duplicateGroup)
+                setEnabled(row, true);
+            upward(row);
+        }
+    }
+}
+
+void keepOneCopy(const RowIndex &index, quint32 id)
+{
+    const Rows files = index.childrenOf(id);
+    int unchecked = 0;
+    for (QTreeWidgetItem *file : files)
+        unchecked += stateOf(file) == Qt::Unchecked;
+    if (unchecked == 0)
+        return;
+    const QString kept = QStringLiteral("1"), other = QStringLiteral("0");
+    if (unchecked == 1) {
+        for (QTreeWidgetItem *file : files) {
+            file->setText(ColKeepFlag, other);
+            if (stateOf(file) == Qt::Unchecked) {
+                file->setText(ColKeepFlag, kept);
+                setEnabled(file, false);
+            }
+        }
+        return;
+    }
+    bool keptOne = false;
+    for (QTreeWidgetItem *file : files) {
+        if (!keptOne && stateOf(file) == Qt::Unchecked) {
+            file->setText(ColKeepFlag, kept);
+            keptOne = true;
+        } else {
+            file->setText(ColKeepFlag, other);
+        }
+        setEnabled(file, true);
+    }
+}
+
+void walkToRoot(const RowIndex &index, quint32 id, int state)
+{
+    // Depth first without recursion: a long chain of ids cannot overflow the stack.
+    struct Level
+    {
+        Rows::Iterator at;
+        Rows::Iterator end;
+    };
+    QSet<QTreeWidgetItem *> seen;
+    const Rows start = index.rowsOf(id);
+    QVector<Level> stack{{start.begin(), start.end()}};
+    while (!stack.isEmpty()) {
+        Level &level = stack.last();
+        if (!(level.at != level.end)) {
+            stack.removeLast();
+            continue;
+        }
+        QTreeWidgetItem *row = *level.at;
+        ++level.at;
+        if (seen.contains(row))
+            continue;
+        seen.insert(row);
+        if (state == 0) {
+            writeState(row, Qt::Unchecked);
+        } else if (state == 1 || state == 2) {
+            if (isKept(row)) {
+                writeState(row, Qt::Unchecked);
+                setEnabled(row, false);
+            } else {
+                writeState(row, state == 1 ? Qt::Checked : Qt::PartiallyChecked);
+                setEnabled(row, true);
+            }
+        }
+        const quint32 parent = quint32(readId(row, ColParentId));
+        if (parent != 0) {
+            const Rows up = index.rowsOf(parent);
+            stack.append({up.begin(), up.end()});
+        }
+    }
+}
+
+void restoreFromMirror(QTreeWidgetItem *item)
+{
+    switch (readSigned(item, ColCheckMirror)) {
+    case 0: item->setCheckState(ColName, Qt::Unchecked); break;
+    case 1: item->setCheckState(ColName, Qt::Checked); break;
+    case 2: item->setCheckState(ColName, Qt::PartiallyChecked); break;
+    default: break;
+    }
+}
+
+void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected)
+{
+    const RowIndex index(tree);
+    QuietWrites quiet(tree);
+    const quint64 rowId = readId(item, ColRowId);
+    const quint64 parentId = readId(item, ColParentId);
+
+    int pushed = -1; // the state the child push-down gave the rows below, if any
+    if (isPropagatingId(rowId)) {
+        const int now = stateOf(item);
+        if (now == Qt::Checked || now == Qt::Unchecked) {
+            pushDownChildren(index, quint32(rowId), now == Qt::Checked);
+            pushed = now;
+        }
+    }
+    if (isPropagatingId(parentId))
+        rollUpParent(index, quint32(parentId));
+    if (isRootId(rowId)) {
+        // The first level has just been given the same state by the child
+        // push-down (which also enabled it); writing it again changes nothing.
+        const int now = stateOf(item);
+        if (now == Qt::Checked)
+            pushDownRoot(index, quint32(rowId), 1, collected, pushed == now);
+        else if (now == Qt::Unchecked)
+            pushDownRoot(index, quint32(rowId), 0, collected, pushed == now);
+        rollUpRoot(index, quint32(rowId));
+    }
+    // The view toggled the box only; the mirror is what a click during a
+    // removal puts back.
+    writeState(item, stateOf(item));
+}
+
+Tally tallyTree(QTreeWidget *tree)
+{
+    Tally t;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        // Rows that own rows are groups or roots: what is removed are the rows
+        // below them, so they are neither bytes nor items.
+        if (stateOf(item) != Qt::Checked || item->childCount() != 0)
+            continue;
+        const quint64 parentId = readId(item, ColParentId);
+        bool counts = false;
+        if (parentId <= 38) {
+            counts = !isGroupId(readId(item, ColRowId));
+        } else if (parentId >= 41) {
+            const quint64 layout = readId(item, ColLayoutCode);
+            counts = (layout == 1 || layout == 2) && item->text(ColRowId).isEmpty();
+        }
+        if (counts) {
+            ++t.items;
+            t.bytes += readSigned(item, ColSizeBytes);
+        }
+    }
+    return t;
+}
+
+} // namespace selection

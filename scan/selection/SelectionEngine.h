@@ -1,0 +1,192 @@
+#pragma once
+// Check marks of the result trees: a click on a row is carried down to the
+// rows that belong to it and up to its group and category root, and every
+// duplicate group keeps one copy unchecked. Rows belong to each other by the
+// ids in their hidden columns (row id, parent row id), not by where they
+// stand in the tree, so every routine finds its rows through those ids.
+//
+// One RowIndex is made per operation (a click, a root toggle, a tally): one
+// walk of the tree, after which every lookup is direct. The routines never
+// change a row's ids, so the index stays valid for the whole operation.
+#include <QHash>
+#include <QList>
+#include <QSignalBlocker>
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace selection {
+
+/// Duplicate group rows carry row ids from here upward.
+constexpr quint64 kFirstDuplicateGroup = 16777216;
+/// The duplicates root's row id.
+constexpr quint32 kDuplicateRoot = 33;
+
+/// Ids whose rows push their state down and roll their children up:
+/// 1 to 38, 40 and every id above 40.
+bool isPropagatingId(quint64 id);
+/// Ids of rows that stand for a whole category: 1, 5, 9, 15, 18, 31-34, 40.
+bool isRootId(quint64 id);
+/// Ids of group rows and roots, which the tally never counts: 1 to 38.
+bool isGroupId(quint64 id);
+
+/// A hidden number column read as an unsigned decimal number; empty text,
+/// text that is not a number and a number too large read as 0.
+quint64 readId(const QTreeWidgetItem *item, int column);
+/// The same for signed numbers (sizes may be negative).
+qint64 readSigned(const QTreeWidgetItem *item, int column);
+/// True for the kept copy of a duplicate group (keep flag reads 1).
+bool isKept(const QTreeWidgetItem *item);
+
+/// Rows of one id in tree order: a chain through the index's rows.
+class Rows
+{
+public:
+    class Iterator
+    {
+    public:
+        Iterator(const QTreeWidgetItem *const *rows, const int *next, int at) : m_rows(rows), m_next(next), m_at(at) {}
+        QTreeWidgetItem *operator*() const { return const_cast<QTreeWidgetItem *>(m_rows[m_at]); }
+        Iterator &operator++()
+        {
+            m_at = m_next[m_at];
+            return *this;
+        }
+        bool operator!=(const Iterator &o) const { return m_at != o.m_at; }
+
+    private:
+        const QTreeWidgetItem *const *m_rows;
+        const int *m_next;
+        int m_at;
+    };
+
+    Rows() = default;
+    Rows(const QTreeWidgetItem *const *rows, const int *next, int first, int count)
+        : m_rows(rows), m_next(next), m_first(first), m_count(count)
+    {
+    }
+    Iterator begin() const { return Iterator(m_rows, m_next, m_first); }
+    Iterator end() const { return Iterator(m_rows, m_next, -1); }
+    int size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    QTreeWidgetItem *first() const { return *begin(); }
+
+private:
+    const QTreeWidgetItem *const *m_rows = nullptr;
+    const int *m_next = nullptr;
+    int m_first = -1;
+    int m_count = 0;
+};
+
+/// The rows of one tree by row id and by parent row id, each in tree order
+/// (pre-order, collapsed and hidden rows included).
+class RowIndex
+{
+public:
+    explicit RowIndex(QTreeWidget *tree);
+
+    /// Rows whose row id equals `id`.
+    Rows rowsOf(quint32 id) const { return find(m_byRowId, m_nextByRowId, id); }
+    /// Rows whose parent row id equals `id`, wherever they stand.
+    Rows childrenOf(quint32 id) const { return find(m_byParentId, m_nextByParentId, id); }
+    QTreeWidget *tree() const { return m_tree; }
+
+    /// First and last row of one id, and how many rows carry it.
+    struct Chain
+    {
+        int first;
+        int last;
+        int count;
+    };
+
+private:
+    Rows find(const QHash<quint64, Chain> &chains, const std::vector<int> &next, quint32 id) const;
+
+    QTreeWidget *m_tree;
+    std::vector<const QTreeWidgetItem *> m_rows;
+    std::vector<int> m_nextByRowId;
+    std::vector<int> m_nextByParentId;
+    QHash<quint64, Chain> m_byRowId;
+    QHash<quint64, Chain> m_byParentId;
+};
+
+/// Row writes made through the model's signals would make a shown tree look
+/// for every changed row among its visible rows; while this lives the rows
+/// are written quietly, and the tree is drawn once at its end. Nothing else
+/// listens to row changes.
+class QuietWrites
+{
+public:
+    explicit QuietWrites(QTreeWidget *tree);
+    ~QuietWrites();
+    QuietWrites(const QuietWrites &) = delete;
+    QuietWrites &operator=(const QuietWrites &) = delete;
+
+private:
+    QTreeWidget *m_tree;
+    QSignalBlocker m_blocker;
+};
+
+/// Check state with its mirror in column 12 ("0", "2", "1").
+void writeState(QTreeWidgetItem *item, int state);
+void setEnabled(QTreeWidgetItem *item, bool enabled);
+
+/// Child push-down: every child of `id` checked and enabled (on), a kept copy
+/// unchecked and disabled (on), or every child unchecked and enabled (off).
+void pushDownChildren(const RowIndex &index, quint32 id, bool on);
+/// Root push-down over two levels: the children of `id`, then the children of
+/// each of their row ids, which are collected in `collected` (0 for a row
+/// without one). `on` other than 0 or 1 only clears `collected`. Off leaves
+/// the enabled flags alone.
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected);
+/// The same, when a child push-down with the same id and state has just
+/// written the first level (`firstLevelWritten`): only its ids are collected.
+void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
+                  bool firstLevelWritten);
+/// Root roll-up: the first row of `id` follows its children (no children:
+/// unchecked; all checked: checked and enabled; all unchecked: unchecked;
+/// any partial: partial; a mix: unchanged).
+void rollUpRoot(const RowIndex &index, quint32 id);
+/// Group roll-up: every row of `id` follows its children (no children:
+/// checked); keep flags and enabled flags are left alone.
+void rollUpGroup(const RowIndex &index, quint32 id);
+/// Parent roll-up: the rows of `id` follow their children that are not kept
+/// copies, then the level above follows them; for a duplicate group the
+/// keep-one-copy rule runs as well.
+void rollUpParent(const RowIndex &index, quint32 id);
+/// Keep-one-copy rule of the duplicate group `id`: with one unchecked file,
+/// that file is kept and disabled; with more, the first unchecked file is
+/// kept and every file is enabled; with none, nothing changes.
+void keepOneCopy(const RowIndex &index, quint32 id);
+/// Writes `state` (0 off, 1 on, 2 partial; other values write nothing) into
+/// the rows of `id` and every row above them by parent row ids. A row met
+/// twice ends that path, so ids that lead in a circle cannot loop.
+void walkToRoot(const RowIndex &index, quint32 id, int state);
+
+/// What a click in the check column does, by the window's state.
+enum class ClickMode { Removal, Building, Normal };
+/// Removal mode: puts the check box back from the mirror ("1", "2", "0";
+/// other numbers leave it).
+void restoreFromMirror(QTreeWidgetItem *item);
+/// Normal mode: child push-down, parent roll-up, root push-down and root
+/// roll-up as the clicked row's ids allow, then its mirror follows its box
+/// (a later click during a removal must put back what the user chose).
+void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected);
+
+/// Selected bytes and items of one tree: checked rows without children whose
+/// ids say they are files (parent row id up to 38 and row id not a group's),
+/// duplicate copies or language entries (parent row id from 41, layout code 1
+/// or 2, no row id).
+struct Tally
+{
+    qint64 bytes = 0;
+    qint64 items = 0;
+};
+Tally tallyTree(QTreeWidget *tree);
+
+} // namespace selection

@@ -1,0 +1,701 @@
+// Check marks of the result trees: push-down, roll-ups, the keep-one-copy
+// rule of duplicate groups, the three click modes, the selected-size tallies
+// and the reveal of a row's folder.
+#include "platform/Paths.h"
+#include "platform/UrlOpener.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/selection/SelectionEngine.h"
+#include "scan/trees/ResultRow.h"
+#include "tests/scan/ScanTestSupport.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using namespace scantest;
+using namespace ResultRow;
+
+namespace {
+
+/// One result row with the columns the selection reads.
+struct Row
+{
+    QString rowId;
+    QString parentId;
+    Qt::CheckState state = Qt::Checked;
+    QString keep;
+    qint64 bytes = 0;
+    QString layout;
+    int category = 0;
+    QString path;
+};
+
+QTreeWidgetItem *add(QTreeWidget *tree, QTreeWidgetItem *parent, const Row &r)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    item->setText(ColName, r.path.isEmpty() ? QStringLiteral("row") : r.path);
+    item->setText(ColRowId, r.rowId);
+    item->setText(ColParentId, r.parentId);
+    item->setText(ColKeepFlag, r.keep);
+    item->setText(ColLayoutCode, r.layout);
+    item->setText(ColEntryPath, r.path);
+    if (r.category)
+        item->setText(ColCategory, QString::number(r.category));
+    if (r.bytes)
+        item->setText(ColSizeBytes, QString::number(r.bytes));
+    SetCheck(item, r.state);
+    return item;
+}
+
+int stateOf(const QTreeWidgetItem *item) { return item->checkState(ColName); }
+
+QString mirrorFor(int state) { return state == 2 ? "1" : state == 1 ? "2" : "0"; }
+
+/// The view's own part of a click on the box: checked turns unchecked,
+/// anything else turns checked.
+void toggle(QTreeWidgetItem *item)
+{
+    item->setCheckState(ColName, item->checkState(ColName) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void clickBox(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    toggle(item);
+    emit tree->itemClicked(item, 0);
+}
+
+/// The duplicates tree as its builder lays it out: root (row id 33 once the
+/// category ends), one group per set, the first file of each set kept.
+QTreeWidgetItem *duplicateTree(QTreeWidget *tree, const QList<int> &setSizes, bool rootId = true)
+{
+    Row root;
+    root.rowId = rootId ? "33" : "";
+    QTreeWidgetItem *rootRow = add(tree, nullptr, root);
+    quint64 groupId = selection::kFirstDuplicateGroup;
+    for (int n : setSizes) {
+        Row g;
+        g.rowId = QString::number(groupId);
+        g.parentId = "33";
+        g.category = CategoryDuplicate;
+        QTreeWidgetItem *group = add(tree, rootRow, g);
+        for (int i = 0; i < n; ++i) {
+            Row f;
+            f.parentId = g.rowId;
+            f.layout = "1";
+            f.category = CategoryDuplicate;
+            f.bytes = 1000;
+            f.path = QStringLiteral("/Users/u/Documents/copy %1-%2").arg(groupId).arg(i);
+            f.keep = i == 0 ? "1" : "0";
+            f.state = i == 0 ? Qt::Unchecked : Qt::Checked;
+            QTreeWidgetItem *item = add(tree, group, f);
+            if (i == 0)
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        }
+        ++groupId;
+    }
+    return rootRow;
+}
+
+/// A tree whose top-level groups carry a root code as parent row id.
+QTreeWidgetItem *groupTree(QTreeWidget *tree, ulong rowId, ulong rootCode, const QList<qint64> &sizes,
+                           int category)
+{
+    QTreeWidgetItem *group = MakeGroupRow(tree, QStringLiteral("group"), rowId, rootCode);
+    for (qint64 b : sizes) {
+        FileRow r;
+        r.name = QStringLiteral("f");
+        r.path = QStringLiteral("/Users/u/Library/x");
+        r.bytes = b;
+        r.category = category;
+        MakeFileRow(group, r);
+    }
+    return group;
+}
+
+/// Files of a duplicate group that the clean-up would remove: checked and
+/// not the kept copy.
+int removable(QTreeWidgetItem *group)
+{
+    int n = 0;
+    for (int i = 0; i < group->childCount(); ++i)
+        n += group->child(i)->checkState(0) == Qt::Checked && group->child(i)->text(ColKeepFlag) != "1";
+    return n;
+}
+
+/// The file manager is never started: what would be opened is recorded.
+void recordOpened(QList<QUrl> &opened)
+{
+    vex::setUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+}
+
+void resetFlags()
+{
+    bRemoveProcessStarted = false;
+    bCSTreeStart = false;
+    bStopImediatly = false;
+    bCacheStarted = bLogStarted = bSystemJunkStarted = bTrashesLeftOversStarted = false;
+    bManageExtensions = bLargeFile = bDuplicateFile = bLanguages = false;
+    llCSSize = llCSSizeLarge = llCSSizeDuplicate = llCSSizeManageExtension = 0;
+    llCSSizeSystemJunk = llCSSizeCache = llCSSizeLog = llCSSizeTrashLeftOver = 0;
+}
+
+} // namespace
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetFlags(); }
+    void cleanup()
+    {
+        resetFlags();
+        vex::setUrlOpener({});
+    }
+
+    // ------------------------------------------------------------ push-down
+
+    void pushDown_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<bool>("enabledBefore");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("enabledAfter");
+
+        QTest::newRow("child on, no flag") << false << true << "" << false << 2 << true;
+        QTest::newRow("child on, flag 0") << false << true << "0" << true << 2 << true;
+        QTest::newRow("child on, kept copy") << false << true << "1" << true << 0 << false;
+        QTest::newRow("child off enables the kept copy") << false << false << "1" << false << 0 << true;
+        QTest::newRow("root on, kept copy") << true << true << "1" << true << 0 << false;
+        QTest::newRow("root on, odd flag") << true << true << " 7" << false << 2 << true;
+        QTest::newRow("root off keeps disabled") << true << false << "1" << false << 0 << false;
+        QTest::newRow("root off keeps enabled") << true << false << "" << true << 0 << true;
+    }
+    void pushDown()
+    {
+        QFETCH(bool, root);
+        QFETCH(bool, on);
+        QFETCH(QString, keep);
+        QFETCH(bool, enabledBefore);
+        QFETCH(int, state);
+        QFETCH(bool, enabledAfter);
+
+        // Root 33 -> group 16777216 -> file -> a row below the file.
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        QTreeWidgetItem *rootRow = duplicateTree(&tree, {1});
+        QTreeWidgetItem *group = rootRow->child(0);
+        QTreeWidgetItem *target = group->child(0);
+        target->setText(ColKeepFlag, keep);
+        SetCheck(target, on ? Qt::Unchecked : Qt::Checked);
+        target->setFlags(enabledBefore ? (target->flags() | Qt::ItemIsEnabled) : (target->flags() & ~Qt::ItemIsEnabled));
+        Row below;
+        below.parentId = "0";
+        below.state = Qt::PartiallyChecked;
+        QTreeWidgetItem *deeper = add(&tree, target, below);
+        SetCheck(rootRow, Qt::PartiallyChecked);
+
+        const selection::RowIndex index(&tree);
+        QList<unsigned int> collected{99};
+        if (root)
+            selection::pushDownRoot(index, 33, on ? 1 : 0, collected);
+        else
+            selection::pushDownChildren(index, quint32(selection::kFirstDuplicateGroup), on);
+
+        QCOMPARE(stateOf(target), state);
+        QCOMPARE(target->text(ColCheckMirror), mirrorFor(state));
+        QCOMPARE(bool(target->flags() & Qt::ItemIsEnabled), enabledAfter);
+        QCOMPARE(target->text(ColKeepFlag), keep);
+        // Only the levels the routine reaches change.
+        QCOMPARE(stateOf(rootRow), int(Qt::PartiallyChecked));
+        QCOMPARE(stateOf(deeper), int(Qt::PartiallyChecked));
+        if (root) {
+            QCOMPARE(stateOf(group), on ? 2 : 0);
+            QCOMPARE(collected, QList<unsigned int>{quint32(selection::kFirstDuplicateGroup)});
+        } else {
+            QCOMPARE(collected, QList<unsigned int>{99});
+        }
+    }
+
+    void rootPushDownCollectsAndStops()
+    {
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        // Large-files layout: files straight under the root collect zeros.
+        Row root;
+        root.rowId = "32";
+        QTreeWidgetItem *r = add(&tree, nullptr, root);
+        for (const char *pid : {"32", "32", "4294967328"}) {
+            Row f;
+            f.parentId = pid;
+            f.state = Qt::Unchecked;
+            add(&tree, r, f);
+        }
+        const selection::RowIndex index(&tree);
+        QList<unsigned int> collected;
+        selection::pushDownRoot(index, 32, 2, collected);
+        QVERIFY(collected.isEmpty());
+        QCOMPARE(stateOf(r->child(0)), 0);
+
+        selection::pushDownRoot(index, 32, 1, collected);
+        QCOMPARE(collected, (QList<unsigned int>{0, 0}));
+        QCOMPARE(stateOf(r->child(0)), 2);
+        QCOMPARE(stateOf(r->child(1)), 2);
+        // A parent row id beyond 32 bits never matches a 32-bit id.
+        QCOMPARE(stateOf(r->child(2)), 0);
+    }
+
+    // ------------------------------------------------------------ roll-ups
+
+    void rollUps_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("children"); // child states, one digit each
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+
+        QTest::newRow("root, no children") << "root" << "" << 2 << 0;
+        QTest::newRow("root, all checked") << "root" << "22" << 0 << 2;
+        QTest::newRow("root, none checked") << "root" << "00" << 2 << 0;
+        QTest::newRow("root, one partial") << "root" << "212" << 2 << 1;
+        QTest::newRow("root, a mix stays") << "root" << "20" << 1 << 1;
+        QTest::newRow("group, no children") << "group" << "" << 0 << 2;
+        QTest::newRow("group, all checked") << "group" << "222" << 0 << 2;
+        QTest::newRow("group, none") << "group" << "00" << 2 << 0;
+        QTest::newRow("group, partial") << "group" << "21" << 2 << 1;
+        QTest::newRow("group, some") << "group" << "002" << 2 << 1;
+        QTest::newRow("parent, all checked") << "parent" << "22" << 0 << 2;
+        QTest::newRow("parent, some") << "parent" << "20" << 2 << 1;
+        QTest::newRow("parent, partial and none") << "parent" << "10" << 0 << 1;
+        QTest::newRow("parent, none") << "parent" << "000" << 2 << 0;
+        QTest::newRow("parent, no children") << "parent" << "" << 0 << 2;
+    }
+    void rollUps()
+    {
+        QFETCH(QString, routine);
+        QFETCH(QString, children);
+        QFETCH(int, before);
+        QFETCH(int, after);
+
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        Row g;
+        g.rowId = "40";
+        g.state = Qt::CheckState(before);
+        QTreeWidgetItem *row = add(&tree, nullptr, g);
+        row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+        for (QChar c : children) {
+            Row f;
+            f.parentId = "40";
+            f.state = Qt::CheckState(c.digitValue());
+            // Membership follows the parent row id, not the nesting.
+            add(&tree, nullptr, f);
+        }
+        const selection::RowIndex index(&tree);
+        if (routine == "root")
+            selection::rollUpRoot(index, 40);
+        else if (routine == "group")
+            selection::rollUpGroup(index, 40);
+        else
+            selection::rollUpParent(index, 40);
+        QCOMPARE(stateOf(row), after);
+        QCOMPARE(row->text(ColCheckMirror), mirrorFor(after));
+        // Only the root roll-up enables, and only when it writes checked.
+        const bool enabledNow = row->flags() & Qt::ItemIsEnabled;
+        QCOMPARE(enabledNow, (routine == "root" && children.count('2') == children.size())
+                                 || (routine == "parent" && after == 1));
+    }
+
+    void walkToRoot_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("expected"); // state and enabled flag of the rows 50, 60, 70
+        QTest::newRow("off keeps the flags") << 0 << "0e 0d 0e";
+        QTest::newRow("on, the kept row stays off") << 1 << "2e 0d 2e";
+        QTest::newRow("partial") << 2 << "1e 0d 1e";
+        QTest::newRow("no state") << 3 << "2e 2d 1e";
+    }
+    void walkToRoot()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, expected);
+        // 50 -> 60 (a kept row, disabled) -> 70 -> 50 again: ids that lead in
+        // a circle must not loop.
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        QList<QTreeWidgetItem *> rows;
+        const QList<QStringList> spec{{"50", "60", ""}, {"60", "70", "1"}, {"70", "50", ""}};
+        const Qt::CheckState before[] = {Qt::Checked, Qt::Checked, Qt::PartiallyChecked};
+        for (int i = 0; i < spec.size(); ++i) {
+            Row r;
+            r.rowId = spec[i][0];
+            r.parentId = spec[i][1];
+            r.keep = spec[i][2];
+            r.state = before[i];
+            rows << add(&tree, nullptr, r);
+        }
+        rows[1]->setFlags(rows[1]->flags() & ~Qt::ItemIsEnabled);
+        selection::walkToRoot(selection::RowIndex(&tree), 50, state);
+        QStringList got;
+        for (QTreeWidgetItem *r : rows) {
+            got << QString::number(stateOf(r)) + ((r->flags() & Qt::ItemIsEnabled) ? "e" : "d");
+            QCOMPARE(r->text(ColCheckMirror), mirrorFor(stateOf(r)));
+        }
+        QCOMPARE(got.join(' '), expected);
+    }
+
+    // ------------------------------------------------------------ duplicates
+
+    void keepOneCopyAsTheUserClicks()
+    {
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetDuplicate;
+        QTreeWidgetItem *group = duplicateTree(tree, {3})->child(0);
+        QTreeWidgetItem *a = group->child(0), *b = group->child(1), *c = group->child(2);
+
+        clickBox(tree, b);
+        QCOMPARE(stateOf(group), 1);
+        QCOMPARE(stateOf(tree->topLevelItem(0)), 1);
+        QCOMPARE(QStringList({a->text(ColKeepFlag), b->text(ColKeepFlag), c->text(ColKeepFlag)}),
+                 QStringList({"1", "0", "0"}));
+        QVERIFY(a->flags() & b->flags() & c->flags() & Qt::ItemIsEnabled);
+
+        clickBox(tree, a);
+        QCOMPARE(stateOf(group), 2);
+        QCOMPARE(QStringList({a->text(ColKeepFlag), b->text(ColKeepFlag), c->text(ColKeepFlag)}),
+                 QStringList({"0", "1", "0"}));
+        QVERIFY(!(b->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(b->text(ColCheckMirror), QStringLiteral("0"));
+        QCOMPARE(a->text(ColCheckMirror), QStringLiteral("1"));
+    }
+
+    void everyGroupKeepsOneCopy()
+    {
+        // Whatever the user clicks, no group can have all its copies removed.
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetDuplicate;
+        QTreeWidgetItem *root = duplicateTree(tree, {2, 3, 4, 2, 5});
+        QList<QTreeWidgetItem *> clickable;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            clickable << *it;
+        QRandomGenerator random(17);
+        for (int step = 0; step < 3000; ++step) {
+            QTreeWidgetItem *item = clickable.at(int(random.bounded(clickable.size())));
+            if (!(item->flags() & Qt::ItemIsEnabled))
+                continue;
+            clickBox(tree, item);
+            for (int g = 0; g < root->childCount(); ++g) {
+                QTreeWidgetItem *group = root->child(g);
+                QVERIFY2(removable(group) < group->childCount(), qPrintable(QString("step %1").arg(step)));
+                int unchecked = 0, kept = 0;
+                QTreeWidgetItem *keptRow = nullptr;
+                for (int i = 0; i < group->childCount(); ++i) {
+                    unchecked += stateOf(group->child(i)) == 0;
+                    if (group->child(i)->text(ColKeepFlag) == "1") {
+                        ++kept;
+                        keptRow = group->child(i);
+                    }
+                }
+                QCOMPARE(kept, 1);
+                if (unchecked == 1) {
+                    QCOMPARE(stateOf(keptRow), 0);
+                    QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
+                }
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ click modes
+
+    void clickModes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("mirror");
+        QTest::addColumn<int>("state");       // clicked row afterwards
+        QTest::addColumn<bool>("propagates");
+
+        QTest::newRow("other column") << "normal" << 2 << "1" << 0 << false;
+        QTest::newRow("removal, mirror 1") << "removal" << 0 << "1" << 2 << false;
+        QTest::newRow("removal, mirror 2") << "removal" << 0 << "2" << 1 << false;
+        QTest::newRow("removal, mirror empty") << "removal" << 0 << "" << 0 << false;
+        QTest::newRow("removal, mirror 5") << "removal" << 0 << "5" << 0 << false;
+        QTest::newRow("building") << "building" << 0 << "1" << 2 << false;
+        QTest::newRow("normal") << "normal" << 0 << "1" << 0 << true;
+    }
+    void clickModes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, column);
+        QFETCH(QString, mirror);
+        QFETCH(int, state);
+        QFETCH(bool, propagates);
+
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetSystemJunk;
+        QTreeWidgetItem *downloads = groupTree(tree, GroupDownloads, RootSystemJunk, {100, 200, 300, 400},
+                                               CategorySystemJunk);
+        scan.GetSizeSlimsInfoSystemJunk();
+        scan.LabelUnCheck2->setText(QStringLiteral("before"));
+        downloads->setText(ColCheckMirror, mirror);
+        bRemoveProcessStarted = mode == "removal";
+        bCSTreeStart = mode == "building";
+        bStopImediatly = true;
+
+        toggle(downloads); // the box goes from checked to unchecked
+        emit tree->itemClicked(downloads, column);
+
+        QVERIFY(!bStopImediatly);
+        QCOMPARE(stateOf(downloads), state);
+        int checkedFiles = 0;
+        for (int i = 0; i < downloads->childCount(); ++i)
+            checkedFiles += stateOf(downloads->child(i)) == 2;
+        QCOMPARE(checkedFiles, propagates ? 0 : 4);
+        if (mode == "building")
+            QCOMPARE(downloads->text(ColCheckMirror), QStringLiteral("1"));
+        if (mode == "normal" && column == 0)
+            QCOMPARE(downloads->text(ColCheckMirror), QStringLiteral("0"));
+        else if (mode != "building")
+            QCOMPARE(downloads->text(ColCheckMirror), mirror);
+        QCOMPARE(scan.LabelUnCheck2->text() != QLatin1String("before"), propagates);
+        QCOMPARE(llCSSizeSystemJunk, propagates ? 0 : 1000);
+    }
+
+    void mirrorFollowsTheUsersChoice()
+    {
+        // Unchecked by the user, a file must stay unchecked when a click during
+        // the removal puts boxes back.
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetCache;
+        QTreeWidgetItem *group = groupTree(tree, GroupUserCaches, RootCaches, {10, 20}, CategoryCaches);
+        QTreeWidgetItem *first = group->child(0);
+        clickBox(tree, first);
+        QCOMPARE(first->text(ColCheckMirror), QStringLiteral("0"));
+        QCOMPARE(stateOf(group), 1);
+        bRemoveProcessStarted = true;
+        clickBox(tree, first);
+        QCOMPARE(stateOf(first), 0);
+    }
+
+    // ------------------------------------------------------------ every tree
+
+    void clicksAndTallies_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("caches") << "caches";
+        QTest::newRow("logs") << "logs";
+        QTest::newRow("system junk") << "junk";
+        QTest::newRow("trash and leftovers") << "trash";
+        QTest::newRow("extensions") << "extensions";
+        QTest::newRow("large files") << "large";
+        QTest::newRow("duplicates") << "duplicates";
+        QTest::newRow("languages") << "languages";
+    }
+    void clicksAndTallies()
+    {
+        QFETCH(QString, tree);
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *t = nullptr;
+        long long *total = nullptr;
+        std::function<QString()> tally;
+        QTreeWidgetItem *group = nullptr; // the row whose box is clicked; it owns the files
+        QTreeWidgetItem *other = nullptr; // a second group that must not change
+        qint64 expectAll = 0;             // selected bytes with every box checked
+        int filesAll = 0;
+        if (tree == "caches" || tree == "logs" || tree == "junk" || tree == "trash" || tree == "extensions") {
+            struct Layout { QTreeWidget *t; long long *total; ulong g1, g2, root; int category; };
+            const Layout l = tree == "caches" ? Layout{scan.treeWidgetCache, &llCSSizeCache, 2, 3, 1, 1}
+                : tree == "logs"              ? Layout{scan.treeWidgetLog, &llCSSizeLog, 6, 7, 5, 2}
+                : tree == "junk"              ? Layout{scan.treeWidgetSystemJunk, &llCSSizeSystemJunk, 36, 35, 8, 3}
+                : tree == "trash"             ? Layout{scan.treeWidgetTrashLeftOver, &llCSSizeTrashLeftOver, 12, 10, 9, 4}
+                                              : Layout{scan.treeWidgetManageExtension, &llCSSizeManageExtension, 16, 30, 15, 5};
+            t = l.t;
+            total = l.total;
+            group = groupTree(t, l.g1, l.root, {100, 200, 300}, l.category);
+            other = groupTree(t, l.g2, l.root, {5000}, l.category);
+            expectAll = 5600;
+            filesAll = 4;
+        } else if (tree == "large") {
+            t = scan.treeWidget11;
+            total = &llCSSizeLarge;
+            Row root;
+            root.rowId = "32";
+            root.bytes = 999999; // the category total, never counted itself
+            group = add(t, nullptr, root);
+            for (qint64 b : {100, 200, 300}) {
+                Row r;
+                r.parentId = "32";
+                r.layout = "1";
+                r.category = CategoryLarge;
+                r.bytes = b;
+                add(t, group, r);
+            }
+            expectAll = 600;
+            filesAll = 3;
+        } else if (tree == "duplicates") {
+            t = scan.treeWidgetDuplicate;
+            total = &llCSSizeDuplicate;
+            QTreeWidgetItem *root = duplicateTree(t, {4, 2});
+            group = root->child(0);
+            other = root->child(1);
+            expectAll = 4000;
+            filesAll = 4; // the kept copies stay unchecked
+        } else {
+            t = scan.treeWidget;
+            total = &llCSSize;
+            Row root;
+            root.rowId = "40";
+            QTreeWidgetItem *r = add(t, nullptr, root);
+            for (int g = 0; g < 2; ++g) {
+                Row lang;
+                lang.rowId = QString::number(41 + g);
+                lang.parentId = "40";
+                lang.layout = "1";
+                QTreeWidgetItem *langRow = add(t, r, lang);
+                for (qint64 b : g == 0 ? QList<qint64>{100, 200, 300} : QList<qint64>{5000}) {
+                    Row e;
+                    e.parentId = lang.rowId;
+                    e.layout = "1";
+                    e.category = CategoryLanguageEntry;
+                    e.bytes = b;
+                    add(t, langRow, e);
+                }
+                (g == 0 ? group : other) = langRow;
+            }
+            expectAll = 5600;
+            filesAll = 4;
+        }
+        // Another tree's total, as its builder left it.
+        (t == scan.treeWidgetLog ? llCSSizeCache : llCSSizeLog) = 7;
+        QCOMPARE(scan.GetSizeSlimsInfo(), scan.GetSize(7 + (t == scan.treeWidget ? expectAll : 0)));
+
+        scan.ShowSizeInfo(); // the languages display, as at the end of a scan
+        emit t->itemClicked(group, 2);
+        QCOMPARE(*total, t == scan.treeWidget ? expectAll : 0LL);
+
+        // Unchecking the group unchecks its files and moves the selected size.
+        clickBox(t, group);
+        for (int i = 0; i < group->childCount(); ++i)
+            QCOMPARE(stateOf(group->child(i)), 0);
+        const qint64 groupBytes = tree == "duplicates" ? 3000 : 600;
+        QCOMPARE(*total, expectAll - groupBytes);
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(7 + expectAll - groupBytes));
+        QCOMPARE(strSizeForCompleteSize, scan.LabelUnCheck2->text());
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 7 + expectAll - groupBytes);
+        QVERIFY(scan.RemoveFileButton->isEnabled());
+        if (other)
+            QCOMPARE(stateOf(other), 2);
+
+        // Checking one file again leaves its group partly checked.
+        QTreeWidgetItem *one = group->child(1);
+        clickBox(t, one);
+        QCOMPARE(stateOf(group), 1);
+        QCOMPARE(group->text(ColCheckMirror), QStringLiteral("2"));
+        QCOMPARE(*total, expectAll - groupBytes + one->text(ColSizeBytes).toLongLong());
+
+        // Group rows and roots are never items; each checked file is one.
+        scan.llItemCount = 0;
+        clickBox(t, group); // partial -> checked
+        QCOMPARE(*total, expectAll);
+        QCOMPARE(scan.llItemCount, filesAll);
+    }
+
+    void negativeSizesShowAsZero()
+    {
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        groupTree(scan.treeWidgetCache, GroupUserCaches, RootCaches, {-5000, 100}, CategoryCaches);
+        QCOMPARE(scan.GetSizeSlimsInfoCache(), scan.GetSize(0));
+        QCOMPARE(llCSSizeCache, -4900LL);
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, -4900LL);
+    }
+
+    // ------------------------------------------------------------ reveal
+
+    void reveal_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("folder"); // macOS path of the folder shown; empty: nothing shown
+
+        const QString hostile = QStringLiteral("/Users/u/Movies/-$(touch pwned)`id`\"q\"\n\\x.mov");
+        QTest::newRow("large file") << 6 << "/Users/u/Movies/big.mov" << 9 << "/Users/u/Movies";
+        QTest::newRow("hostile name") << 6 << hostile << 9 << "/Users/u/Movies";
+        QTest::newRow("duplicate shows its own folder") << 7 << "/Users/u/Documents/a copy" << 9
+                                                        << "/Users/u/Documents";
+        QTest::newRow("other column") << 6 << "/Users/u/Movies/big.mov" << 2 << "";
+        QTest::newRow("empty path") << 6 << "" << 9 << "";
+        QTest::newRow("language row") << 10 << "/Applications/A.app/Contents/Resources/fr.lproj" << 9 << "";
+        QTest::newRow("no category") << 0 << "/Users/u/Movies/big.mov" << 9 << "";
+    }
+    void reveal()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, path);
+        QFETCH(int, column);
+        QFETCH(QString, folder);
+
+        vextest::ScopedRoot root;
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QList<QUrl> opened;
+        recordOpened(opened);
+        Row r;
+        r.parentId = "32";
+        r.category = category;
+        r.path = path.isEmpty() ? QString() : vex::macPath(path);
+        QTreeWidgetItem *item = add(scan.treeWidget11, nullptr, r);
+        emit scan.treeWidget11->itemDoubleClicked(item, column);
+        if (folder.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+        } else {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(vex::macPath(folder))});
+        }
+
+        // Nothing is shown while a category still runs.
+        opened.clear();
+        bLargeFile = true;
+        emit scan.treeWidget11->itemDoubleClicked(item, 9);
+        QVERIFY(opened.isEmpty());
+    }
+
+    void revealJunkApplication()
+    {
+        vextest::ScopedRoot root;
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QList<QUrl> opened;
+        recordOpened(opened);
+        hashJunkList.clear();
+        hashJunkList.insert("Kit", vex::macPath("/Applications/Old.app/Contents/a.nib"));
+        hashJunkList.insert("Kit", vex::macPath("/Applications/Kit.app/Contents/Resources/b.nib"));
+        Row r;
+        r.category = CategorySystemJunk;
+        r.path = "Kit";
+        QTreeWidgetItem *app = add(scan.treeWidgetSystemJunk, nullptr, r);
+        scan.OnButtonClicked(app);
+        r.path = vex::macPath("/Users/u/Downloads/setup.dmg");
+        QTreeWidgetItem *download = add(scan.treeWidgetSystemJunk, nullptr, r);
+        scan.OnButtonClicked(download);
+        hashJunkList.clear();
+        QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(vex::macPath("/Applications")),
+                                      QUrl::fromLocalFile(vex::macPath("/Users/u/Downloads"))}));
+    }
+};
+
+QTEST_MAIN(TestSelection)
+#include "test_selection.moc"
