@@ -102,7 +102,7 @@ bool makeDuplicateTree(const QString &users, int files)
 
 /// Runs the contenders in turn, `runs` rounds, so a change of the machine's
 /// load reaches each alike; the best time of each (-1 when one failed).
-QVector<double> bestOf(int runs, const QVector<std::function<bool()>> &fns)
+QVector<double> bestInTurn(int runs, const QVector<std::function<bool()>> &fns)
 {
     QVector<double> best(fns.size(), -1);
     for (int i = 0; i < runs; ++i) {
@@ -180,7 +180,7 @@ int main(int argc, char **argv)
         if (!makeLargeTree(largeRoot + QStringLiteral("/Users")))
             return 1;
         int found = 0;
-        const QVector<double> large = bestOf(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
+        const QVector<double> large = bestInTurn(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
             const vex::RunResult r =
                 vex::runTool(QStringLiteral("/usr/bin/find"), {largeRoot, QStringLiteral("-size"), QStringLiteral("+100M")});
             return r.ok() && r.out.size() == 12;
@@ -210,7 +210,7 @@ int main(int argc, char **argv)
         scriptFile.write(dupscript::Script({dupscript::Grouping::Content, true, true}, 1));
         scriptFile.close();
         int records = 0;
-        const QVector<double> t = bestOf(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
+        const QVector<double> t = bestInTurn(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
             return vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1)
                 .ok();
         }, [&] {

@@ -2,6 +2,7 @@
 
 #include "scan/categories/QThreadCache.h"
 #include "scan/categories/QThreadDuplicate.h"
+#include "scan/categories/QThreadLanguages.h"
 #include "scan/categories/QThreadLargeFiles.h"
 #include "scan/categories/QThreadLogs.h"
 #include "scan/categories/QThreadManageExtensions.h"
@@ -55,30 +56,22 @@ private:
     Thread m_thread;
 };
 
-/// The large-file and duplicate searches take their thresholds with the start
-/// call; they count as running until their final pass has ended them.
-class LargeFilesWorker : public ScanWorker
+/// A worker thread whose start call takes what it needs of the start
+/// arguments (the language folders, the large-file and duplicate thresholds).
+template <class Thread>
+class ArgumentsWorker : public ScanWorker
 {
 public:
+    using StartFn = void (*)(Thread &, const CategoryStart &);
+    explicit ArgumentsWorker(StartFn startFn) : m_start(startFn) {}
     QObject *signalSource() override { return &m_thread; }
-    void start(const CategoryStart &a) override { m_thread.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText, a.bootVolume); }
+    void start(const CategoryStart &args) override { m_start(m_thread, args); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
 
 private:
-    QThreadLargeFiles m_thread;
-};
-
-class DuplicatesWorker : public ScanWorker
-{
-public:
-    QObject *signalSource() override { return &m_thread; }
-    void start(const CategoryStart &a) override { m_thread.OnDuplicateFileSelected(a.drive, a.dupSizeText, a.bootVolume); }
-    bool isRunning() const override { return m_thread.isRunning(); }
-    void waitForEnd() override { m_thread.wait(); }
-
-private:
-    QThreadDuplicate m_thread;
+    Thread m_thread;
+    StartFn m_start;
 };
 
 ScanWorkerFactory g_factories[kScanCategoryCount];
@@ -92,6 +85,9 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    case ScanCategory::Languages:
+        return std::make_unique<ArgumentsWorker<QThreadLanguages>>(
+            [](QThreadLanguages &t, const CategoryStart &a) { t.OnLanguagesSelected(a.drive, a.folders); });
     case ScanCategory::TrashLeftOvers:
         return std::make_unique<
             ThreadWorker<QThreadTrashesLeftOvers, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected>>();
@@ -99,9 +95,12 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<
             ThreadWorker<QThreadManageExtensions, &QThreadManageExtensions::OnManageExtensionSelected>>();
     case ScanCategory::LargeFiles:
-        return std::make_unique<LargeFilesWorker>();
+        return std::make_unique<ArgumentsWorker<QThreadLargeFiles>>([](QThreadLargeFiles &t, const CategoryStart &a) {
+            t.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText, a.bootVolume);
+        });
     case ScanCategory::Duplicates:
-        return std::make_unique<DuplicatesWorker>();
+        return std::make_unique<ArgumentsWorker<QThreadDuplicate>>(
+            [](QThreadDuplicate &t, const CategoryStart &a) { t.OnDuplicateFileSelected(a.drive, a.dupSizeText, a.bootVolume); });
     default:
         return std::make_unique<EmptyCategoryWorker>(category);
     }

@@ -16,7 +16,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
-#include "windows/home/standins/QUninstaller.h"
+#include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 
@@ -354,32 +354,39 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk, trash, large files and duplicates report through signals
-    // of their own, which must reach the found size like the other reports.
-    void ownReportsCountInTheFoundSize_data()
+    // System junk, languages, trash, large files and duplicates report through
+    // signals of their own, which must reach the found size like the others.
+    void ownSizeReportsCountInTheFoundSize_data()
     {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<int>("category");
-        QTest::addColumn<QByteArray>("report");
-        QTest::newRow("system junk") << index(ScanCategory::SystemJunk) << QByteArray("CSSystemJunkSize");
-        QTest::newRow("trash and leftovers") << index(ScanCategory::TrashLeftOvers) << QByteArray("CSTrasheLeftoverSize");
-        QTest::newRow("large files") << index(ScanCategory::LargeFiles) << QByteArray("CSLargeSize");
-        QTest::newRow("duplicates") << index(ScanCategory::Duplicates) << QByteArray("CSDuplicateSize");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("system junk") << "SystemJunkClean" << index(ScanCategory::SystemJunk)
+                                     << QByteArray("CSSystemJunkSize");
+        QTest::newRow("languages") << "LanguagesClean" << index(ScanCategory::Languages)
+                                   << QByteArray("CSLanguageSize");
+        QTest::newRow("trash") << "TrashesLeftOversClean" << index(ScanCategory::TrashLeftOvers)
+                               << QByteArray("CSTrasheLeftoverSize");
+        QTest::newRow("large files") << "LargeFileClean" << index(ScanCategory::LargeFiles)
+                                     << QByteArray("CSLargeSize");
+        QTest::newRow("duplicates") << "DuplicateFileClean" << index(ScanCategory::Duplicates)
+                                    << QByteArray("CSDuplicateSize");
     }
-
-    void ownReportsCountInTheFoundSize()
+    void ownSizeReportsCountInTheFoundSize()
     {
+        QFETCH(QString, key);
         QFETCH(int, category);
-        QFETCH(QByteArray, report);
-        writePrefs({{"SystemJunkClean", true}});
+        QFETCH(QByteArray, signal);
+        writePrefs({{key, true}});
         bBoot = true;
         m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
         m_home->OnStart();
         QVERIFY(m_home->m_pScan);
-        ScanWorker *worker = m_home->m_pScan->workerOf(categoryAt(category));
-        QVERIFY(worker);
+        ScanWorker *junk = m_home->m_pScan->workerOf(categoryAt(category));
+        QVERIFY(junk);
         QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
         const qint64 before = CSGlobalSize;
-        QVERIFY(QMetaObject::invokeMethod(worker->signalSource(), report.constData(), Qt::DirectConnection,
+        QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), signal.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
         emit m_home->m_pScan->GoBack(false);
