@@ -48,7 +48,7 @@ public:
     static QList<QScan *> Windows();
 
     /// Fills a category's tree from its worker's lists; `step` tells the large
-    /// file and duplicate builders their root (0) from their rows (1).
+    /// file and duplicate builders their root (0), their rows (1) and their end (2).
     using TreeBuilder = std::function<void(QScan &window, unsigned int count, unsigned int step)>;
     static void SetTreeBuilder(ScanCategory category, TreeBuilder builder);
 
@@ -73,6 +73,9 @@ public:
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();
+    /// The last steps of a scan: labels cleared, clean-up button enabled,
+    /// selected size shown, completion, scan flag cleared.
+    void CompleteScan();
     /// Shows the grand total of the selected bytes in TotalJunkLbl.
     void OnSizeInfoShow();
     /// The five tool tabs and Back, in their fixed order.
@@ -103,6 +106,16 @@ public:
     QList<unsigned int> m_ProcessIdList;
     QString m_strMoveTargetFolder;
     QTreeWidgetItem *m_pLargeFileRoot = nullptr;
+    /// Root row of the universal-binary files in treeWidget; null without one.
+    QTreeWidgetItem *m_pUniversalRoot = nullptr;
+
+    /// The folder whose icon a file's row shows: the bundle folder (with a
+    /// trailing "/") of a path with a "Contents" component, else the path.
+    static QString GetPathOfIcon(const QString &path);
+    /// True when `file` names the architecture in the description part of a
+    /// line about the file (i386 / ppc).
+    static bool CheckIfUniversalOrIntelBinary(const QString &path);
+    static bool CheckIfUniversalOrPPCBinaary(const QString &path);
 
     MyButton *MemoryTab = nullptr;
     MyButton *UninstallTab = nullptr;
@@ -214,6 +227,13 @@ private slots:
     void DuplicateRoot();
     void DuplicateTree();
     void OnCreateLanguagesTree(unsigned int languages, unsigned int files);
+    // Universal binaries: nothing starts their search, so nothing reaches these.
+    void UniversalRoot();
+    void UniversalFileTree();
+    void UniversalProcessFinish(unsigned int code);
+    void OnCreateUniversalFilesTree(unsigned int, unsigned int);
+    void OnSetMaxProgress(unsigned int);
+    void OnSetProgressValue(unsigned int, unsigned int);
 
     // Tree-building progress (the bar is kept hidden).
     void CSCacheProcessStart();

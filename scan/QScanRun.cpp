@@ -130,6 +130,7 @@ void QScan::StartVexilonMacScan()
     const ScanThresholds limits = links.thresholds();
     CategoryStart args;
     args.drive = pSelectedDrive;
+    args.bootVolume = bBootVolume;
 
     // The started flag goes up with the start call, so a category whose start
     // signal is still queued keeps the scan open.
@@ -381,15 +382,7 @@ void QScan::categoryFinished(ScanCategory c)
         if (!otherDown)
             openCategoryPage(c);
         if (fullEnd) {
-            ScanningLabel->clear();
-            InfoLabel->clear();
-            RemoveFileButton->setEnabled(true);
-            ShowSizeInfo();
-            ScanProcessCompleted();
-            bStartScan = false;
-            if (treeWidget->topLevelItemCount() == 0)
-                DotLabel->hide();
-            ScanFinishInfo();
+            CompleteScan();
         } else {
             ShowSizeInfo();
             ScanningLabel->clear();
@@ -409,14 +402,35 @@ void QScan::categoryFinished(ScanCategory c)
     updateCompleteHeading();
 }
 
+void QScan::CompleteScan()
+{
+    ScanningLabel->clear();
+    InfoLabel->clear();
+    RemoveFileButton->setEnabled(true);
+    ShowSizeInfo();
+    ScanProcessCompleted();
+    bStartScan = false;
+    if (treeWidget->topLevelItemCount() == 0)
+        DotLabel->hide();
+    ScanFinishInfo();
+}
+
 void QScan::OnCacheProcessFinish() { categoryFinished(ScanCategory::Cache); }
 void QScan::OnLogsProcessFinish() { categoryFinished(ScanCategory::Log); }
 void QScan::OnSystemJunksProcessFinish() { categoryFinished(ScanCategory::SystemJunk); }
 void QScan::OnTrashLeftOversProcessFinish() { categoryFinished(ScanCategory::TrashLeftOvers); }
 void QScan::OnManageExtensionsProcessFinish() { categoryFinished(ScanCategory::Extensions); }
 void QScan::OnLanguagesFilesProcessFinish() { categoryFinished(ScanCategory::Languages); }
-void QScan::LargeFileProcessFinish(unsigned int) { categoryFinished(ScanCategory::LargeFiles); }
-void QScan::DuplicateFileProcessFinish() { categoryFinished(ScanCategory::Duplicates); }
+void QScan::LargeFileProcessFinish(unsigned int code)
+{
+    buildTree(ScanCategory::LargeFiles, code, 2);
+    categoryFinished(ScanCategory::LargeFiles);
+}
+void QScan::DuplicateFileProcessFinish()
+{
+    buildTree(ScanCategory::Duplicates, 0, 2);
+    categoryFinished(ScanCategory::Duplicates);
+}
 
 void QScan::OnPressTop()
 {

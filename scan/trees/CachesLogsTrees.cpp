@@ -192,6 +192,14 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Languages: return [](QScan &w, unsigned, unsigned) { languagestree::BuildLanguagesTree(w); };
     case ScanCategory::TrashLeftOvers: return [](QScan &w, unsigned, unsigned) { BuildTrashLeftOversTree(w); };
     case ScanCategory::Extensions: return [](QScan &w, unsigned, unsigned) { BuildExtensionsTree(w); };
+    case ScanCategory::LargeFiles:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildLargeRoot(w) : step == 1 ? BuildLargeBatch(w) : FinishLargeTree(w);
+        };
+    case ScanCategory::Duplicates:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildDuplicateRoot(w) : step == 1 ? BuildDuplicateBatch(w) : FinishDuplicateTree(w);
+        };
     default: return {};
     }
 }

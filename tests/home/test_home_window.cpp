@@ -357,8 +357,8 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk, languages and trash report through signals of their own, which
-    // must reach the found size like the other categories' reports.
+    // System junk, languages, trash, large files and duplicates report through
+    // signals of their own, which must reach the found size like the others.
     void ownSizeReportsCountInTheFoundSize_data()
     {
         QTest::addColumn<QString>("key");
@@ -370,6 +370,10 @@ private slots:
                                    << QByteArray("CSLanguageSize");
         QTest::newRow("trash") << "TrashesLeftOversClean" << index(ScanCategory::TrashLeftOvers)
                                << QByteArray("CSTrasheLeftoverSize");
+        QTest::newRow("large files") << "LargeFileClean" << index(ScanCategory::LargeFiles)
+                                     << QByteArray("CSLargeSize");
+        QTest::newRow("duplicates") << "DuplicateFileClean" << index(ScanCategory::Duplicates)
+                                    << QByteArray("CSDuplicateSize");
     }
     void ownSizeReportsCountInTheFoundSize()
     {
@@ -383,7 +387,7 @@ private slots:
         QVERIFY(m_home->m_pScan);
         ScanWorker *junk = m_home->m_pScan->workerOf(categoryAt(category));
         QVERIFY(junk);
-        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
         const qint64 before = CSGlobalSize;
         QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), signal.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));

@@ -757,6 +757,13 @@ void QSelectVolume::OnStart()
         if (ScanWorker *trash = scan->workerOf(ScanCategory::TrashLeftOvers))
             connect(trash->signalSource(), SIGNAL(CSTrasheLeftoverSize(qint64, QString)), this,
                     SLOT(OnCSTrashSize(qint64, QString)), Qt::QueuedConnection);
+        // The large-file and duplicate polls report from this thread.
+        if (ScanWorker *large = scan->workerOf(ScanCategory::LargeFiles))
+            connect(large->signalSource(), SIGNAL(CSLargeSize(qint64, QString)), this,
+                    SLOT(OnCSLargeSize(qint64, QString)));
+        if (ScanWorker *dup = scan->workerOf(ScanCategory::Duplicates))
+            connect(dup->signalSource(), SIGNAL(CSDuplicateSize(qint64, QString)), this,
+                    SLOT(OnCSDuplicateSize(qint64, QString)));
     });
     // The tool windows lead back to this results window.
     pQScanWindow = m_pScan;
