@@ -2,6 +2,7 @@
 
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
+#include "windows/home/HomeGlobals.h"
 
 #include <QVector>
 
@@ -20,6 +21,9 @@ QVector<Entry> builtIn()
              hashJunkList.clear();
          }},
         {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
+        {QStringLiteral("strTrashItemList"), [] { return !strTrashItemList.isEmpty(); }, [] { strTrashItemList.clear(); }},
+        {QStringLiteral("strWidget_ManageExtList"), [] { return !strWidget_ManageExtList.isEmpty(); },
+         [] { strWidget_ManageExtList.clear(); }},
     };
 }
 

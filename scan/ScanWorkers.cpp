@@ -2,7 +2,9 @@
 
 #include "scan/categories/QThreadCache.h"
 #include "scan/categories/QThreadLogs.h"
+#include "scan/categories/QThreadManageExtensions.h"
 #include "scan/categories/QThreadSystemJunks.h"
+#include "scan/categories/QThreadTrashesLeftOvers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -62,6 +64,12 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    case ScanCategory::TrashLeftOvers:
+        return std::make_unique<
+            ThreadWorker<QThreadTrashesLeftOvers, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected>>();
+    case ScanCategory::Extensions:
+        return std::make_unique<
+            ThreadWorker<QThreadManageExtensions, &QThreadManageExtensions::OnManageExtensionSelected>>();
     default:
         return std::make_unique<EmptyCategoryWorker>(category);
     }

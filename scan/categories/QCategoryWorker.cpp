@@ -116,3 +116,46 @@ quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItem
     }
     return index;
 }
+
+QStringList QCategoryWorker::FindNamed(const QStringList &hostFolders, const QStringList &patterns,
+                                       bool regularFilesOnly)
+{
+    QStringList out;
+    for (const QString &pattern : patterns) {
+        for (const QString &folder : hostFolders) {
+            vexscan::walkTree(folder, [&](const QString &path, const QString &name, vexscan::ItemType t) {
+                if (bScanStop.load() || (regularFilesOnly && t != vexscan::ItemType::File))
+                    return;
+                if (vexscan::nameMatches(pattern, name))
+                    out.append(path);
+            });
+        }
+    }
+    return out;
+}
+
+QStringList QCategoryWorker::PlainEntries(const QString &hostFolder)
+{
+    QStringList out;
+    if (vexscan::itemType(hostFolder) != vexscan::ItemType::Folder)
+        return out;
+    for (const QString &name : vexscan::listFolderNames(hostFolder)) {
+        if (vexscan::isPlainName(name))
+            out.append(name);
+    }
+    return out;
+}
+
+bool QCategoryWorker::IsHostSystemFolder(const QString &name)
+{
+    // Walking them would never end (/proc, /sys) or would report the system itself.
+    static const char *const kLinuxHostFolders[] = {"proc", "sys", "run", "boot", "snap", "lib", "lib32", "lib64",
+                                                    "libx32", "mnt", "media", "opt", "srv", "root", "lost+found"};
+    if (vex::hasMappedRoot())
+        return false;
+    for (const char *s : kLinuxHostFolders) {
+        if (name == QLatin1String(s))
+            return true;
+    }
+    return false;
+}

@@ -72,6 +72,18 @@ protected:
     quint32 RecordFolderEntries(const QString &hostFolder, ScanItemRecord *&head, ScanItemRecord *&tail,
                                 std::atomic<quint32> &globalCount, bool pollStop);
 
+    /// Paths at or below the host folders whose names match a pattern (one
+    /// glob, as `find -name` takes it), pattern after pattern, folder after
+    /// folder; links are listed, never entered. A stop ends the listing.
+    static QStringList FindNamed(const QStringList &hostFolders, const QStringList &patterns,
+                                 bool regularFilesOnly = false);
+    /// True for the top-level folders of a Linux host (no mapped root) that a
+    /// search of the root's other folders must leave alone (/proc, /sys, ...).
+    static bool IsHostSystemFolder(const QString &name);
+    /// Names of a real folder's entries that can be joined to it; nothing for
+    /// a folder reached only through a link.
+    static QStringList PlainEntries(const QString &hostFolder);
+
     void run() override;
 
     QMutex mutex;

@@ -14,11 +14,6 @@ const char *const kSystemFolders[] = {"Developer", "Library", "Network", "System
                                       "bin", "cores", "dev", "etc", "home", "private", "sbin",
                                       "temp", "tmp", "usr", "var"};
 
-// On a Linux host (no mapped root) these are system folders too; walking
-// them (/proc, /sys) would never end or would report the system itself.
-const char *const kLinuxHostFolders[] = {"proc", "sys", "run", "boot", "snap", "lib", "lib32", "lib64",
-                                         "libx32", "mnt", "media", "opt", "srv", "root", "lost+found"};
-
 const char *const kJunkNames[] = {"info.nib", "data.dependency", "classes.nib"};
 
 /// The application a finding belongs to: the part before the first part
@@ -48,13 +43,7 @@ bool QThreadSystemJunks::CheckValidPath(const QString &name)
         if (name.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
             return false;
     }
-    if (!vex::hasMappedRoot()) {
-        for (const char *s : kLinuxHostFolders) {
-            if (name == QLatin1String(s))
-                return false;
-        }
-    }
-    return true;
+    return !IsHostSystemFolder(name);
 }
 
 void QThreadSystemJunks::GetSystemJunk()

@@ -182,6 +182,8 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Cache: return [](QScan &w, unsigned, unsigned) { BuildCachesTree(w); };
     case ScanCategory::Log: return [](QScan &w, unsigned, unsigned) { BuildLogsTree(w); };
     case ScanCategory::SystemJunk: return [](QScan &w, unsigned, unsigned) { BuildSystemJunkTree(w); };
+    case ScanCategory::TrashLeftOvers: return [](QScan &w, unsigned, unsigned) { BuildTrashLeftOversTree(w); };
+    case ScanCategory::Extensions: return [](QScan &w, unsigned, unsigned) { BuildExtensionsTree(w); };
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The result-tree builders of the caches, logs and system-junk categories.
+// The result-tree builders of the caches, logs, system-junk, trash-and-leftovers
+// and extensions categories.
 #include "scan/QScan.h"
 
 namespace categorytrees {
@@ -11,6 +12,8 @@ QScan::TreeBuilder builtIn(ScanCategory category);
 void BuildCachesTree(QScan &window);
 void BuildLogsTree(QScan &window);
 void BuildSystemJunkTree(QScan &window);
+void BuildTrashLeftOversTree(QScan &window);
+void BuildExtensionsTree(QScan &window);
 
 /// False for the two products of another firm that the "System Junk" group
 /// never lists ("Drive Genius 3", "Drive Genius 2"; letter case counts).

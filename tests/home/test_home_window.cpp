@@ -374,6 +374,25 @@ private slots:
         m_SelectedDrive = nullptr;
     }
 
+    // The trash-and-leftovers worker reports through its own signal too.
+    void trashReportsCountInTheFoundSize()
+    {
+        writePrefs({{"TrashesLeftOversClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QVERIFY(m_home->m_pScan);
+        ScanWorker *trash = m_home->m_pScan->workerOf(ScanCategory::TrashLeftOvers);
+        QVERIFY(trash);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
+        const qint64 before = CSGlobalSize;
+        QVERIFY(QMetaObject::invokeMethod(trash->signalSource(), "CSTrasheLeftoverSize", Qt::DirectConnection,
+                                          Q_ARG(qint64, 8192), Q_ARG(QString, QStringLiteral("/x"))));
+        QTRY_COMPARE(CSGlobalSize, before + 8192);
+        emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
     void runningSizeFromWorkerThreads()
     {
         CSGlobalSize = 0;

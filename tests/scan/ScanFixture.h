@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,17 @@ private:
     QByteArray m_oldHome, m_oldPath;
     QString m_oldCwd;
 };
+
+/// Runs scripts/make-sample-root into the environment's root; true when it succeeded.
+inline bool makeSampleRoot(const Env &env)
+{
+    QProcess make;
+    QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+    pe.insert("PATH", "/usr/bin:/bin");
+    make.setProcessEnvironment(pe);
+    make.start("/bin/bash", {QStringLiteral(VEX_SOURCE_DIR) + "/scripts/make-sample-root", env.root()});
+    return make.waitForFinished(120000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+}
 
 /// What a worker sent: "start", "tree:N", "finish" in order of arrival, and
 /// the per-item size reports.

@@ -5,7 +5,6 @@
 #include "scan/categories/QThreadSystemJunks.h"
 #include "tests/scan/ScanFixture.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace scantest;
@@ -45,13 +44,7 @@ private slots:
 void TestSampleJunk::everyGroupHasItsFiles()
 {
     Env env;
-    QProcess make;
-    QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-    pe.insert("PATH", "/usr/bin:/bin");
-    make.setProcessEnvironment(pe);
-    make.start("/bin/bash", {QStringLiteral(VEX_SOURCE_DIR) + "/scripts/make-sample-root", env.root()});
-    QVERIFY(make.waitForFinished(120000));
-    QCOMPARE(make.exitCode(), 0);
+    QVERIFY(makeSampleRoot(env));
 
     QThreadCache caches;
     QCOMPARE(runWorker(caches, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree).events.size(), 3);
