@@ -21,16 +21,6 @@ bool bShortCutFile = false;
 bool bZipFile = false;
 bool bLargeFilesSelected = false;
 
-namespace cleanup {
-QString HostPath(const QString &path)
-{
-    const QString root = vex::rootFolder();
-    if (vex::hasMappedRoot() && (path == root || path.startsWith(root + QLatin1Char('/'))))
-        return path;
-    return vex::macPath(path);
-}
-} // namespace cleanup
-
 namespace {
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
