@@ -51,6 +51,38 @@ void QScan::uncheckItemsStillPresent()
         cleanup::UncheckRowsStillPresent(t, present);
 }
 
+void QScan::recountAndRefresh()
+{
+    // Only what is really gone is counted and leaves the trees.
+    uncheckItemsStillPresent();
+    GetSizeSlimsInfo();
+    GetSizeSlimsInfoLarge();
+    GetSizeSlimsInfoCache();
+    GetSizeSlimsInfoTrashLeftOver();
+    GetSizeSlimsInfoDuplicate();
+    GetSizeSlimsInfoManageExtension();
+    GetSizeSlimsInfoLog();
+    GetSizeSlimsInfoSystemJunk();
+    OnRefreshTreeWidget();
+    OnRefreshTreeWidgetLarge();
+    OnRefreshTreeWidgetCache();
+    OnRefreshTreeWidgetTrashLeftOver();
+    OnRefreshTreeWidgetDuplicate();
+    OnRefreshTreeWidgetManageExtensions();
+    OnRefreshTreeWidgetLogs();
+    OnRefreshTreeWidgetSystemJunk();
+}
+
+void QScan::stoppedEnd()
+{
+    // The items that went are found by looking; the rest stay listed.
+    m_RemoveFileThread->TakeItemsStillPresent();
+    m_languageFoldersStillPresent.clear();
+    OnRefreshTreeAfterStop();
+    QSlimAborted notice;
+    notice.exec();
+}
+
 void QScan::OnFinishSlimProcess()
 {
     ProgressInfoDialog->hide();
@@ -61,31 +93,9 @@ void QScan::OnFinishSlimProcess()
     llItemCount = 0;
     InfoLabel->clear();
     if (bRiroZuzedovStop) {
-        // The items that went are found by looking; the rest stay listed.
-        m_RemoveFileThread->TakeItemsStillPresent();
-        m_languageFoldersStillPresent.clear();
-        OnRefreshTreeAfterStop();
-        QSlimAborted notice;
-        notice.exec();
+        stoppedEnd();
     } else {
-        // Only what is really gone is counted and leaves the trees.
-        uncheckItemsStillPresent();
-        GetSizeSlimsInfo();
-        GetSizeSlimsInfoLarge();
-        GetSizeSlimsInfoCache();
-        GetSizeSlimsInfoTrashLeftOver();
-        GetSizeSlimsInfoDuplicate();
-        GetSizeSlimsInfoManageExtension();
-        GetSizeSlimsInfoLog();
-        GetSizeSlimsInfoSystemJunk();
-        OnRefreshTreeWidget();
-        OnRefreshTreeWidgetLarge();
-        OnRefreshTreeWidgetCache();
-        OnRefreshTreeWidgetTrashLeftOver();
-        OnRefreshTreeWidgetDuplicate();
-        OnRefreshTreeWidgetManageExtensions();
-        OnRefreshTreeWidgetLogs();
-        OnRefreshTreeWidgetSystemJunk();
+        recountAndRefresh();
         showCompletionNotice();
     }
     endRemovalCommon(false);
@@ -197,27 +207,9 @@ void QScan::OnCancelLargeWarnDlg()
     ScanningLabel->clear();
     InfoLabel->clear();
     if (bRiroZuzedovStop) {
-        OnRefreshTreeAfterStop();
-        QSlimAborted notice;
-        notice.exec();
+        stoppedEnd();
     } else {
-        uncheckItemsStillPresent();
-        GetSizeSlimsInfo();
-        GetSizeSlimsInfoLarge();
-        GetSizeSlimsInfoCache();
-        GetSizeSlimsInfoTrashLeftOver();
-        GetSizeSlimsInfoDuplicate();
-        GetSizeSlimsInfoManageExtension();
-        GetSizeSlimsInfoLog();
-        GetSizeSlimsInfoSystemJunk();
-        OnRefreshTreeWidget();
-        OnRefreshTreeWidgetLarge();
-        OnRefreshTreeWidgetCache();
-        OnRefreshTreeWidgetTrashLeftOver();
-        OnRefreshTreeWidgetDuplicate();
-        OnRefreshTreeWidgetManageExtensions();
-        OnRefreshTreeWidgetLogs();
-        OnRefreshTreeWidgetSystemJunk();
+        recountAndRefresh();
         if (llItemCount > 0)
             showCompletionNotice();
     }

@@ -41,6 +41,9 @@ public:                                                                         
 private:                                                                                           \
     /** Rows of items still present after the run lose their check mark. */                      \
     void uncheckItemsStillPresent();                                                               \
+    /** The eight tallies, then the eight removed-row refreshes. */                               \
+    void recountAndRefresh();                                                                      \
+    void stoppedEnd();                                                                             \
     void endRemovalCommon(bool cancelledLarge);                                                    \
     void largeFileStep();                                                                          \
     void showCompletionNotice();
