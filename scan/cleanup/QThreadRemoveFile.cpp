@@ -160,8 +160,13 @@ void QThreadRemoveFile::largePhase()
         if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
             continue;
         const QString host = cleanup::HostPath(p);
-        if (!m_job.zip || m_job.targetDir.isEmpty()) {
+        if (!m_job.zip) {
             removeItem(p, p);
+            continue;
+        }
+        if (m_job.targetDir.isEmpty()) {
+            // To be moved, but nowhere to go: it stays.
+            noteStillPresent(p);
             continue;
         }
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, false);
