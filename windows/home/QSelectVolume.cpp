@@ -24,7 +24,7 @@
 #include "scan/QScan.h"
 #include "scan/ScanLinks.h"
 #include "scan/ScanGlobals.h"
-#include "windows/home/standins/QUninstaller.h"
+#include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 

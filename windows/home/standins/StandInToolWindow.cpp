@@ -49,6 +49,16 @@ StandInToolWindow::StandInToolWindow(const QString &title, ToolTab own, QWidget 
 
 void StandInToolWindow::navigateTo(ToolTab which)
 {
+    if (which == ToolTab::Uninstall && pGlobalUninstaller) {
+        // The uninstaller opens on its drop page at this window's place.
+        windowGeometry = geometry();
+        pGlobalUninstaller->setGeometry(windowGeometry);
+        QMetaObject::invokeMethod(pGlobalUninstaller, "OnPressDragDrop");
+        QMetaObject::invokeMethod(pGlobalUninstaller, "SetFixedSizeWidget");
+        pGlobalUninstaller->show();
+        hide();
+        return;
+    }
     if (which != ToolTab::Vexilon || !homeWindow())
         return;
     // Back to the window the clean-up tab leads to (the home window here).

@@ -1,0 +1,318 @@
+// The uninstaller window over a sample /Applications under a temporary root:
+// listings, a dropped bundle, the uninstall of exactly the checked items, the
+// stop, and the layouts per language.
+#include <QMimeData>
+#include <QtTest>
+
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/QPopupDialog.h"
+#include "preferences/MyButtonToolBar.h"
+#include "scan/MyButton.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uninstaller/UninstallerFixtures.h"
+#include "uninstaller/DropArea.h"
+#include "uninstaller/QUninstaller.h"
+#include "uninstaller/UninstallerGlobals.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <unistd.h>
+
+namespace {
+QStringList rowTexts(QTreeWidget *tree, int column)
+{
+    QStringList out;
+    QTreeWidgetItemIterator it(tree);
+    for (; *it; ++it)
+        out.append((*it)->text(column));
+    return out;
+}
+QTreeWidgetItem *rowWithPath(QTreeWidget *tree, const QString &path)
+{
+    QTreeWidgetItemIterator it(tree);
+    for (; *it; ++it)
+        if ((*it)->text(3) == path)
+            return *it;
+    return nullptr;
+}
+} // namespace
+
+using namespace uninstfix;
+
+class TestUninstallerWindow : public QObject
+{
+    Q_OBJECT
+    vextest::ScopedRoot *m_root = nullptr;
+    QUninstaller *m_win = nullptr;
+    QString m_home;
+    QString r(const QString &mac) const { return m_root->path() + mac; }
+
+    void drop(const QStringList &paths)
+    {
+        auto *data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data->setUrls(urls);
+        QWidget *target = m_win->m_pDropArea->pLabel;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropEvent);
+        delete data;
+    }
+    void waitIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!bUninstallerScan && m_win->m_ScriptThread.pendingCount() == 0, 60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_root = new vextest::ScopedRoot;
+        GetUserName();
+        pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bJapanese = pApp.bChinese = false;
+        pApp.bEnglish = true;
+        m_home = uninst::Places::current().home;
+        makeBundle(r("/Applications/Foo.app"), 4096);
+        makeBundle(r("/Applications/FooBar.app"));
+        makeBundle(r("/Applications/Safari.app"));
+        makeBundle(r("/Applications/Utilities/Terminal.app"));
+        makeBundle(r("/Applications/Bar \"quoted\" $(x).app"));
+        touch(m_home + "/Library/Preferences/com.example.Foo.plist");
+        touch(m_home + "/Library/Preferences/com.example.FooBar.plist");
+        touch(m_home + "/Library/Application Support/Foo/state", 2048);
+        touch(m_home + "/Library/Caches/com.example.Foo/cache.db");
+        makeBundle(r("/Library/Widgets/Clock.wdgt"));
+        makeBundle(r("/Library/Internet Plug-Ins/Viewer.plugin"));
+        makeBundle(m_home + "/Library/PreferencePanes/Tuner.prefPane");
+        m_win = new QUninstaller(nullptr);
+        m_win->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_win));
+    }
+    void cleanupTestCase()
+    {
+        delete m_win;
+        delete m_root;
+    }
+    void init() { QPopupDialog::clearQueuedAnswers(); }
+
+    void startsOnTheDropPage()
+    {
+        QCOMPARE(TabIndex, 0);
+        QVERIFY(m_win->m_pDragDropButton->isDown());
+        QVERIFY(m_win->DragDropLabel->isVisible());
+        QVERIFY(!m_win->ApplicationLabel->isVisible());
+        QVERIFY(!m_win->StopButton->isVisible());
+        QVERIFY(!m_win->m_pButtonBack->isEnabled());
+        QCOMPARE(m_win->m_ProtectedAppList.size(), 53);
+        QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps") + QString(26, ' '));
+        QVERIFY(m_win->m_pButtonUninstall->isDown());
+    }
+
+    void appsPageListsApplications()
+    {
+        QTest::mousePress(m_win->m_pApplicationButton, Qt::LeftButton);
+        QTest::mouseRelease(m_win->m_pApplicationButton, Qt::LeftButton);
+        QCOMPARE(TabIndex, 1);
+        waitIdle();
+        const QStringList paths = rowTexts(m_win->m_pApplicationTree, 3);
+        QVERIFY(paths.contains(r("/Applications/Foo.app")));
+        QVERIFY(paths.contains(r("/Applications/FooBar.app")));
+        QVERIFY(paths.contains(r("/Applications/Bar \"quoted\" $(x).app")));
+        QVERIFY(!paths.contains(r("/Applications/Safari.app")));
+        QVERIFY(!paths.contains(r("/Applications/Utilities/Terminal.app")));
+        QVERIFY(m_win->m_pApplicationTree->isVisible());
+        QCOMPARE(m_win->m_app.listingLabel->text(), QString("All Apps"));
+        QVERIFY(m_win->m_pDragDropButton->isEnabled());
+        QVERIFY(m_win->m_pButtonRam->isEnabled());
+        // Every listed row starts unchecked, so nothing can be removed yet.
+        QVERIFY(!m_win->DeleteButtonBottom->isEnabled());
+    }
+
+    void widgetsAndPluginsPagesList()
+    {
+        QTest::mousePress(m_win->m_pWidgetsButton, Qt::LeftButton);
+        waitIdle();
+        QCOMPARE(rowTexts(m_win->m_pWidgetTree, 3), QStringList{r("/Library/Widgets/Clock.wdgt")});
+        QTest::mousePress(m_win->m_pPluginButton, Qt::LeftButton);
+        waitIdle();
+        QCOMPARE(rowTexts(m_win->m_pPluginTree, 3),
+                 (QStringList{r("/Library/Internet Plug-Ins/Viewer.plugin"), m_home + "/Library/PreferencePanes/Tuner.prefPane"}));
+    }
+
+    void droppedBundleShowsOnlyItsOwnFiles()
+    {
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+        QCOMPARE(TabIndex, 0);
+        drop({r("/Applications/Foo.app"), r("/Applications/VexilonMac.app")});
+        waitIdle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+        QTreeWidgetItem *root = m_win->m_pDropArea->topLevelItem(0);
+        QCOMPARE(root->text(0), QString("Foo.app"));
+        QCOMPARE(root->checkState(0), Qt::Checked);
+        const QStringList paths = rowTexts(m_win->m_pDropArea, 3);
+        QVERIFY(paths.contains(r("/Applications/Foo.app")));
+        QVERIFY(paths.contains(m_home + "/Library/Preferences/com.example.Foo.plist"));
+        QVERIFY(paths.contains(m_home + "/Library/Application Support/Foo"));
+        QVERIFY(paths.contains(m_home + "/Library/Caches/com.example.Foo"));
+        for (const QString &p : paths)
+            QVERIFY2(!p.contains("FooBar"), qPrintable(p));
+        QVERIFY(m_win->DeleteButtonBottom->isEnabled());
+        QVERIFY(m_win->m_pDropArea->isVisible());
+    }
+
+    void droppedFolderAndProtectedBundle()
+    {
+        // A protected application dropped alone is never offered.
+        m_win->m_pDropArea->clearDropArea();
+        drop({r("/Applications/Safari.app")});
+        waitIdle();
+        QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
+        // A dropped folder is searched for the bundles inside it.
+        makeBundle(m_home + "/Tools/Zed Edit.app");
+        touch(m_home + "/Library/Preferences/com.example.ZedEdit.plist");
+        drop({m_home + "/Tools"});
+        waitIdle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+        QCOMPARE(m_win->m_pDropArea->topLevelItem(0)->text(0), QString("Zed Edit.app"));
+        const QStringList paths = rowTexts(m_win->m_pDropArea, 3);
+        QVERIFY(paths.contains(m_home + "/Tools/Zed Edit.app"));
+        QVERIFY(paths.contains(m_home + "/Library/Preferences/com.example.ZedEdit.plist"));
+        // Back to the bundle of the next cases.
+        m_win->m_pDropArea->clearDropArea();
+        drop({r("/Applications/Foo.app")});
+        waitIdle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+    }
+
+    void uninstallRemovesExactlyTheCheckedItems()
+    {
+        QTreeWidgetItem *keep = rowWithPath(m_win->m_pDropArea, m_home + "/Library/Caches/com.example.Foo");
+        QVERIFY(keep);
+        keep->setCheckState(0, Qt::Unchecked);
+        // A checked row whose path climbs with ".." is refused and stays.
+        const QString outside = r("/Applications/FooBar.app/../FooBar.app");
+        auto *foreign = new QTreeWidgetItem(m_win->m_pDropArea->topLevelItem(0));
+        foreign->setText(0, "outside");
+        foreign->setText(3, outside);
+        foreign->setText(5, "1");
+        foreign->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        foreign->setCheckState(0, Qt::Checked);
+
+        QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
+        QPopupDialog::queueAnswer("QUninstallFinishInfo", "ButtonOkUninstall");
+        QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+
+        QVERIFY(!QFileInfo::exists(r("/Applications/Foo.app")));
+        QVERIFY(!QFileInfo::exists(m_home + "/Library/Preferences/com.example.Foo.plist"));
+        QVERIFY(!QFileInfo::exists(m_home + "/Library/Application Support/Foo"));
+        QVERIFY(QFileInfo::exists(m_home + "/Library/Caches/com.example.Foo/cache.db"));
+        QVERIFY(QFileInfo::exists(r("/Applications/FooBar.app/Contents/Info.plist")));
+        QVERIFY(QFileInfo::exists(m_home + "/Library/Preferences/com.example.FooBar.plist"));
+
+        const QStringList left = rowTexts(m_win->m_pDropArea, 3);
+        QVERIFY(left.contains(m_home + "/Library/Caches/com.example.Foo"));
+        QVERIFY(left.contains(outside));
+        QVERIFY(!left.contains(r("/Applications/Foo.app")));
+        QCOMPARE(m_win->m_lastFailures.size(), 1);
+        QCOMPARE(m_win->m_lastFailures.first().first, outside);
+    }
+
+    void answeringNoRemovesNothing()
+    {
+        const int before = rowTexts(m_win->m_pDropArea, 3).size();
+        QPopupDialog::queueAnswer("QUninstallWarning", "CancelButton");
+        QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+        QCOMPARE(rowTexts(m_win->m_pDropArea, 3).size(), before);
+        QVERIFY(QFileInfo::exists(m_home + "/Library/Caches/com.example.Foo/cache.db"));
+    }
+
+    void checkMarksPropagateInTheDropTree()
+    {
+        QTreeWidgetItem *root = m_win->m_pDropArea->topLevelItem(0);
+        QVERIFY(root && root->childCount() >= 1);
+        root->setCheckState(0, Qt::Checked);
+        m_win->onItemClickedDropArea(root, 0);
+        for (int i = 0; i < root->childCount(); ++i)
+            QCOMPARE(root->child(i)->checkState(0), Qt::Checked);
+        root->child(0)->setCheckState(0, Qt::Unchecked);
+        m_win->onItemClickedDropArea(root->child(0), 0);
+        QCOMPARE(root->checkState(0), root->childCount() > 1 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+
+    void clearDuringAFillEndsTheFill()
+    {
+        makeBundle(r("/Applications/Quux.app"));
+        QStringList lines{r("/Applications/Quux.app")};
+        for (int i = 0; i < 50; ++i) {
+            touch(m_home + QString("/Library/Quux/file%1").arg(i));
+            lines.append(m_home + QString("/Library/Quux.%1").arg(i));
+        }
+        QMetaObject::invokeMethod(m_win->m_pDropArea, "clearDropArea", Qt::QueuedConnection);
+        m_win->m_pDropArea->EnterItemInTreeWidget(lines, {QStringLiteral("Quux.app")});
+        QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
+    }
+
+    void stopEndsTheBusyState()
+    {
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+        m_win->OnDragProcessStart();
+        QVERIFY(m_win->StopButton->isVisible());
+        QVERIFY(!m_win->m_pButtonRam->isEnabled());
+        QPopupDialog::queueAnswer("QUninstallStopWarning", "ButtonYes");
+        QTest::mouseClick(m_win->StopButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+        QVERIFY(bRiroZuzedovStop);
+        QVERIFY(!m_win->StopButton->isVisible());
+        QVERIFY(m_win->m_pButtonRam->isEnabled());
+        bRiroZuzedovStop = false;
+    }
+
+    void layoutsPerLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("loginTab");
+        QTest::addColumn<int>("appsCaption");
+        QTest::newRow("German") << 0 << 1060 << 105 << 32;
+        QTest::newRow("French") << 1 << 1058 << 146 << 26;
+        QTest::newRow("Italian") << 2 << 980 << 127 << 32;
+        QTest::newRow("Spanish") << 3 << 1100 << 124 << 30;
+        QTest::newRow("English") << 4 << 960 << 86 << 30;
+    }
+    void layoutsPerLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QFETCH(int, loginTab);
+        QFETCH(int, appsCaption);
+        pApp.bGerman = language == 0;
+        pApp.bFrench = language == 1;
+        pApp.bItalian = language == 2;
+        pApp.bSpanish = language == 3;
+        m_win->SetFixedSizeWidget();
+        QCOMPARE(m_win->width(), width);
+        QCOMPARE(m_win->height(), 650);
+        QCOMPARE(m_win->m_pButtonLoginItem->width(), loginTab);
+        QCOMPARE(m_win->m_pApplicationButton->text().size(), appsCaption);
+        if (language == 3)
+            QVERIFY(m_win->m_pDragDropButton->text().startsWith(QString(10, ' ')));
+        pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = false;
+        // Japanese and Chinese have no layout of their own: nothing changes.
+        pApp.bJapanese = true;
+        m_win->resize(1000, 650);
+        m_win->SetFixedSizeWidget();
+        QCOMPARE(m_win->width(), 1000);
+        pApp.bJapanese = false;
+        m_win->SetFixedSizeWidget();
+    }
+};
+
+QTEST_MAIN(TestUninstallerWindow)
+#include "test_uninstaller_window.moc"

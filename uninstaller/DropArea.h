@@ -1,0 +1,81 @@
+#pragma once
+// The drop target of the uninstaller's Drag && Drop App page: a tree that
+// turns a drop into paths and shows, under one root per application, the
+// files found for it; and the picture label laid above it.
+#include <QLabel>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "uninstaller/AppSearch.h"
+
+class QMimeData;
+class QMovie;
+
+/// The paths of a drop: at most the first 32 URLs, without our own bundle.
+QStringList droppedPaths(const QMimeData *data);
+/// The drop picture, its half-size form and the progress animation of the
+/// interface language.
+QString dropPicture();
+QString dropHalfPicture();
+QString progressAnimation();
+
+class DropAreaLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit DropAreaLabel(QWidget *parent = nullptr);
+    QMovie *pMovie = nullptr;
+
+signals:
+    void changed(const QMimeData *mimeData = nullptr);
+    void itemdropped(QStringList paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+};
+
+class DropArea : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit DropArea(QWidget *parent = nullptr);
+
+    DropAreaLabel *pLabel = nullptr;
+    QMovie *pMovie = nullptr;
+    uninst::ListedPaths strListItemPath;
+    QTreeWidgetItem *pRootItem = nullptr;
+    QScrollBar *pScrollBar = nullptr;
+
+    /// Fills the tree from the lines of a drop search: a root per application
+    /// bundle, under it every file that carries its name. A clear during the
+    /// fill (Stop, a page change, a new drop) ends the fill at once.
+    void EnterItemInTreeWidget(const QStringList &lines, const QStringList &searched);
+    static bool RootExist(const QStringList &list, const QString &name);
+    /// Label font of the drop picture.
+    static QFont labelFont();
+
+signals:
+    void OnButtonHide();
+    void OnButtonShow();
+    void changed(const QMimeData *mimeData = nullptr);
+    void itemdropped(QStringList paths);
+    void ScanInProgress();
+
+public slots:
+    void clearDropArea();
+    void OnItemSelect() {}
+    void OnSliderMoved(int);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void closeFill();
+    quint64 m_clears = 0;
+};

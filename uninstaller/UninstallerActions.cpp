@@ -1,0 +1,366 @@
+// Uninstall Now, Stop, the moves to the other tool windows and the layouts
+// per interface language.
+#include "uninstaller/QUninstaller.h"
+
+#include "common/GlobalApp.h"
+#include "common/Globals.h"
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/UninstallerDialogs.h"
+#include "platform/FileOps.h"
+#include "platform/Plist.h"
+#include "platform/ProcessRunner.h"
+#include "preferences/MyButtonToolBar.h"
+#include "preferences/PrefGlobals.h"
+#include "preferences/QVexilonMacSettings.h"
+#include "scan/MyButton.h"
+#include "uninstaller/DropArea.h"
+#include "uninstaller/UninstallerGlobals.h"
+#include "windows/home/HomeGlobals.h"
+#include "windows/home/standins/LoginItems.h"
+#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMovie>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace {
+void collectChecked(QTreeWidgetItem *item, QStringList &paths)
+{
+    if (item->checkState(0) == Qt::Checked && !item->text(3).isEmpty())
+        paths.append(item->text(3));
+    for (int i = 0; i < item->childCount(); ++i)
+        collectChecked(item->child(i), paths);
+}
+
+// Takes out the rows whose item is gone; a root without a path leaves when it
+// was checked and no row is left under it. Every row left is unchecked, but
+// a row whose item could not be removed stays checked.
+void dropGoneRows(QTreeWidgetItem *item, const QSet<QString> &gone, const QSet<QString> &failed)
+{
+    for (int i = item->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *child = item->child(i);
+        dropGoneRows(child, gone, failed);
+        const bool wasChecked = child->checkState(0) == Qt::Checked;
+        const QString path = child->text(3);
+        if ((!path.isEmpty() && gone.contains(path) && wasChecked)
+            || (path.isEmpty() && wasChecked && child->childCount() == 0))
+            delete item->takeChild(i);
+        else if (child->flags() & Qt::ItemIsUserCheckable)
+            child->setCheckState(0, failed.contains(path) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void refreshTree(QTreeWidget *tree, const QSet<QString> &gone, const QSet<QString> &failed)
+{
+    dropGoneRows(tree->invisibleRootItem(), gone, failed);
+    // A root left with checked and unchecked rows shows both.
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *root = tree->topLevelItem(i);
+        if (!(root->flags() & Qt::ItemIsUserCheckable) || root->childCount() == 0)
+            continue;
+        bool anyChecked = false, anyUnchecked = false;
+        for (int c = 0; c < root->childCount(); ++c)
+            (root->child(c)->checkState(0) == Qt::Checked ? anyChecked : anyUnchecked) = true;
+        root->setCheckState(0, anyChecked ? (anyUnchecked ? Qt::PartiallyChecked : Qt::Checked) : Qt::Unchecked);
+    }
+}
+} // namespace
+
+void QUninstaller::DeleteSelectedItemsPath()
+{
+    {
+        auto warning = makePopup<QUninstallWarning>();
+        const int result = warning->exec();
+        if (!QPopupDialog::answeredWith(result, warning->StartButton))
+            return;
+    }
+    auto notice = makePopup<QUninstallFinishInfo>();
+    notice->fitToLanguage();
+
+    // The page is taken once: a tab pressed meanwhile cannot widen the run.
+    const int page = TabIndex;
+    if (page < 0 || page > 3)
+        return;
+    QTreeWidget *tree = treeOf(page);
+    QStringList paths;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        collectChecked(tree->topLevelItem(i), paths);
+
+    for (int i = 0; i < 4; ++i)
+        pageButton(i)->setEnabled(false);
+    setTabsEnabled(false);
+    DeleteButtonBottom->setEnabled(false);
+    // A stop left from an earlier search must not skip this run.
+    bRiroZuzedovStop = false;
+    if (page == 0)
+        StopButton->setEnabled(true);
+
+    QSet<QString> gone, failed;
+    m_lastFailures.clear();
+    for (const QString &path : paths) {
+        if (page == 0 && bRiroZuzedovStop)
+            break;
+        QCoreApplication::processEvents();
+        if (uninst::isProtectedApplication(path)) {
+            failed.insert(path);
+            m_lastFailures.append({path, trClass(QT_TRANSLATE_NOOP("QUninstaller", "protected application"))});
+            continue;
+        }
+        const vex::RemoveReport report = vex::removePath(path, vex::RemoveMode::Recursive);
+        if (report.gone) {
+            gone.insert(path);
+        } else {
+            failed.insert(path);
+            m_lastFailures.append({path, report.error});
+        }
+    }
+
+    refreshAfterUninstall(page, gone);
+    refreshTree(tree, gone, failed);
+    StopButton->setEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        pageButton(i)->setEnabled(true);
+    setTabsEnabled(true);
+    DeleteButtonBottom->setEnabled(!failed.isEmpty());
+
+    if (page == 0) {
+        if (m_pDropArea->topLevelItemCount() == 0) {
+            m_pDropArea->clearDropArea();
+            DeleteButtonBottom->setEnabled(false);
+        } else {
+            DeleteButtonBottom->show();
+        }
+    } else if (tree->topLevelItemCount() > 0) {
+        tree->clearSelection();
+        QTreeWidgetItem *first = tree->topLevelItem(0);
+        first->setSelected(true);
+        showInfo(panelOf(page), first);
+        tree->scrollToTop();
+        DeleteButtonBottom->show();
+    } else {
+        DeleteButtonBottom->setEnabled(false);
+        tree->hide();
+        tree->clear();
+        InfoPanel &panel = panelOf(page);
+        for (QLabel *l : panel.labels())
+            l->hide();
+        panel.listingLabel->hide();
+        QLabel *container = pageContainer(page);
+        container->show();
+        startListingAnimation(container);
+        container->setStyleSheet(QStringLiteral("QLabel {background-color : #60606d;}"));
+        if (page == 1) {
+            bUninstallerScan = true;
+            m_ScriptThread.StartUninstallerThread(QString(), 1);
+        }
+    }
+
+    if (!m_lastFailures.isEmpty()) {
+        // The notice says what could not be removed instead of reporting success.
+        QString text = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Some items could not be removed:"));
+        for (int i = 0; i < m_lastFailures.size() && i < 5; ++i)
+            text += QStringLiteral("<br>") + m_lastFailures.at(i).first.toHtmlEscaped();
+        if (m_lastFailures.size() > 5)
+            text += QStringLiteral("<br>…");
+        notice->label->setWordWrap(true);
+        notice->label->setTextFormat(Qt::RichText);
+        notice->label->setText(QStringLiteral("<span style=\"color:#ffffff;\">") + text + QStringLiteral("</span>"));
+        const int extra = 18 * qMin(6, m_lastFailures.size());
+        notice->setFixedHeight(166 + extra);
+        notice->label->setGeometry(notice->label->x(), 40, notice->label->width(), 21 + 18 + extra);
+        notice->ButtonOkUninstall->move(notice->ButtonOkUninstall->x(), 130 + extra);
+    }
+    const int result = notice->exec();
+    if (QPopupDialog::answeredWith(result, notice->ButtonOkUninstall))
+        notice->hide();
+}
+
+void QUninstaller::refreshAfterUninstall(int page, const QSet<QString> &)
+{
+    if (page == 0)
+        StopButton->setEnabled(false);
+}
+
+void QUninstaller::OnCancel()
+{
+    {
+        auto question = makePopup<QUninstallStopWarning>();
+        const int result = question->exec();
+        if (!QPopupDialog::answeredWith(result, question->ButtonYes))
+            return;
+    }
+    bRiroZuzedovStop = true;
+    // Only what this program started is ended; the searches themselves poll
+    // the flag.
+    vex::stopOwnChildren();
+    if (m_pDropArea->topLevelItemCount() == 0)
+        m_pDropArea->clearDropArea();
+    OnDragProcessFinish();
+}
+
+// ---- Navigation ----
+
+void QUninstaller::navigateTo(ToolTab which)
+{
+    switch (which) {
+    case ToolTab::Vexilon: OnVexilon(); break;
+    case ToolTab::Ram: OnStartAnalyzingMemoryStatus(); break;
+    case ToolTab::LoginItem: OnLoginItems(); break;
+    case ToolTab::Preferences: OnPreferences(); break;
+    case ToolTab::Uninstall: break;
+    }
+}
+
+void QUninstaller::storeGeometry()
+{
+    QSettings settings(QStringLiteral("Quarnel"), QStringLiteral("VexilonMacGeometry"));
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+void QUninstaller::OnLoginItems()
+{
+    storeGeometry();
+    QCoreApplication::processEvents();
+    auto *login = static_cast<LoginItems *>(pLogLoginItems);
+    if (!login)
+        return;
+    login->FindLoginItems();
+    windowGeometry = geometry();
+    login->setGeometry(windowGeometry);
+    login->show();
+    hide();
+}
+
+void QUninstaller::OnStartAnalyzingMemoryStatus()
+{
+    auto *memory = static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget);
+    if (!memory)
+        return;
+    m_pDropArea->clearDropArea();
+    storeGeometry();
+    windowGeometry = geometry();
+    memory->LabelCleanUp2->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    memory->LabelCleanUp2->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
+    memory->LabelCleanUp2->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Scanning System Memory")));
+    memory->LabelStatusText->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Wait while scanning system memory...")));
+    memory->AnalysingLabel->setMovie(memory->m_pMovie);
+    memory->m_pMovie->start();
+    memory->FrameRightMemory->hide();
+    memory->CleanUpNow_Button->hide();
+    memory->FrameMemGif->show();
+    memory->setGeometry(windowGeometry);
+    memory->show();
+    hide();
+    memory->StartAnalysingMemoryStatus();
+}
+
+void QUninstaller::OnPreferences()
+{
+    if (!m_pGlobalVexilonMacSettings)
+        return;
+    bReset = true;
+    m_pDropArea->clearDropArea();
+    storeGeometry();
+    windowGeometry = geometry();
+    m_pGlobalVexilonMacSettings->setGeometry(windowGeometry);
+    windowNumberForLoginItem = 3;
+    m_pGlobalVexilonMacSettings->GetInitialSettings();
+    m_pGlobalVexilonMacSettings->show();
+    hide();
+    const bool ios = vex::openPlist(strPrefFileSettingPath)->value(QStringLiteral("iOSLargeFileClean")).toBool();
+    m_pGlobalVexilonMacSettings->IOSBackupCheckBox->setChecked(ios);
+}
+
+void QUninstaller::OnVexilon()
+{
+    QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
+    if (!target)
+        return;
+    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
+    windowGeometry = geometry();
+    target->setGeometry(windowGeometry);
+    target->show();
+    hide();
+}
+
+void QUninstaller::OnPressDragDrop()
+{
+    OnShowPressImageUninstall();
+    bDropArea = true;
+    OnShowPressImageDragDrop();
+    for (int i : {3, 1, 2, 0})
+        pageButton(i)->setEnabled(true);
+}
+
+// ---- Layouts ----
+
+namespace {
+struct LanguageLayout {
+    int width;
+    int captionWidth;
+    int tabWidth;
+    int loginTabWidth;
+    int uninstallWidth;   ///< 0: kept
+    int frameWidth;       ///< 0: kept
+    int pageFontSize;
+    int pageWidths[4];
+    bool spanishLead;
+};
+const LanguageLayout kLayouts[] = {
+    // German, French, Italian, Spanish, English
+    {1060, 78, 105, 105, 0, 0, 13, {16, 32, 30, 32}, false},
+    {1058, 78, 134, 146, 185, 0, 12, {26, 26, 26, 26}, false},
+    {980, 85, 117, 127, 154, 258, 13, {26, 32, 31, 33}, false},
+    {1100, 82, 117, 124, 0, 0, 12, {22, 30, 32, 27}, true},
+    {960, 78, 86, 86, 154, 258, 13, {23, 30, 28, 30}, false},
+};
+const char *const kPageCaptions[] = {QT_TRANSLATE_NOOP("QUninstaller", "Drag && Drop App"),
+                                     QT_TRANSLATE_NOOP("QUninstaller", "Apps"),
+                                     QT_TRANSLATE_NOOP("QUninstaller", "Widgets"),
+                                     QT_TRANSLATE_NOOP("QUninstaller", "Plugins")};
+} // namespace
+
+void QUninstaller::applyLanguageLayout(int language)
+{
+    const LanguageLayout &l = kLayouts[language];
+    for (InfoPanel *p : {&m_app, &m_widget, &m_plugin})
+        for (QLabel *c : {p->sizeCaption, p->whereCaption, p->createdCaption, p->modifiedCaption})
+            c->setFixedSize(l.captionWidth, 24);
+    const char *titles[] = {QT_TRANSLATE_NOOP("QUninstaller", "App Information"),
+                            QT_TRANSLATE_NOOP("QUninstaller", "Widget Information"),
+                            QT_TRANSLATE_NOOP("QUninstaller", "Plugin Information")};
+    InfoPanel *panels[] = {&m_app, &m_widget, &m_plugin};
+    for (int i = 0; i < 3; ++i) {
+        panels[i]->title->setText(trClass(titles[i]));
+        panels[i]->sizeCaption->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "    Size :       ")));
+        panels[i]->whereCaption->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "    Where :       ")));
+        panels[i]->createdCaption->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "    Created :       ")));
+        panels[i]->modifiedCaption->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "    Modified :       ")));
+    }
+    m_pSelectCategoryLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "      Select Category")));
+    for (int i = 0; i < 4; ++i) {
+        const QString text = trClass(kPageCaptions[i]);
+        const int n = l.pageWidths[i];
+        QString caption = text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
+        if (i == 0 && l.spanishLead)
+            caption = QString(10, QLatin1Char(' ')) + caption;
+        pageButton(i)->setText(caption);
+    }
+    applyFrameLayout({l.width, 650, l.tabWidth, l.loginTabWidth});
+    if (l.uninstallWidth)
+        DeleteButtonBottom->setFixedWidth(l.uninstallWidth);
+    if (l.frameWidth)
+        FrameUnintallerItem->setFixedWidth(l.frameWidth);
+    for (int i = 0; i < 4; ++i)
+        pageButton(i)->setFont(QFont(QStringLiteral("Helvetica neue"), l.pageFontSize));
+}
+
+void QUninstaller::SetGermanGeometry() { applyLanguageLayout(0); }
+void QUninstaller::SetFrenchGeometry() { applyLanguageLayout(1); }
+void QUninstaller::SetItalianGeometry() { applyLanguageLayout(2); }
+void QUninstaller::SetSpanishGeometry() { applyLanguageLayout(3); }
+void QUninstaller::SetEnglishGeometry() { applyLanguageLayout(4); }

@@ -1,0 +1,677 @@
+// Listings, searches, the drop intake, the tree readers and the check marks
+// of the uninstaller window.
+#include "uninstaller/QUninstaller.h"
+
+#include "common/GlobalApp.h"
+#include "dialogs/DialogGlobals.h"
+#include "preferences/MyButtonToolBar.h"
+#include "scan/MyButton.h"
+#include "uninstaller/DropArea.h"
+#include "uninstaller/UninstallerGlobals.h"
+#include "platform/Paths.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMovie>
+#include <QTreeWidget>
+
+namespace {
+const QString kListingBackground = QStringLiteral("QLabel {background-color : #60606d;}");
+
+QString dateText(const QDateTime &t)
+{
+    return t.isValid() ? QLocale::system().toString(t, QStringLiteral("MMM dd, yyyy hh:mm ap")) : QString();
+}
+
+QString nameForPanel(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 ? name.left(dot) : name;
+}
+
+void walkRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &visit)
+{
+    std::function<bool(QTreeWidgetItem *)> rec = [&](QTreeWidgetItem *item) {
+        if (visit(item))
+            return true;
+        for (int i = 0; i < item->childCount(); ++i)
+            if (rec(item->child(i)))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (rec(tree->topLevelItem(i)))
+            return;
+}
+} // namespace
+
+bool QUninstaller::CheckDuplicate(const QString &path) const
+{
+    uninst::ListedPaths listed;
+    for (const QString &p : m_ListedNames)
+        listed.add(p);
+    return listed.covers(path);
+}
+
+void QUninstaller::startListingAnimation(QLabel *container)
+{
+    m_pProgressMovie = new QMovie(progressAnimation(), QByteArray(), this);
+    container->setMovie(m_pProgressMovie);
+    m_pProgressMovie->start();
+}
+
+void QUninstaller::ShowTabItem(int index)
+{
+    bStopFlag = false;
+    bProcessCompleted = true;
+    DeleteButtonBottom->setEnabled(false);
+    DeleteButtonBottom->show();
+    const QString both = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select Files and click 'Uninstall Now' to continue."));
+    if (index == 0) {
+        m_pApplicationTree->clear();
+        m_pWidgetTree->clear();
+        m_pPluginTree->clear();
+        LeftDescLabel1->setText(
+            trClass(QT_TRANSLATE_NOOP("QUninstaller",
+                                      "You can easily uninstall applications just by dragging them to 'Uninstall Dragged App'."))
+            + QStringLiteral("\n\n") + both);
+        bStopFlag = true;
+        bItem = false;
+        emit setInitials();
+        strRootList.clear();
+        m_pDropArea->hide();
+        return;
+    }
+    if (index < 1 || index > 3)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        if (i != index)
+            treeOf(i)->clear();
+    LeftDescLabel1->setText(index == 1 ? trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select App and 'Search Associated Files'."))
+                                             + QStringLiteral("\n\n") + both
+                                       : both);
+    bStopFlag = true;
+    strRootList.clear();
+    m_pDropArea->clearDropArea();
+    m_pDropArea->hide();
+    QTreeWidget *tree = treeOf(index);
+    tree->clear();
+    tree->hide();
+    InfoPanel &panel = panelOf(index);
+    for (QLabel *l : panel.labels())
+        l->hide();
+    panel.listingLabel->show();
+    panel.placeholder->show();
+    QLabel *container = pageContainer(index);
+    startListingAnimation(container);
+    container->setStyleSheet(kListingBackground);
+    container->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    container->setAlignment(Qt::AlignCenter);
+    SizeInfoLabel->clear();
+    CallUninstallerThread(index);
+}
+
+void QUninstaller::CallUninstallerThread(int mode)
+{
+    bUninstallerScan = true;
+    if (mode == 0 || mode == 4) {
+        for (int i = 0; i < 4; ++i)
+            pageButton(i)->setEnabled(false);
+        m_pDragDropButton->setStyleSheet(
+            QStringLiteral("QPushButton{border-image: url(:/images/img_UninstallPressed.png)}QPushButton {color : "
+                           "rgb(255,255,255);}"));
+        m_pDragDropButton->setDown(true);
+        m_ScriptThread.StartUninstallerThreadForAppList(strListAppName, mode);
+    } else {
+        m_ScriptThread.StartUninstallerThread(QString(), mode);
+    }
+}
+
+void QUninstaller::setTabsEnabled(bool enabled)
+{
+    for (int i = 0; i < 5; ++i)
+        ToolWindowShell::tab(static_cast<ToolTab>(i))->setEnabled(enabled);
+}
+
+void QUninstaller::OnDragProcessStart()
+{
+    const int page = tabWidget->currentIndex();
+    for (int i = 0; i < 4; ++i)
+        if (i != page)
+            tabWidget->widget(i)->setEnabled(false);
+    if (page == 0)
+        StopButton->setEnabled(true);
+    SizeInfoLabel->clear();
+    DeleteButtonBottom->setEnabled(false);
+    SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
+    SizeInfoLabel->show();
+    DeleteButtonBottom->show();
+    StopButton->show();
+    StopButton->setEnabled(true);
+    DeleteButtonBottom->hide();
+    setTabsEnabled(false);
+    m_pButtonBack->setEnabled(false);
+    m_pButtonNext->setEnabled(false);
+    ProgressLabel->setMovie(m_pScanMovie);
+    m_pScanMovie->start();
+    ProgressLabel->show();
+}
+
+void QUninstaller::OnScan()
+{
+    SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
+    DeleteButtonBottom->setEnabled(false);
+}
+
+void QUninstaller::OnThreadFinish()
+{
+    const QStringList names = m_ScanThread.takeNames();
+    if (!names.isEmpty()) {
+        strListAppName = names;
+        m_ScriptThread.StartUninstallerThreadForAppList(names, 0);
+        return;
+    }
+    // Nothing found: the window leaves its busy state as after any search.
+    if (!bItem) {
+        m_pDropArea->clearDropArea();
+        m_pDropArea->pLabel->setPixmap(QPixmap(dropHalfPicture()));
+    }
+    OnDragProcessFinish();
+    if (bItem)
+        DeleteButtonBottom->setEnabled(true);
+}
+
+void QUninstaller::OnDragProcessFinish()
+{
+    SizeInfoLabel->clear();
+    bProcessCompleted = true;
+    m_pDropArea->pLabel->setMinimumHeight(200);
+    m_pDropArea->setMinimumHeight(295);
+    m_pDropArea->show();
+    m_pDropArea->pLabel->setPixmap(QPixmap(dropPicture()));
+    bUninstallerScan = false;
+    StopButton->hide();
+    DeleteButtonBottom->show();
+    for (int i = 0; i < 4; ++i)
+        pageButton(i)->setEnabled(true);
+    setTabsEnabled(true);
+    walkRows(m_pDropArea, [this](QTreeWidgetItem *item) {
+        if (item->text(5).toUInt() == 1) {
+            DeleteButtonBottom->setEnabled(true);
+            DeleteButtonBottom->show();
+            SizeInfoLabel->clear();
+            return true;
+        }
+        return false;
+    });
+    SizeInfoLabel->clear();
+    m_pScanMovie->stop();
+    StopButton->setEnabled(false);
+    ProgressLabel->clear();
+    for (int i = 0; i < 4; ++i)
+        tabWidget->widget(i)->setEnabled(true);
+    // On a listing page the drop tree stays out of sight.
+    if (TabIndex != 0)
+        m_pDropArea->hide();
+}
+
+void QUninstaller::SearchSelectedItemsPath()
+{
+    DeleteButtonBottom->setEnabled(false);
+    DeleteButtonBottom->show();
+    strListAppName.clear();
+    if (TabIndex != 1)
+        return;
+    // The searches look for names: the bundle name of each checked row.
+    walkRows(m_pApplicationTree, [](QTreeWidgetItem *item) {
+        if (item->checkState(0) == Qt::Checked) {
+            strAppName = item->text(3);
+            strListAppName.append(uninst::lastPart(strAppName));
+        }
+        return false;
+    });
+    m_pApplicationTree->hide();
+    m_pApplicationTree->clear();
+    for (QLabel *l : m_app.labels())
+        l->hide();
+    m_app.listingLabel->hide();
+    startListingAnimation(ApplicationLabel);
+    ApplicationLabel->setStyleSheet(kListingBackground);
+    CallUninstallerThread(4);
+}
+
+// ---- Readers ----
+
+void QUninstaller::ReadFile()
+{
+    QStringList names;
+    const QStringList lines = m_ScriptThread.takeResult(0, &names);
+    m_pDropArea->EnterItemInTreeWidget(lines, names);
+}
+
+void QUninstaller::showInfo(InfoPanel &panel, QTreeWidgetItem *item)
+{
+    const QIcon icon = item->icon(0);
+    if (icon.isNull())
+        return;
+    panel.icon->setPixmap(icon.pixmap(64, 64, QIcon::Normal, QIcon::Off));
+    const QString path = item->text(3);
+    panel.sizeValue->setText(uninst::SizeOfFolder(uninst::sizeOfPath(path), "QUninstaller")
+                             + trClass(QT_TRANSLATE_NOOP("QUninstaller", " in Disk")));
+    const QFileInfo info(path);
+    panel.createdValue->setText(path.isEmpty() ? QString() : dateText(info.birthTime()));
+    panel.modifiedValue->setText(path.isEmpty() ? QString() : dateText(info.lastModified()));
+    panel.name->setText(nameForPanel(item->text(0)));
+    panel.whereValue->setText(strWhere);
+}
+
+void QUninstaller::setListingTreeHeader(QTreeWidget *tree, int namePad, int sizePad)
+{
+    QHeaderView *h = tree->header();
+    tree->setUniformRowHeights(true);
+    // The labels carry trailing blanks that push the words to the left; the
+    // substituted font's blanks are wider, so the words are kept at the left
+    // edge instead of being cut.
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tree->setHeaderLabels({trClass(QT_TRANSLATE_NOOP("QUninstaller", "Name")) + QString(namePad, QLatin1Char(' ')),
+                           QStringLiteral("  #"),
+                           trClass(QT_TRANSLATE_NOOP("QUninstaller", "File Size")) + QString(sizePad, QLatin1Char(' '))});
+    if (tree->columnCount() < 6)
+        tree->setColumnCount(6);
+    h->resizeSection(0, 330);
+    h->resizeSection(2, 50);
+    h->setMinimumSectionSize(100);
+    h->setStretchLastSection(true);
+    h->setCascadingSectionResizes(false);
+    for (int c : {1, 3, 4, 5})
+        tree->setColumnHidden(c, true);
+    QFont headerFont;
+    headerFont.setPixelSize(12);
+    headerFont.setWeight(QFont::Normal);
+    h->setFont(headerFont);
+}
+
+QTreeWidgetItem *QUninstaller::addListedRow(QTreeWidget *tree, const QString &line, int sizePad, const QIcon &icon,
+                                            bool fourthFont)
+{
+    const QString size = uninst::SizeOfFolder(uninst::sizeOfPath(line), "QUninstaller");
+    auto *row = new QTreeWidgetItem(tree);
+    const QBrush white(Qt::white);
+    const QFont plain(QStringLiteral("Helvetica Neue"), 11);
+    row->setText(0, uninst::lastPart(line));
+    row->setIcon(0, icon);
+    row->setToolTip(0, line);
+    row->setForeground(0, white);
+    row->setForeground(2, white);
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setText(2, size + QString(sizePad, QLatin1Char(' ')));
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    row->setCheckState(0, Qt::Unchecked);
+    row->setSizeHint(0, QSize(26, 26));
+    for (int c = 0; c < (fourthFont ? 4 : 3); ++c)
+        row->setFont(c, plain);
+    row->setText(3, line);
+    row->setText(5, QStringLiteral("1"));
+    row->setExpanded(true);
+    return row;
+}
+
+void QUninstaller::ReadFileApplicationFiles()
+{
+    const QStringList lines = m_ScriptThread.takeResult(1);
+    setListingTreeHeader(m_pApplicationTree, 79, 6);
+    m_pApplicationTree->setEnabled(true);
+    m_pApplicationTree->setIconSize(QSize(20, 20));
+    m_pApplicationTree->show();
+    m_app.listingLabel->show();
+    for (QLabel *l : m_app.labels())
+        l->show();
+    m_app.placeholder->hide();
+    ApplicationLabel->setText(QString());
+    m_ListedNames.clear();
+    QFileIconProvider icons;
+    bool first = true;
+    // The filtering (protected, nested, our own bundle) is one pass; rows
+    // follow with the events let through between them.
+    const QStringList accepted = uninst::acceptedApplications(lines, m_ProtectedAppList);
+    for (const QString &line : accepted) {
+        if (bRiroZuzedovStop)
+            break;
+        QTreeWidgetItem *row = addListedRow(m_pApplicationTree, line, 6, icons.icon(QFileInfo(line)), false);
+        m_ListedNames.append(line);
+        if (first) {
+            m_pApplicationTree->setCurrentItem(row);
+            showInfo(m_app, row);
+            first = false;
+        }
+        QCoreApplication::processEvents();
+    }
+    m_app.listingLabel->clear();
+    m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
+    m_pApplicationTree->scrollToTop();
+    emit OnDropFinish();
+    DeleteButtonBottom->setEnabled(false);
+    SizeInfoLabel->clear();
+}
+
+void QUninstaller::ReadAppSubFile()
+{
+    QStringList names;
+    const QStringList lines = m_ScriptThread.takeResult(4, &names);
+    const QBrush white(Qt::white);
+    QFont bold(QStringLiteral("Helvetica Neue"), 11);
+    bold.setWeight(QFont::Bold);
+    DeleteButtonBottom->show();
+    setListingTreeHeader(m_pApplicationTree, 79, 6);
+    m_pApplicationTree->setColumnHidden(2, false);
+    if (TabIndex == 1) {
+        m_pApplicationTree->show();
+        m_app.listingLabel->show();
+        for (QLabel *l : m_app.labels())
+            l->show();
+        m_app.placeholder->hide();
+    }
+    ApplicationLabel->setText(QString());
+    m_ListedNames.clear();
+    QFileIconProvider icons;
+    QList<QTreeWidgetItem *> roots;
+    QStringList rootNames = strRootList;
+    for (int i = 0; i < m_pApplicationTree->topLevelItemCount(); ++i)
+        if (m_pApplicationTree->topLevelItem(i)->text(4) == QLatin1String("1"))
+            roots.append(m_pApplicationTree->topLevelItem(i));
+    // Names listed before that have no root here cannot take files.
+    const int known = rootNames.size();
+    uninst::ListedPaths listed;
+    const uninst::Grouping g = uninst::groupAssociated(lines, names, rootNames, listed, &bRiroZuzedovStop);
+    QVector<QTreeWidgetItem *> byIndex(rootNames.size(), nullptr);
+    for (QTreeWidgetItem *r : roots) {
+        const int i = rootNames.indexOf(r->text(0));
+        if (i >= 0)
+            byIndex[i] = r;
+    }
+    for (int n = 0; n < g.newRoots.size(); ++n) {
+        const QString &line = g.newRoots.at(n);
+        bItem = true;
+        auto *root = new QTreeWidgetItem(m_pApplicationTree);
+        root->setForeground(0, white);
+        root->setForeground(2, white);
+        root->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        root->setText(0, uninst::lastPart(line));
+        root->setFont(0, bold);
+        root->setIcon(0, icons.icon(QFileInfo(line)));
+        root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        root->setExpanded(true);
+        root->setSizeHint(0, QSize(32, 32));
+        root->setText(4, QStringLiteral("1"));
+        strRootList.append(root->text(0));
+        byIndex[known + n] = root;
+        m_pAppRootItem = root;
+    }
+    bool first = true;
+    for (const auto &file : g.files) {
+        QTreeWidgetItem *root = byIndex.value(file.first);
+        if (!root)
+            continue;
+        const QString &line = file.second;
+        auto *row = new QTreeWidgetItem(root);
+        row->setForeground(0, white);
+        row->setForeground(2, white);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(2, uninst::SizeOfFolder(uninst::sizeOfPath(line), "QUninstaller") + QStringLiteral("   "));
+        row->setIcon(0, icons.icon(QFileInfo(line)));
+        row->setCheckState(0, Qt::Checked);
+        row->setToolTip(0, line);
+        row->setText(0, uninst::lastPart(line));
+        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        row->setExpanded(true);
+        row->setSizeHint(0, QSize(32, 32));
+        for (int c = 0; c < 3; ++c)
+            row->setFont(c, bold);
+        row->setText(3, line);
+        row->setText(5, QStringLiteral("2"));
+        m_ListedNames.append(line);
+        if (first) {
+            m_pApplicationTree->setCurrentItem(row);
+            showInfo(m_app, row);
+            first = false;
+        }
+        QCoreApplication::processEvents();
+    }
+    m_pApplicationTree->scrollToTop();
+    m_app.listingLabel->clear();
+    m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
+    DeleteButtonBottom->setEnabled(true);
+    emit OnDropFinish();
+}
+
+void QUninstaller::ReadForWidgetFiles()
+{
+    const QStringList lines = m_ScriptThread.takeResult(2);
+    WidgetLabel->setText(QString());
+    DeleteButtonBottom->show();
+    DeleteButtonBottom->setEnabled(false);
+    m_pWidgetTree->clear();
+    setListingTreeHeader(m_pWidgetTree, 70, 3);
+    m_pWidgetTree->header()->resizeSection(1, 50);
+    m_pWidgetTree->setIconSize(QSize(20, 20));
+    m_pWidgetTree->show();
+    m_widget.listingLabel->show();
+    for (QLabel *l : m_widget.labels())
+        l->show();
+    m_widget.placeholder->hide();
+    m_ListedNames.clear();
+    QFileIconProvider icons;
+    bool first = true;
+    for (const QString &line : lines) {
+        if (bRiroZuzedovStop)
+            break;
+        if (uninst::lastPart(line).isEmpty())
+            continue;
+        const QString picture = line + QStringLiteral("/Icon.png");
+        const QIcon icon = QFileInfo(picture).isFile() ? QIcon(picture) : icons.icon(QFileInfo(line));
+        QTreeWidgetItem *row = addListedRow(m_pWidgetTree, line, 3, icon, true);
+        m_ListedNames.append(line);
+        if (first) {
+            m_pWidgetTree->setCurrentItem(row);
+            showInfo(m_widget, row);
+            first = false;
+        }
+    }
+    m_widget.listingLabel->clear();
+    m_widget.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Widgets")));
+    DeleteButtonBottom->setEnabled(false);
+    emit OnDropFinish();
+    m_pWidgetTree->header()->resizeSection(0, 300);
+}
+
+void QUninstaller::ReadForPluginFiles()
+{
+    const QStringList lines = m_ScriptThread.takeResult(3);
+    PluginLabel->setText(QString());
+    DeleteButtonBottom->show();
+    DeleteButtonBottom->setEnabled(false);
+    m_pPluginTree->setColumnCount(6);
+    setListingTreeHeader(m_pPluginTree, 79, 6);
+    m_pPluginTree->header()->resizeSection(1, 50);
+    m_pPluginTree->setIconSize(QSize(20, 20));
+    m_pPluginTree->show();
+    m_plugin.listingLabel->show();
+    for (QLabel *l : m_plugin.labels())
+        l->show();
+    m_plugin.placeholder->hide();
+    m_ListedNames.clear();
+    QFileIconProvider icons;
+    bool first = true;
+    for (const QString &line : lines) {
+        if (bRiroZuzedovStop)
+            break;
+        if (uninst::lastPart(line).isEmpty())
+            continue;
+        QTreeWidgetItem *row = addListedRow(m_pPluginTree, line, 6, icons.icon(QFileInfo(line)), true);
+        m_ListedNames.append(line);
+        if (first) {
+            m_pPluginTree->setCurrentItem(row);
+            showInfo(m_plugin, row);
+            first = false;
+        }
+    }
+    DeleteButtonBottom->setEnabled(false);
+    emit OnDropFinish();
+    m_plugin.listingLabel->clear();
+    m_plugin.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Plugins")));
+}
+
+// ---- Drop intake ----
+
+void QUninstaller::itemDisplay(QStringList paths)
+{
+    bStopFlag = false;
+    bVolume = false;
+    bProcessCompleted = false;
+    QStringList folders;
+    for (const QString &p : paths) {
+        const QFileInfo info(p);
+        if (info.isSymLink() || info.isFile() || p.contains(QStringLiteral("VexilonMac"))) {
+            if (m_pDropArea->topLevelItemCount() == 0)
+                m_pDropArea->clearDropArea();
+            else
+                SizeInfoLabel->clear();
+            break;
+        }
+        if (!info.exists()) {
+            if (m_pDropArea->topLevelItemCount() == 0)
+                m_pDropArea->clearDropArea();
+            continue;
+        }
+        strListAppName.clear();
+        OnDragProcessStart();
+        if (bVolume)
+            continue;
+        const QString dir = uninst::droppedDirectory(p);
+        const bool otherVolume = vex::unmapPath(dir).startsWith(QStringLiteral("/Volumes/"));
+        if (uninst::isBundle(p)) {
+            bBundle = true;
+            strDirPath = dir;
+            if (otherVolume)
+                m_ScriptThread.setDropHeader(dir);
+            strListAppName.append(uninst::lastPart(p));
+            CallUninstallerThread(0);
+            continue;
+        }
+        if (info.isDir()) {
+            strDirPath = dir;
+            bBundle = false;
+            if (otherVolume && QFileInfo(dir + QStringLiteral("/Users")).isDir()) {
+                bVolume = true;
+                strSelectVolume = p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+                m_ScanThread.SetInitialData({dir + QStringLiteral("/Users"),
+                                             strSelectVolume + QStringLiteral("private/var/root"),
+                                             strSelectVolume + QStringLiteral("Applications")});
+            } else {
+                m_ScanThread.SetInitialData({p});
+            }
+        }
+    }
+}
+
+// ---- Clicks and check marks ----
+
+void QUninstaller::updateChecks(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 && column != -1)
+        return;
+    if (item->childCount() > 0 && column == 0) {
+        const Qt::CheckState state = item->checkState(0);
+        if (state != Qt::PartiallyChecked)
+            for (int i = 0; i < item->childCount(); ++i)
+                if (item->child(i)->flags() & Qt::ItemIsUserCheckable)
+                    item->child(i)->setCheckState(0, state);
+        return;
+    }
+    QTreeWidgetItem *parent = item->parent();
+    if (!parent)
+        return;
+    const Qt::CheckState state = item->checkState(0);
+    bool differs = false;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i)->checkState(0) != state)
+            differs = true;
+    parent->setCheckState(0, differs ? Qt::PartiallyChecked : state);
+    updateChecks(parent, -1);
+}
+
+void QUninstaller::onItemClickedDropArea(QTreeWidgetItem *item, int column)
+{
+    if (!bProcessCompleted)
+        return;
+    updateChecks(item, column);
+    enableForCheckedRow(m_pDropArea);
+}
+
+void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int)
+{
+    walkRows(m_pApplicationTree, [this](QTreeWidgetItem *row) {
+        const uint kind = row->text(5).toUInt();
+        if (kind == 1) {
+            DeleteButtonBottom->setEnabled(false);
+            if (row->checkState(0) == Qt::Checked) {
+                DeleteButtonBottom->show();
+                DeleteButtonBottom->setEnabled(true);
+                return true;
+            }
+        } else if (kind == 2) {
+            DeleteButtonBottom->setEnabled(false);
+            DeleteButtonBottom->show();
+            if (row->checkState(0) == Qt::Checked) {
+                DeleteButtonBottom->setEnabled(true);
+                return true;
+            }
+        }
+        return false;
+    });
+    showInfo(m_app, item);
+}
+
+void QUninstaller::enableForCheckedRow(QTreeWidget *tree)
+{
+    // Enabled exactly when a listed row is checked; left alone without rows.
+    walkRows(tree, [this](QTreeWidgetItem *row) {
+        if (row->text(5).toUInt() != 1)
+            return false;
+        DeleteButtonBottom->setEnabled(false);
+        if (row->checkState(0) == Qt::Checked) {
+            DeleteButtonBottom->setEnabled(true);
+            return true;
+        }
+        return false;
+    });
+}
+
+void QUninstaller::onItemClickedWidgets(QTreeWidgetItem *item, int)
+{
+    enableForCheckedRow(m_pWidgetTree);
+    showInfo(m_widget, item);
+}
+
+void QUninstaller::onItemClickedPlugins(QTreeWidgetItem *item, int)
+{
+    enableForCheckedRow(m_pPluginTree);
+    showInfo(m_plugin, item);
+}
+
+void QUninstaller::OnHideButton()
+{
+    DeleteButtonBottom->setEnabled(false);
+    m_pDropArea->pLabel->setMinimumHeight(200);
+    m_pDropArea->setMinimumHeight(295);
+    m_pDropArea->pLabel->show();
+    m_pDropArea->show();
+    m_pDropArea->pLabel->setPixmap(QPixmap(dropHalfPicture()));
+    StopButton->hide();
+    DeleteButtonBottom->show();
+}
