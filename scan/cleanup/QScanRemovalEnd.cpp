@@ -14,13 +14,13 @@
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanGlobals.h"
+#include "scan/categories/LanguageResults.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
-#include "preferences/PrefGlobals.h"
 #include "windows/home/HomeGlobals.h"
 
 #include <QCoreApplication>
@@ -282,7 +282,7 @@ void QScan::ClearLanguagesFiles()
 {
     if (holdsParentId(treeWidget, RowLanguages))
         return;
-    lstLanguages.clear();
+    languages::ClearLanguagesFiles();
 }
 
 void QScan::ClearSystemJunkFiles()

@@ -10,11 +10,12 @@
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/UniversalThin.h"
+#include "uninstaller/UninstallerGlobals.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 std::atomic<bool> m_bSaving{false};
-std::atomic<bool> bStopFlag{false};
 bool ProgramRunningOnPowerPc = false;
 bool bMoveFile = false;
 bool bShortCutFile = false;
@@ -74,7 +75,8 @@ void QThreadRemoveFile::run()
         OnFileSlimming(m_job.files, m_job.targetDir);
     }
     m_bSaving = false;
-    bStopFlag = false;
+    // The disk and uninstaller code owns the flag in the GUI thread.
+    QMetaObject::invokeMethod(qApp, [] { bStopFlag = false; }, Qt::QueuedConnection);
     m_runActive = false;
 }
 

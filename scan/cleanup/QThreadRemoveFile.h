@@ -15,8 +15,6 @@
 
 /// A job is pending or running.
 extern std::atomic<bool> m_bSaving;
-/// Stop flag of the disk code; cleared at the end of every run.
-extern std::atomic<bool> bStopFlag;
 /// The host is a PowerPC Mac (never, here).
 extern bool ProgramRunningOnPowerPc;
 /// The large-file choice, always written together (true: archive, move, link).
