@@ -7,6 +7,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/categories/LanguageResults.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/LanguageRemoval.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -16,6 +17,7 @@
 #include "tests/scan/ScanTestSupport.h"
 #include "windows/home/HomeGlobals.h"
 
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -277,6 +279,44 @@ private slots:
         QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders).isEmpty());
         t.verify({fr, de});
         QVERIFY(QFile::exists(it2));
+    }
+
+    void windowRemovesCheckedLanguagesOfAnApplication()
+    {
+        // By application: a checked language row under a partly checked
+        // application row removes that language's folders of that application.
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString res = "/Applications/Tool \"x\".app/Contents/Resources/";
+        const QString fr = t.file(res + "fr.lproj/a.strings");
+        const QString french = t.file(res + "French.lproj/b.strings");
+        const QString de = t.file(res + "de.lproj/c.strings");
+        for (const QString &p : {fr, french, de})
+            languageHashList.insert("Tool \"x\".app", QFileInfo(p).absolutePath());
+        QTreeWidgetItem *root = group(scan.treeWidget, RowLanguages, 0);
+        root->setText(ColParentId, QString());
+        QTreeWidgetItem *app = new QTreeWidgetItem(root);
+        app->setText(ColRowId, "41");
+        app->setText(ColParentId, "40");
+        app->setText(ColLayoutCode, "2");
+        SetCheck(app, Qt::PartiallyChecked);
+        for (const char *language : {"French", "German"}) {
+            QTreeWidgetItem *row = new QTreeWidgetItem(app);
+            row->setText(ColName, language);
+            row->setText(ColEntryPath, "Tool \"x\".app");
+            row->setText(ColParentId, "41");
+            row->setText(ColLayoutCode, "2");
+            SetCheck(row, QByteArray(language) == "French" ? Qt::Checked : Qt::Unchecked);
+        }
+        scan.ProgressInfoDialog->prepareRun(5);
+        scan.OnRemoveLanguageFiles();
+        t.verify({fr, french});
+        QVERIFY(bRemoveProcessStarted && !scan.treeWidget->isEnabled());
+        QCOMPARE(scan.ProgressInfoDialog->ProgressBarRemove->value(), 1);
+        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\".app'"));
+        QVERIFY(scan.m_languageFoldersStillPresent.isEmpty());
+        languages::ClearContainers();
     }
 };
 
