@@ -22,11 +22,18 @@ enum class RemoveMode {
 };
 
 /// Empty when a removal of this path is allowed; otherwise the reason (empty or
-/// relative path, "/", the root of VEXILON_ROOT itself, a ".." component).
+/// relative path, "/", the root of VEXILON_ROOT itself or a folder above it, a
+/// "." or ".." component, a NUL character, a path that the file-system encoding
+/// cannot spell, a place outside the root and the program's private folder).
 QString refuseRemovalReason(const QString &path);
 
-/// Removes one item. Uses lstat: a link is removed as a link and never
-/// descended into.
+/// Removes one item. The folders above it are reached from the root one at a
+/// time and never through a link (a link among them refuses the item); the
+/// item itself is taken with lstat: a link is removed as a link and never
+/// descended into. A recursive removal does not enter another mount (a bind
+/// mount of the same file system included) and keeps only a few folders open,
+/// however deep the tree. Reports gone only when nothing is left under the
+/// name, nor under a name on disk that merely decodes to it.
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);

@@ -34,6 +34,7 @@ struct GroupWalk
     bool countWalked = false;
     bool countRows = false;
     std::function<QString(const QString &name, const QString &path)> displayName;
+    bool pathBelowName = false; ///< the row shows its path as a second line
     std::function<void(unsigned int)> progress;
 };
 
@@ -70,6 +71,8 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
             ResultRow::FileRow row;
             row.path = RecordFullPath(r);
             row.name = g.displayName ? g.displayName(name, row.path) : name;
+            if (g.pathBelowName)
+                row.secondLine = row.path;
             row.toolTipName = name;
             row.bytes = r->llSize;
             row.count = TreeHelpers::EntryFileCount(row.path);
@@ -137,7 +140,8 @@ void BuildCachesTree(QScan &w)
     ios.head = piOSCachesStart;
     ios.title = QT_TRANSLATE_NOOP("QScan", "iOS Cache");
     ios.rowId = ResultRow::GroupiOSCache;
-    ios.displayName = [](const QString &name, const QString &path) { return name + QLatin1Char('\n') + path; };
+    ios.displayName = nullptr;
+    ios.pathBelowName = true;
     QTreeWidgetItem *iosGroup = walkGroup(f, ios, total, llCSSizeCache);
     f.pumpEvents(true);
 

@@ -58,10 +58,12 @@ public:
 
     /// Adds one finding's row and keeps every total in step with it.
     QTreeWidgetItem *add(const QString &name, const QString &path, qint64 bytes, bool preview, bool toolTip,
-                         const QString &shownName = QString())
+                         const QString &shownName = QString(), bool pathBelowName = false)
     {
         ResultRow::FileRow r;
         r.name = shownName.isNull() ? name : shownName;
+        if (pathBelowName)
+            r.secondLine = path;
         r.path = path;
         r.bytes = bytes;
         r.count = TreeHelpers::EntryFileCount(path);
@@ -69,8 +71,9 @@ public:
         r.preview = preview;
         QTreeWidgetItem *item = ResultRow::MakeFileRow(row, r);
         if (toolTip)
-            item->setToolTip(ResultRow::ColName, tr(m_kind.nameLabel) + name + QLatin1Char('\n')
-                                                     + tr(m_kind.pathLabel) + path);
+            item->setToolTip(ResultRow::ColName,
+                             ResultRow::PlainToolTip(tr(m_kind.nameLabel) + ResultRow::VisibleText(name) + QLatin1Char('\n')
+                                                     + tr(m_kind.pathLabel) + ResultRow::VisibleText(path)));
         m_treeBytes += bytes;
         *m_kind.selected = m_treeBytes;
         m_f.refreshSelectedLabel();
@@ -117,7 +120,7 @@ QTreeWidgetItem *recordGroup(TreeFrame &f, const TreeKind &kind, const ScanItemR
         if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), m_FileIgnoreMapList))
             continue;
         if (nameAndPath)
-            g.add(name, path, r->llSize, true, false, name + QLatin1Char('\n') + path);
+            g.add(name, path, r->llSize, true, false, QString(), true);
         else
             g.add(name, path, r->llSize, true, true);
         if (progress)

@@ -64,6 +64,14 @@ QString SizeText(qint64 bytes);
 /// The count followed by three blanks.
 QString CountText(quint64 count);
 
+/// A file name or path as a row shows it: control characters and line
+/// separators spelled out ("\n", "\t", "\r", "\x1b", "\u2028"), so a name
+/// can neither break a row in two nor pass for another row.
+QString VisibleText(const QString &text);
+/// A tool tip that shows `text` (lines split at "\n") as plain text,
+/// whatever markup it holds.
+QString PlainToolTip(const QString &text);
+
 /// Columns, headers, widths and hidden columns of a result tree.
 void SetUpResultTree(QTreeWidget *tree);
 
@@ -82,6 +90,7 @@ struct FileRow
     bool preview = false;
     bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
     QString toolTipName;  ///< the name the tool tip gives, when not `name`
+    QString secondLine;   ///< column 0, below the name, when not null
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the

@@ -78,7 +78,8 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
             QTreeWidgetItem *item = ResultRow::MakeFileRow(group.row, row);
             // The application's name is the key of its files in hashJunkList.
             item->setText(ResultRow::ColEntryPath, name);
-            item->setToolTip(ResultRow::ColName, name + QLatin1Char('\n') + bundle);
+            item->setToolTip(ResultRow::ColName, ResultRow::PlainToolTip(ResultRow::VisibleText(name) + QLatin1Char('\n')
+                                                                         + ResultRow::VisibleText(bundle)));
             TreeFrame::expandOnRow(group.row, ++group.rows);
 
             group.bytes += bytes;

@@ -119,7 +119,7 @@ void checkGroup(QTreeWidgetItem *g, const Record *records, ulong root, bool kind
         QCOMPARE(row->text(ColSizeText), SizeText(r->llSize));
         QCOMPARE(RowNumber(row, ColParentId), RowNumber(g, ColRowId));
         QCOMPARE(row->checkState(ColName), Qt::Checked);
-        QVERIFY(row->toolTip(ColName).endsWith("FilePath: " + path));
+        QVERIFY(shownToolTip(row->toolTip(ColName)).endsWith("FilePath: " + VisibleText(path)));
         const quint64 n = RowNumber(row, ColCountText);
         if (!kindCount)
             QCOMPARE(n, filesBelow(path));
@@ -195,7 +195,8 @@ private slots:
         for (int i = 0; i < user->childCount(); ++i)
             shown << user->child(i)->text(ColName);
         QVERIFY(shown.contains("Safari")); // its application is installed
-        QVERIFY(shown.contains("new\nline") && shown.contains("$(touch PWNED)") && shown.contains("-rf"));
+        // A newline in a name is shown spelled out, so the name keeps to its row.
+        QVERIFY(shown.contains("new\\nline") && shown.contains("$(touch PWNED)") && shown.contains("-rf"));
         const QString longPath = env.home("/Library/Caches/") + QString(230, QLatin1Char('L'));
         QVERIFY(longPath.size() > 255);
         QVERIFY(FindRow(caches, ColSizeBytes, 16));
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(apps->isExpanded());
         QCOMPARE(RowNumber(apps, ColSizeBytes), 16ull);
         QCOMPARE(RowNumber(apps, ColCountText), 4ull);
-        QCOMPARE(apps->child(0)->toolTip(ColName), "Genius\n" + root.path() + "/Applications/Foo.app");
+        QCOMPARE(shownToolTip(apps->child(0)->toolTip(ColName)), "Genius\n" + root.path() + "/Applications/Foo.app");
 
         QTreeWidgetItem *dl = junk->topLevelItem(1);
         QCOMPARE(dl->childCount(), 2);

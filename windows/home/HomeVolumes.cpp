@@ -14,6 +14,7 @@
 #include "scan/ScanGlobals.h"
 
 #include <QMovie>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "disks/Drive.h"
@@ -63,7 +64,8 @@ void QSelectVolume::ShowVolume()
         const QString text = name + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
             + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
         item->setText(0, text);
-        item->setToolTip(0, text);
+        // A volume name is shown as it is, never taken for markup.
+        item->setToolTip(0, Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
         item->setIcon(0, QIcon(d->bRemovable == 1 ? QStringLiteral(":/images/img_Removable.png")
                                                   : QStringLiteral(":/images/img_Volume.png")));
         item->setSizeHint(0, QSize(60, 60));
