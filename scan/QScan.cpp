@@ -2,6 +2,8 @@
 // and signal wiring.
 #include "scan/QScan.h"
 
+#include "scan/cleanup/QThreadRemoveFile.h"
+
 #include "common/SizeText.h"
 
 #include "common/GlobalApp.h"
@@ -536,6 +538,8 @@ void QScan::ConnectSinals()
     connect(BackButton, SIGNAL(clicked()), this, SLOT(OnBack()));
     // The "Clear Scan" question is asked when Back needs it (ScanLinks::ask).
     ProgressInfoDialog = std::make_unique<QProgressInfo>(nullptr);
+    m_RemoveFileThread = new QThreadRemoveFile(this);
+    connect(m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, this, &QScan::OnFinishSlimProcess);
 
     struct Pictures { MyButton *button; const char *hover, *normal, *press, *release; };
     const Pictures pictures[] = {

@@ -5,6 +5,7 @@
 #include "scan/ScanCategories.h"
 #include "scan/ScanVolume.h"
 #include "scan/ScanWorkers.h"
+#include "scan/cleanup/RemovalMembers.h"
 #include "scan/selection/SelectionMembers.h"
 #include "ui_VexilonMacScanWdgt.h"
 
@@ -29,6 +30,7 @@ class QSound;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QThreadRemoveFile;
 
 class QScan : public QWidget, public Ui::VexilonMacScanWdgt
 {
@@ -172,6 +174,10 @@ public:
 
     QSound *CompletionSound = nullptr;
     QTimer *SoundTimer = nullptr;
+
+    VEX_REMOVAL_MEMBERS()
+
+public:
 
 signals:
     void GoBack(bool);
