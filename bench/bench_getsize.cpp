@@ -1,5 +1,6 @@
 // GetSize on a generated tree of 300,000 files against `du -s` of the same
 // tree, in the same process; prints the ratio of the best times.
+#include "bench/BenchTiming.h"
 #include "platform/ProcessRunner.h"
 #include "scan/FolderSize.h"
 
@@ -47,21 +48,6 @@ qint64 makeTree(const QString &top)
     return bytes;
 }
 
-double bestOf(int runs, const std::function<bool()> &fn)
-{
-    double best = -1;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!fn())
-            return -1;
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (best < 0 || ms < best)
-            best = ms;
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,8 +72,8 @@ int main(int argc, char **argv)
     du();
     double oursBest = -1, duBest = -1;
     for (int round = 0; round < 3; ++round) {
-        const double o = bestOf(1, ours);
-        const double d = bestOf(1, du);
+        const double o = bench::bestOf(1, ours);
+        const double d = bench::bestOf(1, du);
         if (o < 0 || d < 0) {
             std::fprintf(stderr, "bench_getsize: a run failed\n");
             return 1;

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/Plist.h"
+#include "scan/categories/LanguageTables.h"
 
 #include <QDate>
 #include <limits>
@@ -10,14 +11,7 @@ namespace prefs {
 
 const QStringList &languageKeyNames()
 {
-    static const QStringList names = {
-        "Albanian", "Amharic", "Arabic", "Armenian", "Bulgarian", "Catalan", "Chinese",
-        "Croatian", "Czech", "Danish", "Dutch", "Estonian", "Finnish", "French", "German",
-        "Greek", "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Iranian", "Italian",
-        "Japanese", "Korean", "Latvian", "Lithuanian", "Macedonian", "Malay", "Norwegian",
-        "Polish", "Portuguese", "Romanian", "Russian", "Serbian", "Slovak", "Slovenian",
-        "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "English", "Welsh"};
-    return names;
+    return languages::languageNames();
 }
 
 std::unique_ptr<QSettings> openPreferences()

@@ -64,8 +64,16 @@ public:
     QVariantMap CreateMyDictionarytoWatchVolume();
     QVariantMap CreateSmartDictionary();
 
-    // --- language resources page (its list arrives with the language resources)
+    // --- language resources page
+    /// Builds the 44 language rows once: flag, name, stored tick; the
+    /// machine's own language and English greyed.
     void GetLanguagesFileList();
+    /// The locale of the running system ("fr_FR"), or empty.
+    QString GetDefaultLocaleInBootOS();
+    /// The language a locale names; empty when the locale table has none.
+    QString GetDefaultLocale_CountryName(QString locale);
+    /// The flag of a language name (exact spelling); null for any other text.
+    QIcon GetLanguageIcon(QString language);
 
     // --- look and layouts
     void SetFixedSizeWidget();

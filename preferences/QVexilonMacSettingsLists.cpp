@@ -1,5 +1,5 @@
 // The lists of the preferences window: file-type filters, search folders,
-// the exclusion list and the language rows.
+// the exclusion list.
 #include "preferences/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
@@ -360,42 +360,4 @@ void QVexilonMacSettings::CheckItemSelected()
 {
     const QList<QTreeWidgetItem *> selected = treeWidgetBlackList->selectedItems();
     CheckItemClicked(selected.isEmpty() ? nullptr : selected.first(), 0);
-}
-
-// --- language rows --------------------------------------------------------------
-
-void QVexilonMacSettings::GetLanguagesFileList()
-{
-    // The rows of the language list arrive with the language resources.
-}
-
-void QVexilonMacSettings::OnCheckAll()
-{
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
-        if (!(*it)->isDisabled())
-            (*it)->setCheckState(0, Qt::Checked);
-    HandleSelectionOfItems();
-}
-
-void QVexilonMacSettings::OnUnCheckAll()
-{
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
-        if (!(*it)->isDisabled())
-            (*it)->setCheckState(0, Qt::Unchecked);
-    HandleSelectionOfItems();
-}
-
-void QVexilonMacSettings::HandleSelectionOfItems(QTreeWidgetItem *, int)
-{
-    bool anyChecked = false, anyUnchecked = false;
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
-        if ((*it)->isDisabled())
-            continue;
-        if ((*it)->checkState(0) == Qt::Checked)
-            anyChecked = true;
-        else
-            anyUnchecked = true;
-    }
-    CheckAllButton->setEnabled(anyUnchecked);
-    UncheckAllButton->setEnabled(anyChecked);
 }

@@ -1,5 +1,7 @@
 #include "scan/ScanCategories.h"
 
+#include "scan/categories/LanguageTables.h"
+
 #include <QSettings>
 
 namespace scankeys {
@@ -8,13 +10,6 @@ namespace {
 
 const char *const kJunkKeys[] = {"SystemJunkClean", "DownloadFolderClean", "MailAttachmentClean",
                                  "iTuneDownloadClean", "PhotoJunkClean"};
-
-const char *const kLanguageNames[] = {
-    "Albanian", "Amharic", "Arabic", "Armenian", "Bulgarian", "Catalan", "Chinese", "Croatian", "Czech",
-    "Danish", "Dutch", "Estonian", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian",
-    "Icelandic", "Indonesian", "Iranian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian",
-    "Macedonian", "Malay", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "Serbian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "Welsh"};
 
 } // namespace
 
@@ -77,10 +72,12 @@ QStringList languageFolders(const QSettings &prefs, bool bootVolume, bool driveB
 
 QStringList languagesToDelete(const QSettings &prefs)
 {
+    // English is never chosen, whatever the plist holds for it.
     QStringList names;
-    for (const char *name : kLanguageNames) {
-        if (prefs.value(QStringLiteral("LanguagesToDelete/") + QLatin1String(name)).toBool())
-            names << QLatin1String(name);
+    for (const QString &name : languages::languageNames()) {
+        if (name != QLatin1String("English")
+            && prefs.value(QStringLiteral("LanguagesToDelete/") + name).toBool())
+            names << name;
     }
     return names;
 }

@@ -1,6 +1,7 @@
 #include "scan/ScanWorkers.h"
 
 #include "scan/categories/QThreadCache.h"
+#include "scan/categories/QThreadLanguages.h"
 #include "scan/categories/QThreadLogs.h"
 #include "scan/categories/QThreadManageExtensions.h"
 #include "scan/categories/QThreadSystemJunks.h"
@@ -53,6 +54,19 @@ private:
     Thread m_thread;
 };
 
+/// The language worker takes its volume and folders with its start call.
+class LanguagesWorker : public ScanWorker
+{
+public:
+    QObject *signalSource() override { return &m_thread; }
+    void start(const CategoryStart &args) override { m_thread.OnLanguagesSelected(args.drive, args.folders); }
+    bool isRunning() const override { return m_thread.isRunning(); }
+    void waitForEnd() override { m_thread.wait(); }
+
+private:
+    QThreadLanguages m_thread;
+};
+
 ScanWorkerFactory g_factories[kScanCategoryCount];
 
 std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
@@ -64,6 +78,8 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
         return std::make_unique<ThreadWorker<QThreadLogs, &QThreadLogs::OnLogsFileSelected>>();
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
+    case ScanCategory::Languages:
+        return std::make_unique<LanguagesWorker>();
     case ScanCategory::TrashLeftOvers:
         return std::make_unique<
             ThreadWorker<QThreadTrashesLeftOvers, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected>>();

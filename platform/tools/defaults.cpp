@@ -1,7 +1,8 @@
 // defaults: macOS reads a preferences domain with "defaults read <path>".
 // Here the domain file (<path> or <path>.plist, XML or binary) is printed in
 // the old-style text form defaults uses, so the readers parse the same lines.
-// A missing file prints an error and fails, as defaults does.
+// A missing file prints an error and fails, as defaults does. The global
+// domain answers only AppleLocale.
 #include <plist/plist.h>
 
 #include <cctype>
@@ -114,10 +115,35 @@ void print(plist_t node, int indent, std::string &out)
     }
 }
 
+/// The global domain's AppleLocale: this machine's locale from its
+/// environment ("de_DE.UTF-8" -> "de_DE"); nothing for the C locale.
+int readGlobalLocale()
+{
+    const char *value = nullptr;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char *v = std::getenv(name);
+        if (v && *v) {
+            value = v;
+            break;
+        }
+    }
+    std::string locale = value ? value : "";
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") {
+        std::fprintf(stderr, "The domain/default pair of (kCFPreferencesAnyApplication, AppleLocale) does not exist\n");
+        return 1;
+    }
+    std::printf("%s\n", locale.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "read" && std::string(argv[2]) == "-g"
+        && std::string(argv[3]) == "AppleLocale")
+        return readGlobalLocale();
     if (argc < 3 || std::string(argv[1]) != "read") {
         std::fprintf(stderr, "defaults: only \"read <domain path>\" is known here\n");
         return 1;

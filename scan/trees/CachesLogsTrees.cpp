@@ -4,6 +4,7 @@
 
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
+#include "scan/trees/LanguagesTree.h"
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
@@ -182,6 +183,7 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Cache: return [](QScan &w, unsigned, unsigned) { BuildCachesTree(w); };
     case ScanCategory::Log: return [](QScan &w, unsigned, unsigned) { BuildLogsTree(w); };
     case ScanCategory::SystemJunk: return [](QScan &w, unsigned, unsigned) { BuildSystemJunkTree(w); };
+    case ScanCategory::Languages: return [](QScan &w, unsigned, unsigned) { languagestree::BuildLanguagesTree(w); };
     case ScanCategory::TrashLeftOvers: return [](QScan &w, unsigned, unsigned) { BuildTrashLeftOversTree(w); };
     case ScanCategory::Extensions: return [](QScan &w, unsigned, unsigned) { BuildExtensionsTree(w); };
     default: return {};

@@ -354,20 +354,35 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk reports through its own signal, which must reach the found
-    // size like the other categories' reports.
-    void systemJunkReportsCountInTheFoundSize()
+    // System junk, languages and trash report through signals of their own, which
+    // must reach the found size like the other categories' reports.
+    void ownSizeReportsCountInTheFoundSize_data()
     {
-        writePrefs({{"SystemJunkClean", true}});
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("system junk") << "SystemJunkClean" << index(ScanCategory::SystemJunk)
+                                     << QByteArray("CSSystemJunkSize");
+        QTest::newRow("languages") << "LanguagesClean" << index(ScanCategory::Languages)
+                                   << QByteArray("CSLanguageSize");
+        QTest::newRow("trash") << "TrashesLeftOversClean" << index(ScanCategory::TrashLeftOvers)
+                               << QByteArray("CSTrasheLeftoverSize");
+    }
+    void ownSizeReportsCountInTheFoundSize()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, category);
+        QFETCH(QByteArray, signal);
+        writePrefs({{key, true}});
         bBoot = true;
         m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
         m_home->OnStart();
         QVERIFY(m_home->m_pScan);
-        ScanWorker *junk = m_home->m_pScan->workerOf(ScanCategory::SystemJunk);
+        ScanWorker *junk = m_home->m_pScan->workerOf(categoryAt(category));
         QVERIFY(junk);
         QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
         const qint64 before = CSGlobalSize;
-        QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), "CSSystemJunkSize", Qt::DirectConnection,
+        QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), signal.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
         emit m_home->m_pScan->GoBack(false);

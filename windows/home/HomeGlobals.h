@@ -12,6 +12,7 @@
 
 #include "preferences/PrefGlobals.h"
 #include "scan/ScanGlobals.h"
+#include "scan/categories/LanguageResults.h"
 
 struct Drive;
 class QTreeWidgetItem;
@@ -29,9 +30,6 @@ extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;
 extern QString strWhere;
 extern QString strDirPath, strSelectVolume, strAppName;
 extern QStringList strListAppName;
-extern QStringList listSoftwareName, listLangList;
-extern QMultiHash<QString, QString> languageHashList, lprojHashList;
-extern QHash<QString, QString> lprojLangList, softwareHashList;
 extern QString strSizeForCompleteSize;
 extern QList<uint32_t> nFileIDList;
 extern QStringList strTrashItemList, strTrashAliasList;

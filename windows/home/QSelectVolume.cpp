@@ -741,11 +741,14 @@ void QSelectVolume::OnStart()
     // of the running size is lost.
     m_pScan = QScan::StartNewScan(bBoot, m_SelectedDrive, [this](QScan *scan) {
         connect(scan, SIGNAL(GoBack(bool)), this, SLOT(OnThisPage(bool)));
-        // System junk and trash report through their own signals (the other
+        // System junk, trash and languages report through their own signals (the other
         // categories through the cache-size report registered with the home window).
         if (ScanWorker *junk = scan->workerOf(ScanCategory::SystemJunk))
             connect(junk->signalSource(), SIGNAL(CSSystemJunkSize(qint64, QString)), this,
                     SLOT(OnCSSystemJunkSize(qint64, QString)), Qt::QueuedConnection);
+        if (ScanWorker *languages = scan->workerOf(ScanCategory::Languages))
+            connect(languages->signalSource(), SIGNAL(CSLanguageSize(qint64, QString)), this,
+                    SLOT(OnCSLanguageSize(qint64, QString)), Qt::QueuedConnection);
         if (ScanWorker *trash = scan->workerOf(ScanCategory::TrashLeftOvers))
             connect(trash->signalSource(), SIGNAL(CSTrasheLeftoverSize(qint64, QString)), this,
                     SLOT(OnCSTrashSize(qint64, QString)), Qt::QueuedConnection);
