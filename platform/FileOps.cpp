@@ -5,6 +5,7 @@
 #include "platform/Scratch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -726,6 +727,119 @@ bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QS
     if (errorCode)
         *errorCode = 0;
     return true;
+}
+
+namespace {
+
+bool copyTreeAt(int fromParent, const QByteArray &name, int toParent, const QString &shown, QString *error)
+{
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = shown + QStringLiteral(": ") + why;
+        return false;
+    };
+    struct stat st;
+    if (::fstatat(fromParent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errorText(errno));
+    const mode_t mode = (st.st_mode & 0755) | 0600;
+    if (S_ISREG(st.st_mode)) {
+        Fd in(::openat(fromParent, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!in.valid())
+            return failed(errorText(errno));
+        Fd out(::openat(toParent, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!out.valid())
+            return failed(errorText(errno));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return failed(errorText(errno));
+            if (n == 0)
+                break;
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(out.get(), buffer + done, size_t(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    return failed(errorText(errno));
+                done += w;
+            }
+        }
+        if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)
+            return failed(errorText(errno));
+        return true;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return failed(QStringLiteral("not a regular file or folder"));
+    if (::mkdirat(toParent, name.constData(), 0700) != 0)
+        return failed(errorText(errno));
+    Fd from(::openat(fromParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd to(::openat(toParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!from.valid() || !to.valid())
+        return failed(errorText(errno));
+    std::vector<QByteArray> names;
+    int err = 0;
+    if (!readNames(from.get(), names, err))
+        return failed(errorText(err));
+    for (const QByteArray &child : names)
+        if (!copyTreeAt(from.get(), child, to.get(), shown + QLatin1Char('/') + QFile::decodeName(child), error))
+            return false;
+    if (::fchmod(to.get(), (st.st_mode & 0755) | 0700) != 0)
+        return failed(errorText(errno));
+    return true;
+}
+
+} // namespace
+
+bool copyTreeNoLinks(const QString &from, const QString &to, QString *error)
+{
+    const QFileInfo src(from), dst(to);
+    if (!src.isAbsolute() || !dst.isAbsolute() || src.fileName().isEmpty() || dst.fileName().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("copy needs two absolute paths");
+        return false;
+    }
+    Fd fromParent(::open(QFile::encodeName(src.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd toParent(::open(QFile::encodeName(dst.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fromParent.valid() || !toParent.valid()) {
+        if (error)
+            *error = errorText(errno);
+        return false;
+    }
+    const QByteArray fromName = QFile::encodeName(src.fileName());
+    const QByteArray toName = QFile::encodeName(dst.fileName());
+    struct stat st;
+    if (::fstatat(fromParent.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) {
+        if (error)
+            *error = from + QStringLiteral(": not a folder");
+        return false;
+    }
+    // Copy under the source's name into a fresh folder of the target's name.
+    if (::mkdirat(toParent.get(), toName.constData(), 0700) != 0) {
+        if (error)
+            *error = to + QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    Fd toDir(::openat(toParent.get(), toName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fromDir(::openat(fromParent.get(), fromName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!toDir.valid() || !fromDir.valid()) {
+        if (error)
+            *error = errorText(errno);
+        return false;
+    }
+    std::vector<QByteArray> names;
+    int err = 0;
+    if (!readNames(fromDir.get(), names, err)) {
+        if (error)
+            *error = errorText(err);
+        return false;
+    }
+    for (const QByteArray &child : names)
+        if (!copyTreeAt(fromDir.get(), child, toDir.get(), from + QLatin1Char('/') + QFile::decodeName(child), error))
+            return false;
+    return ::fchmod(toDir.get(), (st.st_mode & 0755) | 0700) == 0;
 }
 
 } // namespace vex

@@ -57,5 +57,10 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
 /// at most maxBytes. A missing file is an error with errorCode ENOENT.
 bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
                       int *errorCode = nullptr);
+/// Copies the folder `from` to `to` (which must not exist yet): folders and
+/// regular files only, modes kept without group/other write and set-id bits.
+/// A link or any other kind of item refuses the copy. On failure `error` says
+/// why and what was copied so far is left for the caller to remove.
+bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);
 
 } // namespace vex

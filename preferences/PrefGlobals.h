@@ -54,6 +54,6 @@ namespace prefhooks {
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir)> chooseFolder;
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
                              const QString &filter)> chooseFile;
-/// Starts the software-update check.
+/// Replaces the software-update check (tests); unset, the check runs.
 extern std::function<void(QWidget *parent)> checkForUpdate;
 } // namespace prefhooks
