@@ -4,7 +4,9 @@
 #include "platform/Paths.h"
 #include "platform/Scratch.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -159,6 +161,9 @@ struct Area {
     QStringList rest;
 };
 
+QMutex g_extraAreasLock;
+QStringList g_extraAreas;
+
 bool areaFor(const SplitPath &s, Area &area)
 {
     const QString clean = joinAbsolute(s.parts);
@@ -175,7 +180,13 @@ bool areaFor(const SplitPath &s, Area &area)
         area = {folder, clean.mid(folder.size() + 1).split(QLatin1Char('/'))};
         return true;
     };
-    return under(root) || under(scratchDir());
+    if (under(root) || under(scratchDir()))
+        return true;
+    QMutexLocker lock(&g_extraAreasLock);
+    for (const QString &folder : qAsConst(g_extraAreas))
+        if (under(folder))
+            return true;
+    return false;
 }
 
 QString outsideReason()
@@ -840,6 +851,16 @@ bool copyTreeNoLinks(const QString &from, const QString &to, QString *error)
         if (!copyTreeAt(fromDir.get(), child, toDir.get(), from + QLatin1Char('/') + QFile::decodeName(child), error))
             return false;
     return ::fchmod(toDir.get(), (st.st_mode & 0755) | 0700) == 0;
+}
+
+void allowRemovalBelow(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!QDir::isAbsolutePath(clean) || clean == QLatin1String("/"))
+        return;
+    QMutexLocker lock(&g_extraAreasLock);
+    if (!g_extraAreas.contains(clean))
+        g_extraAreas << clean;
 }
 
 } // namespace vex

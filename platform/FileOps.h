@@ -63,4 +63,8 @@ bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QS
 /// why and what was copied so far is left for the caller to remove.
 bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);
 
+/// Lets removals reach below one more folder besides the root and the private
+/// folder: the folder that holds the program's own bundle, for an update.
+void allowRemovalBelow(const QString &folder);
+
 } // namespace vex

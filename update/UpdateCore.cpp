@@ -306,6 +306,8 @@ bool installBundle(const QString &newBundle, const QString &parentDir, QString *
 {
     const QString target = parentDir + QStringLiteral("/VexilonMac.app");
     const QString staging = parentDir + QStringLiteral("/.VexilonMac.app.new-%1").arg(QCoreApplication::applicationPid());
+    // The bundle lives outside the mapped root; only its own folder is opened up.
+    vex::allowRemovalBelow(parentDir);
     if (!vex::removePath(staging).gone)
         return setError(error, staging + QStringLiteral(": a leftover cannot be removed"));
     QString why;

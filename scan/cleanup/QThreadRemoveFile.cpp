@@ -16,7 +16,6 @@
 #include <QMutexLocker>
 
 std::atomic<bool> m_bSaving{false};
-bool ProgramRunningOnPowerPc = false;
 bool bMoveFile = false;
 bool bShortCutFile = false;
 bool bZipFile = false;
