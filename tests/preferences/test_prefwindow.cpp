@@ -535,16 +535,16 @@ void TestPrefWindow::shots()
                                        w.IgnoreListCategoryButton};
         for (int i = 0; i < 7; ++i) {
             emit buttons[i]->OnPressPixmap();
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             w.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, french ? "fr" : "en", pages[i]));
         }
         w.tabWidgetLargeDuplicate->setCurrentIndex(1);
         emit buttons[3]->OnPressPixmap();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         w.grab().save(QStringLiteral("%1/%2-File2.png").arg(dir, french ? "fr" : "en"));
         w.tabWidget_2->setCurrentIndex(1);
         emit buttons[1]->OnPressPixmap();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         w.grab().save(QStringLiteral("%1/%2-FolderSearch2.png").arg(dir, french ? "fr" : "en"));
         if (french)
             w.LoadEnglishLanguages();
