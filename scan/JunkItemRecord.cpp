@@ -26,3 +26,9 @@ void FreeJunkRecords()
 {
     FreeRecordList(pDownloadsStart, pDownloadsEnd);
 }
+
+QString JunkApplicationName(const QString &key)
+{
+    const QString last = key.mid(key.lastIndexOf(QLatin1Char('/')) + 1);
+    return last.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
+}

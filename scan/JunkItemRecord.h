@@ -40,10 +40,14 @@ extern bool bDownloadFolderTree;
 
 /// Items found by the steps of the system-junk worker in this scan.
 extern std::atomic<quint32> nAllItemTotalCount;
-/// Developer junk: application names in order of first finding, and every
-/// finding's full path under its application's name.
+/// Developer junk: the applications in order of first finding, each keyed
+/// by its bundle's macOS path, and every finding's full path under its key.
 extern QStringList strJunkAppList;
 extern QMultiHash<QString, QString> hashJunkList;
+
+/// The name an application's row shows: the key's last component up to its
+/// first dot.
+QString JunkApplicationName(const QString &key);
 
 /// Links a new junk record at the tail and fills it; null when memory is short.
 JunkItemRecord *AppendJunkRecord(JunkKind kind, const QString &path, qint64 size, quint32 fileCount,

@@ -540,6 +540,7 @@ void QScan::ConnectSinals()
     ProgressInfoDialog = std::make_unique<QProgressInfo>(nullptr);
     m_RemoveFileThread = new QThreadRemoveFile(this);
     connect(m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, this, &QScan::OnFinishSlimProcess);
+    ConnectRemovalSignals();
 
     struct Pictures { MyButton *button; const char *hover, *normal, *press, *release; };
     const Pictures pictures[] = {

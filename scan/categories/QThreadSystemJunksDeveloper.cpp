@@ -16,8 +16,9 @@ const char *const kSystemFolders[] = {"Developer", "Library", "Network", "System
 
 const char *const kJunkNames[] = {"info.nib", "data.dependency", "classes.nib"};
 
-/// The application a finding belongs to: the part before the first part
-/// named Contents or Versions, cut at its first dot; empty when none.
+/// The application a finding belongs to: the bundle before the first part
+/// named Contents or Versions, as a whole macOS path, so that bundles of the
+/// same name stay apart; empty when none.
 QString applicationOf(const QString &macPath)
 {
     const QStringList parts = macPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -26,10 +27,9 @@ QString applicationOf(const QString &macPath)
             return QString();
         if (parts[i].compare(QLatin1String("Versions"), Qt::CaseInsensitive) == 0
             || parts[i].compare(QLatin1String("Contents"), Qt::CaseInsensitive) == 0) {
-            if (i == 0)
+            if (i == 0 || parts[i - 1].split(QLatin1Char('.'), Qt::SkipEmptyParts).isEmpty())
                 return QString();
-            const QStringList segments = parts[i - 1].split(QLatin1Char('.'), Qt::SkipEmptyParts);
-            return segments.isEmpty() ? QString() : segments.first();
+            return QLatin1Char('/') + parts.mid(0, i).join(QLatin1Char('/'));
         }
     }
     return QString();

@@ -12,7 +12,9 @@
 #include "platform/FileOps.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
+#include "scan/FileNodes.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/ScanItemRecord.h"
 #include "scan/ScanGlobals.h"
 #include "scan/categories/LanguageResults.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -49,6 +51,29 @@ void QScan::uncheckItemsStillPresent()
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         cleanup::UncheckRowsStillPresent(t, present);
+    m_itemsStillPresent.unite(present);
+}
+
+void QScan::recheckItemsStillPresent()
+{
+    const QSet<QString> present = std::move(m_itemsStillPresent);
+    m_itemsStillPresent.clear();
+    int rechecked = 0;
+    for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
+                           treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
+        rechecked += cleanup::RecheckRowsStillPresent(t, present);
+    if (rechecked == 0)
+        return;
+    // What could not be removed is still chosen: shown, counted, ready to try again.
+    GetSizeSlimsInfo();
+    GetSizeSlimsInfoLarge();
+    GetSizeSlimsInfoCache();
+    GetSizeSlimsInfoTrashLeftOver();
+    GetSizeSlimsInfoDuplicate();
+    GetSizeSlimsInfoManageExtension();
+    GetSizeSlimsInfoLog();
+    SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
+    RemoveFileButton->setEnabled(true);
 }
 
 void QScan::recountAndRefresh()
@@ -78,6 +103,7 @@ void QScan::stoppedEnd()
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
     m_languageFoldersStillPresent.clear();
+    m_itemsStillPresent.clear();
     OnRefreshTreeAfterStop();
     QSlimAborted notice;
     notice.exec();
@@ -103,8 +129,11 @@ void QScan::OnFinishSlimProcess()
 
 void QScan::showCompletionNotice()
 {
-    const QString sentence = trScan("Total ") + QString::number(llItemCount) + trScan(" items removed creating ")
+    QString sentence = trScan("Total ") + QString::number(llItemCount) + trScan(" items removed creating ")
         + strSizeForCompleteSize + trScan(" free space.");
+    if (!m_itemsStillPresent.isEmpty())
+        sentence += QLatin1Char('\n')
+            + trScan("%1 items could not be removed; they stay checked.").arg(m_itemsStillPresent.size());
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
 }
@@ -112,6 +141,7 @@ void QScan::showCompletionNotice()
 void QScan::endRemovalCommon(bool cancelledLarge)
 {
     RemoveFileButton->setEnabled(false);
+    recheckItemsStillPresent();
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
                                      treeWidgetSystemJunk, treeWidgetCache, treeWidgetLog, treeWidgetTrashLeftOver};
     for (QTreeWidget *t : trees)
@@ -150,24 +180,7 @@ void QScan::largeFileStep()
         OnCancelLargeWarnDlg();
         return;
     }
-    const bool move = dialog->radioButtonLarge1->isChecked();
-    bShortCutFile = bMoveFile = bZipFile = move;
-
-    const QStringList large = dialog->checkedLargeFilePaths();
-    QHash<QString, QTreeWidgetItem *> rowsByPath;
-    int fileRows = 0;
-    for (QTreeWidgetItemIterator it(treeWidget11); *it; ++it) {
-        if (selection::readId(*it, ColParentId) != RowLarge)
-            continue;
-        ++fileRows;
-        if (!rowsByPath.contains((*it)->text(ColEntryPath)))
-            rowsByPath.insert((*it)->text(ColEntryPath), *it);
-    }
-    for (const QString &p : large)
-        if (QTreeWidgetItem *row = rowsByPath.value(p))
-            row->setCheckState(ColName, Qt::Checked);
-    if (QTreeWidgetItem *root = ResultRow::FindRow(treeWidget11, ColRowId, RowLarge))
-        root->setCheckState(ColName, large.size() == fileRows ? Qt::Checked : Qt::PartiallyChecked);
+    const QStringList large = applyLargeFileChoice();
 
     QString target;
     if (bMoveFile) {
@@ -232,12 +245,18 @@ void QScan::OnRemoveEmptyDir(const QString &path)
 // ---------------------------------------------------------------- refreshes
 
 namespace {
-void refresh(QScan &w, QTreeWidget *tree, cleanup::RefreshKind kind)
+/// A removed row's bytes leave the remaining selected total and its label.
+std::function<void(qint64)> lowerSelected(QScan &w)
 {
-    cleanup::RefreshRemovedRows(tree, kind, [&w](qint64 bytes) {
+    return [&w](qint64 bytes) {
         lltoUdateUnckeLabelOnDeletion -= bytes;
         w.SetLabelUnCheckLength(QScan::GetSize(qMax(lltoUdateUnckeLabelOnDeletion, 0LL)));
-    });
+    };
+}
+
+void refresh(QScan &w, QTreeWidget *tree, cleanup::RefreshKind kind)
+{
+    cleanup::RefreshRemovedRows(tree, kind, lowerSelected(w));
 }
 
 bool holdsParentId(QTreeWidget *tree, quint64 code)
@@ -251,25 +270,109 @@ bool holdsParentId(QTreeWidget *tree, quint64 code)
 
 void QScan::OnRefreshTreeWidget()
 {
-    refresh(*this, treeWidget, cleanup::RefreshKind::Languages);
+    cleanup::RemoveRemovedRows(treeWidget, cleanup::RefreshKind::Languages, lowerSelected(*this));
+    OnRefreshTreeWidget1();
+    cleanup::UncheckAll(treeWidget);
     ClearLanguagesFiles();
 }
 
 void QScan::OnRefreshTreeWidget1()
 {
-    refresh(*this, treeWidget, cleanup::RefreshKind::Languages);
+    cleanup::DropEmptiedLanguageGroups(treeWidget, lowerSelected(*this));
 }
 
-void QScan::OnRefreshTreeWidgetLarge() { refresh(*this, treeWidget11, cleanup::RefreshKind::Plain); }
-void QScan::OnRefreshTreeWidgetCache() { refresh(*this, treeWidgetCache, cleanup::RefreshKind::Plain); }
-void QScan::OnRefreshTreeWidgetTrashLeftOver() { refresh(*this, treeWidgetTrashLeftOver, cleanup::RefreshKind::Plain); }
-void QScan::OnRefreshTreeWidgetManageExtensions() { refresh(*this, treeWidgetManageExtension, cleanup::RefreshKind::Plain); }
-void QScan::OnRefreshTreeWidgetLogs() { refresh(*this, treeWidgetLog, cleanup::RefreshKind::Plain); }
+void QScan::OnRefreshTreeWidgetLarge()
+{
+    refresh(*this, treeWidget11, cleanup::RefreshKind::Plain);
+    ClearLargeFiles();
+}
+void QScan::OnRefreshTreeWidgetCache()
+{
+    refresh(*this, treeWidgetCache, cleanup::RefreshKind::Plain);
+    ClearCachesFiles();
+}
+void QScan::OnRefreshTreeWidgetTrashLeftOver()
+{
+    refresh(*this, treeWidgetTrashLeftOver, cleanup::RefreshKind::Plain);
+    ClearTrashesLeftOvers();
+}
+void QScan::OnRefreshTreeWidgetManageExtensions()
+{
+    refresh(*this, treeWidgetManageExtension, cleanup::RefreshKind::Plain);
+    ClearManageExtensions();
+}
+void QScan::OnRefreshTreeWidgetLogs()
+{
+    refresh(*this, treeWidgetLog, cleanup::RefreshKind::Plain);
+    ClearLogsFiles();
+}
 
 void QScan::OnRefreshTreeWidgetDuplicate()
 {
     refresh(*this, treeWidgetDuplicate, cleanup::RefreshKind::Duplicates);
+    ClearDuplicateFiles();
     FreeDuplicateSlimList();
+}
+
+// ---------------------------------------------------------------- list releases
+
+void QScan::ClearLargeFiles()
+{
+    if (!holdsParentId(treeWidget11, RowLarge))
+        FreeNodes(pLargeFileStart, pLargeFileEnd);
+}
+
+void QScan::ClearCachesFiles()
+{
+    if (holdsParentId(treeWidgetCache, RootCaches))
+        return;
+    FreeRecordList(pUserCachesStart, pUserCachesEnd);
+    FreeRecordList(pSystemCacheStart, pSystemCachesEnd);
+    FreeRecordList(piOSCachesStart, piOSCachesEnd);
+}
+
+void QScan::ClearTrashesLeftOvers()
+{
+    if (holdsParentId(treeWidgetTrashLeftOver, RootTrashLeftOvers))
+        return;
+    FreeRecordList(pWidgetLeftOversStart, pWidgetLeftOversEnd);
+    FreeRecordList(pBrokenPreferenceStart, pBrokenPreferenceEnd);
+    FreeRecordList(pStartupLeftOversStart, pStartupLeftOversEnd);
+    FreeRecordList(pApplicationsLeftOversStart, pApplicationsLeftOversEnd);
+    strTrashItemList.clear();
+}
+
+void QScan::ClearDuplicateFiles()
+{
+    ClearDuplicateLists(holdsParentId(treeWidgetDuplicate, RowDuplicate));
+}
+
+void QScan::ClearManageExtensions()
+{
+    if (holdsParentId(treeWidgetManageExtension, RootExtensions))
+        return;
+    FreeRecordList(pPreferencesStart, pPreferencesEnd);
+    FreeRecordList(pSpotLightPluginsStart, pSpotLightPluginsEnd);
+    FreeRecordList(pDictionaryPluginsStart, pDictionaryPluginsEnd);
+    FreeRecordList(pInternetPluginsStart, pInternetPluginsEnd);
+    FreeRecordList(pQuickLookPluginsStart, pQuickLookPluginsEnd);
+    FreeRecordList(piTunesPluginsStart, piTunesPluginsEnd);
+    FreeRecordList(pAddressBookPluginsStart, pAddressBookPluginsEnd);
+    FreeRecordList(pServicePluginsStart, pServicePluginsEnd);
+    FreeRecordList(pStartUpItemsPluginsStart, pStartUpItemsPluginsEnd);
+    FreeRecordList(pFinderPluginsStart, pFinderPluginsEnd);
+    FreeRecordList(pQuickTimePluginsStart, pQuickTimePluginsEnd);
+    FreeRecordList(pInputManagerPluginsStart, pInputManagerPluginsEnd);
+    FreeRecordList(pScreenSaverPluginsStart, pScreenSaverPluginsEnd);
+    strWidget_ManageExtList.clear();
+}
+
+void QScan::ClearLogsFiles()
+{
+    if (holdsParentId(treeWidgetLog, RootLogs))
+        return;
+    FreeRecordList(pUserLogsStart, pUserLogsEnd);
+    FreeRecordList(pSystemLogsStart, pSystemLogsEnd);
 }
 
 void QScan::OnRefreshTreeWidgetSystemJunk()
@@ -296,23 +399,31 @@ void QScan::ClearSystemJunkFiles()
 
 // ---------------------------------------------------------------- after a stop
 
-void QScan::OnRefreshTreeAfterStop()
+namespace {
+/// Checked file rows of the tree's groups whose items are gone. Group rows
+/// carry no path; the copy a link replaced is still there as a link.
+void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined)
 {
-    auto entryGone = [](QTreeWidgetItem *r) { return cleanup::EntryGone(r->text(ColEntryPath)); };
-    // A prune per tree: only rows whose items can be looked for.
-    auto byCode = [&](QTreeWidget *tree, std::function<bool(quint64)> codeOk) {
-        cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
-            QCoreApplication::processEvents();
-            return codeOk(selection::readId(r, ColParentId)) && entryGone(r);
-        });
-    };
-    auto plainFiles = [](quint64 p) { return p != 0 && p < RowLanguages; };
-    byCode(treeWidgetCache, plainFiles);
-    byCode(treeWidgetLog, plainFiles);
-    cleanup::PruneRows(treeWidgetSystemJunk, [&](QTreeWidgetItem *r) {
+    cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
+        return examined(selection::readId(r, ColParentId)) && cleanup::EntryGone(r->text(ColEntryPath));
+    });
+}
+bool fileUnderGroup(quint64 parent) { return parent != 0 && parent < RowLanguages; }
+} // namespace
+
+void QScan::OnRefreshCachesTree() { pruneGone(treeWidgetCache, fileUnderGroup); }
+void QScan::OnRefreshLogsTree() { pruneGone(treeWidgetLog, fileUnderGroup); }
+void QScan::OnRefreshTrashesLeftOversTree() { pruneGone(treeWidgetTrashLeftOver, fileUnderGroup); }
+void QScan::OnRefreshManageExtensionTree() { pruneGone(treeWidgetManageExtension, fileUnderGroup); }
+void QScan::OnRefreshLargeTree() { pruneGone(treeWidget11, [](quint64 p) { return p == RowLarge; }); }
+void QScan::OnRefreshDuplicateTree() { pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }); }
+
+void QScan::OnRefreshSystemJunkTree()
+{
+    cleanup::PruneRows(treeWidgetSystemJunk, [](QTreeWidgetItem *r) {
         const quint64 p = selection::readId(r, ColParentId);
         if (p != GroupSystemJunk)
-            return p != 0 && p < RowLanguages && entryGone(r);
+            return fileUnderGroup(p) && cleanup::EntryGone(r->text(ColEntryPath));
         // An application row goes when none of its junk files is left.
         const QList<QString> files = hashJunkList.values(r->text(ColEntryPath));
         if (files.isEmpty())
@@ -322,20 +433,40 @@ void QScan::OnRefreshTreeAfterStop()
                 return false;
         return true;
     });
-    byCode(treeWidgetTrashLeftOver, plainFiles);
-    byCode(treeWidgetManageExtension, plainFiles);
-    OnRefreshUniversalTree();
-    byCode(treeWidget11, [](quint64 p) { return p == RowLarge; });
-    // A copy replaced by a link is still there as a link: its row stays.
-    byCode(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; });
+}
+
+void QScan::OnRefreshLanguagesTree()
+{
     cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
         return selection::readId(r, ColParentId) >= FirstLanguageGroup
             && cleanup::EntryGone(r->text(ColLprojPath));
     });
-    // Language groups with no rows left under them.
+    OnRemoveBlankChild();
+}
+
+void QScan::OnRemoveBlankChild()
+{
+    // Groups left without entries first, then a root left without groups.
     cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
-        return selection::readId(r, ColParentId) == RowLanguages && r->childCount() == 0;
+        return selection::readId(r, ColParentId) == RowLanguages && selection::readId(r, ColRowId) >= FirstLanguageGroup
+            && r->childCount() == 0;
     });
+    cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
+        return selection::readId(r, ColRowId) == RowLanguages && r->childCount() == 0;
+    });
+}
+
+void QScan::OnRefreshTreeAfterStop()
+{
+    OnRefreshCachesTree();
+    OnRefreshLogsTree();
+    OnRefreshSystemJunkTree();
+    OnRefreshTrashesLeftOversTree();
+    OnRefreshManageExtensionTree();
+    OnRefreshUniversalTree();
+    OnRefreshLargeTree();
+    OnRefreshDuplicateTree();
+    OnRefreshLanguagesTree();
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetLog, treeWidgetSystemJunk,
                            treeWidgetManageExtension, treeWidgetDuplicate, treeWidgetTrashLeftOver})
         cleanup::UncheckAll(t);

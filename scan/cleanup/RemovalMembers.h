@@ -4,7 +4,12 @@
 // folders. Defined in scan/cleanup/.
 
 class QLargeFile;
+class QSlimsWarning;
 class QThreadRemoveFile;
+class QTreeWidgetItem;
+namespace cleanup {
+struct CleanupJob;
+}
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -15,6 +20,41 @@ public:                                                                         
     QThreadRemoveFile *m_RemoveFileThread = nullptr;                                               \
     /** The large-file re-check dialog of the running request. */                                 \
     QPointer<QLargeFile> m_pLargeFile;                                                             \
+    /** The warning of the latest request that asked it. */                                       \
+    QPointer<QSlimsWarning> m_pSlimsWarning;                                                       \
+    /** Items of the request's run: the progress bar's maximum. */                                \
+    long long m_nSlimItems = 0;                                                                    \
+    /** The clean-up request of RemoveFileButton. */                                              \
+    void OnSlimsFiles();                                                                           \
+    /** Fills the re-check dialog with the checked large files. */                                \
+    void CreateLargeFileTreeForRecheck();                                                          \
+    /** A click in the re-check dialog's list. */                                                 \
+    void OnStateUpdateLargeFileEntry(QTreeWidgetItem *item, int column);                           \
+    /** Adds the fully checked language groups to m_nSlimItems. */                              \
+    void ContLanguageItemToDelete();                                                               \
+    /** The progress dialog's running view, hidden. */                                            \
+    void RemoveProcessStart();                                                                     \
+    /** Marks a run as under way. */                                                              \
+    void OnStartSlimProcess();                                                                     \
+    void OnCopyProcess(QString path);                                                              \
+    void OnStripping(QString path, bool powerPc);                                                  \
+    void OnSlimComplete();                                                                         \
+    void OnRemoveProgressValue();                                                                  \
+    void ClearLargeFiles();                                                                        \
+    void ClearCachesFiles();                                                                       \
+    void ClearTrashesLeftOvers();                                                                  \
+    void ClearDuplicateFiles();                                                                    \
+    void ClearManageExtensions();                                                                  \
+    void ClearLogsFiles();                                                                         \
+    void OnRefreshCachesTree();                                                                    \
+    void OnRefreshLogsTree();                                                                      \
+    void OnRefreshSystemJunkTree();                                                                \
+    void OnRefreshTrashesLeftOversTree();                                                          \
+    void OnRefreshManageExtensionTree();                                                           \
+    void OnRefreshLargeTree();                                                                     \
+    void OnRefreshDuplicateTree();                                                                 \
+    void OnRefreshLanguagesTree();                                                                 \
+    void OnRemoveBlankChild();                                                                     \
     /** End of every removal run (the worker's OnSlimFinish). */                                  \
     void OnFinishSlimProcess();                                                                    \
     void OnCancelLargeWarnDlg();                                                                   \
@@ -41,6 +81,17 @@ public:                                                                         
 private:                                                                                           \
     /** Rows of items still present after the run lose their check mark. */                      \
     void uncheckItemsStillPresent();                                                               \
+    /** ...and get it back once the removed rows have left the trees. */                          \
+    void recheckItemsStillPresent();                                                               \
+    QSet<QString> m_itemsStillPresent;                                                             \
+    /** The worker's signals and the clean-up button. */                                          \
+    void ConnectRemovalSignals();                                                                  \
+    /** The re-check dialog's answer; false when the request ends there. */                       \
+    bool largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &target);               \
+    /** The OK of the re-check: choice, ticked paths, marks in the large-file tree. */            \
+    QStringList applyLargeFileChoice();                                                            \
+    /** Hands the job to the worker; `start` is one of the six starts. */                         \
+    void handOff(int start, const cleanup::CleanupJob &job, const QString &target);                \
     /** The eight tallies, then the eight removed-row refreshes. */                               \
     void recountAndRefresh();                                                                      \
     void stoppedEnd();                                                                             \

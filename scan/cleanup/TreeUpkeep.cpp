@@ -10,6 +10,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace cleanup {
@@ -77,49 +79,75 @@ bool EntryGone(const QString &path)
     return ::lstat(QFile::encodeName(HostPath(path)).constData(), &st) != 0;
 }
 
-void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered)
+namespace {
+
+void takeFigures(QTreeWidget *tree, RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
+                 const std::function<void(qint64)> &lowered)
+{
+    const qint64 rem = num(x, ColRemainingSize);
+    if (lowered)
+        lowered(rem);
+    QTreeWidgetItem *p = x->parent();
+    if (!p) {
+        if (x == first)
+            first = nullptr;
+        takeOut(tree, x);
+        return;
+    }
+    const quint64 xp = pid(x);
+    if (kind == RefreshKind::Duplicates) {
+        const qint64 layout = qint64(selection::readId(x, ColLayoutCode));
+        const bool fileRow = xp > RowLanguages;
+        lower(p, ColRemainingSize, rem, false);
+        lower(p, ColCountText, fileRow ? layout : num(x, ColCountText), true);
+        if (first)
+            lower(first, ColCountText, layout, true);
+        if (first && fileRow)
+            lower(first, ColRemainingSize, rem, true);
+    } else {
+        lower(p, ColRemainingSize, rem, false);
+        const qint64 count = num(x, ColCountText);
+        lower(p, ColCountText, count, true);
+        // An entry's count also leaves the root above its group.
+        if (kind == RefreshKind::Languages && first && first != p)
+            lower(first, ColCountText, count, true);
+    }
+    takeOut(tree, x);
+}
+
+} // namespace
+
+void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered)
 {
     selection::QuietWrites quiet(tree);
     QTreeWidgetItem *first = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
+    for (QTreeWidgetItem *x : collect(tree, isRemovedRow))
+        takeFigures(tree, kind, first, x, lowered);
+}
 
-    auto remove = [&](QTreeWidgetItem *x, bool childless) {
+void DropEmptiedLanguageGroups(QTreeWidget *tree, const std::function<void(qint64)> &lowered)
+{
+    selection::QuietWrites quiet(tree);
+    // Removing a group never empties another, so one collection suffices.
+    for (QTreeWidgetItem *x : collect(tree, [](QTreeWidgetItem *r) {
+             return checked(r) && pid(r) == RowLanguages && r->childCount() == 0;
+         })) {
         const qint64 rem = num(x, ColRemainingSize);
         if (lowered)
             lowered(rem);
-        QTreeWidgetItem *p = x->parent();
-        if (!p) {
-            if (x == first)
-                first = nullptr;
-            takeOut(tree, x);
-            return;
-        }
-        const quint64 xp = pid(x);
-        if (kind == RefreshKind::Duplicates) {
-            const qint64 layout = qint64(selection::readId(x, ColLayoutCode));
-            const bool fileRow = childless || xp > RowLanguages;
-            lower(p, ColRemainingSize, rem, false);
-            lower(p, ColCountText, fileRow ? layout : num(x, ColCountText), true);
-            if (first)
-                lower(first, ColCountText, layout, true);
-            if (first && fileRow && !childless)
-                lower(first, ColRemainingSize, rem, true);
-        } else {
-            lower(p, ColRemainingSize, rem, false);
-            const qint64 count = num(x, ColCountText);
-            lower(p, ColCountText, count, true);
-            if (kind == RefreshKind::Languages && first)
-                lower(first, ColCountText, count, true);
+        if (QTreeWidgetItem *root = x->parent()) {
+            lower(root, ColRemainingSize, rem, false);
+            lower(root, ColCountText, num(x, ColCountText), true);
         }
         takeOut(tree, x);
-    };
+    }
+}
 
-    for (QTreeWidgetItem *x : collect(tree, isRemovedRow))
-        remove(x, false);
-    // Checked rows right under the languages root with nothing left below.
-    for (QTreeWidgetItem *x : collect(tree, [](QTreeWidgetItem *r) {
-             return checked(r) && pid(r) == RowLanguages && r->childCount() == 0;
-         }))
-        remove(x, true);
+void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered)
+{
+    RemoveRemovedRows(tree, kind, lowered);
+    if (kind == RefreshKind::Languages)
+        DropEmptiedLanguageGroups(tree, lowered);
     UncheckAll(tree);
 }
 
@@ -159,6 +187,58 @@ void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
             }
         }
     }
+}
+
+int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
+{
+    if (present.isEmpty())
+        return 0;
+    selection::QuietWrites quiet(tree);
+    int rechecked = 0;
+    QSet<QTreeWidgetItem *> above;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        if (row->childCount() != 0)
+            continue;
+        const QString entry = row->text(ColEntryPath);
+        bool stays = (!entry.isEmpty() && present.contains(entry))
+            || (!row->text(ColLprojPath).isEmpty() && present.contains(row->text(ColLprojPath)));
+        if (!stays && pid(row) == GroupSystemJunk) {
+            for (const QString &f : hashJunkList.values(entry))
+                stays = stays || present.contains(f);
+        }
+        if (!stays)
+            continue;
+        row->setCheckState(ColName, Qt::Checked);
+        row->setText(ColCheckMirror, QStringLiteral("1"));
+        ++rechecked;
+        for (QTreeWidgetItem *up = row->parent(); up; up = up->parent())
+            above.insert(up);
+    }
+    // Rows above follow their children, the deepest first: each once.
+    std::vector<std::pair<int, QTreeWidgetItem *>> byDepth;
+    for (QTreeWidgetItem *r : qAsConst(above)) {
+        int depth = 0;
+        for (QTreeWidgetItem *up = r->parent(); up; up = up->parent())
+            ++depth;
+        byDepth.emplace_back(depth, r);
+    }
+    std::sort(byDepth.begin(), byDepth.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &d : byDepth) {
+        QTreeWidgetItem *r = d.second;
+        int on = 0;
+        bool partial = false;
+        for (int i = 0; i < r->childCount(); ++i) {
+            const Qt::CheckState s = r->child(i)->checkState(ColName);
+            on += s == Qt::Checked;
+            partial = partial || s == Qt::PartiallyChecked;
+        }
+        const bool all = on == r->childCount();
+        r->setCheckState(ColName, all ? Qt::Checked : (on || partial) ? Qt::PartiallyChecked : Qt::Unchecked);
+        r->setText(ColCheckMirror, all ? QStringLiteral("1") : (on || partial) ? QStringLiteral("2") : QStringLiteral("0"));
+    }
+    return rechecked;
 }
 
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone)

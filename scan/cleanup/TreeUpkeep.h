@@ -25,6 +25,20 @@ enum class RefreshKind {
 /// unchecked. One pass collects, a second removes, in tree order.
 void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
 
+/// The first step of the refresh alone: the rows of removed items go with
+/// their figures; nothing is unchecked.
+void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
+
+/// Checked rows right under the languages root (parent row id 40) that have
+/// no row left below them go; their remaining size and count leave the root
+/// once, and `lowered(bytes)` runs for each. Collected first, removed after.
+void DropEmptiedLanguageGroups(QTreeWidget *tree, const std::function<void(qint64)> &lowered);
+
+/// After the refresh: the rows that stand for items of `present` get their
+/// check mark back, and the rows above them follow. Returns how many rows
+/// were checked again.
+int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
+
 /// Takes the check mark off every row that stands for an item of `present`
 /// (by entry path, language-folder path, or, for an application row of the
 /// "System Junk" group, by any of its junk files) and marks the checked rows

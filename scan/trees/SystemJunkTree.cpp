@@ -58,8 +58,9 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
 {
     QScan &w = f.window;
     for (int i = 0; i < strJunkAppList.size() && !bStopTree.load(); ++i) {
-        const QString name = strJunkAppList.at(i);
-        const QStringList paths = hashJunkList.values(name);
+        const QString key = strJunkAppList.at(i);
+        const QString name = JunkApplicationName(key);
+        const QStringList paths = hashJunkList.values(key);
         if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList) && StopApplicationToAdd(name)
             && paths.size() >= 2) {
             f.pumpEvents();
@@ -76,8 +77,8 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
             row.count = quint64(paths.size());
             row.category = ResultRow::CategorySystemJunk;
             QTreeWidgetItem *item = ResultRow::MakeFileRow(group.row, row);
-            // The application's name is the key of its files in hashJunkList.
-            item->setText(ResultRow::ColEntryPath, name);
+            // The bundle is the key of its files in hashJunkList.
+            item->setText(ResultRow::ColEntryPath, key);
             item->setToolTip(ResultRow::ColName, ResultRow::PlainToolTip(ResultRow::VisibleText(name) + QLatin1Char('\n')
                                                                          + ResultRow::VisibleText(vex::displayPath(bundle))));
             TreeFrame::expandOnRow(group.row, ++group.rows);

@@ -70,8 +70,13 @@ void TestSampleJunk::everyGroupHasItsFiles()
     QCOMPARE(n, 2);
     QVERIFY(junkBytes(JunkKindDownloads, &n) >= qint64(250000 + 10000));
     QVERIFY(n >= 2);
-    QVERIFY(strJunkAppList.contains("Sample Editor") && strJunkAppList.contains("Photo Lab"));
-    QVERIFY(hashJunkList.values("Sample Editor").size() >= 2 && hashJunkList.values("Photo Lab").size() >= 2);
+    QStringList names;
+    for (const QString &key : qAsConst(strJunkAppList))
+        names << JunkApplicationName(key);
+    QVERIFY(names.contains("Sample Editor") && names.contains("Photo Lab"));
+    for (const QString &key : qAsConst(strJunkAppList))
+        if (key.endsWith("/Sample Editor.app") || key.endsWith("/Photo Lab.app"))
+            QVERIFY(hashJunkList.values(key).size() >= 2);
 }
 
 QTEST_GUILESS_MAIN(TestSampleJunk)

@@ -156,11 +156,15 @@ void TestSystemJunkScan::everyGroupIsFound()
     QVERIFY(bPhotoFolderTree && biTuneJunkTree && bMailAttachmentTree && bDownloadFolderTree);
     QCOMPARE(run.outcome.reportedBytes(), qint64(3330));
 
-    // Developer junk, attributed to the bundle before Contents or Versions.
-    QCOMPARE(strJunkAppList, QStringList({"Evil", "Foo2", "Old", "Bar"}));
+    // Developer junk, attributed to the bundle before Contents or Versions,
+    // by the bundle's whole path: bundles of one name stay apart.
+    QCOMPARE(strJunkAppList, QStringList({"/$(touch PWNED) dir/Evil.app", "/Applications/Foo2.app",
+                                          "/Users/tester/.Trash/Old.app", "/Users/tester/Desktop/Bar.framework"}));
+    QCOMPARE(JunkApplicationName(strJunkAppList.at(3)), QStringLiteral("Bar"));
     QCOMPARE(hashJunkList.size(), 5);
-    QCOMPARE(hashJunkList.values("Foo2").size(), 2);
-    QCOMPARE(hashJunkList.value("Bar"), env.home("/Desktop/Bar.framework/Versions/A/Resources/classes.nib"));
+    QCOMPARE(hashJunkList.values("/Applications/Foo2.app").size(), 2);
+    QCOMPARE(hashJunkList.value("/Users/tester/Desktop/Bar.framework"),
+             env.home("/Desktop/Bar.framework/Versions/A/Resources/classes.nib"));
     QCOMPARE(SystemJunkCount.load(), 4u);
 
     qint64 junkBytes = 0;

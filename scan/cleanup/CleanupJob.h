@@ -1,0 +1,47 @@
+#pragma once
+// One clean-up request's job, read off the checked rows of the result trees:
+// the paths to remove by kind, the size the confirmations show, and whether
+// language folders and duplicate copies are part of it. Paths are kept as
+// the rows hold them, whole, from the tree to the removal worker.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+
+namespace cleanup {
+
+struct CleanupJob
+{
+    QStringList files;     ///< removed outright (a checked group row adds "")
+    QStringList universal; ///< universal binaries to thin
+    QStringList junkApps;  ///< keys of applications whose developer files go
+    QStringList large;     ///< large files, held back for their re-check
+    qint64 totalSize = 0;  ///< bytes the confirmations name
+    bool languagesSelected = false;
+    bool duplicatesSelected = false;
+
+    /// Anything that goes without the large-file re-check.
+    bool somethingBesidesLarge() const
+    {
+        return !files.isEmpty() || !universal.isEmpty() || !junkApps.isEmpty() || duplicatesSelected
+            || languagesSelected;
+    }
+};
+
+/// Walks the trees in the order given, each once, and adds their checked
+/// rows to the job: by parent row id 31 universal, 34 junk applications,
+/// 32 large, any other non-empty id up to 39 files; checked language entries
+/// only set the flag and add their size. Rows with a row id add no size.
+void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
+
+/// Frees the pairs of the previous request and makes the new ones from the
+/// duplicates tree in one walk: for every checked or partly checked group,
+/// in tree order, each checked copy that is not the kept one, paired with
+/// the group's first kept copy. Adds the copies' sizes to the job's total.
+void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job);
+
+/// Fully checked language or application groups of the languages tree.
+int CountCheckedLanguageGroups(QTreeWidget *languages);
+
+} // namespace cleanup

@@ -1,0 +1,612 @@
+// The clean-up request of the results window: which checked rows become
+// which part of the job, the duplicate pairs, the question each road asks
+// and what each answer does on disk, the large-file re-check with its
+// target folder, the progress texts, and the tree upkeep after a run.
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/QLargeFile.h"
+#include "dialogs/QPopupDialog.h"
+#include "dialogs/QProgressInfo.h"
+#include "dialogs/QSlimsWarning.h"
+#include "dialogs/RemovalConfirmations.h"
+#include "scan/FileNodes.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/ScanItemRecord.h"
+#include "scan/cleanup/CleanupJob.h"
+#include "scan/cleanup/CleanupRequest.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/TreeUpkeep.h"
+#include "scan/trees/ResultRow.h"
+#include "tests/cleanup/CleanupFixture.h"
+#include "tests/cleanup/DialogSpy.h"
+#include "tests/scan/ScanTestSupport.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace cleanuptest;
+using namespace ResultRow;
+
+namespace {
+
+/// A row under `parent` (or at the top of `tree`) with the given columns.
+QTreeWidgetItem *row(QTreeWidget *tree, QTreeWidgetItem *parent, const QMap<int, QString> &cols,
+                     Qt::CheckState state = Qt::Checked)
+{
+    auto *r = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    for (auto it = cols.begin(); it != cols.end(); ++it)
+        r->setText(it.key(), it.value());
+    SetCheck(r, state);
+    return r;
+}
+
+QTreeWidgetItem *group(QTreeWidget *tree, ulong id, ulong parent, Qt::CheckState state = Qt::Checked)
+{
+    QTreeWidgetItem *g = MakeGroupRow(tree, QStringLiteral("group"), id, parent);
+    SetCheck(g, state);
+    return g;
+}
+
+QTreeWidgetItem *fileRow(QTreeWidgetItem *parent, const QString &path, qint64 bytes, int category,
+                         Qt::CheckState state = Qt::Checked)
+{
+    FileRow r;
+    r.name = path.mid(path.lastIndexOf('/') + 1);
+    r.path = path;
+    r.bytes = bytes;
+    r.category = category;
+    QTreeWidgetItem *item = MakeFileRow(parent, r);
+    SetCheck(item, state);
+    return item;
+}
+
+QTreeWidgetItem *largeRoot(QTreeWidget *tree, Qt::CheckState state)
+{
+    QTreeWidgetItem *root = group(tree, RowLarge, 0, state);
+    root->setText(ColParentId, QString());
+    return root;
+}
+
+QStringList pairs()
+{
+    QStringList out;
+    for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext)
+        out << n->path + " -> " + n->kept;
+    return out;
+}
+
+} // namespace
+
+class TestCleanupRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        bRiroZuzedovStop = false;
+        bRemoveProcessStarted = false;
+        bLargeFilesSelected = false;
+        bNeverAsk = false;
+        hashJunkList.clear();
+        FreeDuplicateSlimList();
+        QPopupDialog::clearQueuedAnswers();
+        cleanup::setFolderPicker({});
+    }
+
+    void jobTakesRowsByParentId_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("rowId");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("list");   // files, universal, junk, large, or ""
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("languages");
+        auto r = [](const char *name, const char *parent, const char *rowId, int state, const char *category,
+                    const char *layout, const char *size, const char *list, qint64 total, bool lang) {
+            QTest::newRow(name) << QString(parent) << QString(rowId) << state << QString(category)
+                                << QString(layout) << QString(size) << QString(list) << total << lang;
+        };
+        r("cache file", "2", "", 2, "1", "", "100", "files", 100, false);
+        r("partly checked", "2", "", 1, "1", "", "100", "", 0, false);
+        r("unchecked", "2", "", 0, "1", "", "100", "", 0, false);
+        r("checked group adds an empty entry", "1", "2", 2, "", "", "500", "files", 0, false);
+        r("universal binary", "31", "", 2, "8", "", "7", "universal", 7, false);
+        r("junk application", "34", "", 2, "3", "", "9", "junk", 9, false);
+        r("large file", "32", "", 2, "6", "1", "11", "large", 11, false);
+        r("parent 39", "39", "", 2, "", "", "3", "files", 3, false);
+        r("parent 40", "40", "", 2, "9", "1", "3", "", 0, false);
+        r("root without parent", "", "32", 2, "", "", "3", "", 0, false);
+        r("parent not a number", "x", "", 2, "", "", "3", "files", 3, false);
+        r("size not a number", "2", "", 2, "1", "", "abc", "files", 0, false);
+        r("language entry", "41", "", 2, "10", "1", "7", "", 7, true);
+        r("language entry by application", "57", "", 2, "10", "2", "7", "", 7, true);
+        r("language entry of another layout", "41", "", 2, "10", "3", "7", "", 0, false);
+        r("language group category", "41", "", 2, "9", "1", "7", "", 0, false);
+        r("duplicate copy", "16777216", "", 2, "7", "", "7", "", 0, false);
+    }
+    void jobTakesRowsByParentId()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QString, rowId);
+        QFETCH(int, state);
+        QFETCH(QString, category);
+        QFETCH(QString, layout);
+        QFETCH(QString, size);
+        QFETCH(QString, list);
+        QFETCH(qint64, total);
+        QFETCH(bool, languages);
+        QTreeWidget tree;
+        SetUpResultTree(&tree);
+        const QString path = "/Users/u/it's $(x)\nname";
+        row(&tree, nullptr,
+            {{ColParentId, parent}, {ColRowId, rowId}, {ColCategory, category}, {ColLayoutCode, layout},
+             {ColSizeBytes, size}, {ColEntryPath, rowId.isEmpty() ? path : QString()}},
+            Qt::CheckState(state));
+        cleanup::CleanupJob job;
+        cleanup::CollectJob({&tree}, job);
+        const QMap<QString, QStringList> lists{
+            {"files", job.files}, {"universal", job.universal}, {"junk", job.junkApps}, {"large", job.large}};
+        for (auto it = lists.begin(); it != lists.end(); ++it) {
+            const QStringList expected =
+                it.key() == list ? QStringList{rowId.isEmpty() ? path : QString()} : QStringList();
+            QCOMPARE(it.value(), expected);
+        }
+        QCOMPARE(job.totalSize, total);
+        QCOMPARE(job.languagesSelected, languages);
+    }
+
+    void duplicatePairsComeFromOneWalk()
+    {
+        QTreeWidget tree;
+        SetUpResultTree(&tree);
+        QTreeWidgetItem *root = group(&tree, RowDuplicate, 0, Qt::PartiallyChecked);
+        root->setText(ColParentId, QString());
+        auto copy = [&](QTreeWidgetItem *g, const QString &path, const char *keep, Qt::CheckState s) {
+            QTreeWidgetItem *c = fileRow(g, path, 0, CategoryDuplicate, s);
+            c->setText(ColKeepFlag, keep);
+            c->setText(ColEntrySize, "10");
+        };
+        auto dupGroup = [&](ulong id, Qt::CheckState s) {
+            QTreeWidgetItem *g = new QTreeWidgetItem(root);
+            g->setText(ColRowId, QString::number(id));
+            g->setText(ColParentId, "33");
+            SetCheck(g, s);
+            return g;
+        };
+        // Partly checked: one checked copy goes, the unchecked one stays.
+        QTreeWidgetItem *a = dupGroup(FirstDuplicateSet, Qt::PartiallyChecked);
+        copy(a, "/u/a kept", "1", Qt::Unchecked);
+        copy(a, "/u/a 'é' \"1\"\n", "0", Qt::Checked);
+        copy(a, "/u/a 2", "0", Qt::Unchecked);
+        // A kept copy never goes, even when checked; two kept copies: the first.
+        QTreeWidgetItem *b = dupGroup(FirstDuplicateSet + 1, Qt::Checked);
+        copy(b, "/u/b 1", "0", Qt::Checked);
+        copy(b, "/u/b kept", "1", Qt::Checked);
+        copy(b, "/u/b kept too", "1", Qt::Unchecked);
+        copy(b, "/u/b 2", "0", Qt::Checked);
+        // An unchecked group gives nothing.
+        QTreeWidgetItem *c = dupGroup(FirstDuplicateSet + 2, Qt::Unchecked);
+        copy(c, "/u/c 1", "0", Qt::Checked);
+        // No kept copy: the pairs name none.
+        QTreeWidgetItem *d = dupGroup(FirstDuplicateSet + 3, Qt::Checked);
+        copy(d, "/u/d 1", "0", Qt::Checked);
+
+        const QStringList expected{"/u/a 'é' \"1\"\n -> /u/a kept", "/u/b 1 -> /u/b kept", "/u/b 2 -> /u/b kept",
+                                   "/u/d 1 -> "};
+        for (int pass = 0; pass < 2; ++pass) {
+            cleanup::CleanupJob job;
+            cleanup::BuildDuplicatePairs(&tree, job);
+            // A second request frees the first list: nothing twice.
+            QCOMPARE(pairs(), expected);
+            QVERIFY(job.duplicatesSelected);
+            QCOMPARE(job.totalSize, 40);
+            QCOMPARE(job.files, QStringList());
+        }
+        SetCheck(a, Qt::Unchecked);
+        SetCheck(b, Qt::Unchecked);
+        SetCheck(d, Qt::Unchecked);
+        cleanup::CleanupJob none;
+        cleanup::BuildDuplicatePairs(&tree, none);
+        QVERIFY(!pDuplicateSlimStart && !pDuplicateSlimEnd && !none.duplicatesSelected);
+    }
+
+    // Which question a request asks, and what its answer does on disk.
+    void requestAsksWhatFits_data()
+    {
+        QTest::addColumn<bool>("neverAsk");
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::addColumn<bool>("largeFound");
+        QTest::addColumn<bool>("checkCache");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("flags");
+        const QVariantMap bootOn{{"LargeFileClean", true}, {"DuplicateFileClean", true}};
+        const QVariantMap otherOn{{"LargeFileCleanForPurloc", true}, {"DuplicateFileCleanForPurloc", true}};
+        QTest::newRow("boot, keys on, nothing found") << false << true << bootOn << false << true << "QSlimMessage"
+                                                     << "StartButton" << true << true;
+        QTest::newRow("boot, short No") << false << true << bootOn << false << true << "QSlimMessage"
+                                        << "pushButton" << false << true;
+        QTest::newRow("other volume, its own keys") << false << false << otherOn << false << true << "QSlimMsg"
+                                                    << "StartButton" << true << true;
+        QTest::newRow("other volume reads no boot key") << false << false << bootOn << false << true
+                                                        << "QSlimsWarning" << "StartButton" << true << true;
+        QTest::newRow("key absent") << false << true << QVariantMap{{"DuplicateFileClean", true}} << false << true
+                                    << "QSlimsWarning" << "StartButton" << true << true;
+        QTest::newRow("unchecked large file found") << false << true << bootOn << true << true << "QSlimsWarning"
+                                                    << "StartButton" << true << true;
+        QTest::newRow("warning No") << false << true << QVariantMap() << false << true << "QSlimsWarning"
+                                    << "CancelButton" << false << true;
+        QTest::newRow("repeat Yes") << true << true << bootOn << false << true << "QSlimMessg"
+                                    << "StartButtonMessg" << true << false;
+        QTest::newRow("repeat No") << true << true << bootOn << false << true << "QSlimMessg"
+                                   << "CancelButtonSlimMessg" << false << false;
+        QTest::newRow("nothing checked") << false << true << QVariantMap() << false << false << "" << "" << false
+                                         << true;
+        QTest::newRow("nothing checked, repeat") << true << true << bootOn << false << false << "" << "" << false
+                                                 << false;
+        QTest::newRow("nothing checked, keys on: an empty run") << false << true << bootOn << false << false
+                                                                << "QSlimMessage" << "StartButton" << false << true;
+    }
+    void requestAsksWhatFits()
+    {
+        QFETCH(bool, neverAsk);
+        QFETCH(bool, boot);
+        QFETCH(QVariantMap, keys);
+        QFETCH(bool, largeFound);
+        QFETCH(bool, checkCache);
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(bool, removed);
+        QFETCH(bool, flags);
+
+        Tree t;
+        scantest::ScanFixture f;
+        f.usePreferences(keys);
+        QScan scan(nullptr, boot, nullptr);
+        bNeverAsk = neverAsk;
+        bRiroZuzedovStop = true; // left over from an earlier stop: a Yes clears it
+        const QString cache = t.file("/Users/tester/Library/Caches/it's $(touch PWNED)", QByteArray(2048, 'c'));
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, cache, 2048, CategoryCaches, checkCache ? Qt::Checked : Qt::Unchecked);
+        if (!checkCache)
+            SetCheck(g, Qt::Unchecked);
+        if (largeFound)
+            fileRow(largeRoot(scan.treeWidget11, Qt::Unchecked), t.file("/Users/tester/big"), 9, CategoryLarge,
+                    Qt::Unchecked);
+
+        DialogSpy spy({dialog.toLatin1()});
+        QString advice;
+        spy.onShow("QSlimMessage", [&](QDialog *d) { advice = static_cast<QSlimMessage *>(d)->label_4->text(); });
+        spy.onShow("QSlimMsg", [&](QDialog *d) { advice = static_cast<QSlimMsg *>(d)->label_4->text(); });
+        if (!dialog.isEmpty())
+            QPopupDialog::queueAnswer(dialog.toLatin1(), button);
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        const bool yes = button.startsWith("Start");
+        scan.RemoveFileButton->setEnabled(true);
+        scan.RemoveFileButton->click();
+
+        QCOMPARE(spy.shown, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+        if (yes)
+            QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        else
+            QVERIFY(!bRemoveProcessStarted && !scan.ProgressInfoDialog->isVisible());
+        QCOMPARE(!existsNoFollow(cache), removed);
+        if (!removed)
+            t.verify({});
+        else
+            t.verify({cache});
+        QCOMPARE(bMoveFile, flags);
+        QCOMPARE(bShortCutFile && bZipFile, flags);
+        if (yes)
+            QVERIFY(!bRiroZuzedovStop);
+        if (dialog == "QSlimMessage")
+            QVERIFY(advice.contains("remove. You"));
+        if (dialog == "QSlimMsg")
+            QVERIFY(advice.contains("remove.You"));
+        QVERIFY(!QFileInfo::exists(t.root.path() + "/PWNED") && !QFileInfo::exists("PWNED"));
+    }
+
+    void dontAskAgainTakesTheRepeatRoad()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString a = t.file("/Users/tester/Library/Logs/a.log");
+        const QString b = t.file("/Users/tester/Library/Logs/b.log");
+        QTreeWidgetItem *g = group(scan.treeWidgetLog, GroupUserLogs, RootLogs, Qt::PartiallyChecked);
+        QTreeWidgetItem *ra = fileRow(g, a, 10, CategoryLogs);
+        QTreeWidgetItem *rb = fileRow(g, b, 10, CategoryLogs, Qt::Unchecked);
+
+        DialogSpy spy({"QSlimsWarning", "QSlimMessg"});
+        QString info;
+        spy.onShow("QSlimsWarning", [&](QDialog *d) {
+            auto *w = static_cast<QSlimsWarning *>(d);
+            info = w->InfoLabel->text();
+            QVERIFY(w->InfoLabel->isVisible() && !w->LabelDupOne->isVisible());
+            w->DonotaskCheckBox->setChecked(true);
+        });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QVERIFY(bNeverAsk);
+        QVERIFY(info.contains("This operation will free up ") && info.contains("Are you sure you want to proceed?"));
+        t.verify({a});
+        Q_UNUSED(ra)
+
+        // The next request: no warning, the repeat question instead.
+        SetCheck(rb, Qt::Checked);
+        QPopupDialog::queueAnswer("QSlimMessg", "StartButtonMessg");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QSlimMessg"}));
+        t.verify({a, b});
+    }
+
+    // Only large files checked: the re-check at once, then the choice.
+    void largeFilesAreCheckedAgain_data()
+    {
+        QTest::addColumn<bool>("neverAsk");
+        QTest::addColumn<QString>("choice");   // "remove", "move", "cancel", "no folder", "keep folder"
+        QTest::newRow("remove permanently") << false << "remove";
+        QTest::newRow("archive and move") << false << "move";
+        QTest::newRow("archive and move, repeat road") << true << "move";
+        QTest::newRow("cancel") << false << "cancel";
+        QTest::newRow("picker cancelled") << false << "no folder";
+        QTest::newRow("existing folder kept") << true << "keep folder";
+    }
+    void largeFilesAreCheckedAgain()
+    {
+        QFETCH(bool, neverAsk);
+        QFETCH(QString, choice);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        bNeverAsk = neverAsk;
+        const QString a = t.file("/Users/tester/Documents/a 'big' $(id)", QByteArray(5000, 'a'));
+        const QString b = t.file("/Users/tester/Documents/-b\nbig", QByteArray(6000, 'b'));
+        const QString c = t.file("/Users/tester/Documents/c.iso", QByteArray(7000, 'c'));
+        const QString picked = t.host("/Users/tester/Archive");
+        QDir().mkpath(picked);
+        const QString old = t.file("/Users/tester/Archive/QuarnelDir/earlier.zip", "an earlier archive");
+        if (choice != "keep folder")
+            QVERIFY(QDir(picked + "/QuarnelDir").removeRecursively() && t.files.remove(old));
+        QTreeWidgetItem *root = largeRoot(scan.treeWidget11, Qt::PartiallyChecked);
+        fileRow(root, a, 5000, CategoryLarge);
+        fileRow(root, b, 6000, CategoryLarge);
+        QTreeWidgetItem *rc = fileRow(root, c, 7000, CategoryLarge, Qt::Unchecked);
+
+        DialogSpy spy({"QLargeFile", "QSlimSubAskTwoMessg", "QSlimSubMsg"});
+        int listed = -1;
+        bool treeUnchecked = false;
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            listed = dlg->treeWidget->topLevelItemCount();
+            treeUnchecked = root->checkState(0) == Qt::Unchecked;
+            if (choice == "remove")
+                dlg->radioButtonLarge2->setChecked(true);
+        });
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) {
+            return choice == "no folder" ? QString() : picked;
+        });
+        QPopupDialog::queueAnswer("QLargeFile", choice == "cancel" ? "CancelButton" : "RemoveButton");
+        if (choice == "keep folder")
+            QPopupDialog::queueAnswer("QSlimSubMsg", "CancelButtonSlimSubMsg");
+        const bool runs = choice == "remove" || choice == "move";
+        if (runs)
+            QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(listed, 2);
+        QVERIFY(treeUnchecked);
+        QVERIFY(!bLargeFilesSelected);
+
+        if (choice == "remove") {
+            t.verify({a, b});
+            QCOMPARE(root->childCount(), 1);
+            QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
+        } else if (choice == "move") {
+            t.verify({a, b});
+            // Each file became an archive in the new folder, with a link at its place.
+            const QString target = picked + "/QuarnelDir";
+            QCOMPARE(QFileInfo(target).permissions() & 0x7777, QFile::Permissions(0x7775));
+            for (const QString &p : {a, b}) {
+                QVERIFY(isLink(p + ".zip"));
+                QCOMPARE(QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).absolutePath(), target);
+            }
+            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 2);
+        } else {
+            // Nothing moved or removed; the earlier folder and its archive stay.
+            t.verify({});
+            QCOMPARE(root->childCount(), 3);
+            QCOMPARE(rc->checkState(0), Qt::Unchecked);
+        }
+        if (choice == "cancel" || choice == "no folder") {
+            for (QTreeWidgetItemIterator it(scan.treeWidget11); *it; ++it)
+                QCOMPARE((*it)->checkState(0), Qt::Unchecked);
+            QVERIFY(!scan.RemoveFileButton->isEnabled());
+            QVERIFY(!QFileInfo::exists(picked + "/QuarnelDir"));
+        }
+        if (choice == "keep folder") {
+            QCOMPARE(spy.shown, QStringList({"QLargeFile", "QSlimSubMsg"}));
+            QVERIFY(scan.RemoveFileButton->isEnabled());
+        }
+    }
+
+    void recheckListFollowsTheResultTree()
+    {
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidgetItem *root = largeRoot(scan.treeWidget11, Qt::Checked);
+        QTreeWidgetItem *a = fileRow(root, "/u/a", 1, CategoryLarge);
+        QTreeWidgetItem *b = fileRow(root, "/u/b", 1, CategoryLarge);
+        QTreeWidgetItem *b2 = fileRow(root, "/u/b", 1, CategoryLarge, Qt::Unchecked);
+        scan.m_pLargeFile = new QLargeFile(nullptr);
+        QScopedPointer<QLargeFile> owner(scan.m_pLargeFile.data());
+        bLargeFilesSelected = true;
+        scan.CreateLargeFileTreeForRecheck();
+        QTreeWidget *list = scan.m_pLargeFile->treeWidget;
+        // The whole category chosen: listed unticked, OK off until a tick.
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QVERIFY(!scan.m_pLargeFile->RemoveButton->isEnabled());
+        QVERIFY(scan.m_pLargeFile->CancelButton->isEnabled());
+
+        list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        scan.OnStateUpdateLargeFileEntry(nullptr, 0);
+        QVERIFY(scan.m_pLargeFile->RemoveButton->isEnabled() && scan.RemoveFileButton->isEnabled());
+        QCOMPARE(a->checkState(0), Qt::Unchecked);
+        QCOMPARE(b->checkState(0), Qt::Checked);
+        QCOMPARE(b2->checkState(0), Qt::Checked); // the same path follows too
+        QCOMPARE(root->checkState(0), Qt::PartiallyChecked);
+
+        list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        scan.OnStateUpdateLargeFileEntry(nullptr, 0);
+        QVERIFY(!scan.m_pLargeFile->RemoveButton->isEnabled() && !scan.RemoveFileButton->isEnabled());
+        QVERIFY(!scan.m_pLargeFile->radioButtonLarge1->isEnabled());
+        QCOMPARE(root->checkState(0), Qt::Unchecked);
+    }
+
+    void progressNamesEachItem()
+    {
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        scan.m_nSlimItems = 2;
+        scan.RemoveProcessStart();
+        QProgressInfo *p = scan.ProgressInfoDialog.get();
+        QCOMPARE(p->ProgressBarRemove->maximum(), 2);
+        QVERIFY(!p->ButtonOKRemove->isVisibleTo(p) && p->StopButton->isVisibleTo(p));
+        scan.OnCopyProcess("/u/dir/");
+        QCOMPARE(p->LabelRemovedFile->text(), QStringLiteral("Removing  file "));
+        scan.OnCopyProcess("<b>bold\nname");
+        QCOMPARE(p->LabelRemovedFile->text(), QStringLiteral("Removing <b>bold\\nname file "));
+        QCOMPARE(p->LabelRemovedFile->textFormat(), Qt::PlainText);
+        scan.OnStripping("/Applications/T.app/Contents/MacOS/T", true);
+        QCOMPARE(p->LabelRemovedFile->text(), QStringLiteral("Removing PowerPC binary from T file "));
+        // More items than counted: the bar stays at its end.
+        QCOMPARE(p->ProgressBarRemove->value(), 2);
+        scan.OnSlimComplete();
+        QCOMPARE(p->ProgressBarRemove->value(), 2);
+        p->prepareCompletion("done");
+        scan.RemoveProcessStart();
+        QCOMPARE(p->ProgressBarRemove->value(), 0);
+        QCOMPARE(p->size(), QSize(510, 242));
+        QCOMPARE(p->LabelRemovedFile->text(), QString());
+    }
+
+    void listsAreReleasedWhenTheirRowsAreGone()
+    {
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        auto fill = [] {
+            AppendNode(pLargeFileStart, pLargeFileEnd)->strPath = "/l";
+            FillRecord(AppendRecord(pUserCachesStart, pUserCachesEnd), 1, 1, "/c", "c");
+            FillRecord(AppendRecord(piOSCachesStart, piOSCachesEnd), 1, 1, "/i", "i");
+            FillRecord(AppendRecord(pUserLogsStart, pUserLogsEnd), 1, 1, "/g", "g");
+            FillRecord(AppendRecord(pApplicationsLeftOversStart, pApplicationsLeftOversEnd), 1, 1, "/a", "a");
+            FillRecord(AppendRecord(pScreenSaverPluginsStart, pScreenSaverPluginsEnd), 1, 1, "/s", "s");
+            AppendNode(pDupEntryStart, pDupEntryEnd)->strPath = "/d";
+            AppendNode(pFinalDupEntryStart, pFinalDupEntryEnd)->strPath = "/d";
+            strTrashItemList << "t";
+            strWidget_ManageExtList << "w";
+        };
+        auto releaseAll = [&] {
+            scan.ClearLargeFiles();
+            scan.ClearCachesFiles();
+            scan.ClearLogsFiles();
+            scan.ClearTrashesLeftOvers();
+            scan.ClearManageExtensions();
+            scan.ClearDuplicateFiles();
+        };
+        fill();
+        // A marking row keeps each list: a large file, a group, a duplicate group.
+        QTreeWidgetItem *root = largeRoot(scan.treeWidget11, Qt::Unchecked);
+        fileRow(root, "/l", 1, CategoryLarge);
+        group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        group(scan.treeWidgetLog, GroupUserLogs, RootLogs);
+        group(scan.treeWidgetTrashLeftOver, 10, RootTrashLeftOvers);
+        group(scan.treeWidgetManageExtension, 16, RootExtensions);
+        QTreeWidgetItem *droot = group(scan.treeWidgetDuplicate, RowDuplicate, 0);
+        droot->setText(ColParentId, QString());
+        row(scan.treeWidgetDuplicate, droot, {{ColRowId, QString::number(FirstDuplicateSet)}, {ColParentId, "33"}});
+        releaseAll();
+        QVERIFY(pLargeFileStart && pUserCachesStart && piOSCachesStart && pUserLogsStart
+                && pApplicationsLeftOversStart && pScreenSaverPluginsStart && pDupEntryStart && pFinalDupEntryStart);
+        QVERIFY(!strTrashItemList.isEmpty() && !strWidget_ManageExtList.isEmpty());
+
+        // The large-file root alone, and empty trees, release them.
+        qDeleteAll(root->takeChildren());
+        for (QTreeWidget *t : {scan.treeWidgetCache, scan.treeWidgetLog, scan.treeWidgetTrashLeftOver,
+                               scan.treeWidgetManageExtension, scan.treeWidgetDuplicate})
+            t->clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            releaseAll();
+            QVERIFY(!pLargeFileStart && !pLargeFileEnd && !pUserCachesStart && !pUserCachesEnd && !piOSCachesStart
+                    && !pUserLogsStart && !pApplicationsLeftOversStart && !pScreenSaverPluginsStart
+                    && !pScreenSaverPluginsEnd && !pDupEntryStart && !pFinalDupEntryStart);
+            QVERIFY(strTrashItemList.isEmpty() && strWidget_ManageExtList.isEmpty());
+        }
+    }
+
+    void emptiedLanguageGroupsLeave()
+    {
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidget;
+        QTreeWidgetItem *root = row(tree, nullptr, {{ColRowId, "40"}, {ColCountText, "9   "}, {ColRemainingSize, "900"}},
+                                    Qt::PartiallyChecked);
+        // Emptied and checked: goes, and what it still counted leaves the root once.
+        row(tree, root, {{ColRowId, "41"}, {ColParentId, "40"}, {ColCountText, "2   "}, {ColRemainingSize, "200"}});
+        // Partly checked without entries, and checked with an entry left: stay.
+        row(tree, root, {{ColRowId, "42"}, {ColParentId, "40"}}, Qt::PartiallyChecked);
+        QTreeWidgetItem *g43 = row(tree, root, {{ColRowId, "43"}, {ColParentId, "40"}});
+        row(tree, g43, {{ColParentId, "43"}, {ColLayoutCode, "1"}}, Qt::Unchecked);
+        lltoUdateUnckeLabelOnDeletion = 1000;
+        scan.OnRefreshTreeWidget1();
+        QCOMPARE(root->childCount(), 2);
+        QCOMPARE(root->text(ColCountText), QStringLiteral("7   "));
+        QCOMPARE(root->text(ColRemainingSize), QStringLiteral("700"));
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 800);
+    }
+
+    void stoppedRunDropsVanishedLanguageRows()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString fr = QFileInfo(t.file("/Applications/A.app/Contents/Resources/fr.lproj/x")).absolutePath();
+        const QString de = QFileInfo(t.file("/Applications/A.app/Contents/Resources/de.lproj/x")).absolutePath();
+        QTreeWidget *tree = scan.treeWidget;
+        QTreeWidgetItem *root = row(tree, nullptr, {{ColRowId, "40"}});
+        QTreeWidgetItem *g41 = row(tree, root, {{ColRowId, "41"}, {ColParentId, "40"}});
+        row(tree, g41, {{ColParentId, "41"}, {ColLprojPath, fr}});
+        QTreeWidgetItem *g42 = row(tree, root, {{ColRowId, "42"}, {ColParentId, "40"}}, Qt::PartiallyChecked);
+        row(tree, g42, {{ColParentId, "42"}, {ColLprojPath, de}});
+        row(tree, g42, {{ColParentId, "42"}, {ColLprojPath, de + "-unchecked"}}, Qt::Unchecked);
+        QVERIFY(QDir(fr).removeRecursively());
+        QVERIFY(QDir(de).removeRecursively());
+        scan.OnRefreshLanguagesTree();
+        // The French group lost its entry and went; the German group is partly checked and stays.
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(root->childCount(), 1);
+        QCOMPARE(g42->childCount(), 1);
+        // A checked root left without groups goes as well.
+        SetCheck(g42, Qt::Checked);
+        qDeleteAll(g42->takeChildren());
+        scan.OnRemoveBlankChild();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestCleanupRequest)
+#include "test_cleanup_request.moc"
