@@ -19,6 +19,9 @@ namespace cleanup {
 using FolderPicker = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
 void setFolderPicker(FolderPicker picker);
 QString pickFolder(QWidget *parent, const QString &caption, const QString &start);
+/// "Open Directory" for moved large files, starting at "/home" under the
+/// root (the user's home when there is none).
+QString pickTargetFolder(QWidget *parent);
 
 /// The three pieces of the warning's rich text; the size goes between the
 /// first and the second.

@@ -60,6 +60,14 @@ QString pickFolder(QWidget *parent, const QString &caption, const QString &start
                                              QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
 }
 
+QString pickTargetFolder(QWidget *parent)
+{
+    QString start = vex::macPath(QStringLiteral("/home"));
+    if (!QFileInfo(start).isDir())
+        start = vex::macPath(pApp.strUserPath + pApp.strUserName);
+    return pickFolder(parent, QCoreApplication::translate("QScan", "Open Directory"), start);
+}
+
 QString warningTextBefore()
 {
     return QCoreApplication::translate(
@@ -440,10 +448,7 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &t
         return true;
 
     // The target folder: "QuarnelDir" made afresh inside the folder chosen.
-    QString start = vex::macPath(QStringLiteral("/home"));
-    if (!QFileInfo(start).isDir())
-        start = vex::macPath(pApp.strUserPath + pApp.strUserName);
-    const QString chosen = cleanup::pickFolder(this, trScan("Open Directory"), start);
+    const QString chosen = cleanup::pickTargetFolder(this);
     if (chosen.isEmpty()) {
         OnCancelLargeWarnDlg();
         return false;

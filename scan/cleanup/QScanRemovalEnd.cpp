@@ -17,6 +17,7 @@
 #include "scan/ScanItemRecord.h"
 #include "scan/ScanGlobals.h"
 #include "scan/categories/LanguageResults.h"
+#include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
@@ -184,9 +185,7 @@ void QScan::largeFileStep()
 
     QString target;
     if (bMoveFile) {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            this, trScan("Open Directory"), QStringLiteral("/home"),
-            QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+        const QString chosen = cleanup::pickTargetFolder(this);
         if (chosen.isEmpty()) {
             OnCancelLargeWarnDlg();
             return;

@@ -1,0 +1,266 @@
+// The whole road: a real scan of a Mac-like tree, rows checked by clicks,
+// "CleanUp Now", the warning, the large-file re-check with a target folder,
+// and the completion message; then the tree on disk is compared with the
+// tree before: exactly the checked items are gone (the large file archived
+// and linked, the duplicate copy a link), everything else is byte for byte
+// the same, nothing outside the root changed, and a second scan no longer
+// lists what went.
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/QLargeFile.h"
+#include "dialogs/QPopupDialog.h"
+#include "dialogs/QProgressInfo.h"
+#include "platform/UrlOpener.h"
+#include "scan/cleanup/CleanupRequest.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/trees/ResultRow.h"
+#include "tests/cleanup/DialogSpy.h"
+#include "tests/scan/ScanFixture.h"
+#include "tests/scan/ScanTestSupport.h"
+#include "windows/home/HomeGlobals.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace scantest;
+using cleanuptest::DialogSpy;
+using namespace ResultRow;
+
+namespace {
+
+/// Every entry under `base`, links not followed: "dir", "link:<target>" or
+/// the file's bytes.
+QMap<QString, QByteArray> snapshot(const QString &base)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QFileInfo fi(p);
+        const QString rel = p.mid(base.size());
+        if (fi.isSymLink()) {
+            out.insert(rel, "link:" + QFile::encodeName(fi.symLinkTarget()));
+        } else if (fi.isDir()) {
+            out.insert(rel, "dir");
+        } else {
+            QFile f(p);
+            f.open(QIODevice::ReadOnly);
+            out.insert(rel, f.readAll());
+        }
+    }
+    return out;
+}
+
+/// A file of `bytes` bytes of its own content, last read `days` ago.
+QString put(const QString &path, int bytes, int days = 0)
+{
+    QByteArray data = QFile::encodeName(path);
+    data = data.repeated(bytes / qMax(1, data.size()) + 1).left(bytes);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    f.close();
+    if (days) {
+        const qint64 at = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400 - 3600;
+        struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+    }
+    return path;
+}
+
+QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(ColEntryPath) == path)
+            return *it;
+    return nullptr;
+}
+
+/// A click on the row's check box, as the user makes it.
+void click(QTreeWidget *tree, QTreeWidgetItem *row, Qt::CheckState state)
+{
+    row->setCheckState(ColName, state);
+    emit tree->itemClicked(row, ColName);
+}
+
+QStringList allEntryPaths(QScan *scan)
+{
+    QStringList out;
+    for (QTreeWidget *t : {scan->treeWidget, scan->treeWidget11, scan->treeWidgetDuplicate,
+                           scan->treeWidgetManageExtension, scan->treeWidgetSystemJunk, scan->treeWidgetCache,
+                           scan->treeWidgetLog, scan->treeWidgetTrashLeftOver})
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            out << (*it)->text(ColEntryPath);
+    return out;
+}
+
+} // namespace
+
+class TestScanAndClean : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkedItemsGoAndNothingElse();
+};
+
+void TestScanAndClean::checkedItemsGoAndNothingElse()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString home = env.home();
+    const QString caches = home + "/Library/Caches/";
+    const QString docs = home + "/Documents/";
+    // Checked: a cache folder, a cache file and a link to the outside folder,
+    // a log, a Trash item, a large file to archive, a duplicate copy.
+    const QString cacheDir = caches + "com.example \"app\"";
+    put(cacheDir + "/one", 300);
+    put(cacheDir + "/sub/$(touch PWNED)", 200);
+    const QString cacheFile = put(caches + "it's $(touch PWNED)", 400);
+    put(env.outside() + "/keep/canary", 100);
+    QVERIFY(makeLink(env.outside() + "/keep", caches + "outlink"));
+    const QString log = put(home + "/Library/Logs/new\nline.log", 500);
+    const QString trash = put(home + "/.Trash/quote\"d `id`", 600);
+    const QString large = put(docs + "big 'old'.bin", 5000, 40);
+    const QString dupA = put(docs + "dup/a.dat", 1);
+    const QString dupB = docs + "dup/-b copy.dat";
+    QFile::remove(dupA);
+    {
+        const QByteArray same(3000, 's');
+        for (const QString &p : {dupA, dupB}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(same);
+        }
+    }
+    // Developer files of two bundles of one name: only the checked one's go.
+    const QString toolJunk1 = put(env.host("/Applications/Tool.app/Contents/Resources/info.nib"), 120);
+    const QString toolJunk2 = put(env.host("/Applications/Tool.app/Contents/Resources/x/classes.nib"), 130);
+    put(home + "/Desktop/Tool.app/Contents/info.nib", 140);
+    put(home + "/Desktop/Tool.app/Contents/classes.nib", 150);
+    // Unchecked: one of each kind, and a link to the outside folder.
+    put(caches + "-rf", 350);
+    put(caches + "keep `id`/x", 250);
+    put(home + "/Library/Logs/app.log", 450);
+    put(home + "/.Trash/keep", 650);
+    const QString otherLarge = put(docs + "other\nbig", 6000, 40);
+    QVERIFY(makeLink(env.outside(), docs + "outside"));
+
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
+                  {"SystemJunkClean", true}, {"DownloadFolderClean", false}, {"MailAttachmentClean", false},
+                  {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
+                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
+                  {"LanguagesClean", false}});
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    QList<QUrl> opened;
+    vex::setUrlOpener([&opened](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    const QString archiveBase = home + "/Archive";
+    QDir().mkpath(archiveBase);
+    cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return archiveBase; });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+
+    // The user takes every mark off, then marks what is to go.
+    for (QTreeWidget *t : {scan->treeWidget11, scan->treeWidgetDuplicate, scan->treeWidgetCache,
+                           scan->treeWidgetLog, scan->treeWidgetTrashLeftOver, scan->treeWidgetSystemJunk})
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            click(t, t->topLevelItem(i), Qt::Unchecked);
+    const QList<QPair<QTreeWidget *, QString>> chosen{
+        {scan->treeWidgetCache, cacheDir}, {scan->treeWidgetCache, cacheFile},
+        {scan->treeWidgetCache, caches + "outlink"}, {scan->treeWidgetLog, log},
+        {scan->treeWidgetTrashLeftOver, trash}, {scan->treeWidget11, large},
+        {scan->treeWidgetSystemJunk, "/Applications/Tool.app"}};
+    for (const auto &c : chosen) {
+        QTreeWidgetItem *r = rowOf(c.first, c.second);
+        QVERIFY2(r, qPrintable("no row for " + c.second));
+        click(c.first, r, Qt::Checked);
+    }
+    QTreeWidgetItem *a = rowOf(scan->treeWidgetDuplicate, dupA);
+    QTreeWidgetItem *b = rowOf(scan->treeWidgetDuplicate, dupB);
+    QVERIFY(a && b && a->parent() == b->parent());
+    click(scan->treeWidgetDuplicate, a->parent(), Qt::Checked);
+    // One copy of the group stays; the other becomes a link to it.
+    const bool aKept = a->text(ColKeepFlag) == "1";
+    const QString kept = aKept ? dupA : dupB;
+    const QString copy = aKept ? dupB : dupA;
+    QCOMPARE(rowOf(scan->treeWidgetDuplicate, copy)->checkState(0), Qt::Checked);
+    QCOMPARE(rowOf(scan->treeWidgetDuplicate, kept)->checkState(0), Qt::Unchecked);
+    QVERIFY(scan->RemoveFileButton->isEnabled());
+
+    const QMap<QString, QByteArray> before = snapshot(env.root());
+    const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
+
+    DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
+    QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 8 items removed creating "),
+             qPrintable(scan->ProgressInfoDialog->LabelRemovedFile->text()));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(archiveBase)});
+
+    // The disk afterwards, entry by entry.
+    const QMap<QString, QByteArray> after = snapshot(env.root());
+    const int rootLen = env.root().size();
+    auto rel = [&](const QString &host) { return host.mid(rootLen); };
+    const QString target = archiveBase + "/QuarnelDir";
+    QMap<QString, QByteArray> expected = before;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        for (const QString &gone : {cacheDir, cacheFile, caches + "outlink", log, trash, large, toolJunk1, toolJunk2})
+            if (it.key() == rel(gone) || it.key().startsWith(rel(gone) + "/"))
+                expected.remove(it.key());
+    }
+    expected.insert(rel(copy), "link:" + QFile::encodeName(kept));
+    expected.insert(rel(target), "dir");
+    const QString zipName = QDir(target).entryList(QDir::Files).value(0);
+    QVERIFY2(zipName.endsWith(".zip"), qPrintable(zipName));
+    expected.insert(rel(target + "/" + zipName), after.value(rel(target + "/" + zipName)));
+    expected.insert(rel(large + ".zip"), "link:" + QFile::encodeName(target + "/" + zipName));
+    QCOMPARE(after.keys(), expected.keys());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable("differs: " + it.key()));
+    QCOMPARE(snapshot(env.outside()), outsideBefore);
+    QVERIFY(QFile::exists(otherLarge));
+    env.verifyNothingRan();
+
+    // The rows of what went have left the trees; a new scan does not find it.
+    const QStringList gonePaths{cacheDir, cacheFile, caches + "outlink", log, trash, large};
+    for (const QString &p : allEntryPaths(scan))
+        QVERIFY2(!gonePaths.contains(p), qPrintable(p));
+    homeWindow.handOvers = 0;
+    QScan *second = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    const QStringList found = allEntryPaths(second);
+    for (const QString &p : gonePaths)
+        QVERIFY2(!found.contains(p), qPrintable(p));
+    // What stayed is found again (the large file was read by the comparison,
+    // so it no longer counts as unused).
+    for (const QString &p : {caches + "-rf", home + "/Library/Logs/app.log", home + "/.Trash/keep"})
+        QVERIFY2(found.contains(p), qPrintable(p + " not in " + found.join('|')));
+    QVERIFY(!rowOf(second->treeWidgetDuplicate, copy));
+
+    delete second;
+    cleanup::setFolderPicker({});
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+QTEST_MAIN(TestScanAndClean)
+#include "test_scan_and_clean.moc"
