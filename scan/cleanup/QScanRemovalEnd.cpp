@@ -65,7 +65,9 @@ void QScan::recheckItemsStillPresent()
         rechecked += cleanup::RecheckRowsStillPresent(t, present);
     if (rechecked == 0)
         return;
-    // What could not be removed is still chosen: shown, counted, ready to try again.
+    // What could not be removed is still chosen: shown, counted, ready to try
+    // again. The count of what went stays as the message gave it.
+    const long long removedCount = llItemCount;
     GetSizeSlimsInfo();
     GetSizeSlimsInfoLarge();
     GetSizeSlimsInfoCache();
@@ -74,6 +76,7 @@ void QScan::recheckItemsStillPresent()
     GetSizeSlimsInfoManageExtension();
     GetSizeSlimsInfoLog();
     SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
+    llItemCount = removedCount;
     RemoveFileButton->setEnabled(true);
 }
 

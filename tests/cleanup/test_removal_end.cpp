@@ -94,16 +94,19 @@ private slots:
 
         t.verify({a, b});
         Q_UNUSED(locked)
-        // The refused item's row stays, unchecked; the message counts two.
+        // The refused item's row stays, still checked; the message counts two
+        // and says what is left.
         QCOMPARE(g->childCount(), 2);
         QCOMPARE(g->child(0)->text(ColEntryPath), refused);
-        QCOMPARE(texts(scan.treeWidgetCache), QStringList({"group:0:0", "x:0:0", "keep:0:0"}));
+        QCOMPARE(texts(scan.treeWidgetCache), QStringList({"group:1:2", "x:2:1", "keep:0:0"}));
         QCOMPARE(g->text(ColCountText), QStringLiteral("2   "));
         QCOMPARE(g->text(ColRemainingSize), QStringLiteral("18000"));
         QCOMPARE(scan.llItemCount, 2);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
-        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 0);
-        QVERIFY(!scan.RemoveFileButton->isEnabled());
+        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
+            "\n1 items could not be removed; they stay checked."));
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
+        QVERIFY(scan.RemoveFileButton->isEnabled());
         QVERIFY(scan.treeWidgetCache->isEnabled());
     }
 
@@ -166,7 +169,8 @@ private slots:
         QCOMPARE(scan.treeWidget11->topLevelItem(0)->childCount(), 0);
         QCOMPARE(dgroup->childCount(), 2); // a copy replaced by a link is still there
         QCOMPARE(jg->childCount(), 0);
-        QCOMPARE(scan.treeWidget->topLevelItem(0)->childCount(), 0);
+        // The emptied language group went, and with it the checked root.
+        QCOMPARE(scan.treeWidget->topLevelItemCount(), 0);
         for (QTreeWidget *tree : {scan.treeWidgetDuplicate, scan.treeWidget11})
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
                 QCOMPARE((*it)->checkState(ColName), Qt::Unchecked);

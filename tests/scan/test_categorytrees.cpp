@@ -229,7 +229,8 @@ private slots:
         QCOMPARE(apps->childCount(), 1);
         QTreeWidgetItem *foo = apps->child(0);
         QCOMPARE(foo->text(ColName), QString("Foo"));
-        QCOMPARE(foo->text(ColEntryPath), QString("Foo"));
+        // The row names its files by the bundle, so no other bundle named Foo is reached.
+        QCOMPARE(foo->text(ColEntryPath), QString("/Applications/Foo.app"));
         QCOMPARE(foo->text(ColPathCopy), env.host("/Applications/Foo.app"));
         QCOMPARE(RowNumber(foo, ColSizeBytes), 23ull);
         QCOMPARE(RowNumber(foo, ColCountText), 2ull);
