@@ -135,6 +135,20 @@ bool confirm(QPushButton *Dialog::*yes, const QString &line2, const QString &lin
     return ((*dialog).*yes)->isChecked();
 }
 
+/// The free-up text takes three lines and two gaps; where the fonts at hand
+/// are taller than the form's, the label grows into the room above the
+/// check box, then upwards to just below the warning's own lines.
+void fitInfoText(QLabel *info, int bottom)
+{
+    const int need = info->heightForWidth(info->width());
+    if (need <= info->height())
+        return;
+    int y = info->y();
+    if (y + need > bottom)
+        y = qMax(128, bottom - need);
+    info->setGeometry(info->x(), y, info->width(), qMin(need, bottom - y));
+}
+
 /// Large-file findings of the scan, checked or not.
 bool holdsLargeFindings(QTreeWidget *large)
 {
@@ -252,6 +266,7 @@ void QScan::OnSlimsFiles()
             warning->InfoLabel->setText(cleanup::warningTextBefore() + GetSize(job.totalSize)
                                         + cleanup::warningTextAfter() + cleanup::warningTextEnd());
             warning->applyRequestLayout(pDuplicateSlimStart != nullptr);
+            fitInfoText(warning->InfoLabel, warning->DonotaskCheckBox->y());
             const int result = warning->exec();
             const bool dontAsk = warning->DonotaskCheckBox->isChecked();
             const bool yes = warning->StartButton->isChecked();

@@ -81,7 +81,7 @@ bool EntryGone(const QString &path)
 
 namespace {
 
-void takeFigures(QTreeWidget *tree, RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
+void takeFigures(RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
                  const std::function<void(qint64)> &lowered)
 {
     const qint64 rem = num(x, ColRemainingSize);
@@ -91,7 +91,6 @@ void takeFigures(QTreeWidget *tree, RefreshKind kind, QTreeWidgetItem *&first, Q
     if (!p) {
         if (x == first)
             first = nullptr;
-        takeOut(tree, x);
         return;
     }
     const quint64 xp = pid(x);
@@ -112,35 +111,49 @@ void takeFigures(QTreeWidget *tree, RefreshKind kind, QTreeWidgetItem *&first, Q
         if (kind == RefreshKind::Languages && first && first != p)
             lower(first, ColCountText, count, true);
     }
-    takeOut(tree, x);
+}
+
+/// Rows leave the tree with the model's signals on, so a shown view lets go
+/// of them; only the writes before are quiet.
+void takeOutAll(QTreeWidget *tree, const std::vector<QTreeWidgetItem *> &rows)
+{
+    for (QTreeWidgetItem *x : rows)
+        takeOut(tree, x);
 }
 
 } // namespace
 
 void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered)
 {
-    selection::QuietWrites quiet(tree);
-    QTreeWidgetItem *first = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
-    for (QTreeWidgetItem *x : collect(tree, isRemovedRow))
-        takeFigures(tree, kind, first, x, lowered);
+    const std::vector<QTreeWidgetItem *> rows = collect(tree, isRemovedRow);
+    {
+        selection::QuietWrites quiet(tree);
+        QTreeWidgetItem *first = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
+        for (QTreeWidgetItem *x : rows)
+            takeFigures(kind, first, x, lowered);
+    }
+    takeOutAll(tree, rows);
 }
 
 void DropEmptiedLanguageGroups(QTreeWidget *tree, const std::function<void(qint64)> &lowered)
 {
-    selection::QuietWrites quiet(tree);
     // Removing a group never empties another, so one collection suffices.
-    for (QTreeWidgetItem *x : collect(tree, [](QTreeWidgetItem *r) {
-             return checked(r) && pid(r) == RowLanguages && r->childCount() == 0;
-         })) {
-        const qint64 rem = num(x, ColRemainingSize);
-        if (lowered)
-            lowered(rem);
-        if (QTreeWidgetItem *root = x->parent()) {
-            lower(root, ColRemainingSize, rem, false);
-            lower(root, ColCountText, num(x, ColCountText), true);
+    const std::vector<QTreeWidgetItem *> rows = collect(tree, [](QTreeWidgetItem *r) {
+        return checked(r) && pid(r) == RowLanguages && r->childCount() == 0;
+    });
+    {
+        selection::QuietWrites quiet(tree);
+        for (QTreeWidgetItem *x : rows) {
+            const qint64 rem = num(x, ColRemainingSize);
+            if (lowered)
+                lowered(rem);
+            if (QTreeWidgetItem *root = x->parent()) {
+                lower(root, ColRemainingSize, rem, false);
+                lower(root, ColCountText, num(x, ColCountText), true);
+            }
         }
-        takeOut(tree, x);
     }
+    takeOutAll(tree, rows);
 }
 
 void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered)
@@ -243,9 +256,7 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone)
 {
-    selection::QuietWrites quiet(tree);
-    for (QTreeWidgetItem *x : collect(tree, [&](QTreeWidgetItem *r) { return checked(r) && gone(r); }))
-        takeOut(tree, x);
+    takeOutAll(tree, collect(tree, [&](QTreeWidgetItem *r) { return checked(r) && gone(r); }));
 }
 
 } // namespace cleanup

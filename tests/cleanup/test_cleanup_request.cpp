@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -556,6 +557,31 @@ private slots:
                     && !pScreenSaverPluginsEnd && !pDupEntryStart && !pFinalDupEntryStart);
             QVERIFY(strTrashItemList.isEmpty() && strWidget_ManageExtList.isEmpty());
         }
+    }
+
+    // A shown tree is drawn again after its rows went: the view must have
+    // let go of them.
+    void shownTreeDrawsAfterRowsLeave()
+    {
+        QTreeWidget tree;
+        SetUpResultTree(&tree);
+        QTreeWidgetItem *g = group(&tree, GroupUserCaches, RootCaches, Qt::PartiallyChecked);
+        for (int i = 0; i < 60; ++i)
+            fileRow(g, QStringLiteral("/u/f%1").arg(i), 1, CategoryCaches, i % 3 ? Qt::Checked : Qt::Unchecked);
+        g->setExpanded(true);
+        tree.resize(400, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QVERIFY(!tree.grab().isNull());
+        const int rowsShown = tree.verticalScrollBar()->maximum();
+        QVERIFY(rowsShown > 0);
+        cleanup::RefreshRemovedRows(&tree, cleanup::RefreshKind::Plain, {});
+        QCOMPARE(g->childCount(), 20);
+        // The view lays the shorter tree out again.
+        QTRY_VERIFY(tree.verticalScrollBar()->maximum() < rowsShown);
+        QVERIFY(!tree.grab().isNull());
+        cleanup::PruneRows(&tree, [](QTreeWidgetItem *r) { return r->childCount() == 0; });
+        QVERIFY(!tree.grab().isNull());
     }
 
     void emptiedLanguageGroupsLeave()
