@@ -99,27 +99,26 @@ QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
     QStringList result;
     QString listed;
     const QStringList names = vexscan::listFolderNames(trashPath, &listed);
-
-    if (m_scope == Scope::VolumesAndUserTrash) {
+    const bool taskMode = m_scope == Scope::VolumesAndUserTrash;
+    if (taskMode) {
         // A volume that is a link (the start-up disk's entry) refuses the
         // removal below it, so only real volume folders lose their Trash.
         for (const QString &volumeTrash : qAsConst(strVolNameList))
             removeItem(vex::macPath(volumeTrash));
-        if (listed.isEmpty())
-            return result;
-        ReadIgnoreFileList();
     }
     if (listed.isEmpty())
         return result;
+    if (taskMode)
+        ReadIgnoreFileList();
 
     for (const QString &name : names) {
         if (!vexscan::isPlainName(name))
             continue;
-        if (m_scope == Scope::VolumesAndUserTrash && (name == dsStore || IsIgnoreFile(name)))
+        if (taskMode && (name == dsStore || IsIgnoreFile(name)))
             continue;
         result << listed + QLatin1Char('/') + name;
     }
-    if (m_scope == Scope::VolumesAndUserTrash && names.contains(dsStore))
+    if (taskMode && names.contains(dsStore))
         removeItem(listed + QLatin1Char('/') + dsStore);
     return result;
 }

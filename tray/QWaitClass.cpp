@@ -204,9 +204,9 @@ QStringList ownProcessLines()
     return lines;
 }
 
-bool QWaitClass::launchMainApplication()
+bool QWaitClass::launchMainApplication(const QStringList &processLines)
 {
-    if (mainApplicationListed(ownProcessLines()))
+    if (mainApplicationListed(processLines))
         return false;
     sharedplist::update({{QStringLiteral("SystemTrayLaunchTrash"), false}});
     // Linux has no "open -a" for bundles: the bundle's program is started
@@ -218,7 +218,7 @@ bool QWaitClass::launchMainApplication()
 
 void QWaitClass::OnLaunchApplicationTrash()
 {
-    launchMainApplication();
+    launchMainApplication(ownProcessLines());
 }
 
 void QWaitClass::OnQutiApplicationTrash()
