@@ -1,10 +1,12 @@
 // The task modes are not here yet: each ends at once without its event loop,
 // so the dispatch goes on as it would after a mode that found nothing to do.
 #include "app/TaskModes.h"
+#include "tasks/AutoUninstallerMode.h"
+#include "tasks/VolumeWatchMode.h"
 
 ModeOutcome runVolumeWatchMode()
 {
-    return ModeOutcome();
+    return volumeWatchMode();
 }
 
 ModeOutcome runTrashMonitorMode()
@@ -14,7 +16,7 @@ ModeOutcome runTrashMonitorMode()
 
 int runAutoUninstallerMode()
 {
-    return 0;
+    return autoUninstallerMode();
 }
 
 int runSchedulerNotificationMode()

@@ -1,0 +1,4 @@
+#include "tasks/TaskGlobals.h"
+
+QString StrUserPath;
+QString StrUserName;
