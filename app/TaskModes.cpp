@@ -9,17 +9,7 @@ ModeOutcome runVolumeWatchMode()
     return volumeWatchMode();
 }
 
-ModeOutcome runTrashMonitorMode()
-{
-    return ModeOutcome();
-}
-
 int runAutoUninstallerMode()
 {
     return autoUninstallerMode();
-}
-
-int runSchedulerNotificationMode()
-{
-    return 0;
 }
