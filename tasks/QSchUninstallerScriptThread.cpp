@@ -65,8 +65,7 @@ void QSchUninstallerScriptThread::OnGenerateScriptForSubAppTrashFile()
     if (!uninst::searchableStem(stem))
         return;
     QStringList found;
-    uninst::findByName(vex::macPath(StrUserPath + StrUserName + QStringLiteral("/.Trash")), uninst::NameRule::Contains,
-                       stem, found);
+    uninst::findByName(userTrashFolder(), uninst::NameRule::Contains, stem, found);
     // "app" after at least one character of the path as the Mac spells it.
     for (const QString &path : qAsConst(found))
         if (vex::unmapPath(path).indexOf(QLatin1String("app"), 1) >= 1)

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tasks/QSchUninstallerScriptThread.h"
 #include "tasks/TaskGlobals.h"
+#include "tasks/TaskNotices.h"
 #include "uninstaller/AppSearch.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/UninstallerGlobals.h"
@@ -45,7 +46,7 @@ QString userFolder(const char *below)
 // from this list; the two folders themselves never.
 bool insideSearchedFolders(const QString &path)
 {
-    for (const QString &top : {userFolder("/Library"), userFolder("/.Trash")})
+    for (const QString &top : {userFolder("/Library"), userTrashFolder()})
         if (path.startsWith(top + QLatin1Char('/')) && path.size() > top.size() + 1)
             return true;
     return false;
@@ -146,7 +147,7 @@ void UninstallerToolDlg::SetStyleSheet()
 QStringList UninstallerToolDlg::OnGenerateScript()
 {
     QStringList found;
-    uninst::findByName(userFolder("/.Trash"), uninst::NameRule::EndsWith, QStringLiteral(".app"), found);
+    uninst::findByName(userTrashFolder(), uninst::NameRule::EndsWith, QStringLiteral(".app"), found);
     QStringList listing;
     for (const QString &path : qAsConst(found)) {
         // One path a line: a name with a line break could not be told apart
@@ -315,4 +316,9 @@ void UninstallerToolDlg::mouseMoveEvent(QMouseEvent *event)
 
 void UninstallerToolDlg::showCompletionNotice()
 {
+    auto notice = makePopup<QUninstallerComplete>();
+    notice->Label->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    notice->Label->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
+    notice->Label->setText(tr("Uninstallation of selected items is complete."));
+    notice->exec();
 }
