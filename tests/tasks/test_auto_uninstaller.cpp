@@ -47,6 +47,7 @@ struct AppFixture : Fixture {
         notes = file(h + "/.Trash/" + kApp + " Notes.txt");   // no "app" in its path: not offered
         file(h + "/.Trash/A.app/Contents/Info.plist");         // a one-letter name searches nothing
         file(h + "/.Trash/.app/Contents/Info.plist");          // nor does an empty one
+        split = file(h + "/.Trash/Two\nLines.app/Contents/Info.plist");   // one path a line: never offered
         support = file(h + "/Library/Application Support/" + kApp + "/data", QByteArray(1536, 'd'));
         support = host(h + "/Library/Application Support/" + kApp);
         prefs = file(h + "/Library/Preferences/com.example." + kApp + ".plist");
@@ -58,14 +59,15 @@ struct AppFixture : Fixture {
         raw = QFile::encodeName(host(h + "/Library/Caches/" + kApp)) + "\xff";
         writeBytes(raw);
     }
-    QString bundle, notes, support, prefs, dashed, linkRow, lower, unrelated;
+    QString bundle, notes, split, support, prefs, dashed, linkRow, lower, unrelated;
     QByteArray raw;
     QSet<QString> offered() const { return {bundle, bundle + "/Contents/MacOS/" + kApp, support, prefs, dashed, linkRow}; }
     bool keptWhatMustStay() const
     {
         return outsideIntact() && QFileInfo::exists(notes) && QFileInfo::exists(lower) && QFileInfo::exists(unrelated)
                && existsNoFollow(raw) && QFileInfo::exists(host(home() + "/.Trash/A.app"))
-               && QFileInfo::exists(host(home() + "/.Trash/.app")) && !QFileInfo::exists(host("/PWNED"));
+               && QFileInfo::exists(host(home() + "/.Trash/.app")) && QFileInfo::exists(split)
+               && !QFileInfo::exists(host("/PWNED"));
     }
 };
 
