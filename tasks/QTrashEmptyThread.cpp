@@ -7,6 +7,12 @@
 #include "scan/FolderSize.h"
 #include "tasks/TaskGlobals.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QStringList strVolNameList;
 QMap<QString, QString> m_FileIgnoreFileList;
 
@@ -18,6 +24,38 @@ const QString dsStore = QStringLiteral(".DS_Store");
 bool removeItem(const QString &path)
 {
     return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+}
+
+// A folder the user owns but may not change (copied from a read-only disk,
+// say) keeps its contents. Each such folder below the item gets read, write
+// and search access for its owner, taken without following a link; nothing
+// else changes, and no one else gains anything.
+void grantOwnerAccess(const QString &item)
+{
+    vexscan::walkTree(item, [](const QString &path, const QString &, vexscan::ItemType type) {
+        if (type != vexscan::ItemType::Folder)
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+            && (st.st_mode & S_IRWXU) != S_IRWXU) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+            ::chmod(self.constData(), (st.st_mode & 07777) | S_IRWXU);
+        }
+        ::close(fd);
+    });
+}
+
+// Removes one Trash entry, giving its owner access to its folders when a
+// first try leaves something behind.
+bool emptyEntry(const QString &path)
+{
+    if (removeItem(path))
+        return true;
+    grantOwnerAccess(path);
+    return removeItem(path);
 }
 
 } // namespace
@@ -37,7 +75,7 @@ void QTrashEmptyThread::run()
         listVolumeTrashes();
     const QStringList entries = GetFileFolderList(userTrashFolder());
     for (const QString &entry : entries) {
-        if (!removeItem(entry))
+        if (!emptyEntry(entry))
             m_notRemoved << entry;
     }
     // Also when nothing could be listed: the dialog waits for this to close.
@@ -61,27 +99,26 @@ QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
     QStringList result;
     QString listed;
     const QStringList names = vexscan::listFolderNames(trashPath, &listed);
-
-    if (m_scope == Scope::VolumesAndUserTrash) {
+    const bool taskMode = m_scope == Scope::VolumesAndUserTrash;
+    if (taskMode) {
         // A volume that is a link (the start-up disk's entry) refuses the
         // removal below it, so only real volume folders lose their Trash.
         for (const QString &volumeTrash : qAsConst(strVolNameList))
             removeItem(vex::macPath(volumeTrash));
-        if (listed.isEmpty())
-            return result;
-        ReadIgnoreFileList();
     }
     if (listed.isEmpty())
         return result;
+    if (taskMode)
+        ReadIgnoreFileList();
 
     for (const QString &name : names) {
         if (!vexscan::isPlainName(name))
             continue;
-        if (m_scope == Scope::VolumesAndUserTrash && (name == dsStore || IsIgnoreFile(name)))
+        if (taskMode && (name == dsStore || IsIgnoreFile(name)))
             continue;
         result << listed + QLatin1Char('/') + name;
     }
-    if (m_scope == Scope::VolumesAndUserTrash && names.contains(dsStore))
+    if (taskMode && names.contains(dsStore))
         removeItem(listed + QLatin1Char('/') + dsStore);
     return result;
 }

@@ -21,7 +21,9 @@ QTrashWarning::QTrashWarning(QWidget *parent, QTrashEmptyThread *worker)
     EmptyTrashButton->setGeometry(360, 208, 100, 20);
     CancelButton->setGeometry(248, 208, 100, 20);
     label_2->setGeometry(12, 39, 93, 93);
-    label->setGeometry(135, 51, 251, 71);
+    // The warning gets the width the form leaves free on its right and the
+    // height down to the progress text, so no language's text is cut off.
+    label->setGeometry(135, 51, 325, 79);
     ProcessLabel->setGeometry(135, 130, 271, 17);
     HeaderLabel->setGeometry(0, 0, 473, 26);
     DonotShowCheckButton->setGeometry(134, 160, 330, 21);
@@ -73,13 +75,7 @@ void QTrashWarning::OnEmptyTrash()
 
 void QTrashWarning::OnCancel()
 {
-    if (m_agent) {
-        hide();
-        return;
-    }
-    close();
-    QTimer::singleShot(2, qApp, &QCoreApplication::quit);
-    QCoreApplication::quit();
+    end(2);
 }
 
 void QTrashWarning::OnFinish()
@@ -87,11 +83,18 @@ void QTrashWarning::OnFinish()
     if (m_finished)
         return;
     m_finished = true;
+    end(1);
+}
+
+void QTrashWarning::end(int quitDelayMs)
+{
     if (m_agent) {
         hide();
         return;
     }
+    // The immediate quit ends the modal run; the delayed one ends the event
+    // loop that the mode enters after it.
     close();
-    QTimer::singleShot(1, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(quitDelayMs, qApp, &QCoreApplication::quit);
     QCoreApplication::quit();
 }

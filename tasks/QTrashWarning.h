@@ -27,6 +27,8 @@ private slots:
 
 private:
     void build();
+    /// Hides the agent's dialog; closes the task mode's and quits.
+    void end(int quitDelayMs);
     QTrashEmptyThread *m_pWorker;
     bool m_agent;
     bool m_finished = false;

@@ -101,15 +101,16 @@ void QWaitClass::VexilonMAcTray()
     connect(m_pExitAction, &QAction::triggered, this, &QWaitClass::OnQutiApplicationTrash);
     connect(m_pEmptyTrashAction, &QAction::triggered, this, &QWaitClass::OnApplicationEmptyTrash);
 
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_pTrayIcon->show();
-    } else {
+    const bool hasTray = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!hasTray) {
         std::fputs("QuarnelSMART: this desktop has no system tray; the Trash gauge and its menu are shown in a "
                    "small window instead\n",
                    stderr);
         showFallback();
     }
     showGauge(gaugePicture(chooseGauge(dwTrashCurrentSize, TrashLimit, false)));
+    if (hasTray)
+        m_pTrayIcon->show();
 }
 
 void QWaitClass::showGauge(const QString &picture)
@@ -203,9 +204,9 @@ QStringList ownProcessLines()
     return lines;
 }
 
-bool QWaitClass::launchMainApplication()
+bool QWaitClass::launchMainApplication(const QStringList &processLines)
 {
-    if (mainApplicationListed(ownProcessLines()))
+    if (mainApplicationListed(processLines))
         return false;
     sharedplist::update({{QStringLiteral("SystemTrayLaunchTrash"), false}});
     // Linux has no "open -a" for bundles: the bundle's program is started
@@ -217,7 +218,7 @@ bool QWaitClass::launchMainApplication()
 
 void QWaitClass::OnLaunchApplicationTrash()
 {
-    launchMainApplication();
+    launchMainApplication(ownProcessLines());
 }
 
 void QWaitClass::OnQutiApplicationTrash()

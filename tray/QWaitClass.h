@@ -41,9 +41,9 @@ public:
     static qint64 GetSchSize(const QString &path);
     static QString GetSize(qint64 bytes);
 
-    /// Starts the main application unless it runs; false when it was running
-    /// or could not be started.
-    bool launchMainApplication();
+    /// Starts the main application unless `processLines` (this user's
+    /// processes) show it running; false when it runs or could not be started.
+    bool launchMainApplication(const QStringList &processLines);
 
 private slots:
     void TrashWarning();

@@ -49,6 +49,7 @@ struct Layout {
     QStringList volumeTrashes;   ///< real volumes' Trash folders (the task mode removes them)
     QByteArray undecodable;      ///< full path of the entry named with invalid UTF-8
     qint64 bytes = 0;            ///< regular-file bytes below the Trash
+    QStringList locked;          ///< read-only folders, outermost first
 };
 
 /// Builds the Trash and the volumes under `root`; `outside` is a folder
@@ -76,6 +77,11 @@ inline Layout build(const QString &root, const QString &outside)
     file(QStringLiteral("Annual REPORT.pdf"), 17);
     file(QStringLiteral("reports/q1.txt"), 19);
     ::mkfifo(enc(t + QStringLiteral("/pipe")).constData(), 0644);
+    // Folders their owner may not change, as a read-only disk image leaves them.
+    file(QStringLiteral("locked/inner/file.txt"), 29);
+    ::chmod(enc(t + QStringLiteral("/locked/inner")).constData(), 0555);
+    ::chmod(enc(t + QStringLiteral("/locked")).constData(), 0500);
+    l.locked << t + QStringLiteral("/locked") << t + QStringLiteral("/locked/inner");
     // A name the file-system encoding cannot spell.
     l.undecodable = l.trash + "/bad\xff\xfe.bin";
     writeBytes(l.undecodable, 23);
@@ -131,6 +137,8 @@ inline void tidy(const Layout &l)
 {
     if (!l.undecodable.isEmpty())
         ::unlink(l.undecodable.constData());
+    for (const QString &folder : l.locked)
+        ::chmod(enc(folder).constData(), 0755);
 }
 
 inline bool exists(const QString &path)

@@ -22,6 +22,13 @@ public:
     UserTrashOnlyWorker() : QTrashEmptyThread(nullptr, Scope::UserTrashOnly) {}
 };
 
+// A worker that ends without saying so.
+class SilentWorker : public QTrashEmptyThread
+{
+protected:
+    void run() override {}
+};
+
 QList<QByteArray> names(std::initializer_list<const char *> list)
 {
     QList<QByteArray> out;
@@ -226,6 +233,17 @@ private slots:
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
         QCoreApplication::exec();
         QCOMPARE(trashfixture::left(m_layout).size(), 3);
+    }
+
+    void dialogClosesWhenTheWorkerEndsWithoutItsSignal()
+    {
+        freshFixture();
+        QTrashWarning dialog(nullptr, new SilentWorker);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.EmptyTrashButton->click();
+        QVERIFY(!dialog.ProcessLabel->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 60000);
     }
 
     void reminderEndsWithItsOnlyAnswer()

@@ -150,6 +150,45 @@ private slots:
         QVERIFY(agent.readAllStandardError().contains("no display"));
     }
 
+    void goToStartsTheApplicationUnlessItRuns()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir bundles;
+        sharedplist::update({{"SystemTrayLaunchTrash", true}});
+        // A program of our own under the bundle name stands in for the
+        // application: it records that it was started.
+        tray::MainApplicationPathTrash = bundles.path() + "/Outer it's.app";
+        const QString exeDir = tray::MainApplicationPathTrash + "/Contents/MacOS/VexilonMac.app/Contents/MacOS";
+        QVERIFY(QDir().mkpath(exeDir));
+        QFile stand(exeDir + "/VexilonMac");
+        QVERIFY(stand.open(QIODevice::WriteOnly));
+        stand.write("#!/bin/sh\n: > \"$0.started\"\n");
+        stand.close();
+        QVERIFY(stand.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        tray::QWaitClass off; // the tray is off; Go to works all the same
+        QVERIFY(off.launchMainApplication({"/usr/bin/bash"}));
+        QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(false));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(exeDir + "/VexilonMac.started"), 30000);
+
+        // While one runs, nothing is started and nothing written.
+        const QString running = bundles.path() + "/Other/VexilonMac.app/Contents/MacOS/VexilonMac";
+        QVERIFY(QDir().mkpath(QFileInfo(running).absolutePath()));
+        // cat without arguments waits on its open input, as the interactive
+        // application runs without arguments.
+        QVERIFY(QFile::copy("/bin/cat", running));
+        QVERIFY(QFile::setPermissions(running, QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+        sharedplist::update({{"SystemTrayLaunchTrash", true}});
+        QProcess app;
+        app.start(running, QStringList());
+        QVERIFY(app.waitForStarted());
+        QStringList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = tray::ownProcessLines()).contains(running), 30000);
+        QVERIFY(!off.launchMainApplication(lines));
+        QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(true));
+        app.kill();
+        app.waitForFinished();
+    }
+
     // Last: Exit ends the event loop of the test program as well.
     void menuEmptiesTheTrashAndExits()
     {
