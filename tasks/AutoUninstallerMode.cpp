@@ -2,11 +2,14 @@
 
 #include "common/Globals.h"
 #include "platform/FileOps.h"
+#include "tasks/NoDisplay.h"
 #include "tasks/QMessageDialog.h"
 #include "tasks/UninstallerToolDlg.h"
 
 #include <QApplication>
 #include <QFile>
+
+#include <cstdio>
 
 namespace {
 // The snapshot is read only as a regular file of our own making; a link or
@@ -34,6 +37,13 @@ int autoUninstallerMode()
     strListApp += newApplicationNames(listing, haveSnapshot ? &snapshot : nullptr);
     const bool bAppfile = !strListApp.isEmpty();
 
+    if (bAppfile && nobodyCanAnswer()) {
+        // The snapshot stays as it was: the bundles are offered once a display is there.
+        std::fputs("\nVexilonMac: applications were moved to the Trash, but there is no display to offer removing "
+                   "their files\n",
+                   stderr);
+        return 0;
+    }
     // Renewed before the answer: each bundle is offered once.
     if (bAppfile) {
         prompt.show();

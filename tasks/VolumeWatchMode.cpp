@@ -2,12 +2,15 @@
 
 #include "common/Globals.h"
 #include "platform/Plist.h"
+#include "tasks/NoDisplay.h"
 #include "tasks/QProcessProgressBar.h"
 #include "tasks/VolumeWatch.h"
 
 #include <QApplication>
 #include <QMovie>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 int quitAfterPause()
@@ -67,6 +70,13 @@ ModeOutcome volumeWatchMode()
         return {true, quitAfterPause()};
     }
 
+    if (nobodyCanAnswer()) {
+        // The list stays as it was: the volume is asked about once a display is there.
+        std::fputs("\nVexilonMac: a new removable volume has junk files, but there is no display to ask whether to "
+                   "clean them\n",
+                   stderr);
+        return {};
+    }
     dialog->showQuestionView();
     const int answer = dialog->exec();
     if (!QPopupDialog::answeredWith(answer, dialog->OkButton)) {

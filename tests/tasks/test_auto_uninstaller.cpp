@@ -254,6 +254,19 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         const QString snapshot = fx.host("/var/tmp/.TemFile");
 
+        // Without a display nobody could answer: the run says so and keeps no
+        // snapshot, so the bundle is offered once there is one.
+        QProcessEnvironment unseenEnv = env;
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            unseenEnv.remove(name);
+        QProcess unseen;
+        unseen.setProcessEnvironment(unseenEnv);
+        unseen.start(exeDir + "/VexilonMac", {"UninstallDelete"});
+        QVERIFY(unseen.waitForFinished(60000));
+        QCOMPARE(unseen.exitCode(), 0);
+        QVERIFY(unseen.readAllStandardError().contains("no display"));
+        QVERIFY(!QFileInfo::exists(snapshot));
+
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(exeDir + "/VexilonMac", {"UninstallDelete"});

@@ -253,8 +253,9 @@ private slots:
         QTEST(vex::openPlist(strPrefFileSettingPath)->value("DonotAsk").toBool(), "dontAskAfter");
     }
 
-    // The program started by its launch agent: a new stick, cleaned without a
-    // question because the user asked not to be asked.
+    // The program started by its launch agent: a new stick is left alone while
+    // nobody can be asked, and cleaned without a question once the user asked
+    // not to be asked.
     void programCleansNewVolumeWithoutAsking()
     {
         Fixture fx;
@@ -270,31 +271,51 @@ private slots:
         QDir().mkpath(data);
         QVERIFY(QFile::copy(QStringLiteral(VEX_EXE), exeDir + "/VexilonMac"));
         QVERIFY(QFile::setPermissions(exeDir + "/VexilonMac", QFile::permissions(QStringLiteral(VEX_EXE))));
+        const QString prefsFile = data + "/VexilonMacSettings.plist";
         {
-            auto prefs = vex::openPlist(data + "/VexilonMacSettings.plist");
-            for (const char *key : {"AutoTrashCleanUp", "AutoMacJunkCleanUp", "AutoWindowJunkCleanUp", "DonotAsk"})
+            auto prefs = vex::openPlist(prefsFile);
+            for (const char *key : {"AutoTrashCleanUp", "AutoMacJunkCleanUp", "AutoWindowJunkCleanUp"})
                 prefs->setValue(key, true);
+            prefs->setValue("DonotAsk", false);
         }
+        const auto start = [&](bool display) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("VEXILON_ROOT", fx.root());
+            env.insert("VEXILON_TOOLS", vextest::fixturePath("tools/volumes"));
+            env.insert("VEXILON_MOUNTINFO", mountinfo);
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+            env.remove("QT_QPA_PLATFORM");
+            if (display)
+                env.insert("QT_QPA_PLATFORM", "offscreen");
+            auto *program = new QProcess(this);
+            program->setProcessEnvironment(env);
+            program->setWorkingDirectory(fx.root());
+            program->start(exeDir + "/VexilonMac", {"VolumeWatch"});
+            return program;
+        };
 
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXILON_ROOT", fx.root());
-        env.insert("VEXILON_TOOLS", vextest::fixturePath("tools/volumes"));
-        env.insert("VEXILON_MOUNTINFO", mountinfo);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(fx.root());
-        program.start(exeDir + "/VexilonMac", {"VolumeWatch"});
-        QVERIFY(program.waitForFinished(120000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        // Started by the agent with no display: nobody could answer the
+        // question, so nothing is cleaned and the stick stays new.
+        QProcess *unseen = start(false);
+        QVERIFY(unseen->waitForFinished(120000));
+        QCOMPARE(unseen->exitCode(), 0);
+        QVERIFY(unseen->readAllStandardError().contains("no display"));
+        QVERIFY(!junkGone(fx, kStick) && keptIntact(fx, kStick));
+        QCOMPARE(listFile(fx), QByteArray("<missing>"));
+
+        vex::openPlist(prefsFile)->setValue("DonotAsk", true);
+        QProcess *program = start(true);
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
 
         QVERIFY(junkGone(fx, kStick));
         QVERIFY(keptIntact(fx, kStick));
         QVERIFY(!junkGone(fx, "/Volumes/Image") && keptIntact(fx, "/Volumes/Image"));
         QVERIFY(!junkGone(fx, "/Volumes/NotMounted"));
         QCOMPARE(listFile(fx), QFile::encodeName(kStick) + "\n");
-        QVERIFY(vex::openPlist(data + "/VexilonMacSettings.plist")->value("DonotAsk").toBool());
+        QVERIFY(vex::openPlist(prefsFile)->value("DonotAsk").toBool());
         QVERIFY(!QFileInfo::exists(fx.root() + "/PWNED"));
     }
 };
