@@ -23,6 +23,11 @@ QProcessProgressBar::QProcessProgressBar(QWidget *parent) : PopupForm(parent)
     MovieLabel->setMovie(movie);
 }
 
+QProcessProgressBar::~QProcessProgressBar()
+{
+    delete movie;
+}
+
 void QProcessProgressBar::showQuestionView()
 {
     labelNew->hide();

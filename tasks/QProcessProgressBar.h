@@ -12,6 +12,7 @@ class QProcessProgressBar : public PopupForm<Ui::ProgressBarDlg>
     Q_OBJECT
 public:
     explicit QProcessProgressBar(QWidget *parent = nullptr);
+    ~QProcessProgressBar() override;
 
     /// The animation behind MovieLabel; not started until the progress view.
     QMovie *movie = nullptr;
