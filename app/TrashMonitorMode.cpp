@@ -45,7 +45,9 @@ ModeOutcome runTrashMonitorMode()
                    stderr);
         return {true, 1};
     }
-    auto *dialog = new QTrashWarning(nullptr);
+    // The dialog ends both the modal run and the event loop after it; it is
+    // freed once both have ended, when its worker has ended too.
+    const auto dialog = makePopup<QTrashWarning>();
     dialog->raise();
     dialog->exec();
     return {true, QCoreApplication::exec()};
@@ -58,7 +60,6 @@ int runSchedulerNotificationMode()
         return 0;
     }
     // Its one answer, OK, changes nothing.
-    auto *notice = new QSchedulerNotification(nullptr);
-    notice->exec();
+    makePopup<QSchedulerNotification>()->exec();
     return 0;
 }

@@ -56,6 +56,13 @@ QWaitClass::QWaitClass(QObject *parent) : QObject(parent)
     connect(m_pTimer, &QTimer::timeout, this, &QWaitClass::TrashWarning);
 }
 
+QWaitClass::~QWaitClass()
+{
+    delete m_pTrashWarning;
+    delete m_pFallback;
+    delete m_pTrayMenu;
+}
+
 void QWaitClass::GetUserName()
 {
     ::GetUserName();

@@ -20,6 +20,8 @@ class QWaitClass : public QObject
     Q_OBJECT
 public:
     explicit QWaitClass(QObject *parent = nullptr);
+    /// Frees what has no parent: the menu, the fallback window, the last dialog.
+    ~QWaitClass() override;
 
     QTimer *m_pTimer = nullptr;
     QSystemTrayIcon *m_pTrayIcon = nullptr;

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace tray {
 
@@ -86,7 +87,7 @@ int trayMain(int argc, char **argv)
     ownTranslator.load(language.ownBase, TranslatorPath);
     QCoreApplication::installTranslator(&ownTranslator);
 
-    new QWaitClass(nullptr);
+    const auto controller = std::make_unique<QWaitClass>(nullptr);
     return app.exec();
 }
 

@@ -223,7 +223,7 @@ private slots:
     void warningDialogStartsEmptyingWhenNotToAsk()
     {
         freshFixture(QVariantMap{{"DonotAskEmptyTrash", true}});
-        auto *dialog = new QTrashWarning(nullptr);
+        const auto dialog = makePopup<QTrashWarning>();
         QVERIFY(dialog->DonotShowCheckButton->isChecked());
         QVERIFY(dialog->EmptyTrashButton->isHidden());
         QVERIFY(dialog->CancelButton->isHidden());

@@ -198,7 +198,7 @@ private slots:
         sharedplist::update({{"VexilonMacIcone", true}, {"TrashLimit", "100"}, {"LanguageType", 0}});
         strPrefFileSettingPath = sharedplist::path();
 
-        auto *agent = new tray::QWaitClass(nullptr);
+        const auto agent = std::make_unique<tray::QWaitClass>(nullptr);
         QVERIFY(agent->m_pTrayIcon);
         QCOMPARE(agent->m_pTimer->interval(), 20000);
         QCOMPARE(tray::dwTrashCurrentSize, layout.bytes);
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(sharedplist::read().value("DonotAskEmptyTrash"), QVariant(false));
 
         // The refresh measures with the same walk: only the one file is left.
-        QMetaObject::invokeMethod(agent, "TrashWarning");
+        QMetaObject::invokeMethod(agent.get(), "TrashWarning");
         QCOMPARE(tray::dwTrashCurrentSize, qint64(23));
         QCOMPARE(agent->currentPicture(), QString(":/images/img_trayImgTrash.png"));
         QCOMPARE(agent->m_pTrashUsedAction->text(), "Trash Used " + tray::QWaitClass::GetSize(23));
