@@ -20,6 +20,7 @@
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/TreeUpkeep.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
 
@@ -149,25 +150,10 @@ void fitInfoText(QLabel *info, int bottom)
     info->setGeometry(info->x(), y, info->width(), qMin(need, bottom - y));
 }
 
-/// Large-file findings of the scan, checked or not.
-bool holdsLargeFindings(QTreeWidget *large)
+/// Findings of a category, checked or not: its list, or its rows.
+bool holdsFindings(const void *listHead, QTreeWidget *tree, quint64 code)
 {
-    if (pLargeFileStart)
-        return true;
-    for (QTreeWidgetItemIterator it(large); *it; ++it)
-        if (selection::readId(*it, ColParentId) == RowLarge)
-            return true;
-    return false;
-}
-
-bool holdsDuplicateFindings(QTreeWidget *duplicates)
-{
-    if (pFinalDupEntryStart)
-        return true;
-    for (QTreeWidgetItemIterator it(duplicates); *it; ++it)
-        if (selection::readId(*it, ColParentId) == RowDuplicate)
-            return true;
-    return false;
+    return listHead || cleanup::HoldsParentId(tree, code);
 }
 
 } // namespace
@@ -234,8 +220,8 @@ void QScan::OnSlimsFiles()
                                                                       : "DuplicateFileCleanForPurloc"))
                                    .toBool();
         }
-        if (largeKey && duplicateKey && !pDuplicateSlimStart && !holdsLargeFindings(treeWidget11)
-            && !holdsDuplicateFindings(treeWidgetDuplicate)) {
+        if (largeKey && duplicateKey && !pDuplicateSlimStart && !holdsFindings(pLargeFileStart, treeWidget11, RowLarge)
+            && !holdsFindings(pFinalDupEntryStart, treeWidgetDuplicate, RowDuplicate)) {
             const QString line2 = sizeSentence(job.totalSize);
             const QString sure = trScan("Are you sure you want to proceed?");
             bool yes;

@@ -261,13 +261,6 @@ void refresh(QScan &w, QTreeWidget *tree, cleanup::RefreshKind kind)
     cleanup::RefreshRemovedRows(tree, kind, lowerSelected(w));
 }
 
-bool holdsParentId(QTreeWidget *tree, quint64 code)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (selection::readId(*it, ColParentId) == code)
-            return true;
-    return false;
-}
 } // namespace
 
 void QScan::OnRefreshTreeWidget()
@@ -320,13 +313,13 @@ void QScan::OnRefreshTreeWidgetDuplicate()
 
 void QScan::ClearLargeFiles()
 {
-    if (!holdsParentId(treeWidget11, RowLarge))
+    if (!cleanup::HoldsParentId(treeWidget11, RowLarge))
         FreeNodes(pLargeFileStart, pLargeFileEnd);
 }
 
 void QScan::ClearCachesFiles()
 {
-    if (holdsParentId(treeWidgetCache, RootCaches))
+    if (cleanup::HoldsParentId(treeWidgetCache, RootCaches))
         return;
     FreeRecordList(pUserCachesStart, pUserCachesEnd);
     FreeRecordList(pSystemCacheStart, pSystemCachesEnd);
@@ -335,7 +328,7 @@ void QScan::ClearCachesFiles()
 
 void QScan::ClearTrashesLeftOvers()
 {
-    if (holdsParentId(treeWidgetTrashLeftOver, RootTrashLeftOvers))
+    if (cleanup::HoldsParentId(treeWidgetTrashLeftOver, RootTrashLeftOvers))
         return;
     FreeRecordList(pWidgetLeftOversStart, pWidgetLeftOversEnd);
     FreeRecordList(pBrokenPreferenceStart, pBrokenPreferenceEnd);
@@ -346,12 +339,12 @@ void QScan::ClearTrashesLeftOvers()
 
 void QScan::ClearDuplicateFiles()
 {
-    ClearDuplicateLists(holdsParentId(treeWidgetDuplicate, RowDuplicate));
+    ClearDuplicateLists(cleanup::HoldsParentId(treeWidgetDuplicate, RowDuplicate));
 }
 
 void QScan::ClearManageExtensions()
 {
-    if (holdsParentId(treeWidgetManageExtension, RootExtensions))
+    if (cleanup::HoldsParentId(treeWidgetManageExtension, RootExtensions))
         return;
     FreeRecordList(pPreferencesStart, pPreferencesEnd);
     FreeRecordList(pSpotLightPluginsStart, pSpotLightPluginsEnd);
@@ -371,7 +364,7 @@ void QScan::ClearManageExtensions()
 
 void QScan::ClearLogsFiles()
 {
-    if (holdsParentId(treeWidgetLog, RootLogs))
+    if (cleanup::HoldsParentId(treeWidgetLog, RootLogs))
         return;
     FreeRecordList(pUserLogsStart, pUserLogsEnd);
     FreeRecordList(pSystemLogsStart, pSystemLogsEnd);
@@ -385,14 +378,14 @@ void QScan::OnRefreshTreeWidgetSystemJunk()
 
 void QScan::ClearLanguagesFiles()
 {
-    if (holdsParentId(treeWidget, RowLanguages))
+    if (cleanup::HoldsParentId(treeWidget, RowLanguages))
         return;
     languages::ClearLanguagesFiles();
 }
 
 void QScan::ClearSystemJunkFiles()
 {
-    if (holdsParentId(treeWidgetSystemJunk, GroupSystemJunk))
+    if (cleanup::HoldsParentId(treeWidgetSystemJunk, GroupSystemJunk))
         return;
     strJunkAppList.clear();
     hashJunkList.clear();

@@ -173,6 +173,32 @@ void UncheckAll(QTreeWidget *tree)
     }
 }
 
+namespace {
+/// The row stands for an item of `present`: by entry path, language-folder
+/// path, or, for an application row, by any of its junk files.
+bool standsFor(const QTreeWidgetItem *row, const QSet<QString> &present)
+{
+    const QString entry = row->text(ColEntryPath);
+    if ((!entry.isEmpty() && present.contains(entry))
+        || (!row->text(ColLprojPath).isEmpty() && present.contains(row->text(ColLprojPath))))
+        return true;
+    if (pid(row) == GroupSystemJunk) {
+        for (const QString &f : hashJunkList.values(entry))
+            if (present.contains(f))
+                return true;
+    }
+    return false;
+}
+} // namespace
+
+bool HoldsParentId(QTreeWidget *tree, quint64 code)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (selection::readId(*it, ColParentId) == code)
+            return true;
+    return false;
+}
+
 void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 {
     if (present.isEmpty())
@@ -182,14 +208,7 @@ void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
         QTreeWidgetItem *row = *it;
         if (row->checkState(ColName) == Qt::Unchecked)
             continue;
-        const QString entry = row->text(ColEntryPath);
-        bool stays = (!entry.isEmpty() && present.contains(entry))
-            || (!row->text(ColLprojPath).isEmpty() && present.contains(row->text(ColLprojPath)));
-        if (!stays && pid(row) == GroupSystemJunk) {
-            for (const QString &f : hashJunkList.values(entry))
-                stays = stays || present.contains(f);
-        }
-        if (!stays)
+        if (!standsFor(row, present))
             continue;
         row->setCheckState(ColName, Qt::Unchecked);
         row->setText(ColCheckMirror, QStringLiteral("0"));
@@ -213,14 +232,7 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
         QTreeWidgetItem *row = *it;
         if (row->childCount() != 0)
             continue;
-        const QString entry = row->text(ColEntryPath);
-        bool stays = (!entry.isEmpty() && present.contains(entry))
-            || (!row->text(ColLprojPath).isEmpty() && present.contains(row->text(ColLprojPath)));
-        if (!stays && pid(row) == GroupSystemJunk) {
-            for (const QString &f : hashJunkList.values(entry))
-                stays = stays || present.contains(f);
-        }
-        if (!stays)
+        if (!standsFor(row, present))
             continue;
         row->setCheckState(ColName, Qt::Checked);
         row->setText(ColCheckMirror, QStringLiteral("1"));

@@ -49,6 +49,9 @@ void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
 /// which `gone(row)` is true, with the rows under it; nothing else changes.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
 
+/// True when some row of the tree carries `code` as its parent row id.
+bool HoldsParentId(QTreeWidget *tree, quint64 code);
+
 /// Every row unchecked, mirror "0"; enabled flags left alone.
 void UncheckAll(QTreeWidget *tree);
 
