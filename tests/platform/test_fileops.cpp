@@ -231,9 +231,9 @@ private slots:
         QTemporaryDir sandbox;
         const QString top = sandbox.path();
         const QString root = top + "/root";
-        Layout layout{"out/y=outside", "out/a/y=outside a", "root/"};
+        Layout layout{"out/a/", "out/y=outside", "out/a/y=outside a"};
         for (const QString &item : items)
-            layout << "root/" + item + '=' + item.section('/', -1);
+            layout << "root/" + item.section('/', 0, -2) + '/' << "root/" + item + '=' + item.section('/', -1);
         for (const QString &s : stay)
             if (s.endsWith("=k"))
                 layout << s;
@@ -261,7 +261,7 @@ private slots:
             else if (change == "move out")
                 QVERIFY(move(root + "/L/a", top + "/out/moved"));
             else if (change == "replace")
-                QVERIFY(move(root + "/L/a", root + "/L/a.old") && build(root, {"L/a/y=new", "L/a/z=new"}));
+                QVERIFY(move(root + "/L/a", root + "/L/a.old") && build(root, {"L/a/", "L/a/y=new", "L/a/z=new"}));
             else if (change == "remove")
                 QVERIFY(QDir(root + "/L/a").removeRecursively());
         }
