@@ -207,7 +207,8 @@ bool hasUndecodableTwin(int dirFd, const QString &name)
 {
     if (!name.contains(QChar(QChar::ReplacementCharacter)))
         return false;
-    const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    // Opened anew: `dirFd` may be a path-only descriptor that cannot be read.
+    const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *d = copy >= 0 ? ::fdopendir(copy) : nullptr;
     if (!d) {
         if (copy >= 0)
@@ -227,26 +228,43 @@ bool hasUndecodableTwin(int dirFd, const QString &name)
     return found;
 }
 
-/// Opens the folder `parts` below the open folder `baseFd` without following a
-/// link at any step. On failure returns -1 with `err`: ELOOP for a link among
-/// the folders, EILSEQ for a missing folder whose name only matches a name on
-/// disk that is not valid in the file-system encoding.
-int openBeneath(int baseFd, const QStringList &parts, int &err)
+/// Folders below an area, spelled once for every item in them.
+struct Beneath {
+    QStringList parts;
+    QByteArray rel;            ///< the parts joined, as the file system spells them
+    bool suspectName = false;  ///< a part may stand for a name that is not valid on disk
+};
+
+Beneath beneath(const QStringList &parts)
 {
-    bool suspectName = false;
+    Beneath b;
+    b.parts = parts;
+    b.rel = QFile::encodeName(parts.join(QLatin1Char('/')));
     for (const QString &p : parts)
-        suspectName = suspectName || p.contains(QChar(QChar::ReplacementCharacter));
+        b.suspectName = b.suspectName || p.contains(QChar(QChar::ReplacementCharacter));
+    return b;
+}
+
+/// Opens the folder `below.parts` under the open folder `baseFd` without
+/// following a link at any step. The result may be a path-only descriptor:
+/// good for the *at calls, not for reading. On failure returns -1 with `err`:
+/// ELOOP for a link among the folders, EILSEQ for a missing folder whose name
+/// only matches a name on disk that is not valid in the file-system encoding.
+int openBeneath(int baseFd, const Beneath &below, int &err)
+{
+    const QStringList &parts = below.parts;
 #ifdef SYS_openat2
     if (!parts.isEmpty()) {
         struct open_how how = {};
-        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        // Path-only: nothing is read through it, so it needs no read
+        // permission and costs less to open and close.
+        how.flags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-        const QByteArray rel = QFile::encodeName(parts.join(QLatin1Char('/')));
-        const long fd = ::syscall(SYS_openat2, baseFd, rel.constData(), &how, sizeof how);
+        const long fd = ::syscall(SYS_openat2, baseFd, below.rel.constData(), &how, sizeof how);
         if (fd >= 0)
             return int(fd);
         err = errno;
-        if (err == ELOOP || err == EACCES || (err == ENOENT && !suspectName))
+        if (err == ELOOP || err == EACCES || (err == ENOENT && !below.suspectName))
             return -1;
         // Otherwise (a last folder that is a link or a file, no openat2, a
         // race, a name too long to spell) one step at a time, which tells.
@@ -493,6 +511,13 @@ struct Remover::State {
     std::vector<std::pair<QString, Fd>> areaFds;
     FolderIds protectedIds;
     bool haveProtectedIds = false;
+    /// The folder of the last item that passed every spelling check, as
+    /// spelled in its path (no doubled or trailing "/"), with what the checks
+    /// made of it. The next item in the same folder only has its own name
+    /// checked; the folders are still opened from the area for each item.
+    QString lastFolder;
+    QString lastArea;
+    Beneath lastBelow;
 
     const FolderIds &protectedFolderIds()
     {
@@ -518,8 +543,31 @@ struct Remover::State {
         return areaFds.back().second.get();
     }
 
+    /// True when `name` is a plain name that a path may end in.
+    static bool plainName(const QStringRef &name)
+    {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+            || name.contains(QChar(0)))
+            return false;
+        const QString n = name.toString();
+        return QFile::decodeName(QFile::encodeName(n)) == n;
+    }
+
     Located locate(const QString &path)
     {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (!lastFolder.isEmpty() && slash == lastFolder.size() && path.startsWith(lastFolder)
+            && !root.startsWith(path)) {
+            const QStringRef name = path.midRef(slash + 1);
+            if (plainName(name)) {
+                Located l;
+                l.itemName = name.toString();
+                l.name = QFile::encodeName(l.itemName);
+                openParent(l, lastArea, lastBelow);
+                return l;
+            }
+        }
+
         Located l;
         const SplitPath s = splitAbsolute(path);
         l.error = refusalBySpelling(s, root);
@@ -530,17 +578,31 @@ struct Remover::State {
             l.error = outsideReason();
             return l;
         }
-        int openErr = 0;
-        const int baseFd = areaFd(area.folder, openErr);
-        if (baseFd < 0) {
-            l.error = errorText(openErr);
-            return l;
-        }
         l.itemName = area.rest.last();
         l.name = QFile::encodeName(l.itemName);
-        // Everything below the area is reached one folder at a time, never
-        // through a link.
-        l.parent = Fd(openBeneath(baseFd, area.rest.mid(0, area.rest.size() - 1), openErr));
+        const Beneath below = beneath(area.rest.mid(0, area.rest.size() - 1));
+        if (joinAbsolute(s.parts) == path && slash > 0) {
+            lastFolder = path.left(slash);
+            lastArea = area.folder;
+            lastBelow = below;
+        } else {
+            lastFolder.clear();
+        }
+        openParent(l, area.folder, below);
+        return l;
+    }
+
+    /// Everything below the area is reached one folder at a time, never
+    /// through a link.
+    void openParent(Located &l, const QString &areaFolder, const Beneath &below)
+    {
+        int openErr = 0;
+        const int baseFd = areaFd(areaFolder, openErr);
+        if (baseFd < 0) {
+            l.error = errorText(openErr);
+            return;
+        }
+        l.parent = Fd(openBeneath(baseFd, below, openErr));
         if (!l.parent.valid()) {
             if (openErr == ENOENT || openErr == ENOTDIR)
                 l.absent = true;
@@ -549,7 +611,6 @@ struct Remover::State {
                           : openErr == EILSEQ ? undecodableReason()
                                               : errorText(openErr);
         }
-        return l;
     }
 };
 

@@ -167,8 +167,8 @@ private slots:
         QVERIFY(build(outer, reachLayout()));
         qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
         int made = 0;
-        auto removable = [&] {
-            const QString name = QString("root/Library/x/item %1").arg(made++);
+        auto removable = [&](const QString &folder) {
+            const QString name = QString("root/%1/item %2").arg(folder).arg(made++);
             return build(outer, {name + "=x"}) ? outer + '/' + name : QString();
         };
 
@@ -179,14 +179,18 @@ private slots:
                 path.replace("<outer>", outer);
                 if (mode == vex::RemoveMode::Recursive && !path.startsWith(outer))
                     continue;
-                const QString before = removable();
-                QVERIFY(remover.remove(before).gone);
-                QVERIFY(!exists(before));
-                const vex::RemoveReport r = remover.remove(path);
-                QCOMPARE(r.path, path);
-                QVERIFY2(!r.gone && !r.error.isEmpty(), qPrintable(c.first));
+                // Right after an item next to the refused name, and one a
+                // folder further down.
+                for (const QString &folder : {"Library", "Library/x"}) {
+                    const QString before = removable(folder);
+                    QVERIFY(remover.remove(before).gone);
+                    QVERIFY(!exists(before));
+                    const vex::RemoveReport r = remover.remove(path);
+                    QCOMPARE(r.path, path);
+                    QVERIFY2(!r.gone && !r.error.isEmpty(), qPrintable(c.first));
+                }
             }
-            const QString last = removable();
+            const QString last = removable("Library");
             QVERIFY(remover.remove(last).gone);
             QVERIFY(!exists(last));
         }
