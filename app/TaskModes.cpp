@@ -7,17 +7,7 @@ ModeOutcome runVolumeWatchMode()
     return ModeOutcome();
 }
 
-ModeOutcome runTrashMonitorMode()
-{
-    return ModeOutcome();
-}
-
 int runAutoUninstallerMode()
-{
-    return 0;
-}
-
-int runSchedulerNotificationMode()
 {
     return 0;
 }
