@@ -42,8 +42,11 @@ QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = Re
 
 /// Many removals one after another, each exactly as removePath would do it,
 /// without the set-up every single call repeats: the root is read once, the
-/// root folder stays open and the folders that are never removed are looked
-/// up once. The caller decides between items whether to go on.
+/// root folder stays open, the folders that are never removed are looked up
+/// once and a folder's spelling is checked once for a run of items in it. The
+/// folders above each item are still opened from the root for every item, so
+/// one swapped for a link between two items refuses the second. The caller
+/// decides between items whether to go on.
 class Remover
 {
 public:

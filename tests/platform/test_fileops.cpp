@@ -181,7 +181,7 @@ private slots:
                     continue;
                 // Right after an item next to the refused name, and one a
                 // folder further down.
-                for (const QString &folder : {"Library", "Library/x"}) {
+                for (const char *folder : {"Library", "Library/x"}) {
                     const QString before = removable(folder);
                     QVERIFY(remover.remove(before).gone);
                     QVERIFY(!exists(before));
