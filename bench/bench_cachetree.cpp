@@ -60,7 +60,7 @@ int main(int argc, char **argv)
         plain.clear();
         auto *group = new QTreeWidgetItem(&plain, QStringList{QStringLiteral("User Caches")});
         for (const ScanItemRecord *r = pUserCachesStart; r; r = r->pNext) {
-            const QString name = RecordText(r->wszName, r->dwNameBytes);
+            const QString name = RecordName(r);
             const QString path = RecordFullPath(r);
             const QString bytes = QString::number(r->llSize);
             QStringList cells;

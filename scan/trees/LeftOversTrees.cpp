@@ -58,13 +58,13 @@ public:
 
     /// Adds one finding's row and keeps every total in step with it.
     QTreeWidgetItem *add(const QString &name, const QString &path, qint64 bytes, bool preview, bool toolTip,
-                         const QString &shownName = QString())
+                         const QString &shownName = QString(), qint32 count = -1)
     {
         ResultRow::FileRow r;
         r.name = shownName.isNull() ? name : shownName;
         r.path = path;
         r.bytes = bytes;
-        r.count = TreeHelpers::EntryFileCount(path);
+        r.count = count >= 0 ? quint32(count) : TreeHelpers::EntryFileCount(path);
         r.category = m_kind.category;
         r.preview = preview;
         QTreeWidgetItem *item = ResultRow::MakeFileRow(row, r);
@@ -107,19 +107,20 @@ QTreeWidgetItem *recordGroup(TreeFrame &f, const TreeKind &kind, const ScanItemR
     if (!head)
         return nullptr;
     Group g(f, kind, title, rowId, treeBytes);
+    const QStringList keys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     for (const ScanItemRecord *r = head; r; r = r->pNext) {
-        const QString name = RecordText(r->wszName, r->dwNameBytes);
+        const QString name = RecordName(r);
         const QString path = RecordFullPath(r);
-        if (ignore == IgnoreTest::NameFirst && TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList))
+        if (ignore == IgnoreTest::NameFirst && TreeHelpers::IsIgnoreFile(name, keys))
             continue;
         if (!f.recordFrame())
             break;
-        if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), m_FileIgnoreMapList))
+        if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), keys))
             continue;
         if (nameAndPath)
-            g.add(name, path, r->llSize, true, false, name + QLatin1Char('\n') + path);
+            g.add(name, path, r->llSize, true, false, name + QLatin1Char('\n') + path, r->nFileCount);
         else
-            g.add(name, path, r->llSize, true, true);
+            g.add(name, path, r->llSize, true, true, QString(), r->nFileCount);
         if (progress)
             progress(g.rows);
     }

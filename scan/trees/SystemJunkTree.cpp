@@ -110,7 +110,7 @@ void buildListRows(TreeFrame &f, GroupState (&groups)[4])
             continue;
         GroupState &group = groups[g];
         ResultRow::FileRow row;
-        row.name = RecordText(r->wszName, r->dwNameBytes);
+        row.name = RecordName(r);
         row.path = RecordFullPath(r);
         row.bytes = r->llSize;
         row.count = r->wKind == JunkKindDownloads ? quint64(r->dwFileCount) : 1;

@@ -160,6 +160,13 @@ void TestResultTree::applicationLookup_data()
         << "/Users/u/Library/Safari/History.db/" << "Safari";
     QTest::newRow("no dot") << QStringList{"/Applications/Safari.app"} << "Safari" << "/Applications/Safari.app/"
                             << "Safari";
+    QTest::newRow("letter case") << QStringList{"/Applications/SAFARI.APP"} << "com.apple.safari"
+                                 << "/Applications/SAFARI.APP/" << "safari";
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("/Applications/Tool%1.app").arg(i);
+    QTest::newRow("one of many") << many << "com.example.tool42" << "/Applications/Tool42.app/" << "tool42";
+    QTest::newRow("no line of many") << many << "com.example.Editor" << "" << "com.example.Editor";
     QTest::newRow("dots only") << QStringList{"/Applications/Safari.app"} << "..." << "" << "...";
 }
 

@@ -13,8 +13,8 @@ class TestScanRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void textIsCutAt255Units_data();
-    void textIsCutAt255Units();
+    void textsAreKeptWhole_data();
+    void textsAreKeptWhole();
     void appendWalkAndEmpty();
     void getSizeCountsFilesNotLinks();
     void getSizeTotalsStayPerThread();
@@ -23,33 +23,26 @@ private slots:
     void listingRefusesNamesThatCannotBeJoined();
 };
 
-void TestScanRecords::textIsCutAt255Units_data()
+void TestScanRecords::textsAreKeptWhole_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("254") << QString(254, QLatin1Char('a')) << 254;
-    QTest::newRow("255") << QString(255, QLatin1Char('a')) << 255;
-    QTest::newRow("256") << QString(256, QLatin1Char('a')) << 255;
-    QTest::newRow("accents and CJK") << QStringLiteral("/Users/zoë/Library/Caches/日本") << 28;
-    // A character outside the BMP takes two units; the cut can split it.
-    QTest::newRow("surrogate split") << QString(254, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") << 255;
-    QTest::newRow("leading BOM kept") << QString(QChar(0xFEFF)) + QStringLiteral("x") << 2;
+    QTest::newRow("255") << QString(255, QLatin1Char('a'));
+    QTest::newRow("4000") << QString(4000, QLatin1Char('a'));
+    QTest::newRow("accents and CJK") << QStringLiteral("/Users/zoë/Library/Caches/日本");
+    QTest::newRow("surrogate at 255") << QString(254, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") + "b";
+    QTest::newRow("leading BOM kept") << QString(QChar(0xFEFF)) + QStringLiteral("x");
 }
 
-void TestScanRecords::textIsCutAt255Units()
+void TestScanRecords::textsAreKeptWhole()
 {
     QFETCH(QString, text);
-    QFETCH(int, stored);
     ScanItemRecord *head = nullptr, *tail = nullptr;
     ScanItemRecord *r = AppendRecord(head, tail);
-    FillRecord(r, 7, 1, text, text);
-    QCOMPARE(int(r->dwPathBytes), stored * 2);
-    QCOMPARE(int(r->dwNameBytes), stored * 2);
-    QCOMPARE(r->wszPath[stored], ushort(0));
-    QCOMPARE(r->wszPath[255], ushort(0));
-    QCOMPARE(RecordText(r->wszPath, r->dwPathBytes), text.left(stored));
-    // The row path is never the cut text, which could name an ancestor folder.
+    QCOMPARE(r->nFileCount, -1); // not counted until a worker says so
+    FillRecord(r, 7, 1, text, text + "n");
+    // A cut path could name an ancestor folder: the record holds all of it.
     QCOMPARE(RecordFullPath(r), text);
+    QCOMPARE(RecordName(r), text + "n");
     FreeRecordList(head, tail);
 }
 
