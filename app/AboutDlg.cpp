@@ -33,6 +33,14 @@ QString supportCode()
         return QStringLiteral("CN");
     return QStringLiteral("EN");
 }
+
+// The support link's name comes from the link plist: the label is as wide as
+// the layout gives or as the name needs, whichever is wider, never a cut name.
+void fitWidthToText(QLabel *label)
+{
+    if (label->width() < label->sizeHint().width())
+        label->resize(label->sizeHint().width(), label->height());
+}
 } // namespace
 
 AboutDlg::AboutDlg(QWidget *parent) : FramelessDialog(parent)
@@ -99,6 +107,7 @@ void AboutDlg::GetSUpport()
                           + QStringLiteral("\" style=\"color: white;\">") + link.first.toHtmlEscaped()
                           + QStringLiteral("</a>"));
     SupportLabel->show();
+    fitWidthToText(SupportLabel);
     connect(SupportLabel, SIGNAL(linkActivated(QString)), this, SLOT(BrowseForAbout(QString)));
 }
 
@@ -218,6 +227,7 @@ void AboutDlg::applyTable()
                           label_6,            label_7,     label,    line1,       line2,         m_pTitleLabel};
     for (int i = 0; i < 24 && i < m_table.size(); ++i)
         widgets[i]->setGeometry(m_table.at(i));
+    fitWidthToText(SupportLabel);
 }
 
 void AboutDlg::retranslateShell()

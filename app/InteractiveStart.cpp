@@ -46,13 +46,12 @@ void bringToFront(QWidget *window)
 
 bool readLauncherMarker(const QString &path)
 {
-    // A link planted in the shared folder must not start a scan.
-    if (isLink(path))
+    // Anyone can plant a file here: a link must not start a scan, a FIFO must
+    // not stall the start.
+    QByteArray text;
+    if (!vex::readFileNoFollow(path, 4096, &text))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray text = file.read(19);
+    text.truncate(19);
     const int end = text.indexOf('\0');
     if (end >= 0)
         text.truncate(end);
@@ -80,7 +79,7 @@ bool isAgreementAccepted(QSettings &agreement)
     return agreement.value(QStringLiteral("LicenseAgreement")).toString() == QLatin1String("Agree");
 }
 
-bool storeAgreement(QSettings &agreement)
+bool storeAgreement(vex::PlistSettings &agreement)
 {
     const QString path = agreement.fileName();
     if (isLink(path)) {
@@ -88,18 +87,21 @@ bool storeAgreement(QSettings &agreement)
         return false;
     }
     agreement.setValue(QStringLiteral("LicenseAgreement"), QStringLiteral("Agree"));
-    agreement.sync();
-    if (agreement.status() != QSettings::NoError)
+    // The write replaces the file by rename and never follows a link, so a
+    // link swapped in after the check above is refused too.
+    if (!agreement.sync())
         return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // An old record left with a looser mode gets 0644 back.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool modeSet = ::fchmod(fd, 0644) == 0;
+    struct stat st;
+    const bool modeSet = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0644) == 0;
     ::close(fd);
     return modeSet;
 }
 
-bool passAgreementGate(QSettings &agreement, const std::function<bool()> &askUser)
+bool passAgreementGate(vex::PlistSettings &agreement, const std::function<bool()> &askUser)
 {
     if (isAgreementAccepted(agreement))
         return true;

@@ -6,6 +6,9 @@
 
 class QSettings;
 class QWidget;
+namespace vex {
+class PlistSettings;
+}
 
 /// Decides whether the process comes to the front: not when the user setting
 /// "LaunchAsAgentApp" (our own settings, default false) is true. Returns the
@@ -15,7 +18,8 @@ bool CheckApp();
 void bringToFront(QWidget *window);
 
 /// True when the marker file holds "LaunchVexilonMac-1" up to its first zero
-/// byte or its 19th byte. A missing, unreadable or linked file is not set.
+/// byte or its 19th byte. A missing, unreadable or linked file, or one that is
+/// not a regular file, is not set.
 bool readLauncherMarker(const QString &path);
 /// Reads the marker into bScheduleLauncher, rewrites a set one as "-0" and
 /// deletes the file. Returns bScheduleLauncher.
@@ -27,10 +31,10 @@ QString agreementPlistPath();
 bool isAgreementAccepted(QSettings &agreement);
 /// Stores `LicenseAgreement` = "Agree" and saves it, mode 0644. Refuses (false,
 /// nothing written) when the file is a symbolic link.
-bool storeAgreement(QSettings &agreement);
+bool storeAgreement(vex::PlistSettings &agreement);
 /// The gate: true when the agreement was accepted before, or when `askUser`
 /// reports acceptance now (which is then stored).
-bool passAgreementGate(QSettings &agreement, const std::function<bool()> &askUser);
+bool passAgreementGate(vex::PlistSettings &agreement, const std::function<bool()> &askUser);
 /// Shows the licence agreement modally; true when the user pressed "I Agree".
 bool askLicenseAgreement();
 

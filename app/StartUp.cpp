@@ -40,6 +40,11 @@ int vexMain(int argc, char **argv)
     const bool noDisplay = runOffscreenWithoutDisplay();
     useFormFontResolution();
     QApplication app(argc, argv);
+    // The platform is chosen now. A program this process starts (the
+    // scheduled launcher's application) gets the environment of a normal
+    // start: without a display it must say so, not run unseen.
+    if (noDisplay)
+        qunsetenv("QT_QPA_PLATFORM");
     // Every window, from the licence dialog on, finds the same face for the
     // forms' "Helvetica Neue".
     addMacFontSubstitutes();

@@ -57,6 +57,19 @@ GlobalApp::Language languageOfFlags(const GlobalApp &app)
     return GlobalApp::English;
 }
 
+QLocale localeOf(GlobalApp::Language language)
+{
+    switch (language) {
+    case GlobalApp::German: return QLocale(QLocale::German, QLocale::Germany);
+    case GlobalApp::French: return QLocale(QLocale::French, QLocale::France);
+    case GlobalApp::Italian: return QLocale(QLocale::Italian, QLocale::Italy);
+    case GlobalApp::Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case GlobalApp::Japanese: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case GlobalApp::Chinese: return QLocale(QLocale::Chinese, QLocale::China);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
 QString translationFolderOf(GlobalApp::Language language)
 {
     return QStringLiteral("/Translation/") + QLatin1String(kCodes[language]);

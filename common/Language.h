@@ -4,6 +4,7 @@
 // window can switch without reading files.
 #include "common/GlobalApp.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +16,8 @@ void setLanguageFlags(GlobalApp &app, GlobalApp::Language language);
 /// The language of the flags, tested German, French, Italian, Spanish,
 /// Chinese, Japanese, else English.
 GlobalApp::Language languageOfFlags(const GlobalApp &app);
+/// The locale of the interface language, for day and month names and times.
+QLocale localeOf(GlobalApp::Language language);
 /// "/Translation/EN" ... "/Translation/CN".
 QString translationFolderOf(GlobalApp::Language language);
 /// Base names of the compiled translations: "qt_de" and "LANG_DE" ...

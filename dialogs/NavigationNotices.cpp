@@ -83,13 +83,21 @@ ScanMemoryBackPouUp::ScanMemoryBackPouUp(QWidget *parent) : PopupForm(parent)
 
 void ScanMemoryBackPouUp::ScanMemoryBackPouUpGeometry()
 {
-    const PasswordLayout *l = layoutFor(passwordLayouts, popupLanguage());
-    if (!l)
-        return;
-    setFixedSize(l->dialog);
-    CancelButton->setGeometry(l->cancel);
-    StartButton->setGeometry(l->start);
-    label_2->setFixedHeight(l->messageHeight);
+    // Languages without a table keep the form's sizes.
+    const PasswordLayout form{popupLanguage(), size(), CancelButton->geometry(), StartButton->geometry(),
+                              label_2->height()};
+    const PasswordLayout *found = layoutFor(passwordLayouts, popupLanguage());
+    const PasswordLayout *l = found ? found : &form;
+    // The message is never cut: where its lines need more than the layout
+    // gives, the message grows and the buttons and the dialog move down.
+    const int message = qMax(l->messageHeight, label_2->heightForWidth(label_2->width()));
+    const int grow = qMax(0, label_2->y() + message + 8 - l->start.y());
+    setFixedSize(l->dialog + QSize(0, grow));
+    if (grow > 0)
+        move(x(), y() - grow / 2);   // still centred
+    CancelButton->setGeometry(l->cancel.translated(0, grow));
+    StartButton->setGeometry(l->start.translated(0, grow));
+    label_2->setFixedHeight(message);
 }
 
 ScanUninstallerBackPouUp::ScanUninstallerBackPouUp(QWidget *parent) : PopupForm(parent)

@@ -132,7 +132,8 @@ std::vector<ApfsNode> parseApfsList(const QStringList &lines)
                 v = removeAll(removeAll(v, QStringLiteral("Capacity Available:")), QStringLiteral("Capacity Not Allocated:"));
                 freeText = v.trimmed().remove(QLatin1Char('|')).simplified();
             } else if (l.contains(QLatin1String("APFS Physical Store Disk: "))) {
-                store = removeAll(l, QStringLiteral("APFS Physical Store Disk: ")).remove(QLatin1Char('|')).trimmed();
+                // A Fusion store reads "disk0s2 (Main, "Faster" Disk Use)": the identifier is the first word.
+                store = words(removeAll(l, QStringLiteral("APFS Physical Store Disk: ")).remove(QLatin1Char('|'))).value(0);
             } else if (l.contains(QLatin1String("Volume disk")) || l.contains(QLatin1String("No Volumes"))) {
                 ApfsNode node;
                 const QStringList w = words(l);
@@ -650,8 +651,7 @@ QString physicalStore(const QStringList &lines)
     QString store;
     for (const QString &l : lines)
         if (l.contains(QLatin1String("APFS Physical Store Disk:")))
-            store = QString(l).remove(QStringLiteral("APFS Physical Store Disk:")).remove(QLatin1Char('|'))
-                        .remove(QLatin1Char(' '));
+            store = words(QString(l).remove(QStringLiteral("APFS Physical Store Disk:")).remove(QLatin1Char('|'))).value(0);
     return checkedBsdName(store);
 }
 

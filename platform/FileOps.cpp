@@ -1,14 +1,22 @@
 #include "platform/FileOps.h"
 
+#include "platform/FolderStack.h"
 #include "platform/Paths.h"
+#include "platform/Scratch.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -68,6 +76,16 @@ SplitPath splitAbsolute(const QString &path)
     }
     if (!path.startsWith(QLatin1Char('/'))) {
         s.reason = QStringLiteral("relative path");
+        return s;
+    }
+    // A NUL ends the name the system sees, so the checks below would look at
+    // another path than the one removed.
+    if (path.contains(QChar(0))) {
+        s.reason = QStringLiteral("path holds a NUL character");
+        return s;
+    }
+    if (QFile::decodeName(QFile::encodeName(path)) != path) {
+        s.reason = QStringLiteral("path cannot be spelled in the file-system encoding");
         return s;
     }
     for (const QString &c : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -136,13 +154,182 @@ QString refusalBySpelling(const SplitPath &s)
 }
 
 
-/// One open folder of the walk and the names still to remove in it.
-struct Frame {
-    Fd fd;
-    QByteArray nameInParent;
-    std::vector<QByteArray> names;
-    size_t next = 0;
+/// Where a removal may act: below the root, or inside the program's private
+/// folder. `rest` is the path below that folder.
+struct Area {
+    QString folder;
+    QStringList rest;
 };
+
+QMutex g_extraAreasLock;
+QStringList g_extraAreas;
+
+bool areaFor(const SplitPath &s, Area &area)
+{
+    const QString clean = joinAbsolute(s.parts);
+    const QString root = rootFolder();
+    auto under = [&](const QString &folder) {
+        if (folder.isEmpty())
+            return false;
+        if (folder == QLatin1String("/")) {
+            area = {folder, s.parts};
+            return true;
+        }
+        if (!clean.startsWith(folder + QLatin1Char('/')))
+            return false;
+        area = {folder, clean.mid(folder.size() + 1).split(QLatin1Char('/'))};
+        return true;
+    };
+    if (under(root) || under(scratchDir()))
+        return true;
+    QMutexLocker lock(&g_extraAreasLock);
+    for (const QString &folder : qAsConst(g_extraAreas))
+        if (under(folder))
+            return true;
+    return false;
+}
+
+QString outsideReason()
+{
+    return QStringLiteral("the path is outside the root folder");
+}
+
+/// True when the folder holds a name that is not valid in the file-system
+/// encoding but reads as `name` once decoded: such a file is still there even
+/// though `name` itself is not.
+bool hasUndecodableTwin(int dirFd, const QString &name)
+{
+    if (!name.contains(QChar(QChar::ReplacementCharacter)))
+        return false;
+    const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR *d = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!d) {
+        if (copy >= 0)
+            ::close(copy);
+        return true; // cannot tell: don't claim it is gone
+    }
+    const QByteArray spelled = QFile::encodeName(name);
+    bool found = false;
+    while (struct dirent *e = ::readdir(d)) {
+        const QByteArray raw(e->d_name);
+        if (raw != spelled && QFile::decodeName(raw) == name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+/// Opens the folder `parts` below the open folder `baseFd` without following a
+/// link at any step. On failure returns -1 with `err`: ELOOP for a link among
+/// the folders, EILSEQ for a missing folder whose name only matches a name on
+/// disk that is not valid in the file-system encoding.
+int openBeneath(int baseFd, const QStringList &parts, int &err)
+{
+    bool suspectName = false;
+    for (const QString &p : parts)
+        suspectName = suspectName || p.contains(QChar(QChar::ReplacementCharacter));
+#ifdef SYS_openat2
+    if (!parts.isEmpty()) {
+        struct open_how how = {};
+        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const QByteArray rel = QFile::encodeName(parts.join(QLatin1Char('/')));
+        const long fd = ::syscall(SYS_openat2, baseFd, rel.constData(), &how, sizeof how);
+        if (fd >= 0)
+            return int(fd);
+        err = errno;
+        if (err == ELOOP || err == EACCES || (err == ENOENT && !suspectName))
+            return -1;
+        // Otherwise (a last folder that is a link or a file, no openat2, a
+        // race, a name too long to spell) one step at a time, which tells.
+    }
+#endif
+    Fd cur(::fcntl(baseFd, F_DUPFD_CLOEXEC, 0));
+    if (!cur.valid()) {
+        err = errno;
+        return -1;
+    }
+    for (const QString &part : parts) {
+        const QByteArray name = QFile::encodeName(part);
+        const int next = ::openat(cur.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            err = errno;
+            struct stat st;
+            if ((err == ELOOP || err == ENOTDIR)
+                && ::fstatat(cur.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                err = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+            else if (err == ENOENT && hasUndecodableTwin(cur.get(), part))
+                err = EILSEQ;
+            return -1;
+        }
+        cur = Fd(next);
+    }
+    return cur.release();
+}
+
+QString linkAboveReason()
+{
+    return QStringLiteral("a folder above the item is a symbolic link");
+}
+
+QString undecodableReason()
+{
+    return QStringLiteral("a name on disk is not valid in the file-system encoding");
+}
+
+/// What one entry is, and on which mount it lies.
+struct Node {
+    int err = 0;
+    mode_t mode = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    quint64 mount = 0;
+    bool haveMount = false;
+    bool mountRoot = false;
+};
+
+/// Looks at `name` in `dirFd` (at `dirFd` itself for ""), never through a link.
+Node lookAt(int dirFd, const char *name)
+{
+    Node n;
+    struct statx sx;
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
+    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx) != 0) {
+        n.err = errno;
+        return n;
+    }
+    n.mode = sx.stx_mode;
+    n.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    n.ino = sx.stx_ino;
+    if (sx.stx_mask & STATX_MNT_ID) {
+        n.mount = sx.stx_mnt_id;
+        n.haveMount = true;
+    } else {
+        // Older kernels: the mount id comes with a file handle.
+        struct {
+            struct file_handle h;
+            unsigned char bytes[MAX_HANDLE_SZ];
+        } fh;
+        fh.h.handle_bytes = MAX_HANDLE_SZ;
+        int mountId = 0;
+        if (::name_to_handle_at(dirFd, name, &fh.h, &mountId, name[0] ? 0 : AT_EMPTY_PATH) == 0) {
+            n.mount = quint64(mountId);
+            n.haveMount = true;
+        }
+    }
+    if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+        n.mountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return n;
+}
+
+/// A folder that another file system, or a bind mount of the same one, is
+/// mounted on: its contents belong to that mount, not to the item.
+bool onOtherMount(const Node &n, const Node &home)
+{
+    return n.mountRoot || n.dev != home.dev || (n.haveMount && home.haveMount && n.mount != home.mount);
+}
 
 bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 {
@@ -179,9 +366,10 @@ bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 
 /// Removes what `name` in the folder `parentFd` is, without following a link at
 /// any level. Every step is relative to an open folder, so a folder swapped
-/// for a link during the walk cannot lead it elsewhere. Folders on another
-/// device (mount points) are not entered. Returns 0 or the first errno.
-int removeTree(int parentFd, const QByteArray &topName, dev_t device)
+/// for a link during the walk cannot lead it elsewhere. A folder on another
+/// mount than the item's parent (`home`) is not entered. Only a few folders
+/// are open at a time, whatever the depth. Returns 0 or the first errno.
+int removeTree(int parentFd, const QByteArray &topName, const Node &home)
 {
     int firstErr = 0;
     auto note = [&firstErr](int e) {
@@ -189,30 +377,37 @@ int removeTree(int parentFd, const QByteArray &topName, dev_t device)
             firstErr = e;
     };
 
-    // Removes a non-folder, or opens a folder for the walk. Returns true and
-    // fills `frame` when there is a folder to walk.
-    auto enter = [&](int dirFd, const QByteArray &name, Frame &frame) -> bool {
-        struct stat st;
-        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                note(errno);
+    struct Level {
+        QByteArray nameInParent;
+        std::vector<QByteArray> names;
+        size_t next = 0;
+    };
+    std::vector<Level> levels;
+    FolderStack folders;
+
+    // Removes a non-folder, or opens a folder and reads its names for the
+    // walk. Returns true when a folder was added to the walk.
+    auto enter = [&](int dirFd, const QByteArray &name) -> bool {
+        const Node st = lookAt(dirFd, name.constData());
+        if (st.err != 0) {
+            if (st.err != ENOENT)
+                note(st.err);
             return false;
         }
-        if (!S_ISDIR(st.st_mode)) {
+        if (!S_ISDIR(st.mode)) {
             if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
                 note(errno);
             return false;
         }
-        if (st.st_dev != device) {
+        if (onOtherMount(st, home)) {
             note(EBUSY);
             return false;
         }
-        const int fd = ::openat(dirFd, name.constData(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             const int e = errno;
             if (e == ELOOP || e == ENOTDIR) {
-                // Swapped for a link or file since fstatat: remove it as such.
+                // Swapped for a link or file since the look: remove it as such.
                 if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
                     note(errno);
             } else if (e == EACCES) {
@@ -224,56 +419,103 @@ int removeTree(int parentFd, const QByteArray &topName, dev_t device)
             }
             return false;
         }
-        frame.fd = Fd(fd);
         struct stat opened;
-        if (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+        if (::fstat(fd, &opened) != 0 || opened.st_dev != st.dev || opened.st_ino != st.ino) {
             // Replaced by another folder in between: leave it alone.
+            ::close(fd);
             note(EBUSY);
             return false;
         }
-        frame.nameInParent = name;
+        if (!folders.push(fd)) {
+            note(EIO);
+            return false;
+        }
+        Level level;
+        level.nameInParent = name;
         int err = 0;
-        if (!readNames(fd, frame.names, err))
+        if (!readNames(folders.top(), level.names, err))
             note(err);
+        levels.push_back(std::move(level));
         return true;
     };
 
-    std::vector<Frame> stack;
-    {
-        Frame top;
-        if (!enter(parentFd, topName, top))
-            return firstErr;
-        stack.push_back(std::move(top));
-    }
+    if (!enter(parentFd, topName))
+        return firstErr;
     // Depth-first with an explicit stack: deep trees don't grow the call stack.
-    while (!stack.empty()) {
-        Frame &f = stack.back();
-        if (f.next < f.names.size()) {
-            const QByteArray name = f.names[f.next++];
-            Frame child;
-            if (enter(f.fd.get(), name, child))
-                stack.push_back(std::move(child));
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        if (level.next < level.names.size()) {
+            const QByteArray name = level.names[level.next++];
+            enter(folders.top(), name);
             continue;
         }
-        const QByteArray name = f.nameInParent;
-        stack.pop_back();
-        const int dirFd = stack.empty() ? parentFd : stack.back().fd.get();
+        const QByteArray name = level.nameInParent;
+        levels.pop_back();
+        if (!folders.pop()) {
+            // The folder above was moved away meanwhile: stop rather than guess.
+            note(EBUSY);
+            return firstErr;
+        }
+        const int dirFd = levels.empty() ? parentFd : folders.top();
         if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
             note(errno);
     }
     return firstErr;
 }
 
+/// The folder that holds an item, opened from the root without passing a
+/// link, and the item's name in it.
+struct Located {
+    Fd parent;
+    QString itemName;
+    QByteArray name;
+    QString error; ///< why the item is refused
+    bool absent = false;
+};
+
+Located locate(const QString &path)
+{
+    Located l;
+    const SplitPath s = splitAbsolute(path);
+    l.error = refusalBySpelling(s);
+    if (!l.error.isEmpty())
+        return l;
+    Area area;
+    if (!areaFor(s, area)) {
+        l.error = outsideReason();
+        return l;
+    }
+    // The root (or private folder) is taken as configured; everything below
+    // it is reached one folder at a time, never through a link.
+    Fd baseFd(::open(QFile::encodeName(area.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!baseFd.valid()) {
+        l.error = errorText(errno);
+        return l;
+    }
+    l.itemName = area.rest.last();
+    l.name = QFile::encodeName(l.itemName);
+    int openErr = 0;
+    l.parent = Fd(openBeneath(baseFd.get(), area.rest.mid(0, area.rest.size() - 1), openErr));
+    if (!l.parent.valid()) {
+        if (openErr == ENOENT || openErr == ENOTDIR)
+            l.absent = true;
+        else
+            l.error = openErr == ELOOP    ? linkAboveReason()
+                      : openErr == EILSEQ ? undecodableReason()
+                                          : errorText(openErr);
+    }
+    return l;
+}
+
 } // namespace
 
 QString refuseRemovalReason(const QString &path)
 {
-    const SplitPath s = splitAbsolute(path);
-    const QString reason = refusalBySpelling(s);
-    if (!reason.isEmpty())
-        return reason;
+    const Located l = locate(path);
+    if (!l.error.isEmpty() || l.absent)
+        return l.error;
     struct stat st;
-    if (::lstat(QFile::encodeName(joinAbsolute(s.parts)).constData(), &st) == 0 && isProtectedFolder(st))
+    if (::fstatat(l.parent.get(), l.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && isProtectedFolder(st))
         return protectedReason();
     return QString();
 }
@@ -282,29 +524,24 @@ RemoveReport removePath(const QString &path, RemoveMode mode)
 {
     RemoveReport r;
     r.path = path;
-    const SplitPath s = splitAbsolute(path);
-    r.error = refusalBySpelling(s);
+    Located l = locate(path);
+    r.error = l.error;
     if (!r.error.isEmpty())
         return r;
-
-    const QByteArray parent = QFile::encodeName(joinAbsolute(s.parts.mid(0, s.parts.size() - 1)));
-    const QByteArray name = QFile::encodeName(s.parts.last());
-    // The folders above the item are followed as the caller spelled them; the
-    // item itself never is.
-    Fd parentFd(::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parentFd.valid()) {
-        const int e = errno;
-        if (e == ENOENT || e == ENOTDIR) {
-            r.gone = true;
-            return r;
-        }
-        r.error = errorText(e);
+    if (l.absent) {
+        r.gone = true;
         return r;
     }
+    const Fd parentFd = std::move(l.parent);
+    const QByteArray &name = l.name;
     struct stat st;
     if (::fstatat(parentFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int e = errno;
         if (e == ENOENT) {
+            if (hasUndecodableTwin(parentFd.get(), l.itemName)) {
+                r.error = undecodableReason();
+                return r;
+            }
             r.gone = true;
             return r;
         }
@@ -325,13 +562,10 @@ RemoveReport removePath(const QString &path, RemoveMode mode)
         if (::unlinkat(parentFd.get(), name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
             err = errno;
     } else {
-        // A folder on another device than its parent is a mount point: its
+        // A folder on another mount than its parent is a mount point: its
         // volume's contents are not part of the item.
-        struct stat parentSt;
-        if (::fstat(parentFd.get(), &parentSt) != 0)
-            err = errno;
-        else
-            err = removeTree(parentFd.get(), name, parentSt.st_dev);
+        const Node home = lookAt(parentFd.get(), "");
+        err = home.err != 0 ? home.err : removeTree(parentFd.get(), name, home);
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -449,6 +683,184 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode,
 bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode, QString *error)
 {
     return writeAtomically(path, data, mode, error, true);
+}
+
+bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode)
+{
+    auto fail = [&](int e, const QString &why) {
+        if (error)
+            *error = why;
+        if (errorCode)
+            *errorCode = e;
+        return false;
+    };
+    data->clear();
+    const QByteArray bytes = QFile::encodeName(path);
+    if (path.isEmpty() || bytes.contains('\0'))
+        return fail(EINVAL, QStringLiteral("not a usable path"));
+    // O_NONBLOCK: a FIFO or a device planted at the path never stalls the open.
+    Fd fd(::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return fail(errno, errno == ELOOP ? QStringLiteral("the file is a symbolic link") : errorText(errno));
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(errno, errorText(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(EINVAL, QStringLiteral("not a regular file"));
+    if (st.st_size > maxBytes)
+        return fail(EFBIG, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
+    // The file may grow while it is read; never more than maxBytes.
+    data->resize(int(st.st_size));
+    qint64 got = 0;
+    for (;;) {
+        if (got == data->size()) {
+            if (got >= maxBytes + 1)
+                break;
+            data->resize(int(qMin<qint64>(maxBytes + 1, got + 4096)));
+        }
+        const ssize_t n = ::read(fd.get(), data->data() + got, size_t(data->size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int e = errno;
+            data->clear();
+            return fail(e, errorText(e));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > maxBytes) {
+        data->clear();
+        return fail(EFBIG, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
+    }
+    data->resize(int(got));
+    if (errorCode)
+        *errorCode = 0;
+    return true;
+}
+
+namespace {
+
+bool copyTreeAt(int fromParent, const QByteArray &name, int toParent, const QString &shown, QString *error)
+{
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = shown + QStringLiteral(": ") + why;
+        return false;
+    };
+    struct stat st;
+    if (::fstatat(fromParent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errorText(errno));
+    const mode_t mode = (st.st_mode & 0755) | 0600;
+    if (S_ISREG(st.st_mode)) {
+        Fd in(::openat(fromParent, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!in.valid())
+            return failed(errorText(errno));
+        Fd out(::openat(toParent, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!out.valid())
+            return failed(errorText(errno));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return failed(errorText(errno));
+            if (n == 0)
+                break;
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(out.get(), buffer + done, size_t(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    return failed(errorText(errno));
+                done += w;
+            }
+        }
+        if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)
+            return failed(errorText(errno));
+        return true;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return failed(QStringLiteral("not a regular file or folder"));
+    if (::mkdirat(toParent, name.constData(), 0700) != 0)
+        return failed(errorText(errno));
+    Fd from(::openat(fromParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd to(::openat(toParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!from.valid() || !to.valid())
+        return failed(errorText(errno));
+    std::vector<QByteArray> names;
+    int err = 0;
+    if (!readNames(from.get(), names, err))
+        return failed(errorText(err));
+    for (const QByteArray &child : names)
+        if (!copyTreeAt(from.get(), child, to.get(), shown + QLatin1Char('/') + QFile::decodeName(child), error))
+            return false;
+    if (::fchmod(to.get(), (st.st_mode & 0755) | 0700) != 0)
+        return failed(errorText(errno));
+    return true;
+}
+
+} // namespace
+
+bool copyTreeNoLinks(const QString &from, const QString &to, QString *error)
+{
+    const QFileInfo src(from), dst(to);
+    if (!src.isAbsolute() || !dst.isAbsolute() || src.fileName().isEmpty() || dst.fileName().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("copy needs two absolute paths");
+        return false;
+    }
+    Fd fromParent(::open(QFile::encodeName(src.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd toParent(::open(QFile::encodeName(dst.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fromParent.valid() || !toParent.valid()) {
+        if (error)
+            *error = errorText(errno);
+        return false;
+    }
+    const QByteArray fromName = QFile::encodeName(src.fileName());
+    const QByteArray toName = QFile::encodeName(dst.fileName());
+    struct stat st;
+    if (::fstatat(fromParent.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) {
+        if (error)
+            *error = from + QStringLiteral(": not a folder");
+        return false;
+    }
+    // Copy under the source's name into a fresh folder of the target's name.
+    if (::mkdirat(toParent.get(), toName.constData(), 0700) != 0) {
+        if (error)
+            *error = to + QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    Fd toDir(::openat(toParent.get(), toName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fromDir(::openat(fromParent.get(), fromName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!toDir.valid() || !fromDir.valid()) {
+        if (error)
+            *error = errorText(errno);
+        return false;
+    }
+    std::vector<QByteArray> names;
+    int err = 0;
+    if (!readNames(fromDir.get(), names, err)) {
+        if (error)
+            *error = errorText(err);
+        return false;
+    }
+    for (const QByteArray &child : names)
+        if (!copyTreeAt(fromDir.get(), child, toDir.get(), from + QLatin1Char('/') + QFile::decodeName(child), error))
+            return false;
+    return ::fchmod(toDir.get(), (st.st_mode & 0755) | 0700) == 0;
+}
+
+void allowRemovalBelow(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!QDir::isAbsolutePath(clean) || clean == QLatin1String("/"))
+        return;
+    QMutexLocker lock(&g_extraAreasLock);
+    if (!g_extraAreas.contains(clean))
+        g_extraAreas << clean;
 }
 
 } // namespace vex

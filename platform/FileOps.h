@@ -22,11 +22,18 @@ enum class RemoveMode {
 };
 
 /// Empty when a removal of this path is allowed; otherwise the reason (empty or
-/// relative path, "/", the root of VEXILON_ROOT itself, a ".." component).
+/// relative path, "/", the root of VEXILON_ROOT itself or a folder above it, a
+/// "." or ".." component, a NUL character, a path that the file-system encoding
+/// cannot spell, a place outside the root and the program's private folder).
 QString refuseRemovalReason(const QString &path);
 
-/// Removes one item. Uses lstat: a link is removed as a link and never
-/// descended into.
+/// Removes one item. The folders above it are reached from the root one at a
+/// time and never through a link (a link among them refuses the item); the
+/// item itself is taken with lstat: a link is removed as a link and never
+/// descended into. A recursive removal does not enter another mount (a bind
+/// mount of the same file system included) and keeps only a few folders open,
+/// however deep the tree. Reports gone only when nothing is left under the
+/// name, nor under a name on disk that merely decodes to it.
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
@@ -43,5 +50,21 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode 
 /// A folder that is a link is still refused.
 bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
                          QString *error = nullptr);
+
+/// Reads a file that another user could have planted (shared folders, /var/tmp,
+/// other applications' bundles): opened without following a link at the last
+/// component and without blocking, read only when fstat shows a regular file of
+/// at most maxBytes. A missing file is an error with errorCode ENOENT.
+bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
+                      int *errorCode = nullptr);
+/// Copies the folder `from` to `to` (which must not exist yet): folders and
+/// regular files only, modes kept without group/other write and set-id bits.
+/// A link or any other kind of item refuses the copy. On failure `error` says
+/// why and what was copied so far is left for the caller to remove.
+bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);
+
+/// Lets removals reach below one more folder besides the root and the private
+/// folder: the folder that holds the program's own bundle, for an update.
+void allowRemovalBelow(const QString &folder);
 
 } // namespace vex

@@ -79,4 +79,38 @@ QString unmapPath(const QString &hostPath)
     return hostPath;
 }
 
+QString displayPath(const QString &hostPath)
+{
+    if (hasMappedRoot())
+        return unmapPath(hostPath);
+    if (isUnder(hostPath, QLatin1String("/root")))
+        return QStringLiteral("/private/var/root") + hostPath.mid(5);
+    if (isUnder(hostPath, QLatin1String("/home")))
+        return QStringLiteral("/Users") + hostPath.mid(5);
+    return hostPath;
+}
+
+QString resolvedUnderRoot(const QString &hostPath)
+{
+    if (hostPath.isEmpty())
+        return QString();
+    const QString root = rootFolder();
+    const QString real = QFileInfo(hostPath).canonicalFilePath();
+    if (real.isEmpty())
+        return QString();
+    if (root == QLatin1String("/"))
+        return real;
+    // The root's own spelling may pass through links; compare resolved forms.
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    if (realRoot.isEmpty())
+        return QString();
+    if (real == realRoot)
+        return root;
+    if (realRoot == QLatin1String("/"))
+        return root + real;
+    if (real.startsWith(realRoot + QLatin1Char('/')))
+        return root + real.mid(realRoot.size());
+    return QString();
+}
+
 } // namespace vex

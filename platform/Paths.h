@@ -15,7 +15,15 @@ bool hasMappedRoot();
 /// is "/root". ".." components are resolved first, so the result never leaves
 /// the root.
 QString macPath(const QString &absoluteMacPath);
+/// The path `hostPath` names once every link in it is resolved, spelled from
+/// the root as rootFolder() spells it, so no link is left in it below the
+/// root. Empty when it does not exist or resolves outside the root.
+QString resolvedUnderRoot(const QString &hostPath);
 /// The reverse of macPath for paths under the root; others come back unchanged.
 QString unmapPath(const QString &hostPath);
+/// The path as a user of the Mac would see it, for texts on screen only:
+/// the root's prefix taken off, and with the root "/" the Linux home
+/// folders shown as the macOS ones.
+QString displayPath(const QString &hostPath);
 
 } // namespace vex

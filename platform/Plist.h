@@ -16,14 +16,51 @@ namespace vex {
 /// The registered plist format; registers it on first use (any thread).
 QSettings::Format plistFormat();
 
+namespace detail {
+/// The private working copy a PlistSettings reads and writes; filled from the
+/// file before the settings object is built.
+struct PlistMirror {
+    explicit PlistMirror(const QString &path);
+    ~PlistMirror();
+    PlistMirror(const PlistMirror &) = delete;
+    PlistMirror &operator=(const PlistMirror &) = delete;
+    void refresh();
+    bool push();
+    QString path;   ///< the plist file
+    QString mirror; ///< its working copy in the private folder
+};
+} // namespace detail
+
+/// Settings in a plist file. The file itself is only ever read without
+/// following a link or blocking (it may have been planted), and written as a
+/// whole through the file-operations module: temporary file, rename, a link
+/// at the path refused. QSettings works on a private copy in between.
+class PlistSettings : private detail::PlistMirror, public QSettings
+{
+public:
+    explicit PlistSettings(const QString &path);
+    ~PlistSettings() override;
+    /// The plist file (QSettings::fileName() names the private copy).
+    QString fileName() const { return path; }
+    /// Saves pending changes to the file. False when the write was refused or
+    /// failed; the file is then as it was.
+    bool sync();
+
+protected:
+    bool event(QEvent *event) override;
+};
+
 /// Opens a plist file as settings in the plist format. Every place that opens
 /// a plist "in the native format" goes through here.
-std::unique_ptr<QSettings> openPlist(const QString &path);
+std::unique_ptr<PlistSettings> openPlist(const QString &path);
 
 /// Format callbacks; exposed for tests. A device that holds no valid plist
 /// makes readPlistDevice return false and leaves the map empty.
 bool readPlistDevice(QIODevice &device, QSettings::SettingsMap &map);
 bool writePlistDevice(QIODevice &device, const QSettings::SettingsMap &map);
+
+/// Files nested deeper than this many containers read as invalid.
+constexpr int kMaxPlistDepth = 512;
 
 /// Whole-file access for files whose root is not a flat dictionary of settings
 /// (arrays of dictionaries, launch agents). Keys and texts are kept as stored

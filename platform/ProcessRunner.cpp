@@ -153,8 +153,10 @@ QString resolveTool(const QString &name)
     return QStandardPaths::findExecutable(bare);
 }
 
-RunResult runTool(const QString &program, const QStringList &args, Channels channels, int timeoutMs,
-                  const QByteArray &standardInput)
+namespace {
+
+RunResult runChild(const QString &program, const QStringList &args, Channels channels, int timeoutMs,
+                   const QByteArray &standardInput, const QString &outputFile)
 {
     RunResult r;
     const QString path = resolveTool(program);
@@ -171,6 +173,11 @@ RunResult runTool(const QString &program, const QStringList &args, Channels chan
     GroupProcess p;
     p.setProcessChannelMode(channels == Channels::Merged ? QProcess::MergedChannels
                                                          : QProcess::SeparateChannels);
+    if (!outputFile.isEmpty()) {
+        p.setStandardOutputFile(outputFile, QIODevice::Truncate);
+        if (channels == Channels::Separate)
+            p.setStandardErrorFile(QProcess::nullDevice());
+    }
     p.start(path, args);
     if (!p.waitForStarted(-1)) {
         qWarning("runTool: %s did not start: %s", qPrintable(path), qPrintable(p.errorString()));
@@ -201,11 +208,29 @@ RunResult runTool(const QString &program, const QStringList &args, Channels chan
 
     r.crashed = !r.timedOut && p.exitStatus() == QProcess::CrashExit;
     r.exitCode = (r.crashed || r.timedOut) ? -1 : p.exitCode();
-    r.rawOut = p.readAllStandardOutput();
-    r.out = splitLines(r.rawOut);
-    if (channels == Channels::Separate)
+    if (outputFile.isEmpty()) {
+        r.rawOut = p.readAllStandardOutput();
+        r.out = splitLines(r.rawOut);
+    }
+    if (channels == Channels::Separate && outputFile.isEmpty())
         r.err = splitLines(p.readAllStandardError());
     return r;
+}
+
+} // namespace
+
+RunResult runTool(const QString &program, const QStringList &args, Channels channels, int timeoutMs,
+                  const QByteArray &standardInput)
+{
+    return runChild(program, args, channels, timeoutMs, standardInput, QString());
+}
+
+RunResult runToolToFile(const QString &program, const QStringList &args, const QString &outputFile,
+                        Channels channels, int timeoutMs)
+{
+    if (outputFile.isEmpty())
+        return RunResult();
+    return runChild(program, args, channels, timeoutMs, QByteArray(), outputFile);
 }
 
 bool startDetachedTool(const QString &program, const QStringList &args, qint64 *pid)

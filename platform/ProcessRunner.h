@@ -39,6 +39,13 @@ RunResult runTool(const QString &program, const QStringList &args,
                   Channels channels = Channels::Separate, int timeoutMs = 300000,
                   const QByteArray &standardInput = QByteArray());
 
+/// Runs a program to its end like runTool, with its standard output (both
+/// channels when merged) written to `outputFile` as it comes, so another
+/// thread can read the file while the program runs. Separate standard error
+/// is thrown away. The file is created or truncated first.
+RunResult runToolToFile(const QString &program, const QStringList &args, const QString &outputFile,
+                        Channels channels = Channels::Separate, int timeoutMs = -1);
+
 /// Starts a program that outlives us; nothing is read from it.
 bool startDetachedTool(const QString &program, const QStringList &args, qint64 *pid = nullptr);
 

@@ -33,6 +33,8 @@ static QString text(const ushort *field, quint32 bytes, int capacity)
 BlackList *makeRecord(const QString &name, const QString &identifier, const QString &path)
 {
     auto *r = static_cast<BlackList *>(std::calloc(1, sizeof(BlackList)));
+    if (!r)
+        return nullptr;
     r->dwAppPathLength = fill(r->wszAppPath, path, 256, 512);
     r->dwBundleIdentifierLength = fill(r->wszBundleIdentifier, identifier, 256, 512);
     r->dwAppNameLength = fill(r->wszAppName, name, 128, 255);
@@ -53,17 +55,25 @@ QList<BlackList *> readListFile(const QString &file, bool applyNameRule)
         QString name = s->value(QStringLiteral("AppName")).toString();
         if (applyNameRule)
             name = nameRule(name);
-        out << makeRecord(name, s->value(QStringLiteral("BundleIdentifier")).toString(),
-                          s->value(QStringLiteral("AppPath")).toString());
+        // A record that cannot be allocated is left out.
+        if (BlackList *r = makeRecord(name, s->value(QStringLiteral("BundleIdentifier")).toString(),
+                                      s->value(QStringLiteral("AppPath")).toString()))
+            out << r;
     }
     s->endArray();
     return out;
 }
 
-void loadBlackListItems(const QString &fixedFile, const QString &userFile)
+void freeBlackListItems()
 {
     for (BlackList *r : qAsConst(BlackListItems))
         std::free(r);
+    BlackListItems.clear();
+}
+
+void loadBlackListItems(const QString &fixedFile, const QString &userFile)
+{
+    freeBlackListItems();
     BlackListItems = readListFile(fixedFile, false) + readListFile(userFile, true);
 }
 

@@ -23,8 +23,11 @@ QString recordPath(const BlackList *r);
 /// Slots of one list file, in slot order (emptied slots included, as
 /// records with an empty name); `applyNameRule` for the user list.
 QList<BlackList *> readListFile(const QString &file, bool applyNameRule);
-/// Fills BlackListItems from the fixed list and then the user list.
+/// Fills BlackListItems from the fixed list and then the user list; missing
+/// files count as empty lists. The old records are freed first.
 void loadBlackListItems(const QString &fixedFile, const QString &userFile);
+/// Frees every record of BlackListItems and empties the list.
+void freeBlackListItems();
 /// Takes out and releases the first record of that name whose identifier is
 /// empty or equal to `identifier`.
 void removeFirst(const QString &name, const QString &identifier);

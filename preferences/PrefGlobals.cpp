@@ -1,5 +1,7 @@
 #include "preferences/PrefGlobals.h"
 
+#include <QWidget>
+
 qint64 dwSetSizeOfLargeFiles = 0;
 qint64 dwSetDateOfLargeFiles = 0;
 qint64 dwDuplicateFileSize = 0;
@@ -32,3 +34,14 @@ std::function<QString(QWidget *, const QString &, const QString &)> chooseFolder
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseFile;
 std::function<void(QWidget *)> checkForUpdate;
 } // namespace prefhooks
+
+void handOverToCleanUp(QWidget *from, QWidget *target)
+{
+    if (!from || !target || target == from)
+        return;
+    windowGeometry = from->geometry();
+    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
+    target->setGeometry(windowGeometry);
+    target->show();
+    from->hide();
+}

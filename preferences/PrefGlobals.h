@@ -43,6 +43,10 @@ extern QWidget *pGlobalMemoryCleanUpAnalyseWidget;
 extern QWidget *pLogLoginItems;
 extern QVexilonMacSettings *m_pGlobalVexilonMacSettings;
 
+/// The clean-up tab of a tool window `from`: `target` (the results or the
+/// home window) takes its rectangle and place with its clean-up tab selected.
+void handOverToCleanUp(QWidget *from, QWidget *target);
+
 /// Choosers and the update check the preferences window asks through; tests
 /// replace them so nothing modal runs. Empty functions fall back to the
 /// toolkit's own.
@@ -50,6 +54,6 @@ namespace prefhooks {
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir)> chooseFolder;
 extern std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
                              const QString &filter)> chooseFile;
-/// Starts the software-update check (subsystem 19).
+/// Replaces the software-update check (tests); unset, the check runs.
 extern std::function<void(QWidget *parent)> checkForUpdate;
 } // namespace prefhooks

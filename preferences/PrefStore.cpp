@@ -14,7 +14,7 @@ const QStringList &languageKeyNames()
     return languages::languageNames();
 }
 
-std::unique_ptr<QSettings> openPreferences()
+std::unique_ptr<vex::PlistSettings> openPreferences()
 {
     return vex::openPlist(strPrefFileSettingPath);
 }

@@ -2,6 +2,8 @@
 // The preferences plist VexilonMacSettings.plist: its keys, the first-run
 // defaults, the absent-key rules and the arithmetic the window and the scan
 // share. Nothing here touches a widget, so the scan side and tests use it too.
+#include "platform/Plist.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ const QStringList &languageKeyNames();
 inline constexpr const char *kFirstRunMarker = "CheckedPreferences";
 
 /// Opens the preferences plist (strPrefFileSettingPath) in the plist format.
-std::unique_ptr<QSettings> openPreferences();
+std::unique_ptr<vex::PlistSettings> openPreferences();
 
 /// Every first-run default, as (settings key, value), in writing order.
 /// `soundFilesPath` is the data folder's Glass.wav.

@@ -12,6 +12,7 @@
 #include "preferences/PrefStore.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "update/QCheckUpdate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -283,13 +284,7 @@ void QVexilonMacSettings::OnShowPressImagePreferences()
 
 void QVexilonMacSettings::OnShowPressImageVexilon()
 {
-    QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
-    if (!target)
-        return;
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    handOverToCleanUp(this, windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr);
 }
 
 void QVexilonMacSettings::OnStartAnalyzingMemoryStatus()
@@ -355,8 +350,13 @@ void QVexilonMacSettings::OnCheckUpdate()
 {
     pApp.bUpdateCheckByUser = true;
     updateWindowTitle = true;
-    if (prefhooks::checkForUpdate)
+    if (prefhooks::checkForUpdate) {
         prefhooks::checkForUpdate(this);
+        return;
+    }
+    auto *check = new QCheckUpdate(this);
+    connect(check, &QCheckUpdate::NoUpdates, this, &QVexilonMacSettings::OnNoUpdateAvailable);
+    check->show();
 }
 
 void QVexilonMacSettings::OnNoUpdateAvailable()

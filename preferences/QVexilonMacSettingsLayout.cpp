@@ -4,6 +4,7 @@
 #include "preferences/QVexilonMacSettings.h"
 
 #include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "preferences/MyButtonSetting.h"
 #include "preferences/MyButtonToolBar.h"
 #include "preferences/PrefGlobals.h"
@@ -893,6 +894,7 @@ void QVexilonMacSettings::applyLanguageLayout(const LanguageLayout &l)
     }
     TrashLabel->setText(strSpinBox);
 
+    timeEdit->setLocale(localeOf(languageOfFlags(pApp)));
     const int interval = intervalOfText(strWeekMonth);
     if (interval >= 0)
         showWeekMonthFor(interval);
@@ -902,6 +904,14 @@ void QVexilonMacSettings::applyLanguageLayout(const LanguageLayout &l)
     fillThresholdCombos();
     SchedulerComboBox->clear();
     SchedulerComboBox->addItems({tr("Daily"), tr("Weekly"), tr("Monthly")});
+    // Lists filled once at the set-up follow the interface language as well.
+    const QString intervals[3] = {tr("Daily"), tr("Weekly"), tr("Monthly")};
+    for (int i = 0; i < 3 && i < comboBoxUpdates->count(); ++i)
+        comboBoxUpdates->setItemText(i, intervals[i]);
+    static const char *const languageNames[5] = {QT_TR_NOOP("English"), QT_TR_NOOP("German"), QT_TR_NOOP("French"),
+                                                 QT_TR_NOOP("Italian"), QT_TR_NOOP("Spanish")};
+    for (int i = 0; i < 5 && i < ComboBoxLanguage->count(); ++i)
+        ComboBoxLanguage->setItemText(i, tr(languageNames[i]));
 
     IOSBackupCheckBox->setFixedSize(l.iosBox);
     IOSBackupCheckBox->setText(tr("  Include iOS device backup in the search."));

@@ -3,6 +3,7 @@
 #include "preferences/QVexilonMacSettings.h"
 
 #include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/OsVersion.h"
@@ -228,14 +229,16 @@ int QVexilonMacSettings::intervalOfText(const QString &text) const
 
 void QVexilonMacSettings::showWeekMonthFor(int interval)
 {
+    // Day and month are named in the interface language, as the rest of the page.
+    const QLocale names = localeOf(languageOfFlags(pApp));
     if (interval == 0) {
         lineEditWeekMonth->hide();
     } else if (interval == 1) {
         lineEditWeekMonth->show();
-        lineEditWeekMonth->setText(QDate::currentDate().toString(Qt::TextDate).left(3));
+        lineEditWeekMonth->setText(names.dayName(QDate::currentDate().dayOfWeek(), QLocale::ShortFormat));
     } else if (interval == 2) {
         lineEditWeekMonth->show();
-        lineEditWeekMonth->setText(QLocale().monthName(QDate::currentDate().month(), QLocale::ShortFormat));
+        lineEditWeekMonth->setText(names.monthName(QDate::currentDate().month(), QLocale::ShortFormat));
     }
 }
 
@@ -536,6 +539,8 @@ void QVexilonMacSettings::returnToCaller(bool full)
     }
     if (pQSelectVolume)
         QMetaObject::invokeMethod(pQSelectVolume, "OnShowPressImageVexilon");
+    if (target && target == pQScanWindow)
+        QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
     if (target) {
         target->setGeometry(windowGeometry);
         target->show();

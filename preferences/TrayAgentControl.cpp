@@ -29,14 +29,12 @@ bool recordPid(qint64 pid)
 
 static qint64 readPid()
 {
-    const QString p = pidFilePath();
-    if (QFileInfo(p).isSymLink())
-        return 0;
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
+    // A shared folder: the file may be a planted link or FIFO.
+    QByteArray text;
+    if (!vex::readFileNoFollow(pidFilePath(), 32, &text))
         return 0;
     bool ok = false;
-    const qint64 pid = f.read(32).trimmed().toLongLong(&ok);
+    const qint64 pid = text.trimmed().toLongLong(&ok);
     return ok ? pid : 0;
 }
 

@@ -1,5 +1,8 @@
 #include "scan/FolderSize.h"
 
+#include "platform/FolderStack.h"
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
@@ -19,6 +22,11 @@ namespace vexscan {
 
 namespace {
 
+thread_local const std::atomic<bool> *t_stopFlag = nullptr;
+
+/// How many entries a folder read takes between two looks at the stop flag.
+constexpr int kStopPollEvery = 512;
+
 bool isDots(const char *n)
 {
     return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
@@ -35,121 +43,173 @@ ItemType typeOf(mode_t m)
     return ItemType::Other;
 }
 
-int openFolderAt(int parent, const char *name)
+ItemType typeOfEntry(int dirFd, const dirent *e)
 {
-    return openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// One folder: add up its files, then descend into its sub-folders. Names of
-// sub-folders are collected first so only one stream per level stays open.
-void sumFolder(int fd, FolderTotals &t, const std::function<void()> &perFolder)
-{
-    if (perFolder)
-        perFolder();
-    DIR *dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return;
-    }
-    const int dfd = dirfd(dir);
-    std::vector<std::string> subs;
-    while (dirent *e = readdir(dir)) {
-        if (isDots(e->d_name))
-            continue;
-        unsigned char type = e->d_type;
-        struct stat st;
-        bool haveStat = false;
-        if (type == DT_UNKNOWN || type == DT_REG) {
-            if (fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            haveStat = true;
-            type = S_ISDIR(st.st_mode)   ? DT_DIR
-                   : S_ISREG(st.st_mode) ? DT_REG
-                   : S_ISLNK(st.st_mode) ? DT_LNK
-                                         : DT_UNKNOWN;
-        }
-        if (type == DT_DIR) {
-            subs.emplace_back(e->d_name);
-            continue;
-        }
-        if (type != DT_REG && type != DT_LNK)
-            continue; // sockets, pipes and devices are no findings
-        if (type == DT_REG && haveStat)
-            t.bytes += st.st_size; // a link adds no bytes
-        if (std::strcmp(e->d_name, ".DS_Store") != 0)
-            ++t.files;
-    }
-    for (const std::string &s : subs) {
-        const int sub = openFolderAt(dfd, s.c_str());
-        if (sub >= 0)
-            sumFolder(sub, t, perFolder);
-    }
-    closedir(dir);
-}
-
-struct Entry
-{
-    std::string name;
-    unsigned char type;
-};
-
-std::vector<Entry> sortedEntries(int fd)
-{
-    std::vector<Entry> entries;
-    DIR *dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return entries;
-    }
-    while (dirent *e = readdir(dir)) {
-        if (!isDots(e->d_name))
-            entries.push_back({e->d_name, e->d_type});
-    }
-    closedir(dir);
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
-    return entries;
-}
-
-ItemType typeOfEntry(unsigned char dtype)
-{
-    switch (dtype) {
+    switch (e->d_type) {
     case DT_REG:
         return ItemType::File;
     case DT_DIR:
         return ItemType::Folder;
     case DT_LNK:
         return ItemType::Link;
-    case DT_UNKNOWN:
-        return ItemType::Missing; // not told: ask lstat
+    case DT_UNKNOWN: {
+        struct stat st;
+        if (fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return ItemType::Missing;
+        return typeOf(st.st_mode);
+    }
     default:
         return ItemType::Other;
     }
 }
 
-void walkFolder(const QString &path, const QByteArray &encoded, const WalkFn &fn)
+/// True when `raw` comes back unchanged from decoding and encoding; otherwise
+/// logs that the entry is left out.
+bool spellable(const QByteArray &raw, const QString &decoded, const QString &folder)
 {
-    const int fd = open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    for (const Entry &e : sortedEntries(fd)) {
-        const QByteArray rawName(e.name.c_str(), int(e.name.size()));
-        const QByteArray childEnc = encoded + '/' + rawName;
-        ItemType t = typeOfEntry(e.type);
-        if (t == ItemType::Missing) {
-            struct stat st;
-            if (lstat(childEnc.constData(), &st) != 0)
-                continue;
-            t = typeOf(st.st_mode);
+    if (QFile::encodeName(decoded) == raw)
+        return true;
+    qWarning("leaving out a name the file-system encoding cannot spell: %s/%s", qUtf8Printable(folder),
+             raw.toPercentEncoding("/").constData());
+    return false;
+}
+
+struct Entry
+{
+    QByteArray name;
+    ItemType type;
+};
+
+/// Reads the open folder `fd` (not taken). With `folderOnly`, entries other
+/// than folders go to `each` at once and only folders are kept. False when
+/// the scan was stopped meanwhile.
+template <class Each>
+bool readFolder(int fd, bool foldersOnly, std::vector<Entry> &out, Each each)
+{
+    const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!dir) {
+        if (copy >= 0)
+            close(copy);
+        return true;
+    }
+    int sincePoll = 0;
+    while (dirent *e = readdir(dir)) {
+        if (++sincePoll == kStopPollEvery) {
+            sincePoll = 0;
+            if (stopRequested()) {
+                closedir(dir);
+                return false;
+            }
         }
-        const QString name = QFile::decodeName(rawName);
-        const QString child = path + QLatin1Char('/') + name;
-        fn(child, name, t);
-        if (t == ItemType::Folder)
-            walkFolder(child, childEnc, fn);
+        if (isDots(e->d_name))
+            continue;
+        const ItemType t = typeOfEntry(fd, e);
+        if (t == ItemType::Missing)
+            continue;
+        if (foldersOnly && t != ItemType::Folder)
+            each(fd, e->d_name, t);
+        else
+            out.push_back({QByteArray(e->d_name), t});
+    }
+    closedir(dir);
+    return !stopRequested();
+}
+
+/// Depth-first walk below the open folder `topFd` (taken), never through a
+/// link, with a bounded number of folders open whatever the depth.
+/// `visit(dirFd, name, type)` runs for every entry; a folder it answers true
+/// for is entered, with `enter(name)` before its entries are read and
+/// `leave()` after its last. Sorted: a folder's entries come in byte order,
+/// each folder entered right after its own entry. Unsorted: a folder's other
+/// entries come while it is read, its folders after. Ends early when the
+/// scan is stopped.
+template <class Visit, class Enter, class Leave>
+void walkBelow(int topFd, bool sorted, Visit visit, Enter enter, Leave leave)
+{
+    struct Level
+    {
+        std::vector<Entry> entries;
+        size_t next = 0;
+    };
+    vex::FolderStack folders;
+    std::vector<Level> levels;
+    auto read = [&](Level &level) {
+        if (!readFolder(folders.top(), !sorted, level.entries, visit))
+            return false;
+        if (sorted)
+            std::sort(level.entries.begin(), level.entries.end(),
+                      [](const Entry &a, const Entry &b) { return a.name < b.name; });
+        return true;
+    };
+    if (!folders.push(topFd))
+        return;
+    levels.emplace_back();
+    if (!read(levels.back()))
+        return;
+    while (!levels.empty()) {
+        if (stopRequested())
+            return;
+        Level &level = levels.back();
+        if (level.next < level.entries.size()) {
+            const Entry e = std::move(level.entries[level.next++]);
+            const int dirFd = folders.top();
+            if (!visit(dirFd, e.name.constData(), e.type) || e.type != ItemType::Folder)
+                continue;
+            const int fd = openat(dirFd, e.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 || !folders.push(fd))
+                continue;
+            enter(e.name);
+            levels.emplace_back();
+            if (!read(levels.back()))
+                return;
+            continue;
+        }
+        levels.pop_back();
+        const bool wasTop = levels.empty();
+        if (!folders.pop())
+            return; // a folder above moved away: what is left is no longer below the item
+        if (!wasTop)
+            leave();
     }
 }
 
+int openFolder(const QString &path)
+{
+    return open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+/// `start` with the folders above it resolved under the root; empty when
+/// they are missing or lead out of the root.
+QString resolvedStart(const QString &start)
+{
+    const int slash = start.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return start;
+    const QString parent = slash == 0 ? QStringLiteral("/") : start.left(slash);
+    const QString real = vex::resolvedUnderRoot(parent);
+    if (real.isEmpty())
+        return QString();
+    return (real == QLatin1String("/") ? QString() : real) + start.mid(slash);
+}
+
 } // namespace
+
+StopScope::StopScope(const std::atomic<bool> *flag)
+    : m_previous(t_stopFlag)
+{
+    t_stopFlag = flag;
+}
+
+StopScope::~StopScope()
+{
+    t_stopFlag = m_previous;
+}
+
+bool stopRequested()
+{
+    return t_stopFlag && t_stopFlag->load(std::memory_order_relaxed);
+}
 
 ItemType itemType(const QString &path)
 {
@@ -166,9 +226,35 @@ FolderTotals folderTotals(const QString &path, const std::function<void()> &perF
     FolderTotals t;
     if (path.isEmpty())
         return t;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0)
-        sumFolder(fd, t, perFolder);
+    const int fd = openFolder(path);
+    if (fd < 0)
+        return t;
+    if (perFolder)
+        perFolder();
+    // Every entry is counted by its bytes on disk, whatever its name spells:
+    // removing the folder removes them all.
+    walkBelow(
+        fd, false,
+        [&t](int dirFd, const char *name, ItemType type) {
+            if (type == ItemType::Folder)
+                return true;
+            if (type == ItemType::File) {
+                struct stat st;
+                if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    return false;
+                t.bytes += st.st_size; // a link adds no bytes
+            } else if (type != ItemType::Link) {
+                return false; // sockets, pipes and devices are no findings
+            }
+            if (std::strcmp(name, ".DS_Store") != 0)
+                ++t.files;
+            return false;
+        },
+        [&perFolder](const QByteArray &) {
+            if (perFolder)
+                perFolder();
+        },
+        [] {});
     return t;
 }
 
@@ -189,17 +275,35 @@ qint64 itemSize(const QString &path)
     return 0;
 }
 
-QStringList listFolderNames(const QString &folder)
+QStringList listFolderNames(const QString &folder, QString *listed)
 {
     QStringList out;
+    if (listed)
+        listed->clear();
     if (folder.isEmpty())
         return out;
-    // The folder itself may be reached through a link, as `ls` does.
-    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The folder itself may be reached through a link, as `ls` does, but only
+    // to a place under the root, and what is listed is named without links.
+    const QString real = vex::resolvedUnderRoot(folder);
+    if (real.isEmpty())
+        return out;
+    const int fd = openFolder(real);
     if (fd < 0)
         return out;
-    for (const Entry &e : sortedEntries(fd))
-        out.append(QFile::decodeName(QByteArray(e.name.c_str(), int(e.name.size()))));
+    std::vector<Entry> entries;
+    const bool complete = readFolder(fd, false, entries, [](int, const char *, ItemType) {});
+    close(fd);
+    if (!complete)
+        return out;
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    out.reserve(int(entries.size()));
+    for (const Entry &e : entries) {
+        const QString name = QFile::decodeName(e.name);
+        if (spellable(e.name, name, real))
+            out.append(name);
+    }
+    if (listed)
+        *listed = real;
     return out;
 }
 
@@ -213,7 +317,7 @@ quint32 countEntries(const QString &path)
     default:
         return 1;
     }
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openFolder(path);
     if (fd < 0)
         return 0;
     DIR *dir = fdopendir(fd);
@@ -225,6 +329,8 @@ quint32 countEntries(const QString &path)
     while (dirent *e = readdir(dir)) {
         if (!isDots(e->d_name))
             ++n;
+        if ((n % kStopPollEvery) == 0 && stopRequested())
+            break;
     }
     closedir(dir);
     return n;
@@ -232,13 +338,39 @@ quint32 countEntries(const QString &path)
 
 void walkTree(const QString &start, const WalkFn &fn)
 {
-    const ItemType t = itemType(start);
+    const QString begin = resolvedStart(start);
+    const ItemType t = itemType(begin);
     if (t == ItemType::Missing)
         return;
-    const int slash = start.lastIndexOf(QLatin1Char('/'));
-    fn(start, slash >= 0 ? start.mid(slash + 1) : start, t);
-    if (t == ItemType::Folder)
-        walkFolder(start, QFile::encodeName(start), fn);
+    const int slash = begin.lastIndexOf(QLatin1Char('/'));
+    fn(begin, slash >= 0 ? begin.mid(slash + 1) : begin, t);
+    if (t != ItemType::Folder)
+        return;
+    const int fd = openFolder(begin);
+    if (fd < 0)
+        return;
+    // One path grows and shrinks with the walk, so a deep tree does not keep
+    // a copy of its path per level.
+    QString path = begin;
+    std::vector<int> lengths;
+    walkBelow(
+        fd, true,
+        [&](int, const char *raw, ItemType type) {
+            const QByteArray bytes(raw);
+            const QString name = QFile::decodeName(bytes);
+            if (!spellable(bytes, name, path))
+                return false;
+            fn(path + QLatin1Char('/') + name, name, type);
+            return type == ItemType::Folder;
+        },
+        [&](const QByteArray &raw) {
+            lengths.push_back(path.size());
+            path += QLatin1Char('/') + QFile::decodeName(raw);
+        },
+        [&] {
+            path.truncate(lengths.back());
+            lengths.pop_back();
+        });
 }
 
 bool nameMatches(const QString &pattern, const QString &name)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 /// Running total of GetSize, one per thread, so concurrent workers never add
@@ -21,6 +22,24 @@ qint64 MeasureItem(const QString &path);
 
 namespace vexscan {
 
+/// While it lives, every walk below (sizes, counts, listings) in this thread
+/// ends early once `flag` is set: a stopped scan gets what was found so far.
+/// A category worker sets it to the scan's stop flag for its whole search.
+class StopScope
+{
+public:
+    explicit StopScope(const std::atomic<bool> *flag);
+    ~StopScope();
+    StopScope(const StopScope &) = delete;
+    StopScope &operator=(const StopScope &) = delete;
+
+private:
+    const std::atomic<bool> *m_previous;
+};
+
+/// True when the flag of this thread's StopScope is set.
+bool stopRequested();
+
 enum class ItemType { Missing, File, Folder, Link, Other };
 
 /// What lies at `path` itself (lstat).
@@ -34,8 +53,9 @@ struct FolderTotals
     quint32 files = 0;
 };
 
-/// Walks a real folder (not a link) to every depth without following links;
-/// `perFolder`, when given, runs before each folder is read. Keeps no state.
+/// Walks a real folder (not a link) to every depth without following links,
+/// with a few folders open at a time whatever the depth; `perFolder`, when
+/// given, runs before each folder is read. Keeps no state.
 FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder = nullptr);
 
 /// Bytes of all regular files below a folder; links inside are not counted
@@ -48,8 +68,13 @@ qint64 itemSize(const QString &path);
 
 /// Names of the entries of a folder as the superuser's `ls` lists them:
 /// hidden names included, "." and ".." left out, sorted by bytes. Empty when
-/// the folder is missing or unreadable. A link to a folder is listed through.
-QStringList listFolderNames(const QString &folder);
+/// the folder is missing or unreadable. A folder reached through a link is
+/// listed only when it lies under the root; `listed`, when given, gets the
+/// folder's path with every link resolved (empty when nothing was listed),
+/// which is the path to join the names to. Names the file-system encoding
+/// cannot spell are left out (with a log line): a decoded form could name
+/// another file, or two files at once.
+QStringList listFolderNames(const QString &folder, QString *listed = nullptr);
 
 /// Number of entries directly inside a folder (hidden ones included); 1 for
 /// anything else that exists, 0 when nothing is there.
@@ -57,7 +82,10 @@ quint32 countEntries(const QString &path);
 
 /// Visits `start` and, when it is a real folder, everything below it, each
 /// entry before its contents, entries of a folder in byte order. Links are
-/// reported, never followed (as `find` does by default).
+/// reported, never followed (as `find` does by default). The folders above
+/// `start` are taken with their links resolved (nothing when that leaves the
+/// root), so every reported path is free of links. Names the file-system
+/// encoding cannot spell are left out, with what lies below them.
 using WalkFn = std::function<void(const QString &path, const QString &name, ItemType type)>;
 void walkTree(const QString &start, const WalkFn &fn);
 

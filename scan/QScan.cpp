@@ -2,12 +2,15 @@
 // and signal wiring.
 #include "scan/QScan.h"
 
+#include "scan/cleanup/QThreadRemoveFile.h"
+
 #include "common/SizeText.h"
 
 #include "common/GlobalApp.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"
+#include "preferences/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"
@@ -92,6 +95,8 @@ QScan::QScan(QWidget *parent, bool bootVolume, void *drive)
 QScan::~QScan()
 {
     liveWindows().removeAll(this);
+    if (pQScanWindow == this)
+        pQScanWindow = nullptr;
     if (CompletionSound) {
         delete CompletionSound;
         CompletionSound = nullptr;
@@ -223,9 +228,8 @@ void QScan::initQScan()
         t->setUniformRowHeights(true);
         t->header()->setDefaultAlignment(Qt::AlignRight);
     }
-    const QStringList labels = {tr("File Name") + QString(106, QLatin1Char(' ')), QString(), tr("Size    "),
-                                QString(), QString(), QString(), QString(), QString(), QString(),
-                                QStringLiteral("Finder"), tr("Count    ")};
+    const QStringList labels = {QString(), QString(), QString(), QString(), QString(), QString(),
+                                QString(), QString(), QString(), QStringLiteral("Finder"), QString()};
     for (QTreeWidget *t : trees) {
         t->setColumnCount(19);
         t->setHeaderLabels(labels);
@@ -238,6 +242,7 @@ void QScan::initQScan()
         for (int col : {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18})
             t->setColumnHidden(col, true);
     }
+    retranslateTrees();
 
     const QString white = QStringLiteral("QLabel {color : #ffffff;}");
     for (QLabel *l : {LabelClean, LabelTotal1, LabelTotal3, LabelUnCheck1, LabelUnCheck3})
@@ -256,6 +261,13 @@ void QScan::initQScan()
     LabelUnCheck3->setFont(font(16));
     LabelUnCheck3->setAlignment(Qt::AlignLeft);
     LabelClean->setFont(font(15));
+    // Languages without a layout of their own keep the words whole too.
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, LabelTotal3->maximumHeight()));
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, LabelUnCheck3->maximumHeight()));
+    // Hidden while the scan runs, without moving the trees below it.
+    QSizePolicy keep = LabelClean->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    LabelClean->setSizePolicy(keep);
 
     const ResultsLayout &english = resultsLayout(LayoutLanguage::English);
     auto caption = [&](const char *text, CaptionButton b) {
@@ -526,6 +538,8 @@ void QScan::ConnectSinals()
     connect(BackButton, SIGNAL(clicked()), this, SLOT(OnBack()));
     // The "Clear Scan" question is asked when Back needs it (ScanLinks::ask).
     ProgressInfoDialog = std::make_unique<QProgressInfo>(nullptr);
+    m_RemoveFileThread = new QThreadRemoveFile(this);
+    connect(m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, this, &QScan::OnFinishSlimProcess);
 
     struct Pictures { MyButton *button; const char *hover, *normal, *press, *release; };
     const Pictures pictures[] = {

@@ -5,11 +5,13 @@
 #include "scan/ScanCategories.h"
 #include "scan/ScanVolume.h"
 #include "scan/ScanWorkers.h"
+#include "scan/cleanup/RemovalMembers.h"
 #include "scan/selection/SelectionMembers.h"
 #include "ui_VexilonMacScanWdgt.h"
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +19,7 @@
 #include <memory>
 
 class MyButton;
+class QCheckUpdate;
 struct ResultsLayout;
 struct ScanCategoryUi;
 class QLabel;
@@ -27,6 +30,7 @@ class QSound;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QThreadRemoveFile;
 
 class QScan : public QWidget, public Ui::VexilonMacScanWdgt
 {
@@ -46,7 +50,7 @@ public:
     static QList<QScan *> Windows();
 
     /// Fills a category's tree from its worker's lists; `step` tells the large
-    /// file and duplicate builders their root (0) from their rows (1).
+    /// file and duplicate builders their root (0), their rows (1) and their end (2).
     using TreeBuilder = std::function<void(QScan &window, unsigned int count, unsigned int step)>;
     static void SetTreeBuilder(ScanCategory category, TreeBuilder builder);
 
@@ -71,6 +75,9 @@ public:
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();
+    /// The last steps of a scan: labels cleared, clean-up button enabled,
+    /// selected size shown, completion, scan flag cleared.
+    void CompleteScan();
     /// Shows the grand total of the selected bytes in TotalJunkLbl.
     void OnSizeInfoShow();
     /// The five tool tabs and Back, in their fixed order.
@@ -101,6 +108,16 @@ public:
     QList<unsigned int> m_ProcessIdList;
     QString m_strMoveTargetFolder;
     QTreeWidgetItem *m_pLargeFileRoot = nullptr;
+    /// Root row of the universal-binary files in treeWidget; null without one.
+    QTreeWidgetItem *m_pUniversalRoot = nullptr;
+
+    /// The folder whose icon a file's row shows: the bundle folder (with a
+    /// trailing "/") of a path with a "Contents" component, else the path.
+    static QString GetPathOfIcon(const QString &path);
+    /// True when `file` names the architecture in the description part of a
+    /// line about the file (i386 / ppc).
+    static bool CheckIfUniversalOrIntelBinary(const QString &path);
+    static bool CheckIfUniversalOrPPCBinaary(const QString &path);
 
     MyButton *MemoryTab = nullptr;
     MyButton *UninstallTab = nullptr;
@@ -135,6 +152,8 @@ public:
     QLabel *JunkGifLabel = nullptr;
     QLabel *ExtensionGifLabel = nullptr;
 
+    /// The update check its Preferences tab opened last.
+    QPointer<QCheckUpdate> m_pCheckUpdate;
     // Check marks and selected sizes of the eight result trees.
     VEX_SELECTION_MEMBERS()
     VEX_SELECTION_MEMBERS(Large)
@@ -155,6 +174,10 @@ public:
 
     QSound *CompletionSound = nullptr;
     QTimer *SoundTimer = nullptr;
+
+    VEX_REMOVAL_MEMBERS()
+
+public:
 
 signals:
     void GoBack(bool);
@@ -210,6 +233,13 @@ private slots:
     void DuplicateRoot();
     void DuplicateTree();
     void OnCreateLanguagesTree(unsigned int languages, unsigned int files);
+    // Universal binaries: nothing starts their search, so nothing reaches these.
+    void UniversalRoot();
+    void UniversalFileTree();
+    void UniversalProcessFinish(unsigned int code);
+    void OnCreateUniversalFilesTree(unsigned int, unsigned int);
+    void OnSetMaxProgress(unsigned int);
+    void OnSetProgressValue(unsigned int, unsigned int);
 
     // Tree-building progress (the bar is kept hidden).
     void CSCacheProcessStart();
@@ -329,6 +359,8 @@ private:
     void SetSpanishGeometry();
     void SetEnglishGeometry();
     void applyLayout(const ResultsLayout &layout);
+    /// Header words and group titles of the result trees in the interface language.
+    void retranslateTrees();
 
     ScanCategoryUi &cat(ScanCategory category) const;
     void categoryStarted(ScanCategory category);
@@ -344,7 +376,11 @@ private:
     void tabPress(Tab tab);
     void tabRelease(Tab tab);
     void relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth);
+    /// The layout's height of a word label, or its font's where that is taller.
+    static int wordHeight(QLabel *word, int layoutHeight);
     bool anyStartedFlag() const;
+    /// "Scan Complete" shows only once no category runs and no tree is built.
+    void updateCompleteHeading();
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
     long long &selectedTotalOf(QTreeWidget *tree);
     QString tallyTree(QTreeWidget *tree);

@@ -9,6 +9,7 @@
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
+#include "scan/trees/ResultRow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -244,8 +245,21 @@ void QScan::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         SetFixedSizeWidget();
+        retranslateTrees();
     }
     QWidget::changeEvent(event);
+}
+
+void QScan::retranslateTrees()
+{
+    for (QTreeWidget *t : allTrees(*this)) {
+        if (QTreeWidgetItem *header = t->headerItem()) {
+            header->setText(0, tr("File Name") + QString(106, QLatin1Char(' ')));
+            header->setText(2, tr("Size    "));
+            header->setText(10, tr("Count    "));
+        }
+        ResultRow::RetranslateGroupTitles(t);
+    }
 }
 
 void QScan::SetFixedSizeWidget()
@@ -268,13 +282,14 @@ void QScan::SetEnglishGeometry() { applyLayout(resultsLayout(LayoutLanguage::Eng
 
 void QScan::applyLayout(const ResultsLayout &l)
 {
-    LabelUnCheck3->setFixedHeight(l.uncheck3Height);
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, l.uncheck3Height));
     LabelUncheck3Size = l.uncheck3Width;
     LabelUnCheck3->setFixedWidth(LabelUncheck3Size);
     if (convertUnitWord(strLabelUnchekChange, l.frenchUnits))
         relayoutSizeLabel(LabelUnCheck2, LabelUnCheck4, strLabelUnchekChange, 6, LabelUncheck3Size);
     LabelTotal3Size = l.total3Width;
     LabelTotal3->setFixedWidth(LabelTotal3Size);
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, 16));
     if (convertUnitWord(strLabelTotalChange, l.frenchUnits))
         relayoutSizeLabel(LabelTotal2, LabelTotal4, strLabelTotalChange, 5, LabelTotal3Size);
 

@@ -122,6 +122,7 @@ void QScan::StartVexilonMacScan()
     for (int i = 0; i < kScanCategoryCount; ++i)
         *m_categories[i].shown = false;
     m_bScanCompleted = false;
+    updateCompleteHeading();
 
     auto prefs = openPreferences();
     const CategorySet on = scankeys::categoriesOn(*prefs, bBootVolume);
@@ -129,6 +130,7 @@ void QScan::StartVexilonMacScan()
     const ScanThresholds limits = links.thresholds();
     CategoryStart args;
     args.drive = pSelectedDrive;
+    args.bootVolume = bBootVolume;
 
     // The started flag goes up with the start call, so a category whose start
     // signal is still queued keeps the scan open.
@@ -176,6 +178,7 @@ void QScan::categoryStarted(ScanCategory c)
     setToolbarEnabled(false);
     if (c == ScanCategory::Cache)
         NewProgressBar->hide();
+    updateCompleteHeading();
 }
 
 void QScan::OnCacheProcessStart() { categoryStarted(ScanCategory::Cache); }
@@ -247,6 +250,14 @@ void QScan::EndTreeBuild(ScanCategory c)
     u.busy->stop();
     u.gifLabel->hide();
     u.idle->stop();
+    updateCompleteHeading();
+}
+
+void QScan::updateCompleteHeading()
+{
+    // The finish slots and the hand-over can run inside a build that is still
+    // adding rows; the heading waits for the last build to end.
+    LabelClean->setVisible(!anyStartedFlag() && m_treeBuildDepth == 0);
 }
 
 void QScan::handOverCore(bool completeScan)
@@ -371,15 +382,7 @@ void QScan::categoryFinished(ScanCategory c)
         if (!otherDown)
             openCategoryPage(c);
         if (fullEnd) {
-            ScanningLabel->clear();
-            InfoLabel->clear();
-            RemoveFileButton->setEnabled(true);
-            ShowSizeInfo();
-            ScanProcessCompleted();
-            bStartScan = false;
-            if (treeWidget->topLevelItemCount() == 0)
-                DotLabel->hide();
-            ScanFinishInfo();
+            CompleteScan();
         } else {
             ShowSizeInfo();
             ScanningLabel->clear();
@@ -396,6 +399,20 @@ void QScan::categoryFinished(ScanCategory c)
         *u.shown = false;
     }
     OnShowPressImageVexilon();
+    updateCompleteHeading();
+}
+
+void QScan::CompleteScan()
+{
+    ScanningLabel->clear();
+    InfoLabel->clear();
+    RemoveFileButton->setEnabled(true);
+    ShowSizeInfo();
+    ScanProcessCompleted();
+    bStartScan = false;
+    if (treeWidget->topLevelItemCount() == 0)
+        DotLabel->hide();
+    ScanFinishInfo();
 }
 
 void QScan::OnCacheProcessFinish() { categoryFinished(ScanCategory::Cache); }
@@ -404,8 +421,16 @@ void QScan::OnSystemJunksProcessFinish() { categoryFinished(ScanCategory::System
 void QScan::OnTrashLeftOversProcessFinish() { categoryFinished(ScanCategory::TrashLeftOvers); }
 void QScan::OnManageExtensionsProcessFinish() { categoryFinished(ScanCategory::Extensions); }
 void QScan::OnLanguagesFilesProcessFinish() { categoryFinished(ScanCategory::Languages); }
-void QScan::LargeFileProcessFinish(unsigned int) { categoryFinished(ScanCategory::LargeFiles); }
-void QScan::DuplicateFileProcessFinish() { categoryFinished(ScanCategory::Duplicates); }
+void QScan::LargeFileProcessFinish(unsigned int code)
+{
+    buildTree(ScanCategory::LargeFiles, code, 2);
+    categoryFinished(ScanCategory::LargeFiles);
+}
+void QScan::DuplicateFileProcessFinish()
+{
+    buildTree(ScanCategory::Duplicates, 0, 2);
+    categoryFinished(ScanCategory::Duplicates);
+}
 
 void QScan::OnPressTop()
 {
@@ -449,6 +474,13 @@ void QScan::SetButtonDisable()
 
 // ---------------------------------------------------------------- header figures
 
+int QScan::wordHeight(QLabel *word, int layoutHeight)
+{
+    // The word beside a figure keeps its descenders ("Gefunden").
+    word->ensurePolished();
+    return qMax(layoutHeight, word->fontMetrics().height());
+}
+
 void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text, int margin, int wordWidth)
 {
     // The tree builders call this after every row: style and font are set
@@ -460,7 +492,15 @@ void QScan::relayoutSizeLabel(QLabel *label, QLabel *strip, const QString &text,
     f.setPointSize(31);
     if (label->font().family() != f.family() || label->font().pointSize() != f.pointSize())
         label->setFont(f);
-    const int w = QFontMetrics(f).boundingRect(text).width() + margin;
+    // Measured with the label's own font, the style sheet's weight included,
+    // and as tall as the figure: the word beside it and the line below never
+    // overlap or cut it.
+    label->ensurePolished();
+    const QFontMetrics fm = label->fontMetrics();
+    const int w = fm.horizontalAdvance(text) + margin;
+    const int h = qMax(31, fm.height());
+    if (label->minimumHeight() != h || label->maximumHeight() != h)
+        label->setFixedHeight(h);
     label->setFixedWidth(w);
     strip->setFixedWidth(w + wordWidth);
     label->setText(text);
@@ -471,6 +511,7 @@ void QScan::SetLabelTotalLength(const QString &text)
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelTotal3Size = sizes.total3Width;
     LabelTotal3->setFixedWidth(LabelTotal3Size);
+    LabelTotal3->setFixedHeight(wordHeight(LabelTotal3, 16));
     relayoutSizeLabel(LabelTotal2, LabelTotal4, text, 5, LabelTotal3Size);
     strLabelTotalChange = text;
 }
@@ -479,7 +520,7 @@ void QScan::SetLabelUnCheckLength(const QString &text)
 {
     const CaptionSizes sizes = captionSizes(currentLayoutLanguage());
     LabelUncheck3Size = sizes.uncheck3Width;
-    LabelUnCheck3->setFixedHeight(sizes.uncheck3Height);
+    LabelUnCheck3->setFixedHeight(wordHeight(LabelUnCheck3, sizes.uncheck3Height));
     LabelUnCheck3->setFixedWidth(LabelUncheck3Size);
     relayoutSizeLabel(LabelUnCheck2, LabelUnCheck4, text, 6, LabelUncheck3Size);
     strLabelUnchekChange = text;

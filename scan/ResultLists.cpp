@@ -1,5 +1,6 @@
 #include "scan/ResultLists.h"
 
+#include "preferences/PrefGlobals.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
 #include "windows/home/HomeGlobals.h"
@@ -21,6 +22,8 @@ QVector<Entry> builtIn()
              hashJunkList.clear();
          }},
         {QStringLiteral("ScanItemRecord lists"), [] { return AnyScanItemList(); }, [] { FreeAllScanItemLists(); }},
+        // The languages chosen for removal count as held results until cleared.
+        {QStringLiteral("lstLanguages"), [] { return !lstLanguages.isEmpty(); }, [] { lstLanguages.clear(); }},
         {QStringLiteral("strTrashItemList"), [] { return !strTrashItemList.isEmpty(); }, [] { strTrashItemList.clear(); }},
         {QStringLiteral("strWidget_ManageExtList"), [] { return !strWidget_ManageExtList.isEmpty(); },
          [] { strWidget_ManageExtList.clear(); }},

@@ -1,7 +1,9 @@
 #include "scan/ScanWorkers.h"
 
 #include "scan/categories/QThreadCache.h"
+#include "scan/categories/QThreadDuplicate.h"
 #include "scan/categories/QThreadLanguages.h"
+#include "scan/categories/QThreadLargeFiles.h"
 #include "scan/categories/QThreadLogs.h"
 #include "scan/categories/QThreadManageExtensions.h"
 #include "scan/categories/QThreadSystemJunks.h"
@@ -54,17 +56,22 @@ private:
     Thread m_thread;
 };
 
-/// The language worker takes its volume and folders with its start call.
-class LanguagesWorker : public ScanWorker
+/// A worker thread whose start call takes what it needs of the start
+/// arguments (the language folders, the large-file and duplicate thresholds).
+template <class Thread>
+class ArgumentsWorker : public ScanWorker
 {
 public:
+    using StartFn = void (*)(Thread &, const CategoryStart &);
+    explicit ArgumentsWorker(StartFn startFn) : m_start(startFn) {}
     QObject *signalSource() override { return &m_thread; }
-    void start(const CategoryStart &args) override { m_thread.OnLanguagesSelected(args.drive, args.folders); }
+    void start(const CategoryStart &args) override { m_start(m_thread, args); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
 
 private:
-    QThreadLanguages m_thread;
+    Thread m_thread;
+    StartFn m_start;
 };
 
 ScanWorkerFactory g_factories[kScanCategoryCount];
@@ -79,13 +86,21 @@ std::unique_ptr<ScanWorker> makeBuiltIn(ScanCategory category)
     case ScanCategory::SystemJunk:
         return std::make_unique<ThreadWorker<QThreadSystemJunks, &QThreadSystemJunks::OnSystemJunkSelected>>();
     case ScanCategory::Languages:
-        return std::make_unique<LanguagesWorker>();
+        return std::make_unique<ArgumentsWorker<QThreadLanguages>>(
+            [](QThreadLanguages &t, const CategoryStart &a) { t.OnLanguagesSelected(a.drive, a.folders); });
     case ScanCategory::TrashLeftOvers:
         return std::make_unique<
             ThreadWorker<QThreadTrashesLeftOvers, &QThreadTrashesLeftOvers::OnTrashesLeftOversSelected>>();
     case ScanCategory::Extensions:
         return std::make_unique<
             ThreadWorker<QThreadManageExtensions, &QThreadManageExtensions::OnManageExtensionSelected>>();
+    case ScanCategory::LargeFiles:
+        return std::make_unique<ArgumentsWorker<QThreadLargeFiles>>([](QThreadLargeFiles &t, const CategoryStart &a) {
+            t.OnLargeFilesSelected(a.drive, a.ageText, a.sizeText, a.bootVolume);
+        });
+    case ScanCategory::Duplicates:
+        return std::make_unique<ArgumentsWorker<QThreadDuplicate>>(
+            [](QThreadDuplicate &t, const CategoryStart &a) { t.OnDuplicateFileSelected(a.drive, a.dupSizeText, a.bootVolume); });
     default:
         return std::make_unique<EmptyCategoryWorker>(category);
     }

@@ -16,6 +16,7 @@
 struct CategoryStart
 {
     void *drive = nullptr;   ///< the results window's copy of the Drive record
+    bool bootVolume = false; ///< the window's boot mode, for a scan without a Drive record
     QString ageText;         ///< large files: minimum age in days
     QString sizeText;        ///< large files: minimum size + "c"
     QString dupSizeText;     ///< duplicates: minimum size in bytes

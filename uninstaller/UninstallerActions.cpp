@@ -16,8 +16,8 @@
 #include "uninstaller/DropArea.h"
 #include "uninstaller/UninstallerGlobals.h"
 #include "windows/home/HomeGlobals.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -277,14 +277,7 @@ void QUninstaller::OnPreferences()
 
 void QUninstaller::OnVexilon()
 {
-    QWidget *target = windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr;
-    if (!target)
-        return;
-    QMetaObject::invokeMethod(target, "OnShowPressImageVexilon");
-    windowGeometry = geometry();
-    target->setGeometry(windowGeometry);
-    target->show();
-    hide();
+    handOverToCleanUp(this, windowNumber == 2 ? pQScanWindow : windowNumber == 1 ? pQSelectVolume : nullptr);
 }
 
 void QUninstaller::OnPressDragDrop()

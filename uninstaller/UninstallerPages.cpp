@@ -6,6 +6,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "preferences/MyButtonToolBar.h"
 #include "scan/MyButton.h"
+#include "scan/trees/ResultRow.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/UninstallerGlobals.h"
 #include "platform/Paths.h"
@@ -303,9 +304,9 @@ QTreeWidgetItem *QUninstaller::addListedRow(QTreeWidget *tree, const QString &li
     auto *row = new QTreeWidgetItem(tree);
     const QBrush white(Qt::white);
     const QFont plain(QStringLiteral("Helvetica Neue"), 11);
-    row->setText(0, uninst::lastPart(line));
+    row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
     row->setIcon(0, icon);
-    row->setToolTip(0, line);
+    row->setToolTip(0, ResultRow::PlainToolTip(line));
     row->setForeground(0, white);
     row->setForeground(2, white);
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -425,8 +426,8 @@ void QUninstaller::ReadAppSubFile()
         row->setText(2, uninst::SizeOfFolder(uninst::sizeOfPath(line), "QUninstaller") + QStringLiteral("   "));
         row->setIcon(0, icons.icon(QFileInfo(line)));
         row->setCheckState(0, Qt::Checked);
-        row->setToolTip(0, line);
-        row->setText(0, uninst::lastPart(line));
+        row->setToolTip(0, ResultRow::PlainToolTip(line));
+        row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         row->setExpanded(true);
         row->setSizeHint(0, QSize(32, 32));

@@ -1,6 +1,8 @@
 // Stand-in for "system_profiler SPUSBDataType": the USB devices from udev,
-// with the BSD name of the disks they provide.
+// with the BSD name of the disks they provide; and for SPHardwareDataType:
+// the installed memory in whole GB from /proc/meminfo.
 #include "platform/tools/common/DiskToolCommon.h"
+#include "platform/tools/common/MemInfo.h"
 
 #include <QCoreApplication>
 #include <libudev.h>
@@ -19,6 +21,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("SPHardwareDataType")}) {
+        const long long gb = standin::wholeGigabytes(standin::readMemInfo("/proc/meminfo").totalKb);
+        if (gb <= 0)
+            return 1;
+        out(QStringLiteral("Hardware:"));
+        out(QString());
+        out(QStringLiteral("    Hardware Overview:"));
+        out(QString());
+        out(QStringLiteral("      Memory: %1 GB").arg(gb));
+        return 0;
+    }
     if (args != QStringList{QStringLiteral("SPUSBDataType")})
         return 1;
     const QList<Volume> all = volumes();

@@ -552,7 +552,8 @@ void roundedFace(QPainter &p, const QRectF &r, const QColor &base, int variant, 
 QString withoutStyleWords(const QString &label)
 {
     static const QStringList skip = {"blue", "grey", "gray", "dark", "red", "green", "orange", "yellow",
-                                     "white", "black", "slate", "round", "gradient", "radio", "partial", "caption"};
+                                     "white", "black", "slate", "round", "gradient", "radio", "partial", "caption",
+                                     "leading"};
     QStringList out;
     for (const QString &w : label.split(' ', Qt::SkipEmptyParts))
         if (!skip.contains(w.toLower()))
@@ -588,7 +589,10 @@ QImage drawStill(const Entry &e)
                           : e.style == "button-released" ? 3 : 0;
         const QColor base = colourWord(e.label, kFace);
         roundedFace(p, r, base, variant, round);
-        if (!glyphText.isEmpty()) { // a symbol on the face
+        if (hasWord(e.label, {"leading"})) { // a side-bar button: the symbol before its caption
+            const qreal s = e.height * 0.58;
+            drawGlyph(p, QRectF(e.height * 0.32, (e.height - s) / 2, s, s), e.label, kText);
+        } else if (!glyphText.isEmpty()) { // a symbol on the face
             const qreal s = qMin(e.width, e.height) * (round ? 0.9 : 0.8);
             drawGlyph(p, QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s), e.label,
                       round ? base.darker(250) : kText);

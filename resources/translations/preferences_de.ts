@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>h:mmAP</source>
-        <translation>h:mmAP</translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>  Launch Vexilon Mac automatically</source>

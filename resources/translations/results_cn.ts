@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>正在扫描系统内存</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>正在扫描系统内存，请稍候...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>内存</translation>
     </message>

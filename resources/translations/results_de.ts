@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>Arbeitsspeicher wird überprüft</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>Bitte warten, der Arbeitsspeicher wird überprüft...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>

@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>Scanning System Memory</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>Wait while scanning system memory...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>

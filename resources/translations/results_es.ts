@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>Escaneando la memoria del sistema</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>Espere mientras se escanea la memoria del sistema...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>

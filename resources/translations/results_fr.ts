@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>Analyse de la mémoire système</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>Patientez pendant l'analyse de la mémoire système...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>

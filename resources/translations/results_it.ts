@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>Scansione della memoria di sistema</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>Attendi durante la scansione della memoria di sistema...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>

@@ -39,6 +39,14 @@
 <context>
     <name>QScan</name>
     <message>
+        <source>Scanning System Memory</source>
+        <translation>システムメモリをスキャン中</translation>
+    </message>
+    <message>
+        <source>Wait while scanning system memory...</source>
+        <translation>システムメモリをスキャンしています。お待ちください...</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>

@@ -50,6 +50,8 @@ void QCategoryWorker::StartCategory()
 void QCategoryWorker::run()
 {
     QMutexLocker lock(&mutex);
+    // Every walk of the search ends early once the scan is stopped.
+    const vexscan::StopScope stopScope(&bScanStop);
     m_finished = false;
     m_fallbackCount = 0;
     emit OnProcessStart();
@@ -99,7 +101,9 @@ quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItem
                                              ScanItemRecord *&tail, std::atomic<quint32> &globalCount,
                                              bool pollStop)
 {
-    const QStringList names = vexscan::listFolderNames(hostFolder);
+    // A linked folder is recorded by where it leads, so no record passes a link.
+    QString folder;
+    const QStringList names = vexscan::listFolderNames(hostFolder, &folder);
     FreeRecordList(head, tail);
     QStringList paths, shown;
     for (const QString &name : names) {
@@ -107,7 +111,7 @@ quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItem
             break;
         if (name.compare(QLatin1String(".DS_Store"), Qt::CaseInsensitive) == 0 || !vexscan::isPlainName(name))
             continue;
-        const QString path = hostFolder + QLatin1Char('/') + name;
+        const QString path = folder + QLatin1Char('/') + name;
         if (!QFile::exists(path))
             continue;
         paths.append(path);

@@ -192,9 +192,10 @@ void QThreadSystemJunks::GetAttachmentsItems(bool downloads, bool developer)
 
 void QThreadSystemJunks::GetDownloadsItems(bool developer)
 {
-    const QString folder = HomePath(QStringLiteral("/Downloads"));
+    QString folder;
+    const QStringList names = vexscan::listFolderNames(HomePath(QStringLiteral("/Downloads")), &folder);
     quint32 appended = 0;
-    for (const QString &name : vexscan::listFolderNames(folder)) {
+    for (const QString &name : names) {
         if (name.compare(QLatin1String(".DS_Store"), Qt::CaseInsensitive) == 0 || !vexscan::isPlainName(name))
             continue;
         const QString path = folder + QLatin1Char('/') + name;

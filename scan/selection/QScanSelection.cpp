@@ -7,6 +7,7 @@
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanGlobals.h"
+#include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
@@ -27,15 +28,6 @@ void onTree(QTreeWidget *tree, Step step)
     const selection::RowIndex index(tree);
     selection::QuietWrites quiet(tree);
     step(index);
-}
-
-/// Rows keep host paths; a macOS path is put under the root first.
-QString hostPathOf(const QString &path)
-{
-    const QString root = vex::rootFolder();
-    if (vex::hasMappedRoot() && (path == root || path.startsWith(root + QLatin1Char('/'))))
-        return path;
-    return vex::macPath(path);
 }
 
 /// The bundle that holds an application's developer files, from the file
@@ -224,6 +216,6 @@ void QScan::OnButtonClicked(QTreeWidgetItem *item)
     // Only an absolute path names a place; nothing is shown for the rest.
     if (!path.startsWith(QLatin1Char('/')))
         return;
-    const QString folder = QFileInfo(hostPathOf(path)).absolutePath();
+    const QString folder = QFileInfo(cleanup::HostPath(path)).absolutePath();
     vex::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -2,6 +2,7 @@
 // file row per record whose name is not in the ignore list.
 #include "scan/trees/CategoryTrees.h"
 
+#include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
 #include "scan/trees/LanguagesTree.h"
@@ -35,6 +36,7 @@ struct GroupWalk
     bool countRows = false;
     std::function<QString(const QString &name, const QString &path)> displayName;
     const QStringList *ignoreKeys = nullptr;
+    bool pathBelowName = false; ///< the row shows its path as a second line
     std::function<void(unsigned int)> progress;
 };
 
@@ -60,6 +62,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
     if (!g.head)
         return nullptr;
     QTreeWidgetItem *group = f.startGroup(QCoreApplication::translate("QScan", g.title), g.rowId, g.rootCode);
+    ResultRow::KeepTitleSource(group, g.title);
     qint64 groupBytes = 0;
     quint64 groupCount = 0;
     int rows = 0;
@@ -71,6 +74,8 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
             ResultRow::FileRow row;
             row.path = RecordFullPath(r);
             row.name = g.displayName ? g.displayName(name, row.path) : name;
+            if (g.pathBelowName)
+                row.secondLine = row.path;
             row.toolTipName = name;
             row.bytes = r->llSize;
             row.count = TreeHelpers::RecordFileCount(r);
@@ -141,7 +146,8 @@ void BuildCachesTree(QScan &w)
     ios.head = piOSCachesStart;
     ios.title = QT_TRANSLATE_NOOP("QScan", "iOS Cache");
     ios.rowId = ResultRow::GroupiOSCache;
-    ios.displayName = [](const QString &name, const QString &path) { return name + QLatin1Char('\n') + path; };
+    ios.displayName = nullptr;
+    ios.pathBelowName = true;
     QTreeWidgetItem *iosGroup = walkGroup(f, ios, total, llCSSizeCache);
     f.pumpEvents(true);
 
@@ -192,6 +198,14 @@ QScan::TreeBuilder builtIn(ScanCategory category)
     case ScanCategory::Languages: return [](QScan &w, unsigned, unsigned) { languagestree::BuildLanguagesTree(w); };
     case ScanCategory::TrashLeftOvers: return [](QScan &w, unsigned, unsigned) { BuildTrashLeftOversTree(w); };
     case ScanCategory::Extensions: return [](QScan &w, unsigned, unsigned) { BuildExtensionsTree(w); };
+    case ScanCategory::LargeFiles:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildLargeRoot(w) : step == 1 ? BuildLargeBatch(w) : FinishLargeTree(w);
+        };
+    case ScanCategory::Duplicates:
+        return [](QScan &w, unsigned, unsigned step) {
+            step == 0 ? BuildDuplicateRoot(w) : step == 1 ? BuildDuplicateBatch(w) : FinishDuplicateTree(w);
+        };
     default: return {};
     }
 }

@@ -15,6 +15,17 @@ void BuildSystemJunkTree(QScan &window);
 void BuildTrashLeftOversTree(QScan &window);
 void BuildExtensionsTree(QScan &window);
 
+/// Large files: the root (step 0), a batch (1) and the end (2) of the tree.
+void BuildLargeRoot(QScan &window);
+void BuildLargeBatch(QScan &window);
+void FinishLargeTree(QScan &window);
+/// False for the paths the large-files tree never shows.
+bool LargeFilePathShown(const QString &path);
+/// Duplicates: the root (step 0), a batch (1) and the end (2) of the tree.
+void BuildDuplicateRoot(QScan &window);
+void BuildDuplicateBatch(QScan &window);
+void FinishDuplicateTree(QScan &window);
+
 /// False for the two products of another firm that the "System Junk" group
 /// never lists ("Drive Genius 3", "Drive Genius 2"; letter case counts).
 bool StopApplicationToAdd(const QString &name);

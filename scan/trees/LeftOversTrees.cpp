@@ -58,10 +58,12 @@ public:
 
     /// Adds one finding's row and keeps every total in step with it.
     QTreeWidgetItem *add(const QString &name, const QString &path, qint64 bytes, bool preview, bool toolTip,
-                         const QString &shownName = QString(), qint32 count = -1)
+                         const QString &shownName = QString(), bool pathBelowName = false, qint32 count = -1)
     {
         ResultRow::FileRow r;
         r.name = shownName.isNull() ? name : shownName;
+        if (pathBelowName)
+            r.secondLine = path;
         r.path = path;
         r.bytes = bytes;
         r.count = count >= 0 ? quint32(count) : TreeHelpers::EntryFileCount(path);
@@ -69,8 +71,9 @@ public:
         r.preview = preview;
         QTreeWidgetItem *item = ResultRow::MakeFileRow(row, r);
         if (toolTip)
-            item->setToolTip(ResultRow::ColName, tr(m_kind.nameLabel) + name + QLatin1Char('\n')
-                                                     + tr(m_kind.pathLabel) + path);
+            item->setToolTip(ResultRow::ColName,
+                             ResultRow::PlainToolTip(tr(m_kind.nameLabel) + ResultRow::VisibleText(name) + QLatin1Char('\n')
+                                                     + tr(m_kind.pathLabel) + ResultRow::VisibleText(path)));
         m_treeBytes += bytes;
         *m_kind.selected = m_treeBytes;
         m_f.refreshSelectedLabel();
@@ -118,9 +121,9 @@ QTreeWidgetItem *recordGroup(TreeFrame &f, const TreeKind &kind, const ScanItemR
         if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), keys))
             continue;
         if (nameAndPath)
-            g.add(name, path, r->llSize, true, false, name + QLatin1Char('\n') + path, r->nFileCount);
+            g.add(name, path, r->llSize, true, false, QString(), true, r->nFileCount);
         else
-            g.add(name, path, r->llSize, true, true, QString(), r->nFileCount);
+            g.add(name, path, r->llSize, true, true, QString(), false, r->nFileCount);
         if (progress)
             progress(g.rows);
     }

@@ -1,11 +1,13 @@
 #include "scan/trees/ResultRow.h"
 
 #include "common/SizeText.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -99,6 +101,34 @@ QString CountText(quint64 count)
     return QString::number(count) + QStringLiteral("   ");
 }
 
+QString VisibleText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n')
+            out += QLatin1String("\\n");
+        else if (u == '\t')
+            out += QLatin1String("\\t");
+        else if (u == '\r')
+            out += QLatin1String("\\r");
+        else if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString PlainToolTip(const QString &text)
+{
+    // Rich text with everything escaped: Qt never takes it for markup of its own.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
 void SetUpResultTree(QTreeWidget *tree)
 {
     tree->setColumnCount(kColumns);
@@ -134,11 +164,32 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
     return item;
 }
 
+namespace {
+const int kTitleSourceRole = Qt::UserRole + 41;
+}
+
+void KeepTitleSource(QTreeWidgetItem *group, const char *source)
+{
+    if (group && source)
+        group->setData(ColName, kTitleSourceRole, QByteArray(source));
+}
+
+void RetranslateGroupTitles(QTreeWidget *tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *group = tree->topLevelItem(i);
+        const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        if (!source.isEmpty())
+            group->setText(ColName, QCoreApplication::translate("QScan", source.constData()));
+    }
+}
+
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
     // Filled before it joins the tree, so no cell change reaches the view.
     auto *item = new FileRowItem();
-    item->setText(ColName, row.name);
+    item->setText(ColName, row.secondLine.isNull() ? VisibleText(row.name)
+                                                   : VisibleText(row.name) + QLatin1Char('\n') + VisibleText(row.secondLine));
     item->setText(ColSizeText, SizeText(row.bytes));
     item->setText(ColEntryPath, row.path);
     item->setText(ColCategory, QString::number(row.category));
@@ -152,9 +203,10 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
         item->setIcon(ColPreview, preview);
     }
     if (row.toolTip)
-        item->setToolTip(ColName, QCoreApplication::translate("QScan", "FileName: ")
-                                      + (row.toolTipName.isNull() ? row.name : row.toolTipName) + QLatin1Char('\n')
-                                      + QCoreApplication::translate("QScan", "FilePath: ") + row.path);
+        item->setToolTip(ColName, PlainToolTip(QCoreApplication::translate("QScan", "FileName: ")
+                                               + VisibleText(row.toolTipName.isNull() ? row.name : row.toolTipName)
+                                               + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
+                                               + VisibleText(vex::displayPath(row.path))));
     SetCheck(item, Qt::Checked);
     parent->addChild(item);
     return item;

@@ -64,12 +64,25 @@ QString SizeText(qint64 bytes);
 /// The count followed by three blanks.
 QString CountText(quint64 count);
 
+/// A file name or path as a row shows it: control characters and line
+/// separators spelled out ("\n", "\t", "\r", "\x1b", "\u2028"), so a name
+/// can neither break a row in two nor pass for another row.
+QString VisibleText(const QString &text);
+/// A tool tip that shows `text` (lines split at "\n") as plain text,
+/// whatever markup it holds.
+QString PlainToolTip(const QString &text);
+
 /// Columns, headers, widths and hidden columns of a result tree.
 void SetUpResultTree(QTreeWidget *tree);
 
 /// A top-level group row: title, row id, parent row id (the root code),
 /// checked, look of a group row. The title is translated by the caller.
 QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong rowId, ulong parentId);
+/// Remembers the untranslated title of a group row (context "QScan"), so a
+/// change of the interface language can name the group again.
+void KeepTitleSource(QTreeWidgetItem *group, const char *source);
+/// Names every group row with a remembered title in the interface language.
+void RetranslateGroupTitles(QTreeWidget *tree);
 
 /// What a file row shows and keeps.
 struct FileRow
@@ -82,6 +95,7 @@ struct FileRow
     bool preview = false;
     bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
     QString toolTipName;  ///< the name the tool tip gives, when not `name`
+    QString secondLine;   ///< column 0, below the name, when not null
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the

@@ -78,7 +78,8 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
             QTreeWidgetItem *item = ResultRow::MakeFileRow(group.row, row);
             // The application's name is the key of its files in hashJunkList.
             item->setText(ResultRow::ColEntryPath, name);
-            item->setToolTip(ResultRow::ColName, name + QLatin1Char('\n') + bundle);
+            item->setToolTip(ResultRow::ColName, ResultRow::PlainToolTip(ResultRow::VisibleText(name) + QLatin1Char('\n')
+                                                                         + ResultRow::VisibleText(vex::displayPath(bundle))));
             TreeFrame::expandOnRow(group.row, ++group.rows);
 
             group.bytes += bytes;
@@ -96,9 +97,11 @@ void buildListRows(TreeFrame &f, GroupState (&groups)[4])
     if (!pDownloadsStart)
         return;
     for (int g = 0; g < 4; ++g) {
-        if (*kListGroups[g].flag)
+        if (*kListGroups[g].flag) {
             groups[g].row = ResultRow::MakeGroupRow(f.tree, QCoreApplication::translate("QScan", kListGroups[g].title),
                                                     kListGroups[g].rowId, ResultRow::RootSystemJunk);
+            ResultRow::KeepTitleSource(groups[g].row, kListGroups[g].title);
+        }
     }
     for (const JunkItemRecord *r = pDownloadsStart; r; r = r->pNext) {
         int g = 0;
@@ -153,8 +156,10 @@ void BuildSystemJunkTree(QScan &w)
 
     GroupState junk;
     if (!strJunkAppList.isEmpty()) {
-        junk.row = f.startGroup(QCoreApplication::translate("QScan", "System Junk"), ResultRow::GroupSystemJunk,
+        static const char *const kJunkTitle = QT_TRANSLATE_NOOP("QScan", "System Junk");
+        junk.row = f.startGroup(QCoreApplication::translate("QScan", kJunkTitle), ResultRow::GroupSystemJunk,
                                 ResultRow::RootSystemJunk);
+        ResultRow::KeepTitleSource(junk.row, kJunkTitle);
         buildApplicationRows(f, junk);
     }
     GroupState lists[4];
@@ -165,11 +170,12 @@ void BuildSystemJunkTree(QScan &w)
                                     ResultRow::RootSystemJunk, true);
         junk.row->setText(ResultRow::ColSizeBytes, QString::number(junk.bytes));
     }
-    // Totals in row-id order: iTunes, Downloads, Attachments, Photo.
+    // Totals in row-id order: iTunes, Downloads, Attachments, Photo; their
+    // counts in the same font as every other group's.
     for (int g : {2, 1, 0, 3}) {
         if (lists[g].row)
             TreeFrame::writeGroupTotals(lists[g].row, lists[g].bytes, lists[g].count, kListGroups[g].rowId,
-                                        ResultRow::RootSystemJunk, false);
+                                        ResultRow::RootSystemJunk, true);
     }
     if (junk.row && junk.row->childCount() == 0)
         delete f.tree->takeTopLevelItem(f.tree->indexOfTopLevelItem(junk.row));

@@ -23,20 +23,6 @@ inline QString makeBundleTree(const QString &base, bool withDataFolder = true)
     return exeDir;
 }
 
-/// False while the file-operations module is still a stand-in that writes nothing.
-inline bool fileOpsBuilt()
-{
-    QTemporaryDir dir;
-    const QString probe = dir.path() + QStringLiteral("/probe");
-    return vex::writeFileNoFollow(probe, "x", 0644) && QFile::exists(probe);
-}
-
-/// False while the plist format is still a stand-in that writes nothing.
-inline bool plistBuilt()
-{
-    return !vex::toXmlPlist(QVariantMap{{QStringLiteral("a"), 1}}).isEmpty();
-}
-
 inline QByteArray readAll(const QString &path)
 {
     QFile f(path);

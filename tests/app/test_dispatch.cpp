@@ -98,8 +98,6 @@ private slots:
     }
     void launcherLeavesMarkerAndOpensTheApplication()
     {
-        if (!apptest::fileOpsBuilt())
-            QSKIP("needs the file operations module");
         QFETCH(QByteArray, before);
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/Library/Application Support");
@@ -126,8 +124,6 @@ private slots:
 
     void launcherNeverWritesThroughALink()
     {
-        if (!apptest::fileOpsBuilt())
-            QSKIP("needs the file operations module");
         vextest::ScopedRoot root;
         const QString victim = root.writeFile("/etc/victim", "keep me");
         QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner);

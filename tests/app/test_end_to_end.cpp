@@ -67,8 +67,6 @@ private slots:
         // Nothing of a task mode ran: no window, no marker, no agreement.
         QVERIFY(!QFileInfo::exists(root.path() + "/var"));
 
-        if (!apptest::plistBuilt())
-            QSKIP("needs plist format");
         const QVariantMap map = vex::readPlistFile(prefs).toMap();
         QCOMPARE(map.value("SoundFilePath").toString(), data + "/Glass.wav");
         const QString python = QStandardPaths::findExecutable("python3");
@@ -99,6 +97,33 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         QVERIFY(program.readAllStandardError().contains("no display"));
         // Nothing was asked, so nothing was agreed.
+        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+    }
+
+    // Without a display the scheduled launcher still opens the application;
+    // that application must not inherit an invisible screen and wait there
+    // for an answer nobody can give: it says so and ends with 1.
+    void launcherWithoutDisplayStartsAnApplicationThatEnds()
+    {
+        QTemporaryDir tmp;
+        QTemporaryDir root;
+        const QString exe = stageProgram(tmp.path());
+        QVERIFY(!exe.isEmpty());
+        QDir().mkpath(root.path() + "/var/tmp");
+        // The started application writes to the launcher's channels, which
+        // outlive the launcher.
+        const QString errors = tmp.path() + "/errors.txt";
+        QProcess launcher;
+        launcher.setProcessEnvironment(startEnvironment(root.path(), false));
+        launcher.setStandardErrorFile(errors);
+        launcher.setStandardOutputFile(tmp.path() + "/out.txt");
+        launcher.start(exe, {"VexilonMacLauncher"});
+        QVERIFY(launcher.waitForFinished(60000));
+        QCOMPARE(launcher.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(apptest::readAll(errors).contains("no display"), 60000);
+        // It ended before the start consumed the marker or asked anything.
+        QCOMPARE(apptest::readAll(root.path() + "/var/tmp/.LauncherSettings"),
+                 QByteArray("LaunchVexilonMac-1\0", 19));
         QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
     }
 };

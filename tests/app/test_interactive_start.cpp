@@ -4,6 +4,7 @@
 #include "app/InteractiveStart.h"
 #include "app/QLicenseAgreement.h"
 #include "common/QWaitClass.h"
+#include "dialogs/QPopupDialog.h"
 #include "platform/Plist.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -83,8 +84,6 @@ private slots:
     }
     void markerConsumed()
     {
-        if (!apptest::fileOpsBuilt())
-            QSKIP("needs the file operations module");
         QFETCH(QByteArray, content);
         QFETCH(bool, scheduled);
         vextest::ScopedRoot root;
@@ -114,7 +113,7 @@ private slots:
     void gateAlreadyAgreedShowsNoDialog()
     {
         QTemporaryDir tmp;
-        QSettings agreement(tmp.path() + "/agree.ini", QSettings::IniFormat);
+        vex::PlistSettings agreement(tmp.path() + "/agree.plist");
         agreement.setValue("LicenseAgreement", "Agree");
         int asked = 0;
         QVERIFY(passAgreementGate(agreement, [&] { ++asked; return false; }));
@@ -136,9 +135,9 @@ private slots:
         QFETCH(bool, agree);
         QFETCH(bool, passes);
         QTemporaryDir tmp;
-        const QString path = tmp.path() + "/agree.ini";
+        const QString path = tmp.path() + "/agree.plist";
         {
-            QSettings agreement(path, QSettings::IniFormat);
+            vex::PlistSettings agreement(path);
             if (!stored.isEmpty()) {
                 agreement.setValue("LicenseAgreement", stored);
                 agreement.sync();
@@ -148,7 +147,7 @@ private slots:
             answerLicenseDialog(agree);
             QCOMPARE(passAgreementGate(agreement, askLicenseAgreement), passes);
         }
-        const QString after = QSettings(path, QSettings::IniFormat).value("LicenseAgreement").toString();
+        const QString after = vex::openPlist(path)->value("LicenseAgreement").toString();
         QCOMPARE(after, passes ? QString("Agree") : stored);
         if (passes) {
             struct stat st;
@@ -165,10 +164,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[General]\nkeep=1\n");
         f.close();
-        const QString path = tmp.path() + "/agree.ini";
+        const QString path = tmp.path() + "/agree.plist";
         QVERIFY(QFile::link(victim, path));
         {
-            QSettings agreement(path, QSettings::IniFormat);
+            vex::PlistSettings agreement(path);
             QVERIFY(!storeAgreement(agreement));
             // The user's acceptance still lets this start go on.
             QVERIFY(passAgreementGate(agreement, [] { return true; }));
@@ -197,32 +196,59 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
+        // The first start asks whether to save a password; answered here.
+        QPopupDialog::clearQueuedAnswers();
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         bool splashShown = false;
+        QTimer poll;
+        QDeadlineTimer deadline(60000);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // The splash, or the home window that replaces it once the
+            // volume list is ready.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                splashShown = splashShown
+                    || ((qobject_cast<QWaitClass *>(w) || qobject_cast<QSelectVolume *>(w)) && w->isVisible());
+            if (splashShown || deadline.hasExpired()) {
+                poll.stop();
+                QCoreApplication::quit();
+            }
+        });
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QLicenseAgreement *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QTest::mouseClick(dialog->AgreeButton, Qt::LeftButton);
             // Looks once the start has reached its event loop.
-            QTimer::singleShot(300, [&] {
-                // The splash, or the home window that replaces it once the
-                // volume list is ready.
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    splashShown = splashShown
-                        || ((qobject_cast<QWaitClass *>(w) || qobject_cast<QSelectVolume *>(w)) && w->isVisible());
-                QCoreApplication::quit();
-            });
+            poll.start(5);
         });
         QCOMPARE(runInteractiveStart(), 0);
+        QPopupDialog::clearQueuedAnswers();
         QVERIFY(splashShown);
-        if (apptest::plistBuilt())
-            QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
-                     QString("Agree"));
+        QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
+                 QString("Agree"));
+    }
+
+    // Anyone can plant a FIFO at the fixed paths in /var/tmp; the start reads
+    // past them without blocking and writes nothing through them.
+    void fifosAtTheFixedPathsDoNotStallTheStart()
+    {
+        vextest::ScopedRoot root;
+        QDir().mkpath(root.path() + "/var/tmp");
+        const QString marker = root.path() + "/var/tmp/.LauncherSettings";
+        QCOMPARE(::mkfifo(QFile::encodeName(marker).constData(), 0666), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(agreementPlistPath()).constData(), 0666), 0);
+        QVERIFY(!readLauncherMarker(marker));
+        bScheduleLauncher = true;
+        QVERIFY(!consumeLauncherMarker());
+        auto agreement = vex::openPlist(agreementPlistPath());
+        QVERIFY(!isAgreementAccepted(*agreement));
+        QVERIFY(!storeAgreement(*agreement));
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(agreementPlistPath()).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 
     void agreementRecordIsARealPlist()
     {
-        if (!apptest::plistBuilt())
-            QSKIP("needs plist format");
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
         QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist");

@@ -136,8 +136,6 @@ private slots:
 
     void languageReadFromTheLinkPlist()
     {
-        if (!apptest::plistBuilt())
-            QSKIP("needs plist format");
         GlobalApp app;
         app.strLinkPlistPath = m_tmp.path() + "/VexilonMacLink.plist";
         QVERIFY(vex::writePlistFile(app.strLinkPlistPath, QVariantMap{{"LanguageType", "3"}}));

@@ -56,8 +56,7 @@ private slots:
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                 "<key>HelpSiteLink</key><string>https://help.example.org/</string></dict></plist>\n");
         f.close();
-        if (vex::openPlist(link)->value("HelpSiteLink").toString().isEmpty())
-            QSKIP("the plist format is not built yet");
+        QCOMPARE(vex::openPlist(link)->value("HelpSiteLink").toString(), QStringLiteral("https://help.example.org/"));
         pApp.strLinkPlistPath = link;
         pApp.bGerman = true;
         QCOMPARE(fullDiskAccessHelpUrl().toString(),

@@ -104,10 +104,17 @@ private slots:
         QFETCH(int, messageHeight);
         setLanguage(lang);
         ScanMemoryBackPouUp question;
-        QCOMPARE(question.size(), size);
-        QCOMPARE(question.CancelButton->geometry(), cancel);
-        QCOMPARE(question.StartButton->geometry(), start);
-        QCOMPARE(question.label_2->height(), messageHeight);
+        // The layout's sizes, or more where the message needs more lines:
+        // then the buttons and the dialog's bottom move down together.
+        QLabel *message = question.label_2;
+        const int grow = question.height() - size.height();
+        QCOMPARE(question.width(), size.width());
+        QVERIFY(grow >= 0);
+        QCOMPARE(question.CancelButton->geometry(), cancel.translated(0, grow));
+        QCOMPARE(question.StartButton->geometry(), start.translated(0, grow));
+        QVERIFY(message->height() >= messageHeight);
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+        QVERIFY(message->geometry().bottom() < question.StartButton->y());
     }
 
     void removeFilesWarningLayouts()

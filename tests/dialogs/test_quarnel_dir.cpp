@@ -12,7 +12,6 @@ mode_t modeOf(const QString &path)
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
-bool removalBuilt() { return vex::refuseRemovalReason("/tmp/x") != QLatin1String("not built yet"); }
 void touch(const QString &path)
 {
     QFile f(path);
@@ -57,24 +56,11 @@ private slots:
         QCOMPARE(r.outcome, QuarnelDirResult::Failed);
         QVERIFY(r.folder.isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
-
-        // A file in the way of the folder: it stays, the chosen folder keeps its mode.
-        QTemporaryDir chosen;
-        ::chmod(QFile::encodeName(chosen.path()).constData(), 0750);
         QVERIFY(!quarnelDirFailureText().isEmpty());
-        if (!removalBuilt()) {
-            touch(chosen.path() + "/QuarnelDir");
-            const QuarnelDirResult kept = prepareQuarnelDir(chosen.path(), [] { return true; });
-            QCOMPARE(kept.outcome, QuarnelDirResult::Failed);
-            QCOMPARE(modeOf(chosen.path()), mode_t(0750));
-            QVERIFY(QFileInfo(chosen.path() + "/QuarnelDir").isFile());
-        }
     }
 
     void yesNeverReachesThroughLinks()
     {
-        if (!removalBuilt())
-            QSKIP("the removal primitive is not built yet");
         QTemporaryDir outside;
         touch(outside.path() + "/precious.txt");
         QVERIFY(QDir(outside.path()).mkdir("sub"));

@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(n[0].VolumeMountPoint, QByteArray("Mount Point: /x"));  // fewer than four blanks
     }
 
+    // A Fusion container names its store with the drive's role after the identifier.
+    void apfsFusionStore()
+    {
+        const QByteArray report =
+            "+-- Container disk2 C2\n"
+            "|   APFS Physical Store Disk:   disk0s2 (Main, \"Faster\" Disk Use)\n"
+            "|   +-> Volume disk2s1 V1\n"
+            "|   |   APFS Volume Disk (Role):   disk2s1 (System)\n";
+        const auto n = parseApfsList(text(report.constData()));
+        QCOMPARE(int(n.size()), 1);
+        QCOMPARE(n[0].PhysicalDisk, QByteArray("disk0s2"));
+        QCOMPARE(n[0].VolumeDevice, QByteArray("/dev/disk2s1"));
+        QCOMPARE(physicalStore(text(report.constData())), QStringLiteral("disk0s2"));
+    }
+
     void coreStorageGroups()
     {
         const auto nodes = parseCsList(canned(QStringLiteral("canned/diskutil_cs_list.txt")));

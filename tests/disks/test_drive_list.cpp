@@ -418,7 +418,8 @@ private slots:
         QVERIFY(queue.hasPending());
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(!queue.isRunning(), 10000);
-        QTest::qWait(200);
+        QVERIFY(!queue.hasPending());
+        QCoreApplication::processEvents();   // any queued report would arrive now
         QCOMPARE(ready.count(), 2);
         QCOMPARE(seen, 2);
     }

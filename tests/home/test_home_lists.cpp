@@ -1,6 +1,7 @@
 // Exclusion and ignore lists, and the weekly reminder agent.
 #include "platform/Paths.h"
 #include "platform/Plist.h"
+#include "preferences/BlackList.h"
 #include "tests/support/TestSupport.h"
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/HomeLists.h"
@@ -18,7 +19,7 @@ QStringList names()
 {
     QStringList out;
     for (const BlackList *r : BlackListItems)
-        out << blackListAppName(*r);
+        out << blacklist::recordName(r);
     return out;
 }
 
@@ -37,7 +38,7 @@ class TestHomeLists : public QObject
 private slots:
     void init()
     {
-        homelists::cleanBlackList();
+        blacklist::freeBlackListItems();
         m_FileIgnoreMapList.clear();
     }
 
@@ -52,29 +53,29 @@ private slots:
         QVERIFY(vex::writePlistFile(user, QVariantMap{{"Applications", QVariantList{
                                                           app("Mine.app.app", "com.b.mine", "/Applications/Mine.app"),
                                                           app("Same", "com.a.same", "/Applications/Same.app")}}}));
-        homelists::readBlackLists(fixed, user, QString());
+        blacklist::loadBlackListItems(fixed, user);
         // The fixed list keeps ".app"; the user's list drops every ".app".
         QCOMPARE(names(), (QStringList{"Keep.app", "Same", "Mine", "Same"}));
-        QCOMPARE(blackListBundleIdentifier(*BlackListItems.at(2)), QStringLiteral("com.b.mine"));
-        QCOMPARE(blackListAppPath(*BlackListItems.at(0)), QStringLiteral("/Applications/Keep.app"));
+        QCOMPARE(blacklist::recordIdentifier(BlackListItems.at(2)), QStringLiteral("com.b.mine"));
+        QCOMPARE(blacklist::recordPath(BlackListItems.at(0)), QStringLiteral("/Applications/Keep.app"));
 
         // A second load frees and rebuilds: the same list, not twice as long.
-        homelists::readBlackLists(fixed, user, QString());
+        blacklist::loadBlackListItems(fixed, user);
         QCOMPARE(names().size(), 4);
     }
 
     void missingFilesAndLongNames()
     {
         QTemporaryDir dir;
-        homelists::readBlackLists(dir.filePath("none.plist"), dir.filePath("none2.plist"), dir.filePath("x.plist"));
+        blacklist::loadBlackListItems(dir.filePath("none.plist"), dir.filePath("none2.plist"));
         QVERIFY(BlackListItems.isEmpty());
 
-        BlackList *r = makeBlackListRecord(QString(200, 'n'), QString(600, 'b'), QString(300, 'p'));
+        BlackList *r = blacklist::makeRecord(QString(200, 'n'), QString(600, 'b'), QString(300, 'p'));
         QVERIFY(r);
         QCOMPARE(r->dwAppNameLength, 255u);
-        QCOMPARE(blackListAppName(*r).size(), 127);
-        QCOMPARE(blackListAppPath(*r).size(), 256);
-        QCOMPARE(blackListBundleIdentifier(*r).size(), 256);
+        QCOMPARE(blacklist::recordName(r).size(), 127);
+        QCOMPARE(blacklist::recordPath(r).size(), 256);
+        QCOMPARE(blacklist::recordIdentifier(r).size(), 256);
         std::free(r);
     }
 

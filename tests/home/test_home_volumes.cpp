@@ -5,8 +5,8 @@
 #include "tests/support/TestSupport.h"
 #include "windows/home/HomeGlobals.h"
 #include "windows/home/QSelectVolume.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include "dialogs/QPopupDialog.h"
 
+#include <QTextDocument>
 #include <QtTest>
 
 #include "disks/Drive.h"
@@ -99,7 +100,9 @@ private slots:
             QCOMPARE(item->text(4), QString(rows[i].kind));
             QCOMPARE(item->text(5), QStringLiteral("OtherVolume"));
             QCOMPARE(item->text(6), QString(rows[i].pos));
-            QCOMPARE(item->toolTip(0), item->text(0));
+            QTextDocument shown; // the tool tip shows the text as it is, never as markup
+            shown.setHtml(item->toolTip(0));
+            QCOMPARE(shown.toPlainText(), item->text(0));
         }
         QCOMPARE(tree->topLevelItem(0)->text(0),
                  QStringLiteral("Macintosh HD\nTotal: 500.1 GB, Free: 100.2 GB"));

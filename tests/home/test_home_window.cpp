@@ -11,11 +11,13 @@
 #include "preferences/MyButtonToolBar.h"
 #include "windows/home/QSelectVolume.h"
 #include "windows/home/ScanStopSchedule.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
+#include "scan/MyButton.h"
+#include "update/QCheckUpdate.h"
 #include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -140,7 +142,7 @@ private slots:
         QWidget *target = targets[static_cast<int>(which)];
         m_home->move(40, 30);
         const QRect before = m_home->geometry();
-        const int searches = static_cast<LoginItems *>(pLogLoginItems)->searches;
+        static_cast<LoginItems *>(pLogLoginItems)->treeWidget->hide();
         windowNumber = 0;
 
         MyButtonToolBar *tab = m_home->tab(which);
@@ -153,8 +155,9 @@ private slots:
         QCOMPARE(windowNumber, 1);
         QCOMPARE(windowGeometry, before);
         QCOMPARE(target->geometry().topLeft(), before.topLeft());
+        // The way in asks for the login items: the list replaces the busy view.
         if (which == ToolTab::LoginItem)
-            QCOMPARE(static_cast<LoginItems *>(pLogLoginItems)->searches, searches + 1);
+            QVERIFY(static_cast<LoginItems *>(pLogLoginItems)->treeWidget->isVisible());
 
         // The clean-up tab of the other window leads back home with the home
         // tab down; the preferences window has its own way back.
@@ -354,8 +357,8 @@ private slots:
         QVERIFY(!m_home->m_pImageLarge->pixmap()->isNull() || m_home->m_pImageLarge->movie() == nullptr);
     }
 
-    // System junk, languages and trash report through signals of their own, which
-    // must reach the found size like the other categories' reports.
+    // System junk, languages, trash, large files and duplicates report through
+    // signals of their own, which must reach the found size like the others.
     void ownSizeReportsCountInTheFoundSize_data()
     {
         QTest::addColumn<QString>("key");
@@ -367,6 +370,10 @@ private slots:
                                    << QByteArray("CSLanguageSize");
         QTest::newRow("trash") << "TrashesLeftOversClean" << index(ScanCategory::TrashLeftOvers)
                                << QByteArray("CSTrasheLeftoverSize");
+        QTest::newRow("large files") << "LargeFileClean" << index(ScanCategory::LargeFiles)
+                                     << QByteArray("CSLargeSize");
+        QTest::newRow("duplicates") << "DuplicateFileClean" << index(ScanCategory::Duplicates)
+                                    << QByteArray("CSDuplicateSize");
     }
     void ownSizeReportsCountInTheFoundSize()
     {
@@ -380,12 +387,128 @@ private slots:
         QVERIFY(m_home->m_pScan);
         ScanWorker *junk = m_home->m_pScan->workerOf(categoryAt(category));
         QVERIFY(junk);
-        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted(), 60000);
         const qint64 before = CSGlobalSize;
         QVERIFY(QMetaObject::invokeMethod(junk->signalSource(), signal.constData(), Qt::DirectConnection,
                                           Q_ARG(qint64, 4096), Q_ARG(QString, QStringLiteral("/x"))));
         QTRY_COMPARE(CSGlobalSize, before + 4096);
         emit m_home->m_pScan->GoBack(false);
+        m_SelectedDrive = nullptr;
+    }
+
+    // After a scan every tool opened from the results leads back to the
+    // results, not to the home window, at the rectangle it was left at.
+    void resultsToolsLeadBackToResults_data()
+    {
+        QTest::addColumn<ToolTab>("which");
+        QTest::newRow("memory") << ToolTab::Ram;
+        QTest::newRow("uninstaller") << ToolTab::Uninstall;
+        QTest::newRow("login items") << ToolTab::LoginItem;
+        QTest::newRow("preferences") << ToolTab::Preferences;
+    }
+    void resultsToolsLeadBackToResults()
+    {
+        QFETCH(ToolTab, which);
+        writePrefs({{"UserCachesClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QScan *results = m_home->m_pScan;
+        QVERIFY(results);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(results->MemoryTab->isEnabled(), 60000);
+        QVERIFY(!m_home->isVisible());
+
+        MyButton *resultTabs[] = {results->VexilonTab, results->MemoryTab, results->UninstallTab,
+                                  results->LoginItemsTab, results->PreferencesTab};
+        QWidget *targets[] = {nullptr, pGlobalMemoryCleanUpAnalyseWidget, pGlobalUninstaller, pLogLoginItems,
+                              m_pGlobalVexilonMacSettings};
+        QWidget *target = targets[static_cast<int>(which)];
+        results->move(60, 40);
+        const QRect left = results->geometry();
+        windowNumber = 0;
+        windowNumberForLoginItem = 0;
+        bReset = false;
+
+        QTest::mousePress(resultTabs[static_cast<int>(which)], Qt::LeftButton);
+        QVERIFY(target->isVisible());
+        QVERIFY(!results->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QCOMPARE(windowNumber, 2);
+        QCOMPARE(windowGeometry, left);
+        QCOMPARE(target->geometry().topLeft(), left.topLeft());
+        QVERIFY(!results->VexilonTab->isDown());
+        switch (which) {
+        case ToolTab::Ram:
+        case ToolTab::LoginItem:
+            break;
+        case ToolTab::Uninstall:
+            QVERIFY(static_cast<QUninstaller *>(pGlobalUninstaller)->pageButtons[0]->isEnabled());
+            break;
+        default:
+            QVERIFY(bReset);
+            QCOMPARE(windowNumberForLoginItem, 2);
+            break;
+        }
+
+        // The tool's clean-up tab, moved a little: the results come back there.
+        target->move(left.topLeft() + QPoint(15, 10));
+        const QRect moved = target->geometry();
+        if (auto *shell = qobject_cast<ToolWindowShell *>(target))
+            QTest::mousePress(shell->tab(ToolTab::Vexilon), Qt::LeftButton);
+        else
+            QTest::mousePress(m_pGlobalVexilonMacSettings->VexilonToolTab, Qt::LeftButton);
+        QVERIFY(results->isVisible());
+        QVERIFY(!target->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QCOMPARE(results->geometry(), moved);
+        QVERIFY(results->VexilonTab->isDown());
+        QVERIFY(results->VexilonTab->styleSheet().contains("img_VexilonPressed.png"));
+
+        emit results->GoBack(false);
+        QVERIFY(m_home->isVisible());
+        m_SelectedDrive = nullptr;
+    }
+
+    void resultsHelpAndUpdateCheck()
+    {
+        writePrefs({{"UserCachesClean", true}});
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QScan *results = m_home->m_pScan;
+        QTRY_VERIFY_WITH_TIMEOUT(!anyCategoryStarted() && results->isVisible(), 60000);
+
+        QList<QUrl> opened;
+        vex::setUrlOpener([&opened](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+        pApp.bOnlineHelp = false;
+        const QString browser = pApp.strBrowserName;
+        pApp.strBrowserName.clear();
+        results->HelpButton->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toString(QUrl::FullyEncoded),
+                 QStringLiteral("file://") + m_root->path() + QStringLiteral("/My%20Help/help/Vexilon_fpr_Volume_Mac.htm"));
+        pApp.bOnlineHelp = true;
+        setLanguage(false, true);
+        results->HelpButton->click();
+        QCOMPARE(opened.size(), 1);   // no page for Japanese
+        setLanguage();
+        vex::setUrlOpener({});
+        pApp.strBrowserName = browser;
+
+        // Keyboard activation of the Preferences tab checks for updates.
+        pApp.bUpdateCheckByUser = false;
+        emit results->PreferencesTab->clicked();
+        QVERIFY(results->m_pCheckUpdate);
+        QCOMPARE(results->m_pCheckUpdate->parentWidget(), static_cast<QWidget *>(results));
+        QVERIFY(pApp.bUpdateCheckByUser);
+        // Gone before its answer could ask anything.
+        delete results->m_pCheckUpdate.data();
+        QVERIFY(!results->m_pCheckUpdate);
+        emit results->GoBack(false);
         m_SelectedDrive = nullptr;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/FileOps.h"
+#include "platform/Scratch.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +109,12 @@ private slots:
         QTest::newRow("above the root") << "<outer>";
         QTest::newRow("root through a linked folder") << "<outer>/a/alias/root";
         QTest::newRow("above the root through a linked folder") << "<outer>/a/up/outer";
+        QTest::newRow("outside the root") << "<outer>/b/keep";
+        QTest::newRow("outside through a linked folder") << "<outer>/root/out/keep";
+        QTest::newRow("inside through a linked folder") << "<outer>/root/in/keep";
+        QTest::newRow("NUL after dot-dot") << QString("<outer>/root/Library/x/..") + QChar(0);
+        QTest::newRow("NUL inside a name") << QString("<outer>/root/Library/keep") + QChar(0) + "x";
+        QTest::newRow("unpaired surrogate") << QString("<outer>/root/Library/") + QChar(0xD800);
     }
     void refusesPathsThatReachTooFar()
     {
@@ -113,7 +122,8 @@ private slots:
         vextest::ScopedRoot restoreEnv;
         QTemporaryDir sandbox;
         const QString outer = sandbox.path() + "/outer";
-        QVERIFY(build(outer, {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2"}));
+        QVERIFY(build(outer, {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2",
+                              "root/out->@b", "root/in->@root/Library", "root/Library/x/"}));
         qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
         path.replace("<outer>", outer);
 
@@ -137,8 +147,10 @@ private slots:
     {
         vextest::ScopedRoot root;
         QVERIFY(vex::refuseRemovalReason(root.path() + "/Library/Caches/x").isEmpty());
-        QVERIFY(vex::refuseRemovalReason(root.path() + "x").isEmpty()); // a sibling sharing the prefix
-        QVERIFY(vex::refuseRemovalReason("/no/such/thing..here").isEmpty());
+        QVERIFY(vex::refuseRemovalReason(root.path() + "/no/such/thing..here").isEmpty());
+        QVERIFY(vex::refuseRemovalReason(vex::scratchFile("x")).isEmpty());
+        // A sibling sharing the prefix is outside the root.
+        QVERIFY(!vex::refuseRemovalReason(root.path() + "x").isEmpty());
     }
 
     void removesWithoutFollowingLinks_data()
@@ -314,6 +326,45 @@ private slots:
         const vex::RemoveReport r = vex::removePath(dir.path() + "/top");
         QVERIFY2(r.gone, qPrintable(r.error));
         QCOMPARE(content(dir.path() + "/sibling"), QByteArray("keep"));
+    }
+
+    void removesATwentyThousandDeepTreeWithFewDescriptors()
+    {
+        QTemporaryDir dir(vextest::fastTempBase() + "/vexdeep-XXXXXX");
+        QVERIFY(vextest::makeDeepTree(dir.path(), "top", 20000, 997, 3) > 0);
+        QVERIFY(build(dir.path(), {"sibling=keep"}));
+        vex::RemoveReport r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            r = vex::removePath(dir.path() + "/top");
+        }
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QCOMPARE(content(dir.path() + "/sibling"), QByteArray("keep"));
+    }
+
+    void recursiveRemovalStopsAtBindMounts()
+    {
+        QTemporaryDir dir;
+        const QString item = dir.path() + "/item";
+        const QString mnt = item + "/sub/mnt";
+        QVERIFY(build(dir.path(), {"item/sub/mnt/", "item/own=1", "item/sub/own=1", "shared/", "shared/precious=2"}));
+        // A private mount namespace of this thread: the bind mount is seen
+        // by nobody else and goes with the process.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("this machine does not let the test make a private mount namespace");
+        QVERIFY(::mount(QFile::encodeName(dir.path() + "/shared").constData(), QFile::encodeName(mnt).constData(),
+                        nullptr, MS_BIND, nullptr) == 0);
+        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+
+        // Same file system, same device number: only the mount id tells.
+        const vex::RemoveReport atMount = vex::removePath(mnt);
+        QVERIFY(!atMount.gone);
+        const vex::RemoveReport r = vex::removePath(item);
+        QVERIFY(!r.gone);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!exists(item + "/own") && !exists(item + "/sub/own"));
+        QCOMPARE(content(dir.path() + "/shared/precious"), QByteArray("2"));
+        QCOMPARE(content(mnt + "/precious"), QByteArray("2"));
     }
 
     void writesWithExactMode_data()

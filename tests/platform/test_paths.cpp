@@ -30,6 +30,27 @@ private slots:
         else
             QCOMPARE(mapped, suffix);
         QCOMPARE(vex::unmapPath(mapped), mac);
+        if (mac.startsWith('/'))
+            QCOMPARE(vex::displayPath(mapped), mac);
+    }
+
+    // Texts on screen show the Mac path, whatever the root.
+    void displayPathUnderSlash_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("user home") << "/home/anna/Library/Caches/x" << "/Users/anna/Library/Caches/x";
+        QTest::newRow("root account") << "/root/Library/Logs" << "/private/var/root/Library/Logs";
+        QTest::newRow("look-alike") << "/rooted/x" << "/rooted/x";
+        QTest::newRow("library") << "/Library/Caches" << "/Library/Caches";
+    }
+    void displayPathUnderSlash()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, shown);
+        vextest::ScopedRoot scoped;
+        qunsetenv("VEXILON_ROOT");
+        QCOMPARE(vex::displayPath(host), shown);
     }
 
     void rootFromEnvironment_data()

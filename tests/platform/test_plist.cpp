@@ -33,6 +33,62 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
 
+// A binary plist of the given objects (each its marker and payload, references
+// one byte), the first object at the top.
+QByteArray binaryPlist(const QVector<QByteArray> &objects, int refSize = 1)
+{
+    QByteArray out("bplist00");
+    QVector<quint32> offsets;
+    for (const QByteArray &o : objects) {
+        offsets << quint32(out.size());
+        out += o;
+    }
+    const quint32 table = quint32(out.size());
+    for (quint32 o : offsets)
+        for (int b = 3; b >= 0; --b)
+            out += char((o >> (8 * b)) & 0xff);
+    QByteArray trailer(32, '\0');
+    trailer[6] = 4;
+    trailer[7] = char(refSize);
+    for (int b = 0; b < 8; ++b) {
+        trailer[8 + 7 - b] = char((quint64(objects.size()) >> (8 * b)) & 0xff);
+        trailer[24 + 7 - b] = char((quint64(table) >> (8 * b)) & 0xff);
+    }
+    return out + trailer;
+}
+
+// A container marker with its count (an extra int object when above 14).
+QByteArray counted(int type, int n)
+{
+    if (n < 15)
+        return QByteArray(1, char((type << 4) | n));
+    return QByteArray(1, char((type << 4) | 15)) + char(0x12) + char((n >> 24) & 0xff) + char((n >> 16) & 0xff)
+           + char((n >> 8) & 0xff) + char(n & 0xff);
+}
+
+QByteArray ref(int index, int size)
+{
+    QByteArray r;
+    for (int b = size - 1; b >= 0; --b)
+        r += char((index >> (8 * b)) & 0xff);
+    return r;
+}
+
+// Arrays nested `depth` deep, one object each.
+QByteArray deepBinary(int depth)
+{
+    QVector<QByteArray> objects;
+    for (int i = 0; i < depth - 1; ++i)
+        objects << counted(0xA, 1) + ref(i + 1, 3);
+    objects << counted(0xA, 0);
+    return binaryPlist(objects, 3);
+}
+
+QByteArray xmlPlist(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+}
+
 } // namespace
 
 class TestPlist : public QObject
@@ -66,13 +122,15 @@ private slots:
         QTest::newRow("uint") << "i" << QVariant(4000000000u) << QVariant(qint64(4000000000u)) << "i";
         QTest::newRow("quint64 above signed range")
             << "i" << QVariant(std::numeric_limits<quint64>::max())
-            << QVariant(QString::number(std::numeric_limits<quint64>::max())) << "i";
+            << QVariant(std::numeric_limits<quint64>::max()) << "i";
         QTest::newRow("real") << "r" << QVariant(0.1) << QVariant(0.1) << "r";
         QTest::newRow("real large") << "r" << QVariant(-1.5e300) << QVariant(-1.5e300) << "r";
         QTest::newRow("date") << "d" << QVariant(utc(2021, 5, 6, 7, 8, 9)) << QVariant(utc(2021, 5, 6, 7, 8, 9))
                               << "d";
         QTest::newRow("date before 1970") << "d" << QVariant(utc(1950, 1, 2, 3, 4, 5))
                                           << QVariant(utc(1950, 1, 2, 3, 4, 5)) << "d";
+        QTest::newRow("date after 2038") << "d" << QVariant(utc(2500, 7, 1, 12, 0, 1))
+                                         << QVariant(utc(2500, 7, 1, 12, 0, 1)) << "d";
         QTest::newRow("date outside plist range")
             << "d" << QVariant(utc(1850, 1, 1, 0, 0, 0)) << QVariant(utc(1850, 1, 1, 0, 0, 0)) << "d";
         QTest::newRow("bytes") << "x" << QVariant(binary) << QVariant(binary) << "x";
@@ -312,6 +370,96 @@ private slots:
                  QString("{\"Applications\": [{\"AppName\": \"Mail\"}], \"Count\": 3, \"Frame\": \"@Rect(1 2 3 4)\", "
                          "\"Langs\": [\"de\", \"fr\"], \"On\": true, \"Paths.Home\": \"/Users/a & <b>\", "
                          "\"Ratio\": 0.5, \"Raw\": \"00ff\", \"When\": \"2021-05-06T07:08:09\"}"));
+    }
+
+    // Files that crashed or hung the reader read as invalid, whatever reads them.
+    void hostileFilesReadAsInvalid_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("XML nested 100000 deep")
+            << xmlPlist("<dict><key>k</key>" + QByteArray("<array>").repeated(100000)
+                        + QByteArray("</array>").repeated(100000) + "</dict>");
+        QTest::newRow("XML nested just too deep")
+            << xmlPlist("<dict><key>k</key>" + QByteArray("<array>").repeated(vex::kMaxPlistDepth)
+                        + QByteArray("</array>").repeated(vex::kMaxPlistDepth) + "</dict>");
+        QTest::newRow("binary nested 100000 deep") << deepBinary(100000);
+        QTest::newRow("XML NUL in a string")
+            << xmlPlist(QByteArray("<dict><key>k</key><string>a\0b</string></dict>", 42));
+        QTest::newRow("XML NUL in a key") << xmlPlist(QByteArray("<dict><key>a\0b</key><string>v</string></dict>", 42));
+        QTest::newRow("binary U+0000 in a string")
+            << binaryPlist({counted(0xD, 1) + ref(1, 1) + ref(2, 1), "\x51k", QByteArray("\x62\x00\x61\x00\x00", 5)});
+        QTest::newRow("binary U+0000 in a key")
+            << binaryPlist({counted(0xD, 1) + ref(1, 1) + ref(2, 1), QByteArray("\x62\x00\x61\x00\x00", 5), "\x51v"});
+        QTest::newRow("binary NUL in an ASCII key")
+            << binaryPlist({counted(0xD, 1) + ref(1, 1) + ref(2, 1), QByteArray("\x53" "a\0b", 4), "\x51v"});
+        QTest::newRow("binary array holding itself") << binaryPlist({counted(0xA, 1) + ref(0, 1)});
+        // Each level refers twice to the next: 2^40 nodes once copied out.
+        QVector<QByteArray> doubling{counted(0xD, 1) + ref(1, 1) + ref(2, 1), "\x51k"};
+        for (int i = 2; i < 42; ++i)
+            doubling << counted(0xA, 2) + ref(i + 1, 1) + ref(i + 1, 1);
+        doubling << counted(0xA, 0);
+        QTest::newRow("binary references doubling 40 times") << binaryPlist(doubling);
+    }
+    void hostileFilesReadAsInvalid()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Info.plist");
+        QVERIFY(writeBytes(path, content));
+        QVERIFY(!vex::readPlistFile(path).isValid());
+        {
+            auto s = vex::openPlist(path);
+            QVERIFY(s->allKeys().isEmpty());
+            QCOMPARE(s->status(), QSettings::FormatError);
+        }
+        QCOMPARE(fileBytes(path), content);
+    }
+
+    // Nesting up to the cap still reads.
+    void nestingBelowTheCapReads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("deep.plist");
+        const int depth = vex::kMaxPlistDepth - 1;
+        QVERIFY(writeBytes(path, xmlPlist("<dict><key>k</key>" + QByteArray("<array>").repeated(depth - 1)
+                                          + "<string>leaf</string>" + QByteArray("</array>").repeated(depth - 1)
+                                          + "</dict>")));
+        QVariant v = vex::readPlistFile(path).toMap().value("k");
+        for (int i = 1; i < depth - 1; ++i)
+            v = v.toList().value(0);
+        QCOMPARE(v.toList().value(0).toString(), QString("leaf"));
+        QVERIFY(writeBytes(path, deepBinary(depth)));
+        QVERIFY(vex::readPlistFile(path).isValid());
+    }
+
+    // Values libplist's own getters cut short survive a read-modify-write.
+    void fullRangeValuesSurviveARewrite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.plist");
+        const QByteArray values = "<key>early</key><date>1800-01-01T00:00:00Z</date>"
+                                  "<key>late</key><date>2500-06-30T23:59:59Z</date>"
+                                  "<key>top</key><integer>18446744073709551615</integer>"
+                                  "<key>half</key><integer>9223372036854775808</integer>"
+                                  "<key>minusOne</key><integer>-1</integer>"
+                                  "<key>min</key><integer>-9223372036854775808</integer>";
+        QVERIFY(writeBytes(path, xmlPlist("<dict>" + values + "</dict>")));
+        {
+            auto s = vex::openPlist(path);
+            QCOMPARE(s->value("early").toDateTime(), utc(1800, 1, 1, 0, 0, 0));
+            QCOMPARE(s->value("late").toDateTime(), utc(2500, 6, 30, 23, 59, 59));
+            QCOMPARE(s->value("top").toULongLong(), std::numeric_limits<quint64>::max());
+            QCOMPARE(s->value("half").toULongLong(), quint64(1) << 63);
+            QCOMPARE(s->value("minusOne").toLongLong(), qint64(-1));
+            QCOMPARE(s->value("min").toLongLong(), std::numeric_limits<qint64>::min());
+            s->setValue("touched", true);
+            QVERIFY(s->sync());
+        }
+        const QByteArray text = fileBytes(path);
+        for (const char *kept : {"<date>1800-01-01T00:00:00Z</date>", "<date>2500-06-30T23:59:59Z</date>",
+                                 "<integer>18446744073709551615</integer>", "<integer>9223372036854775808</integer>",
+                                 "<integer>-1</integer>", "<integer>-9223372036854775808</integer>"})
+            QVERIFY2(text.contains(kept), kept);
     }
 };
 

@@ -278,10 +278,14 @@ private slots:
             result = vex::runTool(runnerScript("stubborn.sh"), {pidFile}, vex::Channels::Separate, -1);
         });
         worker->start();
-        QTRY_VERIFY(QFileInfo(pidFile).size() > 0);
-        QFile f(pidFile);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const qint64 grandchild = f.readAll().trimmed().toLongLong();
+        // The whole line, and the child registered, before it is stopped.
+        auto pidText = [&] {
+            QFile f(pidFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pidText().endsWith('\n'), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(vex::runningChildCount(), 1, 30000);
+        const qint64 grandchild = pidText().trimmed().toLongLong();
         QVERIFY(grandchild > 0);
 
         QCOMPARE(vex::stopOwnChildren(300), 1);

@@ -1,10 +1,13 @@
-// The sw_vers and open stand-ins and the OS-version provider they share.
+// The sw_vers, open, launchctl and mount stand-ins and the OS-version provider.
+#include "disks/DiskToolParsers.h"
 #include "platform/OsVersion.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,8 +59,6 @@ private slots:
     {
         vextest::ScopedRoot root;
         const QString file = root.writeFile(versionPlist, fixtureVersionPlist());
-        if (!vex::readPlistFile(file).isValid())
-            QSKIP("this build has no plist reader yet");
 
         QCOMPARE(vex::productVersion(), "10.15.7");
         QCOMPARE(vex::productName(), "Mac OS X");
@@ -172,6 +173,58 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.isEmpty());
+    }
+
+    // launchctl records like the other tool logs: a link planted in place of
+    // its log is never written through.
+    void launchctlLogNeverFollowsALink()
+    {
+        vextest::ScopedRoot root;
+        const QString outside = root.writeFile("/outside.txt", "keep");
+        QVERIFY(QDir().mkpath(root.path() + "/var/log"));
+        const QString log = root.path() + "/var/log/launchctl.log";
+        QVERIFY(QFile::link(outside, log));
+        QVERIFY(vex::runTool("launchctl", {"load", "-w", "/x.plist"}).ok());
+        QFile f(outside);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+
+        // Without the link, calls are recorded and "list" names what is loaded.
+        QVERIFY(QFile::remove(log));
+        const QString agent = root.writeFile("/Library/LaunchAgents/a.plist",
+                                             vex::toXmlPlist(QVariantMap{{"Label", "com.example.a"}}));
+        QVERIFY(vex::runTool("launchctl", {"load", agent}).ok());
+        const vex::RunResult list = vex::runTool("launchctl", {"list"});
+        QCOMPARE(list.out, (QStringList{"PID\tStatus\tLabel", "-\t0\tcom.example.a"}));
+        QVERIFY(vex::runTool("launchctl", {"unload", agent}).ok());
+        QCOMPARE(vex::runTool("launchctl", {"list"}).out, QStringList{"PID\tStatus\tLabel"});
+    }
+
+    // mount prints one macOS line per mounted file system, which the volume
+    // list reads back to the names; a line end in a mount point stays escaped.
+    void mountLinesForTheVolumeList()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath("mountinfo");
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("21 1 999:1 / / rw,relatime shared:1 - ext4 /dev/vdz9 rw\n"
+                "22 21 0:20 / /proc rw,nosuid,nodev,noexec - proc proc rw\n"
+                "23 21 999:2 / /media/My\\040Disk rw,nosuid,nodev - vfat /dev/sdz1 rw\n"
+                "24 21 999:3 / /mnt/x\\012/dev/disk9s9\\040on\\040/Volumes/Fake ro - ext4 /dev/sdz2 ro\n");
+        f.close();
+        qputenv("VEXILON_MOUNTINFO", QFile::encodeName(table));
+        const vex::RunResult r = vex::runTool("mount", {});
+        qunsetenv("VEXILON_MOUNTINFO");
+        QVERIFY(r.ok());
+        QCOMPARE(r.out, (QStringList{"/dev/vdz9 on / (apfs, local, journaled)",
+                                     "proc on /proc (proc, local, nodev, nosuid)",
+                                     "/dev/sdz1 on /media/My Disk (msdos, local, nodev, nosuid)",
+                                     "/dev/sdz2 on /mnt/x\\012/dev/disk9s9 on /Volumes/Fake (apfs, local, read-only, journaled)"}));
+        const QStringList names = disktools::mountedVolumeNames(r.out, [] { return QStringLiteral("Boot"); });
+        QCOMPARE(names.value(0), QString("Boot"));
+        QCOMPARE(names.value(1), QString("/media/My Disk"));
+        QCOMPARE(names.size(), 3);
     }
 };
 

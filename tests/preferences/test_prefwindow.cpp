@@ -468,6 +468,11 @@ void TestPrefWindow::languageSwitch()
     QCOMPARE(w.SizeComboBox->currentIndex(), 4);   // thresholds survive the change
     QCOMPARE(w.width(), 1060);
     QCOMPARE(w.LabelPreference->text(), QStringLiteral("Allgemeine Einstellungen"));
+    // Everything the page names is named in the new language, as at a start in it.
+    QCOMPARE(w.ComboBoxLanguage->itemText(1), QStringLiteral("Deutsch"));
+    QCOMPARE(w.lineEditWeekMonth->text(),
+             QLocale(QLocale::German).dayName(QDate::currentDate().dayOfWeek(), QLocale::ShortFormat));
+    QCOMPARE(w.timeEdit->displayFormat(), QStringLiteral("HH:mm"));
     w.GetInitialSettings();   // the German word is recognised on loading
     QCOMPARE(w.SchedulerComboBox->currentIndex(), 1);
 
@@ -530,16 +535,16 @@ void TestPrefWindow::shots()
                                        w.IgnoreListCategoryButton};
         for (int i = 0; i < 7; ++i) {
             emit buttons[i]->OnPressPixmap();
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             w.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, french ? "fr" : "en", pages[i]));
         }
         w.tabWidgetLargeDuplicate->setCurrentIndex(1);
         emit buttons[3]->OnPressPixmap();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         w.grab().save(QStringLiteral("%1/%2-File2.png").arg(dir, french ? "fr" : "en"));
         w.tabWidget_2->setCurrentIndex(1);
         emit buttons[1]->OnPressPixmap();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         w.grab().save(QStringLiteral("%1/%2-FolderSearch2.png").arg(dir, french ? "fr" : "en"));
         if (french)
             w.LoadEnglishLanguages();

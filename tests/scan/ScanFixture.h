@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #include <cstdlib>
@@ -32,6 +33,16 @@ inline void addBlackList(const QString &name, const QString &ident, const QStrin
     std::memcpy(b->wszAppPath, appPath.utf16(), size_t(qMin(appPath.size(), 256)) * 2);
     b->dwAppPathLength = quint32(qMin(appPath.size(), 256)) * 2;
     BlackListItems.append(b);
+}
+
+/// The text a tool tip shows, rendered as Qt renders it.
+inline QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
 }
 
 /// Creates a file of `bytes` bytes (and its folders) at a host path.

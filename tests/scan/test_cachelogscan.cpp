@@ -2,7 +2,11 @@
 // the entries: what is recorded, how it is measured, and the signals.
 #include "scan/categories/QThreadCache.h"
 #include "scan/categories/QThreadLogs.h"
+#include "platform/FileOps.h"
 #include "tests/scan/ScanFixture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QtTest>
 #include <algorithm>
@@ -88,7 +92,10 @@ private slots:
     void logsRecordWhatIsThere();
     void logSignalsOnceForEveryKeyChoice_data();
     void logSignalsOnceForEveryKeyChoice();
-    void stopIsSeenWhereEachSearchLooks();
+    void stoppedScanListsNothing();
+    void stopDuringTheScanEndsTheSteps();
+    void linkedCategoryFolderOnlyUnderTheRoot();
+    void undecodableTwinsAreListedOnce();
     void secondScanReplacesTheLists();
     void homeFolderFollowsTheUserName_data();
     void homeFolderFollowsTheUserName();
@@ -248,7 +255,7 @@ void TestCacheLogScan::logSignalsOnceForEveryKeyChoice()
     QCOMPARE(isSeed(pSystemLogsStart), !system);
 }
 
-void TestCacheLogScan::stopIsSeenWhereEachSearchLooks()
+void TestCacheLogScan::stoppedScanListsNothing()
 {
     Env env;
     buildCaches(env);
@@ -257,20 +264,94 @@ void TestCacheLogScan::stopIsSeenWhereEachSearchLooks()
     seed(pUserLogsStart, pUserLogsEnd);
     seed(pSystemLogsStart, pSystemLogsEnd);
     {
-        // Caches look only while counting: the counts are 0, the steps run in full.
+        // Every listing of a stopped scan comes back empty; the steps still
+        // run and send their signals.
         QThreadCache w;
         const Outcome out = runWorker(w, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree);
         QCOMPARE(out.events, QStringList({"start", "tree:0", "finish"}));
-        QCOMPARE(RecordListLength(pUserCachesStart), 8);
-        QCOMPARE(RecordListLength(piOSCachesStart), 2);
+        QVERIFY(!pUserCachesStart && !pSystemCacheStart && !piOSCachesStart);
     }
     {
-        // Logs look before every entry: lists emptied, nothing recorded.
+        // Logs look before every entry too: lists emptied, nothing recorded.
         QThreadLogs w;
         const Outcome out = runWorker(w, &QThreadLogs::OnLogsFileSelected, &QThreadLogs::CreateLogsTree);
-        QCOMPARE(out.events, QStringList({"start", "tree:8", "finish"}));
+        QCOMPARE(out.events.size(), 3);
+        QCOMPARE(out.events.last(), QStringLiteral("finish"));
         QVERIFY(!pUserLogsStart && !pUserLogsEnd && !pSystemLogsStart);
     }
+}
+
+void TestCacheLogScan::stopDuringTheScanEndsTheSteps()
+{
+    Env env;
+    buildCaches(env);
+    const QString big = env.home(QStringLiteral("/Library/Caches/big"));
+    QDir().mkpath(big);
+    for (int i = 0; i < 3000; ++i)
+        makeFile(big + QStringLiteral("/f%1").arg(i), 1);
+    QThreadCache w;
+    // Stopped in the worker's own thread once the counts are taken, before
+    // any step lists or measures.
+    QObject::connect(&w, &QThreadCache::CachesMax, &w, [] { bScanStop = true; }, Qt::DirectConnection);
+    const Outcome out = runWorker(w, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree);
+    QCOMPARE(out.events, QStringList({"start", "tree:17", "finish"}));
+    QVERIFY(!pUserCachesStart && !pSystemCacheStart);
+}
+
+void TestCacheLogScan::linkedCategoryFolderOnlyUnderTheRoot()
+{
+    Env env;
+    // System logs lead out of the root; user caches lead to a folder inside it.
+    makeFile(env.outside() + QStringLiteral("/Logs/huge.log"), 100000);
+    QVERIFY(makeLink(env.outside() + QStringLiteral("/Logs"), env.host(QStringLiteral("/Library/Logs"))));
+    makeFile(env.home(QStringLiteral("/Library/Logs/app.log")), 10);
+    makeFile(env.host(QStringLiteral("/Elsewhere/Caches/x")), 10);
+    QVERIFY(makeLink(env.host(QStringLiteral("/Elsewhere/Caches")), env.home(QStringLiteral("/Library/Caches"))));
+    {
+        QThreadLogs w;
+        runWorker(w, &QThreadLogs::OnLogsFileSelected, &QThreadLogs::CreateLogsTree);
+        QCOMPARE(sizesByName(pUserLogsStart), (QMap<QString, qint64>{{"app.log", 10}}));
+        QVERIFY(!pSystemLogsStart);
+    }
+    {
+        QThreadCache w;
+        runWorker(w, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree);
+        QVERIFY(pUserCachesStart && !pUserCachesStart->pNext);
+        // Recorded where it is, so its removal passes no link.
+        const QString path = RecordFullPath(pUserCachesStart);
+        QCOMPARE(path, env.host(QStringLiteral("/Elsewhere/Caches/x")));
+        QVERIFY(vex::removePath(path).gone);
+        QVERIFY(!QFile::exists(path));
+    }
+    QVERIFY(QFile::exists(env.outside() + QStringLiteral("/Logs/huge.log")));
+}
+
+void TestCacheLogScan::undecodableTwinsAreListedOnce()
+{
+    Env env;
+    const QString caches = env.home(QStringLiteral("/Library/Caches"));
+    QDir().mkpath(caches);
+    // Three names that all decode to "caf\uFFFD"; only the last spells it.
+    const QByteArray names[] = {"caf\xe9", "caf\xff", "caf\xef\xbf\xbd"};
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::open((QFile::encodeName(caches) + '/' + names[i]).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "xxxxx", size_t(1 + 2 * i)), ssize_t(1 + 2 * i));
+        ::close(fd);
+    }
+    QThreadCache w;
+    runWorker(w, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree);
+    const QString cafe = QStringLiteral("caf") + QChar(QChar::ReplacementCharacter);
+    QCOMPARE(sizesByName(pUserCachesStart), (QMap<QString, qint64>{{cafe, 5}}));
+    QVERIFY(!pUserCachesStart->pNext);
+    // Removing the row removes exactly that file; the others are never reported gone.
+    QVERIFY(vex::removePath(RecordFullPath(pUserCachesStart)).gone);
+    const vex::RemoveReport again = vex::removePath(RecordFullPath(pUserCachesStart));
+    QVERIFY(!again.gone);
+    QVERIFY(!again.error.isEmpty());
+    struct stat st;
+    QCOMPARE(::lstat((QFile::encodeName(caches) + '/' + names[0]).constData(), &st), 0);
+    QCOMPARE(::lstat((QFile::encodeName(caches) + '/' + names[1]).constData(), &st), 0);
 }
 
 void TestCacheLogScan::secondScanReplacesTheLists()

@@ -1,6 +1,7 @@
 // The caches, logs and system-junk trees: a real scan of a Mac-like tree with
 // hostile names fills them through the results window, and the system-junk
 // groups follow their rules when built from lists made by hand.
+#include "platform/Paths.h"
 #include "scan/FolderSize.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/CategoryTrees.h"
@@ -119,7 +120,8 @@ void checkGroup(QTreeWidgetItem *g, const Record *records, ulong root, bool kind
         QCOMPARE(row->text(ColSizeText), SizeText(r->llSize));
         QCOMPARE(RowNumber(row, ColParentId), RowNumber(g, ColRowId));
         QCOMPARE(row->checkState(ColName), Qt::Checked);
-        QVERIFY(row->toolTip(ColName).endsWith("FilePath: " + path));
+        // Tool tips show the Mac path, not the host's root.
+        QVERIFY(shownToolTip(row->toolTip(ColName)).endsWith("FilePath: " + VisibleText(vex::displayPath(path))));
         const quint64 n = RowNumber(row, ColCountText);
         if (!kindCount)
             QCOMPARE(n, filesBelow(path));
@@ -195,7 +197,8 @@ private slots:
         for (int i = 0; i < user->childCount(); ++i)
             shown << user->child(i)->text(ColName);
         QVERIFY(shown.contains("Safari")); // its application is installed
-        QVERIFY(shown.contains("new\nline") && shown.contains("$(touch PWNED)") && shown.contains("-rf"));
+        // A newline in a name is shown spelled out, so the name keeps to its row.
+        QVERIFY(shown.contains("new\\nline") && shown.contains("$(touch PWNED)") && shown.contains("-rf"));
         const QString longPath = env.home("/Library/Caches/") + QString(230, QLatin1Char('L'));
         QVERIFY(longPath.size() > 255);
         QVERIFY(FindRow(caches, ColSizeBytes, 16));
@@ -204,6 +207,7 @@ private slots:
         QTreeWidgetItem *ios = group(caches, GroupiOSCache)->child(0);
         QCOMPARE(ios->text(ColName), RecordName(piOSCachesStart) + "\n"
                                          + RecordFullPath(piOSCachesStart));
+        QVERIFY(!ios->toolTip(ColName).contains(env.root()));
         QCOMPARE(llCSSizeCache, userBytes + 1020 + qint64(RowNumber(group(caches, GroupiOSCache), ColRemainingSize)));
 
         // Logs.
@@ -300,7 +304,7 @@ private slots:
         QVERIFY(apps->isExpanded());
         QCOMPARE(RowNumber(apps, ColSizeBytes), 16ull);
         QCOMPARE(RowNumber(apps, ColCountText), 4ull);
-        QCOMPARE(apps->child(0)->toolTip(ColName), "Genius\n" + root.path() + "/Applications/Foo.app");
+        QCOMPARE(shownToolTip(apps->child(0)->toolTip(ColName)), QStringLiteral("Genius\n/Applications/Foo.app"));
 
         QTreeWidgetItem *dl = junk->topLevelItem(1);
         QCOMPARE(dl->childCount(), 2);

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(trash->childCount(), 3);
         QCOMPARE(trash->child(0)->text(ColSizeBytes), QString("1536"));
         QCOMPARE(trash->child(0)->text(ColCountText), QString("1   "));
-        QCOMPARE(trash->child(0)->toolTip(ColName), "File Name: report.txt\nFile Path: " + file);
+        QCOMPARE(shownToolTip(trash->child(0)->toolTip(ColName)), "File Name: report.txt\nFile Path: " + file);
         QCOMPARE(trash->child(1)->text(ColSizeBytes), QString("156")); // .DS_Store bytes count, not as a file
         QCOMPARE(trash->child(1)->text(ColCountText), QString("2   "));
         QCOMPARE(trash->child(2)->text(ColName), QString("dangling"));
@@ -209,9 +209,9 @@ private slots:
         QCOMPARE(widgets->child(0)->text(ColSizeBytes), QString("30"));
         QCOMPARE(widgets->child(0)->text(ColCountText), QString("2   "));
         QCOMPARE(widgets->child(1)->text(ColName), QString("x"));
-        QCOMPARE(widgets->child(0)->toolTip(ColName),
+        QCOMPARE(shownToolTip(widgets->child(0)->toolTip(ColName)),
                  "FileName: World Clock\nFilePath: " + root.path() + "/W/World Clock.wdgt");
-        QCOMPARE(tree->topLevelItem(3)->child(0)->toolTip(ColName), QString("FileName: n2\nFilePath: /l2/hidden"));
+        QCOMPARE(shownToolTip(tree->topLevelItem(3)->child(0)->toolTip(ColName)), QString("FileName: n2\nFilePath: /l2/hidden"));
         QCOMPARE(tree->topLevelItem(3)->child(0)->text(ColCountText), QString("0   "));
     }
 

@@ -17,6 +17,8 @@ private slots:
     void sizeText_data();
     void sizeText();
     void rowsCarryTheirIdsAndWholePath();
+    void namesShowAsPlainText_data();
+    void namesShowAsPlainText();
     void checkMirrorFollowsTheState();
     void ignoreTest_data();
     void ignoreTest();
@@ -70,7 +72,7 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
     QCOMPARE(RowNumber(file, ColSizeBytes), 1536ull);
     QCOMPARE(RowNumber(file, ColCategory), 1ull);
     QVERIFY(file->text(ColRowId).isEmpty());
-    QCOMPARE(file->toolTip(ColName), "FileName: x\nFilePath: " + longPath);
+    QCOMPARE(shownToolTip(file->toolTip(ColName)), "FileName: x\nFilePath: " + longPath);
     QCOMPARE(file->textAlignment(ColSizeText), int(Qt::AlignRight | Qt::AlignVCenter));
     QCOMPARE(group->text(ColCountText), QString("4   "));
     QCOMPARE(RowNumber(group, ColRemainingSize), 1536ull);
@@ -80,6 +82,31 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
     // A file row's empty id reads 0 and matches nothing; a root code is no row.
     QVERIFY(!FindRow(&tree, ColRowId, 0));
     QVERIFY(!FindRow(&tree, ColRowId, RootCaches));
+}
+
+void TestResultTree::namesShowAsPlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("image tag") << "<img src=x>" << "<img src=x>";
+    QTest::newRow("bold and entity") << "<b>a</b>&amp;" << "<b>a</b>&amp;";
+    QTest::newRow("fake second row") << "a.log\nFileName: b.log" << "a.log\\nFileName: b.log";
+    QTest::newRow("tab and return") << "a\tb\rc" << "a\\tb\\rc";
+    QTest::newRow("escape and separator") << QString("a\x1b[31m") + QChar(0x2028) << "a\\x1b[31m\\u2028";
+}
+
+void TestResultTree::namesShowAsPlainText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTreeWidget tree;
+    SetUpResultTree(&tree);
+    QTreeWidgetItem *group = MakeGroupRow(&tree, "User Logs", GroupUserLogs, RootLogs);
+    QTreeWidgetItem *file = MakeFileRow(group, {name, "/p/" + name, 1, 1, CategoryLogs, false, true, {}});
+    QCOMPARE(file->text(ColName), shown);
+    QCOMPARE(shownToolTip(file->toolTip(ColName)), "FileName: " + shown + "\nFilePath: /p/" + shown);
+    // The path a clean-up acts on keeps the name as it is.
+    QCOMPARE(file->text(ColEntryPath), "/p/" + name);
 }
 
 void TestResultTree::checkMirrorFollowsTheState()

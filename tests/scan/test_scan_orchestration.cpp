@@ -2,6 +2,7 @@
 // and the clearing of the results, and the guards against freeing lists
 // under running workers.
 #include "dialogs/QPopupDialog.h"
+#include "preferences/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "tests/scan/ScanTestSupport.h"
 
@@ -94,6 +95,34 @@ private slots:
         QVERIFY(f.home.handOvers >= 1);
         // The sound is cut off once, and both objects go.
         QTRY_VERIFY(!scan->SoundTimer && !scan->CompletionSound);
+    }
+
+    // A finish slot that runs inside its own tree build hands the window over,
+    // but the scan has not ended before the build has.
+    void completeHeadingWaitsForTheLastBuild()
+    {
+        ScanFixture f;
+        f.onlyCategories({"UserCachesClean"});
+        bool shownMidBuild = false;
+        bool headingMidBuild = true;
+        QScan::SetTreeBuilder(ScanCategory::Cache, [&](QScan &w, unsigned, unsigned) {
+            w.TreeProgressStart(ScanCategory::Cache);
+            addRow(w.treeWidgetCache, "Caches");
+            emit f.workers[ScanCategory::Cache]->signals_.OnProcessFinish();
+            shownMidBuild = w.isVisible();
+            headingMidBuild = w.LabelClean->isVisible();
+            addRow(w.treeWidgetCache, "More caches");
+        });
+        QScan *scan = f.startScan(true);
+        FakeScanWorker *cache = f.workers[ScanCategory::Cache];
+        cache->emitStart();
+        QVERIFY(!scan->LabelClean->isVisible());
+        cache->running = false;
+        emit cache->signals_.CreateCacheTree(1);
+        QVERIFY(shownMidBuild);
+        QVERIFY(!headingMidBuild);
+        QVERIFY(scan->LabelClean->isVisible());
+        QCOMPARE(scan->LabelClean->text(), QStringLiteral("Scan Complete"));
     }
 
     void noSoundWhenSwitchedOff()
@@ -215,6 +244,18 @@ private slots:
         QCOMPARE(eventLog(), QStringList({"wait cache", "free lists"}));
         QVERIFY(bScanStop);
         resultlists::add({QStringLiteral("fake list"), {}, {}});
+    }
+
+    // The languages chosen for removal count as held results until cleared.
+    void cleanListEmptiesTheChosenLanguages()
+    {
+        QScan::CleanList();
+        QVERIFY(!QScan::CheckIfScanedFileAvailable());
+        lstLanguages = QStringList{"German", "French"};
+        QVERIFY(QScan::CheckIfScanedFileAvailable());
+        QScan::CleanList();
+        QVERIFY(lstLanguages.isEmpty());
+        QVERIFY(!QScan::CheckIfScanedFileAvailable());
     }
 
     void closeButton()

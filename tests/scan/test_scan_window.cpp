@@ -146,7 +146,8 @@ private slots:
         QScan scan(nullptr, true, nullptr);
         QCOMPARE(scan.width(), width);
         QCOMPARE(scan.LabelUnCheck3->maximumWidth(), selectedWidth);
-        QCOMPARE(scan.LabelUnCheck3->maximumHeight(), selectedHeight);
+        // The layout's height, or the word's own where its font is taller.
+        QCOMPARE(scan.LabelUnCheck3->maximumHeight(), qMax(selectedHeight, scan.LabelUnCheck3->fontMetrics().height()));
         QCOMPARE(scan.LabelTotal3->maximumWidth(), foundWidth);
         QCOMPARE(scan.MemoryTab->maximumWidth(), tabWidth);
         QCOMPARE(scan.LoginItemsTab->maximumWidth(), loginTabWidth);
@@ -184,7 +185,8 @@ private slots:
         scan.SetLabelTotalLength("2 MB");
         QCOMPARE(LabelUncheck3Size, selectedWidth);
         QCOMPARE(scan.LabelUnCheck3->maximumWidth(), selectedWidth);
-        QCOMPARE(scan.LabelUnCheck3->maximumHeight(), selectedHeight);
+        // The layout's height, or the word's own where its font is taller.
+        QCOMPARE(scan.LabelUnCheck3->maximumHeight(), qMax(selectedHeight, scan.LabelUnCheck3->fontMetrics().height()));
         QCOMPARE(LabelTotal3Size, foundWidth);
         // The strip under a figure covers the figure and its caption.
         QCOMPARE(scan.LabelUnCheck4->maximumWidth(), scan.LabelUnCheck2->maximumWidth() + selectedWidth);

@@ -5,6 +5,12 @@
 #include "tests/scan/ScanFixture.h"
 
 #include <QThread>
+
+#include "platform/FileOps.h"
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QtTest>
 
 using namespace scantest;
@@ -21,6 +27,9 @@ private slots:
     void measuredItemsAreTakenAsThemselves();
     void walkDoesNotFollowLinksOrLoop();
     void listingRefusesNamesThatCannotBeJoined();
+    void deepTreeIsWalkedWithFewDescriptors();
+    void walksEndWhenTheScanStops();
+    void unspellableNamesAreLeftOut();
 };
 
 void TestScanRecords::textsAreKeptWhole_data()
@@ -169,6 +178,89 @@ void TestScanRecords::listingRefusesNamesThatCannotBeJoined()
     makeFile(dir.path() + QStringLiteral("/A"), 1);
     QCOMPARE(vexscan::listFolderNames(dir.path()), QStringList({".a", "A", "b"}));
     QCOMPARE(vexscan::listFolderNames(dir.path() + QStringLiteral("/missing")), QStringList());
+}
+
+void TestScanRecords::deepTreeIsWalkedWithFewDescriptors()
+{
+    QTemporaryDir dir(vextest::fastTempBase() + QStringLiteral("/vexdeep-XXXXXX"));
+    const int files = vextest::makeDeepTree(dir.path(), "top", 20000, 1000, 7);
+    QVERIFY(files > 0);
+    const QString top = dir.path() + QStringLiteral("/top");
+    vexscan::FolderTotals totals;
+    int walked = 0, deepest = 0;
+    {
+        vextest::ScopedFdLimit fewDescriptors(64);
+        // In a worker thread, as a scan measures, with that thread's stack.
+        QThread *t = QThread::create([&] {
+            totals = vexscan::folderTotals(top);
+            vexscan::walkTree(top, [&](const QString &p, const QString &, vexscan::ItemType) {
+                ++walked;
+                deepest = qMax(deepest, int(p.count(QLatin1Char('/'))));
+            });
+        });
+        t->start();
+        QVERIFY(t->wait(240000));
+        delete t;
+    }
+    QCOMPARE(totals.bytes, qint64(7) * files);
+    QCOMPARE(int(totals.files), files);
+    QCOMPARE(walked, 1 + 20000 + files); // the top, every folder, every file
+    QCOMPARE(deepest, int(top.count(QLatin1Char('/'))) + 20001);
+    QVERIFY(vex::removePath(top).gone); // the temporary folder's own removal spells paths out
+}
+
+void TestScanRecords::walksEndWhenTheScanStops()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 3; ++j)
+            makeFile(dir.path() + QStringLiteral("/top/d%1/f%2").arg(i).arg(j), 1);
+    for (int i = 0; i < 2000; ++i)
+        makeFile(dir.path() + QStringLiteral("/flat/f%1").arg(i), 1);
+    const QString top = dir.path() + QStringLiteral("/top");
+    std::atomic<bool> stop{false};
+    const vexscan::StopScope scope(&stop);
+    QCOMPARE(vexscan::folderTotals(top).files, 60u);
+
+    // Stopped while the second folder is read: the walk goes no further.
+    int folders = 0;
+    const vexscan::FolderTotals part = vexscan::folderTotals(top, [&] {
+        if (++folders == 2)
+            stop = true;
+    });
+    QCOMPARE(folders, 2);
+    QVERIFY(part.files <= 3);
+    int visits = 0;
+    stop = false;
+    vexscan::walkTree(top, [&](const QString &, const QString &, vexscan::ItemType) {
+        if (++visits == 3)
+            stop = true;
+    });
+    QCOMPARE(visits, 3);
+    // Listings and counts of a big folder give up as well.
+    QVERIFY(vexscan::listFolderNames(dir.path() + QStringLiteral("/flat")).isEmpty());
+    QVERIFY(vexscan::countEntries(dir.path() + QStringLiteral("/flat")) < 2000u);
+    stop = false;
+    QCOMPARE(vexscan::listFolderNames(dir.path() + QStringLiteral("/flat")).size(), 2000);
+}
+
+void TestScanRecords::unspellableNamesAreLeftOut()
+{
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.path()) + "/top";
+    QVERIFY(::mkdir(top.constData(), 0755) == 0);
+    QVERIFY(::mkdir((top + "/sub\xff").constData(), 0755) == 0);
+    for (const char *raw : {"/caf\xe9", "/caf\xff", "/caf\xef\xbf\xbd", "/sub\xff/inner"})
+        QVERIFY(::close(::open((top + raw).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) == 0);
+    QStringList seen;
+    vexscan::walkTree(QFile::decodeName(top), [&](const QString &p, const QString &, vexscan::ItemType) {
+        seen << p.mid(dir.path().size());
+    });
+    // Three names decode alike: only the one that spells its name is reported,
+    // once; the unspellable folder is left out with what it holds.
+    QCOMPARE(seen, QStringList({QStringLiteral("/top"), QStringLiteral("/top/caf") + QChar(QChar::ReplacementCharacter)}));
+    // The size of the whole folder still counts every file on disk.
+    QCOMPARE(vexscan::folderTotals(QFile::decodeName(top)).files, 4u);
 }
 
 QTEST_GUILESS_MAIN(TestScanRecords)

@@ -332,13 +332,13 @@ private slots:
         QTreeWidget tree;
         tree.setColumnCount(kColumns);
         QList<QTreeWidgetItem *> rows;
-        const QList<QStringList> spec{{"50", "60", ""}, {"60", "70", "1"}, {"70", "50", ""}};
+        const QList<QStringList> layout{{"50", "60", ""}, {"60", "70", "1"}, {"70", "50", ""}};
         const Qt::CheckState before[] = {Qt::Checked, Qt::Checked, Qt::PartiallyChecked};
-        for (int i = 0; i < spec.size(); ++i) {
+        for (int i = 0; i < layout.size(); ++i) {
             Row r;
-            r.rowId = spec[i][0];
-            r.parentId = spec[i][1];
-            r.keep = spec[i][2];
+            r.rowId = layout[i][0];
+            r.parentId = layout[i][1];
+            r.keep = layout[i][2];
             r.state = before[i];
             rows << add(&tree, nullptr, r);
         }

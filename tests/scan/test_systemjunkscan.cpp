@@ -108,7 +108,7 @@ private slots:
     void signalsOnceForEveryKeyChoice_data();
     void signalsOnceForEveryKeyChoice();
     void secondScanStartsAfresh();
-    void stopIsSeenOnlyByDeveloperJunk();
+    void stoppedScanFindsNothing();
     void photoFolderByVersion_data();
     void photoFolderByVersion();
     void systemFoldersAreNotSearched();
@@ -229,15 +229,16 @@ void TestSystemJunkScan::secondScanStartsAfresh()
     QCOMPARE(hashJunkList.size(), 5);
 }
 
-void TestSystemJunkScan::stopIsSeenOnlyByDeveloperJunk()
+void TestSystemJunkScan::stoppedScanFindsNothing()
 {
     Env env;
     buildJunk(env);
     bScanStop = true;
     QThreadSystemJunks w;
     const JunkRun run = runJunk(w);
-    QCOMPARE(run.outcome.events, QStringList({"start", "tree:21", "finish"}));
-    QCOMPARE(RecordListLength(pDownloadsStart), 21);
+    // Every walk of a stopped scan ends at once: nothing found, the end still signalled.
+    QCOMPARE(run.outcome.events, QStringList({"start", "tree:0", "finish"}));
+    QVERIFY(!pDownloadsStart);
     QVERIFY(strJunkAppList.isEmpty() && hashJunkList.isEmpty());
 }
 

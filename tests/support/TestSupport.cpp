@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vextest {
 
 ScopedRoot::ScopedRoot()
@@ -33,6 +38,70 @@ QString ScopedRoot::writeFile(const QString &macPath, const QByteArray &data)
 QString fixturePath(const QString &relative)
 {
     return QStringLiteral(VEX_FIXTURES) + QLatin1Char('/') + relative;
+}
+
+QString fastTempBase()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable() && !shm.isSymLink())
+        return shm.filePath();
+    return QDir::tempPath();
+}
+
+int makeDeepTree(const QString &base, const char *top, int depth, int fileEvery, int bytes)
+{
+    const int baseFd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (baseFd < 0 || ::mkdirat(baseFd, top, 0755) != 0)
+        return -1;
+    int cur = ::openat(baseFd, top, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(baseFd);
+    const QByteArray data(bytes, 'x');
+    int files = 0;
+    for (int level = 0; cur >= 0; ++level) {
+        if (level == depth || (fileEvery > 0 && level % fileEvery == 0)) {
+            const int f = ::openat(cur, "f", O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (f < 0 || ::write(f, data.constData(), size_t(bytes)) != bytes) {
+                ::close(cur);
+                return -1;
+            }
+            ::close(f);
+            ++files;
+        }
+        if (level == depth)
+            break;
+        if (::mkdirat(cur, "d", 0755) != 0) {
+            ::close(cur);
+            return -1;
+        }
+        const int next = ::openat(cur, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(cur);
+        cur = next;
+    }
+    if (cur < 0)
+        return -1;
+    ::close(cur);
+    return files;
+}
+
+ScopedFdLimit::ScopedFdLimit(unsigned long limit)
+{
+    struct rlimit r;
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return;
+    m_old = r.rlim_cur;
+    r.rlim_cur = limit;
+    m_set = ::setrlimit(RLIMIT_NOFILE, &r) == 0;
+}
+
+ScopedFdLimit::~ScopedFdLimit()
+{
+    if (!m_set)
+        return;
+    struct rlimit r;
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0) {
+        r.rlim_cur = m_old;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+    }
 }
 
 } // namespace vextest

@@ -23,4 +23,25 @@ private:
 
 QString fixturePath(const QString &relative);
 
+/// A folder for big throw-away trees: memory-backed when the machine has
+/// one (/dev/shm), so building and removing them costs no disk time.
+QString fastTempBase();
+
+/// Makes `base`/`top` and `depth` folders below it, one in the other (each
+/// named "d"), with `bytes` bytes in a file "f" at every `fileEvery`-th level
+/// and at the bottom. Built by descriptors, so no path is ever spelled out.
+/// Returns the number of files made, or -1.
+int makeDeepTree(const QString &base, const char *top, int depth, int fileEvery, int bytes);
+
+/// Lowers the soft limit of open descriptors while the object lives.
+class ScopedFdLimit
+{
+public:
+    explicit ScopedFdLimit(unsigned long limit);
+    ~ScopedFdLimit();
+private:
+    unsigned long m_old = 0;
+    bool m_set = false;
+};
+
 } // namespace vextest

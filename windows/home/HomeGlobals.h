@@ -17,13 +17,6 @@
 struct Drive;
 class QTreeWidgetItem;
 
-/// Makes a record from the three texts (name cut to 255 bytes, path and
-/// identifier to 512 bytes); null when it cannot be allocated.
-BlackList *makeBlackListRecord(const QString &appName, const QString &bundleIdentifier, const QString &appPath);
-QString blackListAppName(const BlackList &record);
-QString blackListAppPath(const BlackList &record);
-QString blackListBundleIdentifier(const BlackList &record);
-
 extern BlackList *BlackListInfo;
 
 extern QString strVolName, strVolCapacity, strVolStaus, strVolFreeSpace;

@@ -14,6 +14,7 @@
 #include "scan/ScanGlobals.h"
 
 #include <QMovie>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "disks/Drive.h"
@@ -60,10 +61,10 @@ void QSelectVolume::ShowVolume()
         auto *item = new QTreeWidgetItem(DriveTreeWidget);
         ++row;
         const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
-        const QString text = name + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
-            + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
+        const QString text = volumeRowText(d);
         item->setText(0, text);
-        item->setToolTip(0, text);
+        // A volume name is shown as it is, never taken for markup.
+        item->setToolTip(0, Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
         item->setIcon(0, QIcon(d->bRemovable == 1 ? QStringLiteral(":/images/img_Removable.png")
                                                   : QStringLiteral(":/images/img_Volume.png")));
         item->setSizeHint(0, QSize(60, 60));
@@ -80,6 +81,29 @@ void QSelectVolume::ShowVolume()
             item->setSelected(true);
             pItemforBackfromQScan = item;
             GetVolumeDetails(d, true);
+        }
+    }
+}
+
+QString QSelectVolume::volumeRowText(const Drive *d) const
+{
+    const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
+    return wideName(d->wszVolumeName) + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
+        + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
+}
+
+void QSelectVolume::retranslateVolumeRows()
+{
+    // The rows hold their words in the language of the last listing.
+    for (int i = 0; i < DriveTreeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = DriveTreeWidget->topLevelItem(i);
+        const uint id = item->text(1).toUInt();
+        for (Drive *d = pDriveListStart; d; d = d->pNext) {
+            if (d->dwId == id) {
+                item->setText(0, volumeRowText(d));
+                item->setToolTip(0, item->text(0));
+                break;
+            }
         }
     }
 }

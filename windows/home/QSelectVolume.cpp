@@ -18,12 +18,14 @@
 #include "windows/home/ScanStopSchedule.h"
 #include "windows/home/VolumeTexts.h"
 #include "windows/home/WeeklyAgent.h"
-#include "windows/home/standins/LoginItems.h"
-#include "windows/home/standins/QMemoryCleanUpAnalyseWidget.h"
+#include "tools/loginitems/LoginItems.h"
+#include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "dialogs/DialogGlobals.h"
 #include "scan/QScan.h"
 #include "scan/ScanLinks.h"
 #include "scan/ScanGlobals.h"
+#include "update/QCheckUpdate.h"
+#include "preferences/BlackList.h"
 #include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -110,6 +112,7 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
     m_pStopSchedule = new ScanStopSchedule(this);
     m_pScanLink = new HomeScanLink(this);
     scanLinks().home = m_pScanLink;
+    scanLinks().navigate = [this](QWidget *from, ScanNavigation where) { navigateFromResults(from, where); };
     // The category workers' per-item reports reach the running total queued.
     SetCacheSizeReport(this, [this](qint64 size, const QString &path) { addFoundSize(size, path); });
 
@@ -161,8 +164,10 @@ QSelectVolume::~QSelectVolume()
         m_pVolumeThread->wait();
         delete m_pVolumeThread;
     }
-    if (scanLinks().home == m_pScanLink)
+    if (scanLinks().home == m_pScanLink) {
         scanLinks().home = nullptr;
+        scanLinks().navigate = [](QWidget *, ScanNavigation) {};
+    }
     delete m_pScanLink;
     SetCacheSizeReport(nullptr, {});
     if (pQSelectVolume == this)
@@ -752,7 +757,16 @@ void QSelectVolume::OnStart()
         if (ScanWorker *trash = scan->workerOf(ScanCategory::TrashLeftOvers))
             connect(trash->signalSource(), SIGNAL(CSTrasheLeftoverSize(qint64, QString)), this,
                     SLOT(OnCSTrashSize(qint64, QString)), Qt::QueuedConnection);
+        // The large-file and duplicate polls report from this thread.
+        if (ScanWorker *large = scan->workerOf(ScanCategory::LargeFiles))
+            connect(large->signalSource(), SIGNAL(CSLargeSize(qint64, QString)), this,
+                    SLOT(OnCSLargeSize(qint64, QString)));
+        if (ScanWorker *dup = scan->workerOf(ScanCategory::Duplicates))
+            connect(dup->signalSource(), SIGNAL(CSDuplicateSize(qint64, QString)), this,
+                    SLOT(OnCSDuplicateSize(qint64, QString)));
     });
+    // The tool windows lead back to this results window.
+    pQScanWindow = m_pScan;
 }
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)
@@ -760,7 +774,8 @@ void QSelectVolume::addFoundSize(qint64 size, const QString &path)
     CSGlobalSize += size;
     strCSGlobalSize = GetSize(CSGlobalSize);
     LabelSizeGIF->setText(strCSGlobalSize);
-    const QString shown = LabelWaitGIF->fontMetrics().elidedText(path, Qt::ElideRight, LabelWaitGIF->width());
+    const QString shown =
+        LabelWaitGIF->fontMetrics().elidedText(vex::displayPath(path), Qt::ElideRight, LabelWaitGIF->width());
     LabelWaitGIF->setAlignment(Qt::AlignCenter);
     LabelWaitGIF->setText(shown);
 }
@@ -838,7 +853,7 @@ void QSelectVolume::OnThisPage(bool)
     if (rebuilt || !pItemforBackfromQScan || !m_SelectedDrive)
         return;
     const QString free = GetFreeSpace(selectedDriveIdentifier());
-    pItemforBackfromQScan->setText(0, hometext::renewFreeText(pItemforBackfromQScan->text(0), free));
+    pItemforBackfromQScan->setText(0, hometext::renewFreeText(pItemforBackfromQScan->text(0), free, tr("Free: ")));
     VolFreeLab->setText(free);
 }
 
@@ -924,78 +939,157 @@ void QSelectVolume::navigateTo(ToolTab which)
 
 void QSelectVolume::OnLoginItems()
 {
-    windowGeometry = geometry();
-    windowNumber = 1;
-    QCoreApplication::processEvents();
-    loginItems()->FindLoginItems();
-    loginItems()->setGeometry(windowGeometry);
-    loginItems()->show();
-    hide();
+    openLoginItemsFrom(this, 1);
 }
 
 void QSelectVolume::OnStartAnalyzingMemoryStatus()
 {
-    windowGeometry = geometry();
+    openMemoryFrom(this, 1);
+}
+
+void QSelectVolume::OnUninstaller()
+{
+    openUninstallerFrom(this, 1);
+}
+
+void QSelectVolume::OnPreferences()
+{
+    openPreferencesFrom(this, 1);
+}
+
+// The home window and the results window open the same tool windows; the
+// number tells the tools which of the two their clean-up tab leads back to.
+
+void QSelectVolume::openLoginItemsFrom(QWidget *from, int number)
+{
+    windowGeometry = from->geometry();
+    if (number == 1) {
+        windowNumber = number;
+        QCoreApplication::processEvents();
+        loginItems()->FindLoginItems();
+        loginItems()->setGeometry(windowGeometry);
+        loginItems()->show();
+        from->hide();
+        return;
+    }
+    // From the results the window is on screen while the search runs.
+    loginItems()->setGeometry(windowGeometry);
+    loginItems()->show();
+    from->hide();
+    loginItems()->FindLoginItems();
+    windowNumber = number;
+}
+
+void QSelectVolume::openMemoryFrom(QWidget *from, int number)
+{
+    // Both windows keep these two texts in their own translation context.
+    static const char *const kTexts[] = {QT_TRANSLATE_NOOP("QScan", "Scanning System Memory"),
+                                         QT_TRANSLATE_NOOP("QScan", "Wait while scanning system memory...")};
+    const char *context = number == 2 ? "QScan" : "QSelectVolume";
     QMemoryCleanUpAnalyseWidget *memory = static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget);
-    memory->setGeometry(windowGeometry);
-    windowNumber = 1;
+    windowNumber = number;
     memory->LabelCleanUp2->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
     memory->LabelCleanUp2->setStyleSheet(kWhiteText);
-    memory->LabelCleanUp2->setText(tr("Scanning System Memory"));
-    memory->LabelStatusText->setText(tr("Wait while scanning system memory..."));
+    memory->LabelCleanUp2->setText(QCoreApplication::translate(context, kTexts[0]));
+    memory->LabelStatusText->setText(QCoreApplication::translate(context, kTexts[1]));
     memory->AnalysingLabel->setMovie(memory->m_pMovie);
     memory->m_pMovie->start();
+    windowGeometry = from->geometry();
+    memory->setGeometry(windowGeometry);
     memory->FrameRightMemory->hide();
     memory->CleanUpNow_Button->hide();
     memory->FrameMemGif->show();
     memory->show();
-    hide();
+    from->hide();
     memory->StartAnalysingMemoryStatus();
     bMemAnalyse = true;
     bMemResult = false;
     bMemoryCleanUp = true;
 }
 
-void QSelectVolume::OnUninstaller()
+void QSelectVolume::openUninstallerFrom(QWidget *from, int number)
 {
-    bUninstallWindow = true;
-    windowNumber = 1;
+    if (number == 1)
+        bUninstallWindow = true;
     uninstaller()->OnShowPressImageUninstall();
     bDropArea = true;
     uninstaller()->OnShowPressImageDragDrop();
     for (QPushButton *b : uninstaller()->pageButtons)
         b->setEnabled(true);
-    windowGeometry = geometry();
+    windowNumber = number;
+    windowGeometry = from->geometry();
     uninstaller()->setGeometry(windowGeometry);
     uninstaller()->SetFixedSizeWidget();
     uninstaller()->show();
-    hide();
+    from->hide();
 }
 
-void QSelectVolume::OnPreferences()
+void QSelectVolume::openPreferencesFrom(QWidget *from, int number)
 {
     bReset = true;
-    windowGeometry = geometry();
+    windowGeometry = from->geometry();
     m_pGlobalVexilonMacSettings->setGeometry(windowGeometry);
-    windowNumber = 1;
-    windowNumberForLoginItem = 1;
-    m_pGlobalVexilonMacSettings->show();
-    hide();
-    m_pGlobalVexilonMacSettings->GetInitialSettings();
+    windowNumber = number;
+    windowNumberForLoginItem = number;
+    if (number == 1) {
+        m_pGlobalVexilonMacSettings->show();
+        from->hide();
+        m_pGlobalVexilonMacSettings->GetInitialSettings();
+    } else {
+        // From the results the settings are loaded before the window shows.
+        m_pGlobalVexilonMacSettings->GetInitialSettings();
+        m_pGlobalVexilonMacSettings->show();
+        from->hide();
+    }
     const bool ios = vex::openPlist(strPrefFileSettingPath)->value(QStringLiteral("iOSLargeFileClean"), false).toBool();
     m_pGlobalVexilonMacSettings->IOSBackupCheckBox->setChecked(ios);
+}
+
+void QSelectVolume::navigateFromResults(QWidget *from, ScanNavigation where)
+{
+    if (!from)
+        return;
+    switch (where) {
+    case ScanNavigation::Memory:
+        openMemoryFrom(from, 2);
+        break;
+    case ScanNavigation::Uninstaller:
+        openUninstallerFrom(from, 2);
+        break;
+    case ScanNavigation::LoginItems:
+        openLoginItemsFrom(from, 2);
+        break;
+    case ScanNavigation::Preferences:
+        openPreferencesFrom(from, 2);
+        break;
+    case ScanNavigation::UpdateCheck: {
+        pApp.bUpdateCheckByUser = true;
+        updateWindowTitle = true;
+        auto *check = new QCheckUpdate(from);
+        if (auto *results = qobject_cast<QScan *>(from))
+            results->m_pCheckUpdate = check;
+        connect(check, SIGNAL(NoUpdates()), this, SLOT(OnNoUpdateAvailable()));
+        check->show();
+        break;
+    }
+    case ScanNavigation::Help:
+        toolshell::openInBrowser(toolshell::helpPageUrl(QStringLiteral("vexilon-the-boot-and-non-boot-volumes"),
+                                                        QStringLiteral("Vexilon_fpr_Volume_Mac.htm")));
+        break;
+    }
 }
 
 // ---- Lists, user and browser ----
 
 void QSelectVolume::ReadBlackListPlistFile()
 {
-    homelists::readBlackLists(BlackListPath, strUserBlackListPath, strIgnoreFileList);
+    blacklist::loadBlackListItems(BlackListPath, strUserBlackListPath);
+    ReadIgnoreFileList();
 }
 
 void QSelectVolume::CleanBlackList()
 {
-    homelists::cleanBlackList();
+    blacklist::freeBlackListItems();
 }
 
 void QSelectVolume::ReadIgnoreFileList()
@@ -1021,6 +1115,7 @@ void QSelectVolume::GetDefaultBrowser()
 void QSelectVolume::retranslateForm()
 {
     retranslateUi(this);
+    retranslateVolumeRows();
 }
 
 void QSelectVolume::SetGermanGeometry() { applyHomeLayout(int(homelayout::Lang::German)); }

@@ -19,6 +19,7 @@ class QSettingNotCheckedInfo;
 class QTreeWidgetItem;
 class ScanHomeLink;
 class ScanStopSchedule;
+enum class ScanNavigation;
 struct Drive;
 
 class QSelectVolume : public ToolWindowShell, public Ui::SelectVolumeDialog
@@ -65,6 +66,10 @@ public:
     QString GetViewSupport() const;
     QString GetGenerateTicket() const;
     QString GetKnowledgebase() const;
+
+    /// Opens a tool from the results window `from`; the tool's clean-up tab
+    /// then leads back to the results (windowNumber 2).
+    void navigateFromResults(QWidget *from, ScanNavigation where);
 
     /// True while a rebuild of the volume list runs.
     bool volumeListRebuilding() const;
@@ -151,9 +156,17 @@ private:
     /// Mount point test of the selected volume before a scan.
     bool selectedVolumeMounted() const;
     void addFoundSize(qint64 size, const QString &path);
+    /// A volume row's name, capacity and free space in the interface language.
+    QString volumeRowText(const Drive *drive) const;
+    void retranslateVolumeRows();
     void setNavigationEnabled(bool enabled);
     void markRowDone(QMovie *movie, QLabel *image);
     void openSupport(const QString &address);
+    /// `number` 1 from the home window, 2 from the results window.
+    void openLoginItemsFrom(QWidget *from, int number);
+    void openMemoryFrom(QWidget *from, int number);
+    void openUninstallerFrom(QWidget *from, int number);
+    void openPreferencesFrom(QWidget *from, int number);
 
     ScanStopSchedule *m_pStopSchedule = nullptr;
     ScanHomeLink *m_pScanLink = nullptr;

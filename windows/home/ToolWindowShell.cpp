@@ -10,6 +10,7 @@
 #include "platform/UrlOpener.h"
 #include "update/QCheckUpdate.h"
 #include "preferences/MyButtonToolBar.h"
+#include "preferences/PrefGlobals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -198,11 +199,13 @@ QString localHelpAddress(const QString &localFile)
     return address;
 }
 
-QUrl helpPageUrl(const QString &topic, const QString &localFile)
+QUrl helpPageUrl(const QString &topic, const QString &localFile, bool englishFallback)
 {
     if (!pApp.bOnlineHelp)
         return QUrl(localHelpAddress(localFile));
-    const QString code = languageCodeForHelp();
+    QString code = languageCodeForHelp();
+    if (code.isEmpty() && englishFallback)
+        code = QStringLiteral("en");
     if (code.isEmpty())
         return QUrl();
     return QUrl(helpSite() + QStringLiteral("/help/vexilon-mac-4-mac-standard-") + code + QLatin1Char('-') + topic
@@ -420,6 +423,11 @@ void ToolWindowShell::showTabPress(ToolTab which)
         if (t != which)
             tab(t)->setDown(false);
     navigateTo(which);
+}
+
+void ToolWindowShell::showCleanUpWindow()
+{
+    handOverToCleanUp(this, windowNumber == 2 && pQScanWindow ? pQScanWindow : static_cast<QWidget *>(s_home));
 }
 
 void ToolWindowShell::OnShowPressImageVexilon() { showTabPress(ToolTab::Vexilon); }

@@ -40,8 +40,9 @@ QString scrollBarStyle();
 
 /// The online help page of `topic` in the interface language, or the local
 /// page `localFile` under the help folder when online help is off. Empty for
-/// Japanese and Chinese online, which have no pages.
-QUrl helpPageUrl(const QString &topic, const QString &localFile);
+/// Japanese and Chinese online, which have no pages, unless `englishFallback`
+/// asks for the English page then.
+QUrl helpPageUrl(const QString &topic, const QString &localFile, bool englishFallback = false);
 /// The local address "file://" + HelpFilePath + "/help/" + file, blanks as %20.
 QString localHelpAddress(const QString &localFile);
 /// Opens an address: in the default browser by name when one is known, else
@@ -91,7 +92,7 @@ public:
     /// Applies the layout of the interface language: German, French, Italian,
     /// Spanish by the first flag set; nothing for Japanese or Chinese; else
     /// English.
-    void SetFixedSizeWidget();
+    Q_INVOKABLE void SetFixedSizeWidget();
 
     MyButtonToolBar *m_pButtonRam = nullptr;
     MyButtonToolBar *m_pButtonUninstall = nullptr;
@@ -152,6 +153,10 @@ protected:
     void showTabPress(ToolTab which);
     /// Where a press on a tab leads; nothing by default.
     virtual void navigateTo(ToolTab) {}
+    /// The clean-up tab of a tool window: back to the results window when the
+    /// tool was opened from there (windowNumber 2), else to the home window,
+    /// at this window's rectangle and with its clean-up tab selected.
+    void showCleanUpWindow();
 
     /// The window's help page.
     virtual QString helpTopic() const = 0;

@@ -213,9 +213,9 @@ QString browserNameFromDefaults(const QStringList &lines)
     return name;
 }
 
-QString renewFreeText(const QString &rowText, const QString &freeText)
+QString renewFreeText(const QString &rowText, const QString &freeText, const QString &freeWord)
 {
-    const QString marker = QStringLiteral(", Free: ");
+    const QString marker = QStringLiteral(", ") + freeWord;
     const int at = rowText.indexOf(marker);
     return (at >= 0 ? rowText.left(at) : rowText) + marker + freeText;
 }

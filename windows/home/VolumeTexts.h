@@ -39,6 +39,8 @@ QString bootQueryIdentifier(const QString &identifier, const QString &productVer
 QString browserNameFromDefaults(const QStringList &lines);
 /// Column-0 text after the free space has been renewed: cut before the first
 /// ", Free: " (if any), then ", Free: " and the new text.
-QString renewFreeText(const QString &rowText, const QString &freeText);
+/// `freeWord` is the row's "Free: " in the interface language.
+QString renewFreeText(const QString &rowText, const QString &freeText,
+                      const QString &freeWord = QStringLiteral("Free: "));
 
 } // namespace hometext

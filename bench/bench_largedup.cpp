@@ -1,0 +1,237 @@
+// The large-file and the strict duplicate search of a scan against reference
+// tools on generated trees, in one run:
+//  - large files on a tree of 300,000 files against `find <root> -size +100M`;
+//  - duplicates on trees of 5,000, 20,000 and 80,000 files (200 size classes,
+//    some files equal, one class of distinct files of one size holding a
+//    tenth of the tree) against `jdupes -r` and `rmlint`.
+// Prints the best times and their ratios. Needs jdupes and rmlint.
+// Usage: bench_largedup [large|dup] (both when no part is named).
+#include "platform/ProcessRunner.h"
+#include "scan/FileNodes.h"
+#include "scan/ScanGlobals.h"
+#include "scan/categories/DuplicateScript.h"
+#include "scan/categories/QThreadDuplicate.h"
+#include "scan/categories/QThreadLargeFiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QByteArray &path, const char *data, size_t len)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, data, len) == ssize_t(len);
+    ::close(fd);
+    return ok;
+}
+
+/// 300,000 small files in 20 x 25 folders of 600, and 12 large sparse files
+/// nobody has read for a year.
+bool makeLargeTree(const QString &users)
+{
+    for (int a = 0; a < 20; ++a) {
+        for (int b = 0; b < 25; ++b) {
+            const QString folder = users + QStringLiteral("/u%1/f%2").arg(a).arg(b);
+            if (!QDir().mkpath(folder))
+                return false;
+            const QByteArray base = QFile::encodeName(folder) + "/f";
+            for (int f = 0; f < 600; ++f) {
+                if (!writeFile(base + QByteArray::number(f), "0123456", size_t(1 + f % 7)))
+                    return false;
+            }
+        }
+    }
+    const qint64 old = QDateTime::currentSecsSinceEpoch() - 365 * 86400;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray p = QFile::encodeName(users + QStringLiteral("/u%1/big%2.iso").arg(i).arg(i));
+        if (!writeFile(p, "x", 1) || ::truncate(p.constData(), 200ll * 1024 * 1024 + i) != 0)
+            return false;
+        struct timespec t[2] = {{time_t(old), 0}, {0, UTIME_OMIT}};
+        ::utimensat(AT_FDCWD, p.constData(), t, 0);
+    }
+    return true;
+}
+
+/// `files` files in 200 size classes: one class of files/10 distinct files of
+/// 16 KiB, the others with every fifth file a copy of the one before.
+bool makeDuplicateTree(const QString &users, int files)
+{
+    quint64 seed = 88172645463325252ull;
+    auto fill = [&seed](QByteArray &buf) {
+        for (int i = 0; i + 8 <= buf.size(); i += 8) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            memcpy(buf.data() + i, &seed, 8);
+        }
+    };
+    const int distinct = files / 10;
+    const int perClass = (files - distinct) / 199;
+    int made = 0;
+    for (int c = 0; c < 200 && made < files; ++c) {
+        const QString folder = users + QStringLiteral("/d%1").arg(c);
+        QDir().mkpath(folder);
+        const int count = c == 0 ? distinct : (c == 199 ? files - made : perClass);
+        QByteArray buf(c == 0 ? 16384 : 4096 + c * 96, '\0');
+        for (int i = 0; i < count; ++i) {
+            if (c == 0 || i % 5 != 4)
+                fill(buf);
+            const QByteArray p = QFile::encodeName(folder + QStringLiteral("/f%1").arg(i));
+            if (!writeFile(p, buf.constData(), size_t(buf.size())))
+                return false;
+            ++made;
+        }
+    }
+    return true;
+}
+
+/// Runs the contenders in turn, `runs` rounds, so a change of the machine's
+/// load reaches each alike; the best time of each (-1 when one failed).
+QVector<double> bestInTurn(int runs, const QVector<std::function<bool()>> &fns)
+{
+    QVector<double> best(fns.size(), -1);
+    for (int i = 0; i < runs; ++i) {
+        for (int f = 0; f < fns.size(); ++f) {
+            QElapsedTimer t;
+            t.start();
+            if (!fns[f]())
+                return QVector<double>(fns.size(), -1);
+            const double s = t.nsecsElapsed() / 1e9;
+            if (best[f] < 0 || s < best[f])
+                best[f] = s;
+        }
+    }
+    return best;
+}
+
+int largeSearch()
+{
+    QThreadLargeFiles worker;
+    int found = 0;
+    bool ended = false;
+    QEventLoop loop;
+    QObject::connect(&worker, &QThreadLargeFiles::OnLargeFileTree, [&] {
+        for (const LargeFileNode *n = pLargeFileStart; n; n = n->pNext)
+            ++found;
+    });
+    QObject::connect(&worker, &QThreadLargeFiles::OnLargeFileProcessFinish, [&](uint) {
+        ended = true;
+        loop.quit();
+    });
+    worker.OnLargeFilesSelected(nullptr, QStringLiteral("180"), QStringLiteral("104857600c"), true);
+    if (!ended)
+        loop.exec();
+    worker.wait();
+    return found;
+}
+
+int duplicateSearch()
+{
+    QThreadDuplicate worker;
+    int found = 0;
+    bool ended = false;
+    QEventLoop loop;
+    QObject::connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+        for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext)
+            ++found;
+    });
+    QObject::connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] {
+        ended = true;
+        loop.quit();
+    });
+    worker.OnDuplicateFileSelected(nullptr, QStringLiteral("1"), true);
+    if (!ended)
+        loop.exec();
+    worker.wait();
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir base;
+    if (!base.isValid())
+        return 1;
+
+    const QString part = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (part != QLatin1String("dup")) {
+        // Large files.
+        const QString largeRoot = base.path() + QStringLiteral("/large");
+        qputenv("VEXILON_ROOT", QFile::encodeName(largeRoot));
+        std::printf("making 300,000 files...\n");
+        std::fflush(stdout);
+        if (!makeLargeTree(largeRoot + QStringLiteral("/Users")))
+            return 1;
+        int found = 0;
+        const QVector<double> large = bestInTurn(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
+            const vex::RunResult r =
+                vex::runTool(QStringLiteral("/usr/bin/find"), {largeRoot, QStringLiteral("-size"), QStringLiteral("+100M")});
+            return r.ok() && r.out.size() == 12;
+        }});
+        const double ours = large[0], find = large[1];
+        std::printf("large files: search %.3f s (%d found), find -size +100M %.3f s, ratio %.2f\n", ours, found, find,
+                    ours / find);
+        std::fflush(stdout);
+    }
+    if (part == QLatin1String("large"))
+        return 0;
+
+    // Duplicates.
+    double previous = 0;
+    for (int files : {5000, 20000, 80000}) {
+        const QString root = base.path() + QStringLiteral("/dup%1").arg(files);
+        const QString users = root + QStringLiteral("/Users");
+        qputenv("VEXILON_ROOT", QFile::encodeName(root));
+        if (!makeDuplicateTree(users, files))
+            return 1;
+        const int runs = files > 20000 ? 2 : 3;
+        // The finder alone, without the worker around it, to tell the two apart.
+        const QString script = base.path() + QStringLiteral("/finder.pl");
+        QFile scriptFile(script);
+        if (!scriptFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        scriptFile.write(dupscript::Script({dupscript::Grouping::Content, true, true}, 1));
+        scriptFile.close();
+        int records = 0;
+        const QVector<double> t = bestInTurn(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
+            return vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1)
+                .ok();
+        }, [&] {
+            return vex::runTool(QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
+                                vex::Channels::Separate, -1).started;
+        }, [&] {
+            return vex::runTool(QStringLiteral("/usr/bin/rmlint"),
+                                {QStringLiteral("-T"), QStringLiteral("df"), QStringLiteral("-o"),
+                                 QStringLiteral("fdupes:/dev/null"), users},
+                                vex::Channels::Separate, -1).started;
+        }});
+        const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
+        std::printf("duplicates, %d files: search %.3f s (%d listed; the finder alone %.3f s), jdupes -r %.3f s, "
+                    "rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
+                    files, dup, records, finder, jd, rm, dup / jd, dup / rm);
+        if (previous > 0)
+            std::printf(", growth %.2fx for 4x files", dup / previous);
+        std::printf("\n");
+        std::fflush(stdout);
+        previous = dup;
+        QDir(root).removeRecursively();
+    }
+    return 0;
+}

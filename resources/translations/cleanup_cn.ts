@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QScan</name>
+    <message>
+        <source>Total </source>
+        <translation>共删除 </translation>
+    </message>
+    <message>
+        <source> items removed creating </source>
+        <translation> 个项目，释放 </translation>
+    </message>
+    <message>
+        <source> free space.</source>
+        <translation> 空间。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Removing '</source>
+        <translation>正在删除 '</translation>
+    </message>
+    <message>
+        <source>' files from '</source>
+        <translation>' 文件，来自 '</translation>
+    </message>
+</context>
+</TS>

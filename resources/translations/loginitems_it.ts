@@ -1,0 +1,45 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>LoginItems</name>
+    <message>
+        <source>Name                                                                                        </source>
+        <translation>Nome                                                                                        </translation>
+    </message>
+    <message>
+        <source>Login Items</source>
+        <translation>Elementi login</translation>
+    </message>
+    <message>
+        <source> Vexilon Mac</source>
+        <translation> Vexilon Mac</translation>
+    </message>
+    <message>
+        <source>      Manage Login Items</source>
+        <translation>      Gestisci elementi login</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+<message><source>Memory</source><translation>Memoria</translation></message><message><source>Uninstall</source><translation>Disinstalla</translation></message><message><source>Preferences</source><translation>Preferenze</translation></message><message><source>Vexilon</source><translation>Vexilon</translation></message><message><source>Help</source><translation>Aiuto</translation></message><message><source>Back</source><translation>Indietro</translation></message><message><source>Next</source><translation>Avanti</translation></message><message><source>Application</source><translation>Applicazione</translation></message></context>
+<context>
+    <name>LoginItemsDlg</name>
+    <message>
+        <source>Login Items</source>
+        <translation>Elementi login</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;All Login Items&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tutti gli elementi login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=" font-family:'Helvetica Neue'; font-size:12pt; font-weight:600;"&gt;&lt;p&gt;&lt;span style=" font-weight:400; color:#ffffff;"&gt;All the apps listed below start automatically, every time you boot your Mac and hence increase the booting time. Remove unwanted ‘Login Items’ to Vexilon the booting process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=" font-family:'Helvetica Neue'; font-size:12pt; font-weight:600;"&gt;&lt;p&gt;&lt;span style=" font-weight:400; color:#ffffff;"&gt;Tutte le app elencate sotto si avviano automaticamente a ogni avvio del Mac e ne allungano i tempi. Rimuovi gli ‘elementi login’ superflui per velocizzare l'avvio.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+#pragma once
+// The duplicate finder: a Perl program written afresh for every scan. It
+// walks the folders it is given, leaves out what the skip tests name, groups
+// the remaining files (by attributes in the quick mode, by content in the
+// strict one) and prints each group as its paths followed by a line of 80
+// "-", every item ended by a NUL byte.
+#include <QByteArray>
+#include <QString>
+
+namespace dupscript {
+
+enum class Grouping { Attributes, Content };
+
+struct Variant
+{
+    Grouping grouping = Grouping::Content;
+    bool withApps = false;   ///< applications take part (fewer skip tests)
+    bool bootVolume = false; ///< adds the Volumes skip
+};
+
+/// The program text; `minimumSize` is the smallest size in bytes that takes
+/// part (written as decimal digits, the only value in the text).
+QByteArray Script(const Variant &variant, qint64 minimumSize);
+
+/// The variant the scan type and the application setting choose: "1" is the
+/// quick mode, any other text the strict one.
+Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolume);
+
+/// The separator line (80 "-").
+QByteArray GroupEnd();
+
+} // namespace dupscript

@@ -1,0 +1,220 @@
+#include "scan/categories/QThreadDuplicate.h"
+
+#include "disks/Drive.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "platform/Scratch.h"
+#include "preferences/PrefGlobals.h"
+#include "scan/BundleIdentity.h"
+#include "scan/FileNodes.h"
+#include "scan/categories/GrowingOutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+int QThreadDuplicate::pollIntervalMs = 10000;
+
+QThreadDuplicate::QThreadDuplicate(QObject *parent)
+    : QCategoryWorker(parent)
+{
+}
+
+QThreadDuplicate::~QThreadDuplicate()
+{
+    WaitForSearch();
+    for (const QString &f : {m_scriptFile, m_outputFile}) {
+        if (!f.isEmpty())
+            QFile::remove(f);
+    }
+}
+
+QStringList QThreadDuplicate::SearchFolders(bool bootVolume, const QString &mountPoint)
+{
+    QStringList folders;
+    if (bootVolume) {
+        for (const char *f : {"/Users", "/private", "/Applications"})
+            folders << vex::macPath(QLatin1String(f));
+    } else if (mountPoint.startsWith(QLatin1Char('/'))) {
+        folders << QDir::cleanPath(mountPoint);
+    }
+    return folders;
+}
+
+void QThreadDuplicate::OnDuplicateFileSelected(void *drive, QString minimumSize, bool bootWithoutDrive)
+{
+    // The drive list may be rebuilt during the scan: only its flag is kept.
+    m_bootVolume = drive ? static_cast<const Drive *>(drive)->bBootVolume != 0 : bootWithoutDrive;
+    m_minimumText = minimumSize;
+    m_minimumSize = qMax<qint64>(0, minimumSize.toLongLong());
+    m_scanType = strScanType;
+    m_doNotScanApp = bDoNotScanApp;
+    m_folders = SearchFolders(m_bootVolume, strSelectedVolumeMountPoint);
+    nDuplicateCheckOnce = 0;
+    m_offset = 0;
+    bIsDuplicateTree = false;
+    FreeNodes(pDupEntryStart, pDupEntryEnd);
+    const QString tag = QString::number(quintptr(this), 16);
+    m_scriptFile = vex::scratchFile(QStringLiteral(".DupScpt-") + tag);
+    m_outputFile = vex::scratchFile(QStringLiteral(".DupTempFile-") + tag);
+    bDuplicateProcessing = true;
+    m_poll.start(this, SLOT(OnDuplicateFileTimer()), pollIntervalMs);
+    StartCategory();
+}
+
+bool QThreadDuplicate::WriteScript(const dupscript::Variant &variant)
+{
+    if (m_scriptFile.isEmpty())
+        return false;
+    QFile::remove(m_scriptFile);
+    QFile f(m_scriptFile);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray text = dupscript::Script(variant, m_minimumSize);
+    const bool ok = f.write(text) == text.size();
+    f.close();
+    return ok && f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool QThreadDuplicate::OnGenerateAttrScriptWithoutApp()
+{
+    return WriteScript({dupscript::Grouping::Attributes, false, m_bootVolume});
+}
+
+bool QThreadDuplicate::OnGenerateAttrScriptWithApp()
+{
+    return WriteScript({dupscript::Grouping::Attributes, true, m_bootVolume});
+}
+
+bool QThreadDuplicate::OnGenerateStrictScriptWithoutApp()
+{
+    return WriteScript({dupscript::Grouping::Content, false, m_bootVolume});
+}
+
+bool QThreadDuplicate::OnGenerateStrictScriptWithApp()
+{
+    return WriteScript({dupscript::Grouping::Content, true, m_bootVolume});
+}
+
+void QThreadDuplicate::GetDuplicateFiles()
+{
+    const dupscript::Variant v = dupscript::ChooseVariant(m_scanType, m_doNotScanApp, m_bootVolume);
+    bool written;
+    if (v.grouping == dupscript::Grouping::Attributes)
+        written = v.withApps ? OnGenerateAttrScriptWithApp() : OnGenerateAttrScriptWithoutApp();
+    else
+        written = v.withApps ? OnGenerateStrictScriptWithApp() : OnGenerateStrictScriptWithoutApp();
+    QStringList folders;
+    for (const QString &f : qAsConst(m_folders)) {
+        if (QFileInfo(f).isDir())
+            folders << f;
+    }
+    // A script that could not be written, or nothing to search, ends the
+    // category as one that found nothing.
+    if (written && !m_outputFile.isEmpty() && !folders.isEmpty() && !bScanStop.load()) {
+        emit SetIndefiniteProgressForDuplicate();
+        QStringList args{m_scriptFile, m_bootVolume && vex::hasMappedRoot() ? vex::rootFolder() : QString()};
+        args << folders;
+        vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
+    }
+    bDuplicateProcessing = false;
+    QMetaObject::invokeMethod(this, "OnDuplicateFileTimer", Qt::QueuedConnection);
+}
+
+bool QThreadDuplicate::CheckIfIgnoreFromResults(const QString &path) const
+{
+    return vexscan::CheckIfIgnoreFromResults(path, blackList(), vexscan::NameTest::EndsWith);
+}
+
+quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bool finalPass)
+{
+    int lines = 0;
+    for (const auto &g : groups)
+        lines += g.size() + 1;
+    quint64 k = 0;
+    for (const QList<QByteArray> &group : groups) {
+        // The first copy that is still there and still qualifies opens the
+        // set; a later one joins it only when it still has the opener's size.
+        qint64 openerSize = -1;
+        for (const QByteArray &record : group) {
+            if (bScanStop.load())
+                return k;
+            m_poll.pumpEvents();
+            const QString path = vexscan::RecordPath(record);
+            if (!vexscan::UnderSearchRoot(path, m_folders))
+                continue;
+            const vexscan::FoundFile f = vexscan::StatFoundFile(path);
+            if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
+                continue;
+            if (openerSize >= 0 && f.size != openerSize)
+                continue;
+            if (finalPass && CheckIfIgnoreFromResults(path))
+                continue;
+            emit SetProgForDuplicate(uint(lines));
+            DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);
+            n->dwIndex = k++;
+            n->llSize = f.size;
+            n->strPath = path;
+            n->strName = NodeNameOf(path);
+            n->dwFirstOfGroup = openerSize < 0 ? 1 : 0;
+            if (openerSize < 0)
+                openerSize = f.size;
+            emit CSDuplicateSize(f.size, path);
+            if (finalPass)
+                ++DuplicateFileCount;
+            if (nDuplicateCheckOnce == 0)
+                emit OnDuplicateRoot();
+            ++nDuplicateCheckOnce;
+        }
+    }
+    return k;
+}
+
+void QThreadDuplicate::OnDuplicateFileTimer()
+{
+    if (bIsDuplicateTree || !m_poll.enter())
+        return;
+    if (!bDuplicateProcessing.load()) {
+        GetLastEntryTree();
+        return;
+    }
+    bIsDuplicateTree = true;
+    const QList<QList<QByteArray>> groups = vexscan::ReadNewGroups(m_outputFile, m_offset, dupscript::GroupEnd());
+    emit GetDuplicateFilesInfo();
+    if (!groups.isEmpty()) {
+        FreeNodes(pDupEntryStart, pDupEntryEnd);
+        if (!bScanStop.load())
+            MakeRecords(groups, false);
+        emit OnDuplicateTree();
+    }
+    // The tree slot has copied the batch when the emission returns.
+    bIsDuplicateTree = false;
+    m_poll.leave();
+}
+
+void QThreadDuplicate::GetLastEntryTree()
+{
+    m_poll.stopTicks();
+    if (!bScanStop.load()) {
+        const QList<QList<QByteArray>> groups =
+            vexscan::ReadNewGroups(m_outputFile, m_offset, dupscript::GroupEnd());
+        if (!groups.isEmpty()) {
+            FreeNodes(pDupEntryStart, pDupEntryEnd);
+            if (MakeRecords(groups, true) > 0)
+                emit OnDuplicateTree();
+        }
+    }
+    EndSearch();
+}
+
+void QThreadDuplicate::EndSearch()
+{
+    for (const QString &f : {m_outputFile, m_scriptFile}) {
+        if (!f.isEmpty())
+            QFile::remove(f);
+    }
+    m_poll.end();
+    bIsDuplicateTree = false;
+    emit OnDuplicateFileProcessFinish();
+}

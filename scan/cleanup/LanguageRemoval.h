@@ -1,0 +1,42 @@
+#pragma once
+// Removal of the language folders behind the checked rows of the languages
+// tree, in the GUI thread, before the removal worker takes the other items.
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class QTreeWidget;
+
+namespace cleanup {
+
+struct LanguageFolders {
+    /// Every folder found of a language (by-language layout).
+    std::function<QStringList(const QString &language)> ofLanguage;
+    /// The folders of a language inside one application (by-application layout).
+    std::function<QStringList(const QString &language, const QString &application)> ofApplication;
+    /// The language a folder name spells; empty when it spells none.
+    std::function<QString(const QString &path)> lprojName;
+    /// The host folders the language search walked.
+    QStringList searchRoots;
+    /// Progress: the status line of a folder, and one step per row acted on.
+    std::function<void(const QString &status)> status;
+    std::function<void()> step;
+};
+
+/// The application a folder belongs to for the status line: the last
+/// component before the first "/Contents" (the whole path without one).
+QString ApplicationOfFolder(const QString &path);
+
+/// Empty when `path` may be removed as a language folder: it is a real folder
+/// (not a link), its name spells a language, and it lies inside one of the
+/// search roots. Otherwise why not.
+QString RefuseLanguageFolder(const QString &path, const LanguageFolders &folders);
+
+/// Removes the folders of the checked rows, stopping at the removal stop
+/// flag. In the by-language layout a fully checked language removes all its
+/// folders and a checked folder row under a partly checked language its own
+/// folder. Returns the folders that are still there afterwards.
+QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &folders);
+
+} // namespace cleanup

@@ -1,0 +1,41 @@
+// The languages tree's part of a clean-up: its checked folders are removed
+// in the GUI thread before the removal worker takes the other items.
+#include "scan/QScan.h"
+
+#include "dialogs/QProgressInfo.h"
+#include "platform/Paths.h"
+#include "scan/ScanGlobals.h"
+#include "scan/categories/LanguageResults.h"
+#include "scan/categories/LanguageTables.h"
+#include "scan/categories/QThreadLanguages.h"
+#include "scan/cleanup/LanguageRemoval.h"
+
+#include <QProgressBar>
+#include <QTreeWidget>
+
+void QScan::OnRemoveLanguageFiles()
+{
+    RemoveFileButton->setEnabled(false);
+    treeWidget->setEnabled(false);
+    bRemoveProcessStarted = true;
+
+    cleanup::LanguageFolders f;
+    f.ofLanguage = [](const QString &language) { return lprojHashList.values(language); };
+    f.ofApplication = [](const QString &language, const QString &application) {
+        return languages::GetAllLProjForLanguages(language, application);
+    };
+    f.lprojName = [](const QString &path) { return languages::GetLprojName(path); };
+    // Only folders inside the folders this scan searched may go.
+    ScanWorker *worker = workerOf(ScanCategory::Languages);
+    auto *search = worker ? qobject_cast<QThreadLanguages *>(worker->signalSource()) : nullptr;
+    if (search)
+        f.searchRoots = search->SearchFolders();
+    if (f.searchRoots.isEmpty())
+        f.searchRoots = QStringList{vex::rootFolder()};
+    f.status = [this](const QString &status) { ProgressInfoDialog->LabelRemovedFile->setText(status); };
+    f.step = [this] {
+        QProgressBar *bar = ProgressInfoDialog->ProgressBarRemove;
+        bar->setValue(qMin(bar->value() + 1, bar->maximum()));
+    };
+    m_languageFoldersStillPresent.unite(cleanup::RemoveCheckedLanguageFolders(treeWidget, f));
+}

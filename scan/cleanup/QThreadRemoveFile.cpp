@@ -1,0 +1,231 @@
+#include "scan/cleanup/QThreadRemoveFile.h"
+
+#include "common/GlobalApp.h"
+#include "dialogs/DialogGlobals.h"
+#include "platform/FileOps.h"
+#include "platform/FileOpsMove.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/RemovalPaths.h"
+#include "scan/cleanup/UniversalThin.h"
+#include "uninstaller/UninstallerGlobals.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+std::atomic<bool> m_bSaving{false};
+bool bMoveFile = false;
+bool bShortCutFile = false;
+bool bZipFile = false;
+bool bLargeFilesSelected = false;
+
+namespace {
+bool stopRequested() { return bRiroZuzedovStop.load(); }
+
+QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+} // namespace
+
+QThreadRemoveFile::QThreadRemoveFile(QObject *parent) : QThread(parent)
+{
+    m_bSaving = false;
+}
+
+QThreadRemoveFile::~QThreadRemoveFile()
+{
+    // A run under way is finished first.
+    m_wait.wakeOne();
+    wait();
+}
+
+void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut,
+                                               bool zip, QStringList universal, QStringList junkApps,
+                                               QStringList large)
+{
+    QMutexLocker lock(&m_mutex);
+    m_pending.enqueue(Job{files, targetDir, move, shortcut, zip, universal, junkApps, large});
+    m_bSaving = true;
+    if (m_runActive) {
+        // The run has not yet taken its jobs: it finds this one in the queue.
+        m_wait.wakeOne();
+        return;
+    }
+    // A thread past its last job may still be winding down; let it end so
+    // this job gets a run of its own.
+    wait();
+    m_runActive = true;
+    start(QThread::LowPriority);
+}
+
+QSet<QString> QThreadRemoveFile::TakeItemsStillPresent()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QSet<QString> s;
+    s.swap(m_stillPresent);
+    return s;
+}
+
+void QThreadRemoveFile::run()
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_pending.isEmpty()) {
+        m_job = m_pending.dequeue();
+        OnFileSlimming(m_job.files, m_job.targetDir);
+    }
+    m_bSaving = false;
+    // The disk and uninstaller code owns the flag in the GUI thread.
+    QMetaObject::invokeMethod(qApp, [] { bStopFlag = false; }, Qt::QueuedConnection);
+    m_runActive = false;
+}
+
+void QThreadRemoveFile::OnFileSlimming(QStringList files, QString targetDir)
+{
+    Q_UNUSED(targetDir)
+    emit OnSlimStart();
+    bool goOn = true;
+    if (!m_job.universal.isEmpty())
+        goOn = universalPhase();
+    if (goOn) {
+        if (!m_job.large.isEmpty())
+            largePhase();
+        RemoveDuplicateFiles();
+        if (!m_job.junkApps.isEmpty())
+            junkPhase();
+        if (!files.isEmpty()) {
+            plainPhase();
+            trashTidy();
+        }
+    }
+    emit OnSlimFinish();
+    if (!stopRequested())
+        emit SlimComplete();
+    m_bSaving = !m_pending.isEmpty();
+}
+
+void QThreadRemoveFile::noteStillPresent(const QString &path)
+{
+    QMutexLocker lock(&m_resultMutex);
+    m_stillPresent.insert(path);
+}
+
+void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
+{
+    // Group rows hand over an empty entry; it names nothing to remove.
+    if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
+        return;
+    if (!vex::removePath(cleanup::HostPath(path), vex::RemoveMode::Recursive).gone)
+        noteStillPresent(noted);
+}
+
+bool QThreadRemoveFile::universalPhase()
+{
+    const QList<quint32> base{ProgramRunningOnPowerPc ? universal::kCpuPpc : universal::kCpuI386};
+    for (const QString &p : qAsConst(m_job.universal)) {
+        if (stopRequested())
+            return true;
+        const QString host = cleanup::HostPath(p);
+        const vex::RunResult report = vex::runTool(QStringLiteral("file"), {host});
+        if (!report.started)
+            return false; // no architecture report: the job ends here
+        QList<quint32> cpus = base;
+        if (universal::ReportNamesX86_64(report.out))
+            cpus.append(universal::kCpuX86_64);
+        emit IsStripping(p, !ProgramRunningOnPowerPc);
+        // The thinned file takes the original's place only once it is made.
+        if (!universal::ThinInPlace(host, cpus))
+            noteStillPresent(p);
+    }
+    return true;
+}
+
+bool QThreadRemoveFile::OnMakeZipOfSelectedFiles(QString path)
+{
+    const QString zip = path + QStringLiteral(".zip");
+    if (!vex::makeZip(path, zip, fileNameOf(path)))
+        return false;
+    return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+}
+
+bool QThreadRemoveFile::CreateShortCutofFile(QString target, QString location)
+{
+    return vex::placeLink(target, location);
+}
+
+void QThreadRemoveFile::largePhase()
+{
+    for (const QString &p : qAsConst(m_job.large)) {
+        if (stopRequested())
+            return;
+        emit IsCopy(p);
+        if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
+            continue;
+        const QString host = cleanup::HostPath(p);
+        if (!m_job.zip) {
+            removeItem(p, p);
+            continue;
+        }
+        if (m_job.targetDir.isEmpty()) {
+            // To be moved, but nowhere to go: it stays.
+            noteStillPresent(p);
+            continue;
+        }
+        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, false);
+        if (!moved.originalGone) {
+            noteStillPresent(p);
+            continue;
+        }
+        if (m_job.shortcut)
+            CreateShortCutofFile(moved.archive, host + QStringLiteral(".zip"));
+    }
+}
+
+void QThreadRemoveFile::RemoveDuplicateFiles()
+{
+    // Runs over the whole list once begun, as a stop does not cut it short.
+    for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext) {
+        emit IsCopy(fileNameOf(n->path));
+        if (n->path.isEmpty() || !n->path.startsWith(QLatin1Char('/'))) {
+            noteStillPresent(n->path);
+            continue;
+        }
+        const vex::LinkReport r = vex::replaceDuplicateByLink(cleanup::HostPath(n->path), cleanup::HostPath(n->kept));
+        if (!r.replaced)
+            noteStillPresent(n->path);
+    }
+}
+
+void QThreadRemoveFile::junkPhase()
+{
+    for (const QString &app : qAsConst(m_job.junkApps)) {
+        if (stopRequested())
+            return;
+        const QList<QString> paths = hashJunkList.values(app);
+        for (const QString &f : paths) {
+            if (stopRequested())
+                break;
+            emit IsCopy(f);
+            removeItem(f, f);
+        }
+    }
+}
+
+void QThreadRemoveFile::plainPhase()
+{
+    for (const QString &p : qAsConst(m_job.files)) {
+        if (stopRequested())
+            return;
+        // Counted in the progress like every entry, even an empty one.
+        emit IsCopy(p);
+        removeItem(p, p);
+    }
+}
+
+void QThreadRemoveFile::trashTidy()
+{
+    const QString home = pApp.strUserPath + pApp.strUserName;
+    if (pApp.strUserName.isEmpty())
+        return;
+    // A link planted there is removed as a link; nothing is made writable.
+    vex::removePath(vex::macPath(home + QStringLiteral("/.Trash/.DS_Store")), vex::RemoveMode::Single);
+}

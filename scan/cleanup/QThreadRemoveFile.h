@@ -1,0 +1,95 @@
+#pragma once
+// The removal worker of the results window: carries out one confirmed
+// clean-up job at a time on its own thread (universal binaries, large files,
+// duplicate copies, developer junk of applications, plain paths) and reports
+// only through queued signals. Every removal goes through the file-operations
+// module; the worker notes every item that is still there afterwards.
+#include <QMutex>
+#include <QQueue>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+/// A job is pending or running.
+extern std::atomic<bool> m_bSaving;
+/// The host is a PowerPC Mac (never, here).
+extern bool ProgramRunningOnPowerPc;
+/// The large-file choice, always written together (true: archive, move, link).
+extern bool bMoveFile;
+extern bool bShortCutFile;
+extern bool bZipFile;
+/// Checked large files wait for their re-check.
+extern bool bLargeFilesSelected;
+
+class QThreadRemoveFile : public QThread
+{
+    Q_OBJECT
+public:
+    explicit QThreadRemoveFile(QObject *parent = nullptr);
+    ~QThreadRemoveFile() override;
+
+    /// Hands over one job (GUI thread). Waits while a run holds the job; a
+    /// job handed over while the thread is still winding down is run all the
+    /// same, after the one before it.
+    void OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut, bool zip,
+                                QStringList universal, QStringList junkApps, QStringList large);
+
+    /// Items of the jobs so far that are still present after their removal
+    /// was tried (paths as handed over; for junk applications the junk file
+    /// paths), and clears the record. Read after OnSlimFinish.
+    QSet<QString> TakeItemsStillPresent();
+    /// One job, on the worker thread with the job held.
+    void OnFileSlimming(QStringList files, QString targetDir);
+    /// Archives `path` into `path`.zip, removing `path` only once the archive
+    /// is verified; false when `path` stays.
+    bool OnMakeZipOfSelectedFiles(QString path);
+    /// A link to `target` at `location`; something of the user's there is kept.
+    bool CreateShortCutofFile(QString target, QString location);
+    /// Replaces each checked duplicate copy by a link to its group's kept copy.
+    void RemoveDuplicateFiles();
+
+signals:
+    void RemoveProgressValue();
+    void OnSlimStart();
+    void OnSlimFinish();
+    void IsCopy(QString);
+    void SlimComplete();
+    void OnProcessAborted();
+    void IsStripping(QString, bool);
+
+protected:
+    void run() override;
+
+private:
+    struct Job {
+        QStringList files;
+        QString targetDir;
+        bool move = false;
+        bool shortcut = false;
+        bool zip = false;
+        QStringList universal;
+        QStringList junkApps;
+        QStringList large;
+    };
+    /// False when the job must end at once (the architecture report failed).
+    bool universalPhase();
+    void largePhase();
+    void junkPhase();
+    void plainPhase();
+    void trashTidy();
+    /// One removal; notes the item when it is still there.
+    void removeItem(const QString &path, const QString &noted);
+    void noteStillPresent(const QString &path);
+
+    QMutex m_mutex;
+    QWaitCondition m_wait;
+    QQueue<Job> m_pending;
+    Job m_job;
+    bool m_runActive = false;
+
+    mutable QMutex m_resultMutex;
+    QSet<QString> m_stillPresent;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Result rows keep host paths; a macOS path is put under the root first.
+#include <QString>
+
+namespace cleanup {
+
+/// The host path of a row's path: unchanged when it already lies under the
+/// root of VEXILON_ROOT, else mapped under it.
+QString HostPath(const QString &path);
+
+} // namespace cleanup

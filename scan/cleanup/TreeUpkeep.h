@@ -1,0 +1,45 @@
+#pragma once
+// Upkeep of a result tree after a removal run: dropping the rows of removed
+// items with their sizes and counts, taking the check mark off rows whose
+// items are still there, and pruning rows whose items have vanished.
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace cleanup {
+
+enum class RefreshKind {
+    Plain,     ///< caches, logs, system junk, trash and leftovers, extensions, large files
+    Languages, ///< a removal under a parent also lowers the root's count
+    Duplicates ///< file rows count by their layout code; the root's figures follow
+};
+
+/// Removed-row refresh of one tree: every checked row that stands for removed
+/// items goes (a whole group or root at once), its remaining size and count
+/// leave the row above it, `lowered(bytes)` runs per removed row; then the
+/// checked childless rows under the languages root; then every row left is
+/// unchecked. One pass collects, a second removes, in tree order.
+void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
+
+/// Takes the check mark off every row that stands for an item of `present`
+/// (by entry path, language-folder path, or, for an application row of the
+/// "System Junk" group, by any of its junk files) and marks the checked rows
+/// above it partially checked, so the refresh keeps them.
+void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
+
+/// Vanished-row prune after a stopped run: removes each checked row for
+/// which `gone(row)` is true, with the rows under it; nothing else changes.
+void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
+
+/// Every row unchecked, mirror "0"; enabled flags left alone.
+void UncheckAll(QTreeWidget *tree);
+
+/// True when nothing exists at the row's entry path (never followed; an
+/// empty path never counts as gone, since it names nothing that was removed).
+bool EntryGone(const QString &path);
+
+} // namespace cleanup

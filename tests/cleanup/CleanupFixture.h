@@ -1,0 +1,114 @@
+#pragma once
+// A Mac-like root with hostile names and a folder outside it that links
+// point to; every file made is recorded with its bytes, so a test can check
+// that exactly the expected items went and the rest are intact.
+#include "common/GlobalApp.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cleanuptest {
+
+inline bool existsNoFollow(const QString &p)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0;
+}
+
+inline bool isLink(const QString &p)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+class Tree
+{
+public:
+    Tree()
+    {
+        pApp.strUserPath = QStringLiteral("/Users/");
+        pApp.strUserName = QStringLiteral("tester");
+        QDir().mkpath(outside.path() + "/keep");
+        canary = outside.path() + "/keep/canary";
+        write(canary, "outside the root");
+    }
+    ~Tree()
+    {
+        // Immutable files made by a test must not outlive it.
+        for (const QString &f : immutable)
+            QProcess::execute("chattr", {"-i", f});
+    }
+
+    /// A file under the root by its macOS path, remembered with its bytes.
+    QString file(const QString &macPath, const QByteArray &data = QByteArray())
+    {
+        const QByteArray bytes = data.isEmpty() ? ("bytes of " + macPath.toUtf8()) : data;
+        const QString host = root.writeFile(macPath, bytes);
+        files.insert(host, bytes);
+        return host;
+    }
+    QString host(const QString &macPath) const { return root.path() + macPath; }
+    void link(const QString &target, const QString &hostPath)
+    {
+        QDir().mkpath(QFileInfo(hostPath).absolutePath());
+        QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(hostPath).constData()) == 0);
+    }
+    /// Makes a file that even root cannot remove; false when the file system
+    /// has no such attribute.
+    bool makeImmutable(const QString &hostPath)
+    {
+        if (QProcess::execute("chattr", {"+i", hostPath}) != 0)
+            return false;
+        immutable << hostPath;
+        return true;
+    }
+
+    /// Every recorded file not in `gone` still holds its bytes, every one in
+    /// `gone` is gone, and the outside canary is untouched.
+    void verify(const QStringList &gone) const
+    {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            if (gone.contains(it.key())) {
+                QVERIFY2(!existsNoFollow(it.key()), qPrintable("still there: " + it.key()));
+                continue;
+            }
+            QFile f(it.key());
+            QVERIFY2(!isLink(it.key()) && f.open(QIODevice::ReadOnly), qPrintable("missing: " + it.key()));
+            QVERIFY2(f.readAll() == it.value(), qPrintable("changed: " + it.key()));
+        }
+        QFile c(canary);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), QByteArray("outside the root"));
+    }
+    void forget(const QString &hostPath) { files.remove(hostPath); }
+
+    static void write(const QString &path, const QByteArray &data)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    vextest::ScopedRoot root;
+    QTemporaryDir outside;
+    QString canary;
+    QMap<QString, QByteArray> files;
+    QStringList immutable;
+};
+
+/// Names that break a shell command line or a careless parser.
+inline QStringList hostileNames()
+{
+    return {"it's", "$(touch pwned)", "`touch pwned2`", "two\nlines", "-rf", "semi;colon && x", "quote\"d",
+            "back\\slash", "space name "};
+}
+
+} // namespace cleanuptest

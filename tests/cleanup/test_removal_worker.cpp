@@ -1,0 +1,340 @@
+// The removal worker on real trees: exactly the handed-over items go, links
+// are removed as links and never followed, a stop ends the job between items,
+// failures are reported, and copies, archives and thinned binaries replace an
+// original only once they are verified.
+#include "dialogs/DialogGlobals.h"
+#include "platform/FileOpsMove.h"
+#include "scan/JunkItemRecord.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/UniversalThin.h"
+#include "tests/cleanup/CleanupFixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <zip.h>
+
+using namespace cleanuptest;
+
+namespace {
+
+struct Run {
+    QThreadRemoveFile worker;
+    QSignalSpy start{&worker, &QThreadRemoveFile::OnSlimStart};
+    QSignalSpy finish{&worker, &QThreadRemoveFile::OnSlimFinish};
+    QSignalSpy complete{&worker, &QThreadRemoveFile::SlimComplete};
+    QSignalSpy copies{&worker, &QThreadRemoveFile::IsCopy};
+
+    void go(const QStringList &files, const QStringList &large = {}, const QString &target = {}, bool zip = false,
+            const QStringList &junk = {}, const QStringList &universal = {})
+    {
+        const int before = finish.count();
+        worker.OnSlimmingProcessStart(files, target, zip, zip, zip, universal, junk, large);
+        QTRY_COMPARE_WITH_TIMEOUT(finish.count(), before + 1, 60000);
+    }
+};
+
+QByteArray zipEntry(const QString &zipPath, const QString &name)
+{
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return "no archive";
+    QByteArray data;
+    if (zip_file_t *f = zip_fopen(za, name.toUtf8().constData(), 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            data.append(buf, int(n));
+        zip_fclose(f);
+    } else {
+        data = "no entry";
+    }
+    zip_discard(za);
+    return data;
+}
+
+QByteArray fatBinary(const QList<quint32> &cpus)
+{
+    QByteArray b;
+    auto be = [&b](quint32 v) { b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v)); };
+    be(0xCAFEBABE);
+    be(quint32(cpus.size()));
+    for (int i = 0; i < cpus.size(); ++i) {
+        be(cpus[i]);
+        be(3);
+        be(quint32(4096 * (i + 1)));
+        be(100);
+        be(12);
+    }
+    for (int i = 0; i < cpus.size(); ++i) {
+        b.append(QByteArray(4096 * (i + 1) - b.size(), '\0'));
+        b.append(QByteArray(100, char('A' + i)));
+    }
+    return b;
+}
+
+} // namespace
+
+class TestRemovalWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        bRiroZuzedovStop = false;
+        FreeDuplicateSlimList();
+        hashJunkList.clear();
+    }
+
+    void plainPathsGoExactlyAndLinksAreNotFollowed()
+    {
+        Tree t;
+        QStringList checked, gone;
+        for (const QString &n : hostileNames()) {
+            checked << t.file("/Users/tester/Library/Caches/" + n + "/data");
+            gone << checked.last();
+            checked.last() = t.host("/Users/tester/Library/Caches/" + n);
+            t.file("/Users/tester/Library/Caches/kept " + n);
+        }
+        // A link to an outside folder goes as a link; a folder holding one
+        // goes without the walk entering it.
+        const QString link = t.host("/Users/tester/Library/Caches/outlink");
+        t.link(t.outside.path() + "/keep", link);
+        const QString holder = t.host("/Users/tester/Library/Caches/holder");
+        t.link(t.outside.path() + "/keep", holder + "/inner");
+        t.file("/Users/tester/.Trash/.DS_Store");
+        const QString dsStore = t.host("/Users/tester/.Trash/.DS_Store");
+        gone << dsStore;
+        QStringList files = checked;
+        files << link << holder << QString() << QStringLiteral("relative/path");
+
+        Run r;
+        r.go(files);
+        QCOMPARE(r.start.count(), 1);
+        QCOMPARE(r.complete.count(), 1);
+        // Every entry is counted in the progress, the empty one included.
+        QCOMPARE(r.copies.count(), files.size());
+        QVERIFY(!existsNoFollow(link) && !existsNoFollow(holder));
+        t.verify(gone);
+        QVERIFY(!QFile::exists(QDir::currentPath() + "/pwned") && !QFile::exists(t.root.path() + "/pwned"));
+        QVERIFY(r.worker.TakeItemsStillPresent().isEmpty());
+    }
+
+    void stopBetweenItems()
+    {
+        Tree t;
+        QStringList files;
+        for (int i = 0; i < 5; ++i)
+            files << t.file(QString("/Library/Logs/log%1.txt").arg(i));
+        const QString copy = t.file("/Users/tester/Documents/copy", "same bytes");
+        const QString kept = t.file("/Users/tester/Documents/kept", "same bytes");
+        AppendDuplicateSlim(copy, kept);
+        t.forget(copy);
+        t.file("/Users/tester/.Trash/.DS_Store");
+
+        Run r;
+        // The user confirms a stop while the second item is being removed.
+        QObject::connect(&r.worker, &QThreadRemoveFile::IsCopy, &r.worker, [&](const QString &p) {
+            if (p == files.at(1))
+                bRiroZuzedovStop = true;
+        }, Qt::DirectConnection);
+        r.go(files);
+        QCOMPARE(r.complete.count(), 0);
+        // The item under way is finished; duplicates and the Trash tidy still run.
+        t.verify({files.at(0), files.at(1), t.host("/Users/tester/.Trash/.DS_Store")});
+        QVERIFY(isLink(copy));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>());
+    }
+
+    void failedRemovalsAreReported()
+    {
+        Tree t;
+        const QString ok = t.file("/Library/Caches/a/file");
+        const QString stuck = t.file("/Library/Caches/b/locked");
+        const QString folder = t.host("/Library/Caches/b");
+        const bool immutable = t.makeImmutable(stuck);
+        const QString refused = t.host("/Library/Caches/a/../b");
+
+        Run r;
+        QStringList files{t.host("/Library/Caches/a"), refused};
+        if (immutable)
+            files << folder;
+        r.go(files);
+        QSet<QString> expected{refused};
+        if (immutable)
+            expected << folder;
+        QCOMPARE(r.worker.TakeItemsStillPresent(), expected);
+        t.verify({ok});
+    }
+
+    void duplicatesAreLinkedOnlyWhenTheKeptCopyIsEqual()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept it's", "photo");
+        const QString same = t.file(dir + "same $(x)", "photo");
+        const QString differs = t.file(dir + "differs", "phot0");       // grouped by attributes only
+        const QString orphan = t.file(dir + "orphan", "photo");         // its kept copy is gone
+        const QString self = t.file(dir + "self", "photo");             // a hard link of the kept copy
+        QFile::remove(self);
+        QVERIFY(::link(QFile::encodeName(kept).constData(), QFile::encodeName(self).constData()) == 0);
+        const QString viaLink = t.file(dir + "vialink", "photo");       // kept copy is a link
+        const QString keptLink = t.host(dir + "keptlink");
+        t.link(kept, keptLink);
+        AppendDuplicateSlim(same, kept);
+        AppendDuplicateSlim(differs, kept);
+        AppendDuplicateSlim(orphan, t.host(dir + "missing"));
+        AppendDuplicateSlim(self, kept);
+        AppendDuplicateSlim(viaLink, keptLink);
+        t.forget(same);
+
+        Run r;
+        r.go({});
+        QCOMPARE(QFile::symLinkTarget(same), kept);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{differs, orphan, self, viaLink}));
+        t.verify({});
+        QCOMPARE(r.copies.count(), 5);
+        QCOMPARE(r.copies.first().first().toString(), QStringLiteral("same $(x)"));
+
+        // A second job of the same clean-up meets the link it made.
+        r.go({});
+        QCOMPARE(QFile::symLinkTarget(same), kept);
+        QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
+    }
+
+    void largeFilesMoveIntoArchivesWithoutOverwriting()
+    {
+        Tree t;
+        const QString movie = t.file("/Users/tester/Movies/movie.mov", "frames");
+        const QString other = t.file("/Users/tester/Music/movie.mov", "other frames");
+        const QString backup = t.file("/Users/tester/Backup/Manifest it's.db", "manifest");
+        t.link(t.outside.path() + "/keep", t.host("/Users/tester/Backup/out"));
+        const QString backupFolder = t.host("/Users/tester/Backup");
+        // The user's own zip where the link of `other` would go is kept.
+        const QString usersZip = t.file("/Users/tester/Music/movie.mov.zip", "user's zip");
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QDir().mkpath(target + "/movie.mov");                               // taken: a folder of that name
+        const QString earlier = t.file("/Users/tester/Chosen/QuarnelDir/movie.mov1.zip", "earlier archive");
+
+        Run r;
+        r.go({}, {movie, other, backupFolder}, target, true);
+        t.verify({movie, other, t.host("/Users/tester/Backup/Manifest it's.db")});
+        QCOMPARE(zipEntry(target + "/movie.mov2.zip", "movie.mov2"), QByteArray("frames"));
+        QCOMPARE(zipEntry(target + "/movie.mov3.zip", "movie.mov3"), QByteArray("other frames"));
+        QCOMPARE(zipEntry(target + "/Backup.zip", "Manifest it's.db"), QByteArray("manifest"));
+        QCOMPARE(QFile::symLinkTarget(movie + ".zip"), target + "/movie.mov2.zip");
+        QVERIFY(!isLink(usersZip));
+        QCOMPARE(QFile::symLinkTarget(backupFolder + ".zip"), target + "/Backup.zip");
+        QVERIFY(r.worker.TakeItemsStillPresent().isEmpty());
+        Q_UNUSED(earlier)
+    }
+
+    void largeFileStaysWhenItCannotBeArchived()
+    {
+        Tree t;
+        const QString movie = t.file("/Users/tester/Movies/movie.mov", "frames");
+        const QString notAFolder = t.file("/Users/tester/target", "a file, not a folder");
+        const QString withFifo = t.host("/Users/tester/Fifo");
+        QDir().mkpath(withFifo);
+        QVERIFY(::mkfifo(QFile::encodeName(withFifo + "/pipe").constData(), 0600) == 0);
+        Run r;
+        r.go({}, {movie, withFifo}, notAFolder, true);
+        const QString target = t.host("/Users/tester/ok");
+        QDir().mkpath(target);
+        r.go({}, {withFifo}, target, true);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{movie, withFifo}));
+        QVERIFY(QFileInfo(withFifo + "/pipe").exists());
+        QVERIFY(QDir(target).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        t.verify({});
+    }
+
+    void largeFilesDeletedWhenNotMoved()
+    {
+        Tree t;
+        const QString movie = t.file("/Users/tester/Movies/movie.mov", "frames");
+        Run r;
+        r.go({}, {movie});
+        QCOMPARE(r.copies.count(), 1);
+        t.verify({movie});
+        QVERIFY(!existsNoFollow(movie + ".zip"));
+    }
+
+    void junkApplicationsRemoveTheirFiles()
+    {
+        Tree t;
+        const QString a1 = t.file("/Applications/Tool.app/Contents/Resources/a.dSYM");
+        const QString a2 = t.file("/Applications/Tool.app/Contents/Resources/b.h");
+        const QString b1 = t.file("/Applications/Other.app/Contents/c.h");
+        hashJunkList.insert("Tool", a1);
+        hashJunkList.insert("Tool", a2);
+        hashJunkList.insert("Other", b1);
+        Run r;
+        r.go({}, {}, {}, false, {"Tool", "Nothing"});
+        QCOMPARE(r.copies.count(), 2);
+        t.verify({a1, a2});
+    }
+
+    void secondJobIsNeverLost()
+    {
+        Tree t;
+        const QString first = t.file("/Library/Logs/first");
+        const QString second = t.file("/Library/Logs/second");
+        Run r;
+        r.worker.OnSlimmingProcessStart({first}, {}, false, false, false, {}, {}, {});
+        r.worker.OnSlimmingProcessStart({second}, {}, false, false, false, {}, {}, {});
+        QTRY_COMPARE_WITH_TIMEOUT(r.finish.count(), 2, 60000);
+        QTRY_VERIFY(!r.worker.isRunning());
+        r.worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
+        QTRY_COMPARE_WITH_TIMEOUT(r.finish.count(), 3, 60000);
+        t.verify({first, second});
+        QVERIFY(!m_bSaving);
+    }
+
+    void universalBinariesAreThinned_data()
+    {
+        QTest::addColumn<QList<quint32>>("has");
+        QTest::addColumn<QList<quint32>>("wanted");
+        QTest::addColumn<QList<quint32>>("left");
+        const quint32 i386 = universal::kCpuI386, x64 = universal::kCpuX86_64, ppc = universal::kCpuPpc;
+        QTest::newRow("three to two") << QList<quint32>{i386, ppc, x64} << QList<quint32>{i386, x64}
+                                      << QList<quint32>{i386, x64};
+        QTest::newRow("two to one") << QList<quint32>{ppc, i386} << QList<quint32>{i386} << QList<quint32>{i386};
+        QTest::newRow("none wanted") << QList<quint32>{ppc} << QList<quint32>{i386} << QList<quint32>{};
+    }
+    void universalBinariesAreThinned()
+    {
+        QFETCH(QList<quint32>, has);
+        QFETCH(QList<quint32>, wanted);
+        QFETCH(QList<quint32>, left);
+        Tree t;
+        const QByteArray fat = fatBinary(has);
+        const QString bin = t.file("/Applications/Old.app/Contents/MacOS/Old", fat);
+        const QString users = t.file("/Applications/Old.app/Contents/MacOS/Oldtemp", "the user's");
+        const bool thinned = universal::ThinInPlace(bin, wanted);
+        QCOMPARE(thinned, !left.isEmpty());
+        QFile f(bin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        if (left.isEmpty())
+            QCOMPARE(now, fat);
+        else if (left.size() == 1)
+            QCOMPARE(now, QByteArray(100, char('A' + has.indexOf(left.first()))));
+        else
+            QCOMPARE(quint8(now[7]), quint8(left.size()));
+        t.forget(bin);
+        t.verify({});
+        Q_UNUSED(users)
+    }
+
+    void architectureReportIsReadByItsLastPart()
+    {
+        QVERIFY(universal::ReportNamesX86_64({"/a:b/x86_64: Mach-O universal binary",
+                                              "/a:b/x (for architecture x86_64):\tMach-O 64-bit executable x86_64"}));
+        QVERIFY(!universal::ReportNamesX86_64({"/x86_64:dir/bin: Mach-O executable i386", "", ":::"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRemovalWorker)
+#include "test_removal_worker.moc"

@@ -1,0 +1,282 @@
+// The duplicate finder and the duplicate search: the generated Perl program
+// run for real on a tree of hostile names, the reading of its output while
+// it grows, and the search from start to end through the runner.
+#include "platform/ProcessRunner.h"
+#include "platform/Scratch.h"
+#include "preferences/PrefGlobals.h"
+#include "scan/FileNodes.h"
+#include "scan/categories/DuplicateScript.h"
+#include "scan/categories/GrowingOutput.h"
+#include "scan/categories/QThreadDuplicate.h"
+#include "tests/scan/ScanFixture.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace scantest;
+
+namespace {
+
+using Groups = QSet<QStringList>;
+
+/// A file with `bytes` copies of `fill`, its time set to one fixed second.
+void put(const QString &path, int bytes, char fill)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(bytes, fill));
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000), QFileDevice::FileModificationTime));
+}
+
+/// Runs the finder on `dirs`; every group as paths relative to `base`.
+Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
+                 const QString &base, bool sortGroups = true)
+{
+    const QString script = vex::scratchFile(QStringLiteral("finder-test.pl"));
+    QFile f(script);
+    f.remove();
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(dupscript::Script(v, minimum));
+    f.close();
+    const vex::RunResult r = vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
+    Groups groups;
+    QStringList current;
+    for (const QByteArray &rec : r.rawOut.split('\0')) {
+        if (rec == dupscript::GroupEnd()) {
+            if (sortGroups)
+                current.sort();
+            groups.insert(current);
+            current.clear();
+        } else if (!rec.isEmpty()) {
+            const QString p = QFile::decodeName(rec);
+            current << (p.startsWith(base) ? p.mid(base.size()) : p);
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+class TestDuplicateFinder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        FreeNodes(pDupEntryStart, pDupEntryEnd);
+        bScanStop = false;
+    }
+
+    void variantsGroupWhatTheirRulesLeave_data()
+    {
+        QTest::addColumn<int>("grouping");
+        QTest::addColumn<bool>("withApps");
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QStringList>("missing");
+        // Groups every variant finds; each row adds and removes a few.
+        QTest::newRow("strict without applications, boot volume")
+            << int(dupscript::Grouping::Content) << false << true << QStringList() << QStringList();
+        QTest::newRow("strict with applications, other volume")
+            << int(dupscript::Grouping::Content) << true << false
+            << QStringList{"Volumes/v1|vcopy", "Tool.app/Contents/f|f2"} << QStringList{"Library/l1|l1copy"};
+        QTest::newRow("attributes with applications, boot volume")
+            << int(dupscript::Grouping::Attributes) << true << true << QStringList{"attr/p|attr/q", "Tool.app/Contents/f|f2"}
+            << QStringList();
+    }
+
+    void variantsGroupWhatTheirRulesLeave()
+    {
+        QFETCH(int, grouping);
+        QFETCH(bool, withApps);
+        QFETCH(bool, boot);
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, missing);
+        QTemporaryDir tmp;
+        // The root's own name holds every skip word: only names below it count.
+        const QString root = tmp.path() + QStringLiteral("/usr bin System Library.app Volumes .Trash");
+        const QString u = root + QStringLiteral("/Users/u/");
+        for (const char *p : {"a/A", "b/B", "c/C"})
+            put(u + p, 2000, 'a');
+        put(u + "min/exact", 1000, 'm');
+        put(u + "min/exact2", 1000, 'm');
+        put(u + "min/under", 999, 'n');
+        put(u + "min/under2", 999, 'n');
+        put(u + "empty1", 0, 'e');
+        put(u + "empty2", 0, 'e');
+        put(u + "cabinet.pdf", 1500, 'x');
+        put(u + "x1.dat", 1500, 'x');
+        put(u + "x2.dat", 1500, 'x');
+        put(u + "MyTrash/t1", 1600, 't');
+        put(u + "Trash/t1", 1600, 't');
+        put(u + "other/t1", 1600, 't');
+        put(u + "Library/l1", 1700, 'l');
+        put(u + "l1copy", 1700, 'l');
+        put(u + "attr/p", 1800, 'p');
+        put(u + "attr/q", 1800, 'q');
+        put(u + "Volumes/v1", 1900, 'v');
+        put(u + "vcopy", 1900, 'v');
+        put(u + "Tool.app/Contents/f", 2100, 'f');
+        put(u + "f2", 2100, 'f');
+        QVERIFY(makeLink(u + "a/A", u + "linkToA"));
+        QVERIFY(makeLink(u + "x1.dat", u + "linkToX"));
+
+        Groups expected{{"a/A", "b/B", "c/C"}, {"min/exact", "min/exact2"}, {"x1.dat", "x2.dat"},
+                        {"Trash/t1", "other/t1"}, {"Library/l1", "l1copy"}};
+        for (const QString &g : extra) {
+            QStringList l = g.split('|');
+            l.sort();
+            expected.insert(l);
+        }
+        for (const QString &g : missing) {
+            QStringList l = g.split('|');
+            l.sort();
+            expected.remove(l);
+        }
+        const dupscript::Variant v{dupscript::Grouping(grouping), withApps, boot};
+        // Without applications the ".app", "Applications" and "System" tests apply.
+        const Groups found = runFinder(v, 1000, root, {root + QStringLiteral("/Users")}, u);
+        QCOMPARE(found, expected);
+    }
+
+    void strictGroupsAreSortedAndAttributeGroupsKeepWalkOrder()
+    {
+        QTemporaryDir tmp;
+        const QString u = tmp.path() + QStringLiteral("/Users/");
+        put(u + "z/same", 5000, 's');
+        put(u + "a/same", 5000, 's');
+        put(u + "m/same", 5000, 's');
+        // One class of many files of one size that differ only at the end.
+        for (int i = 0; i < 40; ++i) {
+            QByteArray data(9000, 'd');
+            data[8999] = char('A' + i);
+            QDir().mkpath(u + "many");
+            QFile f(u + QStringLiteral("many/%1").arg(i));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        const Groups strict = runFinder({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, u, false);
+        QCOMPARE(strict, Groups({{"a/same", "m/same", "z/same"}}));
+    }
+
+    void readingGrowingOutputTakesOnlyWholeGroups()
+    {
+        QTemporaryDir tmp;
+        const QString file = tmp.path() + QStringLiteral("/out");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray end = dupscript::GroupEnd();
+        qint64 offset = 0;
+        QVERIFY(vexscan::ReadNewGroups(file, offset, end).isEmpty());
+        const QByteArray nul(1, '\0');
+        f.write("/p1\n/victim" + nul + "/p2" + nul + end + nul + "/p3" + nul + "/p");
+        auto groups = vexscan::ReadNewGroups(file, offset, end);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups[0], QList<QByteArray>({"/p1\n/victim", "/p2"}));
+        QVERIFY(vexscan::ReadNewGroups(file, offset, end).isEmpty());
+        f.write("4" + nul + "/p5" + nul + end.left(40));
+        QVERIFY(vexscan::ReadNewGroups(file, offset, end).isEmpty());
+        f.write(end.mid(40) + nul);
+        groups = vexscan::ReadNewGroups(file, offset, end);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups[0], QList<QByteArray>({"/p3", "/p4", "/p5"}));
+        QCOMPARE(offset, f.size());
+
+        // Plain records: a record still being written waits.
+        qint64 at = 0;
+        QFile g(tmp.path() + QStringLiteral("/plain"));
+        QVERIFY(g.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        g.write(QByteArray("/a\0/b", 5));
+        QCOMPARE(vexscan::ReadNewRecords(g.fileName(), at), QList<QByteArray>({"/a"}));
+        g.write(QByteArray("c\0", 2));
+        QCOMPARE(vexscan::ReadNewRecords(g.fileName(), at), QList<QByteArray>({"/bc"}));
+        QVERIFY(vexscan::ReadNewRecords(g.fileName(), at).isEmpty());
+    }
+
+    void searchFindsSetsAndNeverRunsTheirNames()
+    {
+        Env env;
+        const QString docs = env.home(QStringLiteral("/Documents/"));
+        // A name holding a line feed and the path of a file that exists.
+        const QString victim = env.home(QStringLiteral("/victim"));
+        put(victim, 3000, 'v');
+        const QStringList names{"plain", "new\n" + victim, "$(touch PWNED)", "`touch PWNED`", "it's \"quoted\"",
+                                "-rf", "-f"};
+        for (const QString &n : names)
+            put(docs + n, 3000, 'd');
+        // A copy at the bottom of a deep tree.
+        QString deep = docs + "deep";
+        for (int i = 0; i < 200; ++i)
+            deep += "/d";
+        put(deep + "/copy", 3000, 'd');
+        put(docs + "other", 3000, 'o');
+        put(docs + "small", 10, 'd');
+        put(docs + "small copy", 10, 'd');
+        QVERIFY(makeLink(docs + "plain", docs + "link"));
+        QVERIFY(::mkfifo(QFile::encodeName(docs + "fifo").constData(), 0600) == 0);
+
+        QThreadDuplicate worker;
+        QStringList recorded, openers;
+        int roots = 0, finishes = 0;
+        qint64 reported = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateRoot, [&] { ++roots; });
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+            for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext) {
+                recorded << n->strPath;
+                if (n->dwFirstOfGroup)
+                    openers << n->strPath;
+                QCOMPARE(n->strName, QFileInfo(n->strPath).fileName());
+            }
+        });
+        connect(&worker, &QThreadDuplicate::CSDuplicateSize, [&](qint64 s, const QString &) { reported += s; });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        strScanType = QStringLiteral("2");
+        bDoNotScanApp = false;
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("100"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+
+        QStringList expected{deep + "/copy"};
+        for (const QString &n : names)
+            expected << docs + n;
+        expected.sort();
+        QCOMPARE(recorded.join('|'), expected.join('|'));
+        QCOMPARE(openers, QStringList{expected.first()});
+        QCOMPARE(roots, 1);
+        QCOMPARE(reported, 3000 * qint64(expected.size()));
+        QCOMPARE(int(DuplicateFileCount), expected.size());
+        QVERIFY(!recorded.contains(victim));
+        env.verifyNothingRan();
+        QCoreApplication::processEvents();
+        QCOMPARE(finishes, 1);
+    }
+
+    void stopEndsTheSearchOnce()
+    {
+        Env env;
+        for (int i = 0; i < 30; ++i)
+            put(env.home(QStringLiteral("/Documents/f%1").arg(i)), 4000, 'x');
+        QThreadDuplicate worker;
+        int finishes = 0, trees = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] { ++trees; });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        bScanStop = true;
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("1"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+        QCoreApplication::processEvents();
+        QCOMPARE(finishes, 1);
+        QCOMPARE(trees, 0);
+        QVERIFY(!pDupEntryStart);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDuplicateFinder)
+#include "test_duplicatefinder.moc"

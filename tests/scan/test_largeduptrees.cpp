@@ -1,0 +1,180 @@
+// The large-files and duplicates trees built from batches made by hand: the
+// rows, the kept copy of each set, the filters and the totals of the roots.
+#include "preferences/FilterList.h"
+#include "scan/FileNodes.h"
+#include "scan/trees/ResultRow.h"
+#include "tests/scan/ScanTestSupport.h"
+
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace scantest;
+using namespace ResultRow;
+
+namespace {
+
+QString file(const QTemporaryDir &dir, const QString &name, int bytes)
+{
+    const QString p = dir.path() + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(bytes, 'x'));
+    return p;
+}
+
+void addLarge(const QString &path, qint64 size, bool backup = false, const QString &name = QString())
+{
+    LargeFileNode *n = AppendNode(pLargeFileStart, pLargeFileEnd);
+    n->strPath = path;
+    n->strName = name.isEmpty() ? NodeNameOf(path) : name;
+    n->llSize = size;
+    n->bBackup = backup;
+}
+
+void addDup(const QString &path, qint64 size, bool first)
+{
+    DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);
+    n->strPath = path;
+    n->strName = NodeNameOf(path);
+    n->llSize = size;
+    n->dwFirstOfGroup = first ? 1 : 0;
+}
+
+} // namespace
+
+class TestLargeDupTrees : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        FreeNodes(pLargeFileStart, pLargeFileEnd);
+        FreeNodes(pDupEntryStart, pDupEntryEnd);
+        FreeNodes(pFinalDupEntryStart, pFinalDupEntryEnd);
+        prefs::freeFilterLinks(pFirstFilterLinkLarge);
+        prefs::freeFilterLinks(pFirstFilterLinkDuplicate);
+        bStopTree = false;
+    }
+
+    void largeFilesTree()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        QTemporaryDir dir;
+        const QString a = file(dir, "movie.mp4", 1000);
+        const QString b = file(dir, "Chrome/Google Chrome Framework.framework/lib", 3000);
+        const QString c = file(dir, "notes.txt", 500);
+        const QString longPath = file(dir, QString(200, 'd') + "/" + QString(120, 'n') + ".mp4", 700);
+        prefs::setFilterLinks(pFirstFilterLinkLarge, {"*.MP4"});
+        m_bExcludeFile_Large = false; // only the listed types
+        addLarge(a, 1000);
+        addLarge(dir.path() + "/gone.mp4", 2000);
+        addLarge(b, 3000);
+        addLarge(c, 500);
+        addLarge(longPath, 700);
+        addLarge(dir.path() + "/Backup/abc", 4000, true, "Tester's Phone");
+        QMetaObject::invokeMethod(scan, "OnCreateRootTree");
+        QMetaObject::invokeMethod(scan, "CreateLargeFileTree");
+        QMetaObject::invokeMethod(scan, "LargeFileProcessFinish", Q_ARG(unsigned int, 4444444));
+
+        QTreeWidget *tree = scan->treeWidget11;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QCOMPARE(root->text(ColName), QString("Large Files"));
+        QCOMPARE(root->text(ColRowId), QString("32"));
+        QCOMPARE(RowNumber(root, ColSizeBytes), 5700ull);
+        QCOMPARE(root->text(ColCountText), QString("3   "));
+        QVERIFY(root->isExpanded());
+        QCOMPARE(root->childCount(), 3);
+        QStringList names;
+        for (int i = 0; i < root->childCount(); ++i) {
+            QTreeWidgetItem *r = root->child(i);
+            names << r->text(ColName);
+            QCOMPARE(r->checkState(ColName), Qt::Checked);
+            QCOMPARE(r->text(ColParentId), QString("32"));
+            QCOMPARE(r->text(ColCategory), QString("6"));
+            QCOMPARE(r->text(ColCheckMirror), QString("1"));
+        }
+        QCOMPARE(names, QStringList({"movie.mp4", QString(120, 'n') + ".mp4", "Tester's Phone"}));
+        QCOMPARE(root->child(1)->text(ColEntryPath), longPath);
+        QCOMPARE(llCSSizeLarge, 5700ll);
+        QVERIFY(!bIsLargeProcessing);
+        QVERIFY(f.home.done.contains(ScanCategory::LargeFiles));
+    }
+
+    void largeRootWithoutRowsIsRemoved()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        addLarge("/nonexistent/file.bin", 1000);
+        QMetaObject::invokeMethod(scan, "OnCreateRootTree");
+        QMetaObject::invokeMethod(scan, "CreateLargeFileTree");
+        QMetaObject::invokeMethod(scan, "LargeFileProcessFinish", Q_ARG(unsigned int, 4444444));
+        QCOMPARE(scan->treeWidget11->topLevelItemCount(), 0);
+        QVERIFY(!scan->m_pLargeFileRoot);
+    }
+
+    void duplicatesTreeKeepsOneCopyOfEachSet()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        QTemporaryDir dir;
+        const QString a1 = file(dir, "a/one", 1000), a2 = file(dir, "b/one", 1000), a3 = file(dir, "c/one", 1000);
+        // A set whose first copy is gone and whose second is filtered out:
+        // its third copy opens the group and stays.
+        const QString b2 = file(dir, "b/two.tmp", 500), b3 = file(dir, "c/two", 500), b4 = file(dir, "d/two", 500);
+        prefs::setFilterLinks(pFirstFilterLinkDuplicate, {"tmp"});
+        m_bExcludeFile_Duplicate = true;
+        addDup(a1, 1000, true);
+        addDup(a2, 1000, false);
+        addDup(a3, 1000, false);
+        addDup(dir.path() + "/a/two", 500, true);
+        addDup(b2, 500, false);
+        addDup(b3, 500, false);
+        addDup(b4, 500, false);
+        QMetaObject::invokeMethod(scan, "DuplicateRoot");
+        QMetaObject::invokeMethod(scan, "DuplicateTree");
+        QMetaObject::invokeMethod(scan, "DuplicateFileProcessFinish");
+
+        QTreeWidget *tree = scan->treeWidgetDuplicate;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QCOMPARE(root->text(ColName), QString("Duplicate Files"));
+        QCOMPARE(root->text(ColRowId), QString("33"));
+        QCOMPARE(RowNumber(root, ColSizeBytes), 2500ull); // the copies that may go
+        QCOMPARE(root->text(ColCountText), QString("5   "));
+        QCOMPARE(root->childCount(), 2);
+
+        struct Expect { QString path; bool kept; };
+        const QList<QList<Expect>> sets{{{a1, true}, {a2, false}, {a3, false}}, {{b3, true}, {b4, false}}};
+        for (int g = 0; g < 2; ++g) {
+            QTreeWidgetItem *group = root->child(g);
+            QCOMPARE(RowNumber(group, ColRowId), quint64(FirstDuplicateSet + g));
+            QCOMPARE(group->text(ColParentId), QString("33"));
+            QCOMPARE(group->text(ColPathCopy), sets[g][0].path);
+            QCOMPARE(group->childCount(), sets[g].size());
+            for (int i = 0; i < group->childCount(); ++i) {
+                QTreeWidgetItem *r = group->child(i);
+                const bool kept = sets[g][i].kept;
+                QCOMPARE(r->text(ColEntryPath), sets[g][i].path);
+                QCOMPARE(r->text(ColParentId), group->text(ColRowId));
+                QCOMPARE(r->checkState(ColName), kept ? Qt::Unchecked : Qt::Checked);
+                QCOMPARE(r->text(ColKeepFlag), kept ? QString("1") : QString("0"));
+                QCOMPARE(r->text(ColCheckMirror), kept ? QString("0") : QString("1"));
+                QCOMPARE(bool(r->flags() & Qt::ItemIsEnabled), !kept);
+            }
+        }
+        QTreeWidgetItem *first = root->child(0);
+        QCOMPARE(first->text(ColSizeText), SizeText(3000));
+        QCOMPARE(first->text(ColCountText), QString("3   "));
+        QCOMPARE(RowNumber(first, ColRemainingSize), 2000ull);
+        QCOMPARE(RowNumber(root->child(1), ColRemainingSize), 500ull);
+        QCOMPARE(llCSSizeDuplicate, 2500ll);
+        QVERIFY(!bIsDuplicateTree);
+        QVERIFY(pFinalDupEntryStart);
+    }
+};
+
+QTEST_MAIN(TestLargeDupTrees)
+#include "test_largeduptrees.moc"
