@@ -30,13 +30,14 @@ namespace {
 
 const char *const kUser = "bench";
 
+/// A file of `bytes` bytes that takes no room on disk (a hole): sizes are
+/// what the scan and `find` add up, and millions of files stay cheap.
 bool put(const QByteArray &path, int bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    static const QByteArray data(65536, 'x');
-    const bool ok = ::write(fd, data.constData(), size_t(bytes)) == bytes;
+    const bool ok = ::ftruncate(fd, bytes) == 0;
     ::close(fd);
     return ok;
 }
@@ -209,9 +210,9 @@ int main(int argc, char **argv)
     qputenv("HOME", QByteArray("/Users/") + kUser);
     QApplication app(argc, argv);
     const QString prefs = QDir::tempPath() + QStringLiteral("/bench_scan_prefs_%1.plist").arg(getpid());
-    vex::writePlistFile(prefs, {{"PlaySound", false}, {"TrashesLeftOversClean", false},
-                                {"ManageExtensionsClean", false}, {"LargeFileClean", false},
-                                {"DuplicateFileClean", false}, {"LanguagesClean", false}});
+    vex::writePlistFile(prefs, QVariantMap{{"PlaySound", false}, {"TrashesLeftOversClean", false},
+                                           {"ManageExtensionsClean", false}, {"LargeFileClean", false},
+                                           {"DuplicateFileClean", false}, {"LanguagesClean", false}});
     strPrefFileSettingPath = prefs;
     Home home;
     scanLinks().home = &home;

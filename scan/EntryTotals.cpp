@@ -2,12 +2,12 @@
 
 #include "scan/FolderSize.h"
 
+#include <QThreadPool>
 #include <QVector>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vexscan {
@@ -38,63 +38,73 @@ int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
     const int n = paths.size();
     if (n == 0)
         return 0;
-    const int pool = qBound(1, qMin(threads, int(std::thread::hardware_concurrency())), n);
+    const int wanted = qBound(0, qMin(threads - 1, walkPool().maxThreadCount()), n - 1);
     QVector<EntryTotals> results(n);
     std::vector<char> done(size_t(n), 0);
     std::atomic<int> next{0};
     std::atomic<bool> stopped{false};
     std::mutex m;
     std::condition_variable ready;
+    int running = 0;
+    const std::atomic<bool> *scanStop = stopFlag();
 
-    auto work = [&] {
-        for (;;) {
-            if (stopped.load())
-                return;
-            const int i = next.fetch_add(1);
-            if (i >= n)
-                return;
-            const EntryTotals t = entryTotals(paths.at(i));
-            std::lock_guard<std::mutex> lock(m);
-            results[i] = t;
-            done[size_t(i)] = 1;
-            ready.notify_all();
-        }
+    auto measureNext = [&]() -> bool {
+        const int i = next.fetch_add(1);
+        if (i >= n)
+            return false;
+        const EntryTotals t = entryTotals(paths.at(i));
+        std::lock_guard<std::mutex> lock(m);
+        results[i] = t;
+        done[size_t(i)] = 1;
+        ready.notify_all();
+        return true;
     };
-    std::vector<std::thread> helpers;
-    helpers.reserve(size_t(pool - 1));
-    for (int k = 1; k < pool; ++k)
-        helpers.emplace_back(work);
-
+    auto helper = [&] {
+        // The helpers' walks end with the caller's as soon as the scan stops.
+        const StopScope scope(scanStop);
+        while (!stopped.load() && measureNext()) {
+        }
+        std::lock_guard<std::mutex> lock(m);
+        --running;
+        ready.notify_all();
+    };
+    int started = 0;
     int handed = 0;
     for (int i = 0; i < n; ++i) {
         if (stop && stop()) {
             stopped.store(true);
             break;
         }
-        {
-            std::unique_lock<std::mutex> lock(m);
-            if (pool == 1 || !done[size_t(i)]) {
-                // With no helper, or when the helpers are behind, this thread
-                // measures the next unclaimed path itself meanwhile.
-                lock.unlock();
-                const int j = next.fetch_add(1);
-                if (j < n) {
-                    const EntryTotals t = entryTotals(paths.at(j));
-                    lock.lock();
-                    results[j] = t;
-                    done[size_t(j)] = 1;
-                } else {
-                    lock.lock();
-                }
-                ready.wait(lock, [&] { return done[size_t(i)] != 0; });
+        // Helpers are borrowed as the pool has them free; another walk may
+        // give its back at any time.
+        while (started < wanted && next.load() < n - 1) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                ++running;
             }
+            if (!walkPool().tryStart(std::function<void()>(helper))) {
+                std::lock_guard<std::mutex> lock(m);
+                --running;
+                break;
+            }
+            ++started;
         }
+        std::unique_lock<std::mutex> lock(m);
+        if (!done[size_t(i)]) {
+            // When the helpers are behind, this thread measures the next
+            // unclaimed path itself meanwhile.
+            lock.unlock();
+            measureNext();
+            lock.lock();
+            ready.wait(lock, [&] { return done[size_t(i)] != 0; });
+        }
+        lock.unlock();
         take(i, results.at(i));
         ++handed;
     }
     stopped.store(true);
-    for (std::thread &t : helpers)
-        t.join();
+    std::unique_lock<std::mutex> lock(m);
+    ready.wait(lock, [&] { return running == 0; });
     return handed;
 }
 

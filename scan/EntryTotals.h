@@ -23,7 +23,8 @@ EntryTotals entryTotals(const QString &path);
 /// Measures every path on up to `threads` threads and hands each result to
 /// `take` on the calling thread, in the order of `paths`, as soon as it and
 /// all before it are known. Once `stop` says so, no further path is started
-/// and `take` is not called again. Returns how many results were handed over.
+/// and `take` is not called again. The helper threads walk under the
+/// caller's StopScope flag. Returns how many results were handed over.
 int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
                    const std::function<void(int index, const EntryTotals &totals)> &take, int threads = 4);
 

@@ -5,13 +5,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -193,6 +197,143 @@ QString resolvedStart(const QString &start)
     return (real == QLatin1String("/") ? QString() : real) + start.mid(slash);
 }
 
+
+/// The visit of a counting walk: every entry is counted by its bytes on
+/// disk, whatever its name spells, as removing the folder removes them all.
+auto countingVisit(FolderTotals &t)
+{
+    return [&t](int dirFd, const char *name, ItemType type) {
+        if (type == ItemType::Folder)
+            return true;
+        if (type == ItemType::File) {
+            struct stat st;
+            if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+            t.bytes += st.st_size; // a link adds no bytes
+        } else if (type != ItemType::Link) {
+            return false; // sockets, pipes and devices are no findings
+        }
+        if (std::strcmp(name, ".DS_Store") != 0)
+            ++t.files;
+        return false;
+    };
+}
+
+/// Folders of a split walk: each is a name inside an open parent.
+struct Part
+{
+    int parent;
+    QByteArray name;
+};
+
+/// How long a walk runs alone before it asks for helpers: a small folder
+/// never pays for them.
+constexpr qint64 kAloneNs = 2000000;
+
+/// Totals of the open folder `topFd` (taken). The folders of its first
+/// levels become parts that the calling thread and, once the walk proves
+/// long, a few helpers of the walk pool take one by one; each part is opened
+/// inside its parent without following a link and walked as a whole.
+FolderTotals splitTotals(int topFd)
+{
+    FolderTotals t;
+    std::vector<int> parents{topFd};
+    std::vector<Part> parts;
+    {
+        // The top level (and the next ones while they hold few folders) is
+        // read here; their files are counted at once.
+        std::vector<Entry> folders;
+        if (!readFolder(topFd, true, folders, countingVisit(t))) {
+            close(topFd);
+            return t;
+        }
+        for (Entry &e : folders)
+            parts.push_back({topFd, std::move(e.name)});
+        for (int level = 0; level < 2 && !parts.empty() && parts.size() < 8; ++level) {
+            std::vector<Part> next;
+            for (const Part &p : parts) {
+                const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                parents.push_back(fd);
+                folders.clear();
+                if (!readFolder(fd, true, folders, countingVisit(t)))
+                    break;
+                for (Entry &e : folders)
+                    next.push_back({fd, std::move(e.name)});
+            }
+            parts.swap(next);
+            if (stopRequested())
+                parts.clear();
+        }
+    }
+
+    std::atomic<size_t> nextPart{0};
+    std::mutex m;
+    std::condition_variable allDone;
+    int running = 0;
+    const std::atomic<bool> *scanStop = stopFlag();
+    auto walkParts = [&](FolderTotals &own) {
+        for (size_t i; (i = nextPart.fetch_add(1)) < parts.size();) {
+            if (stopRequested())
+                return;
+            const Part &p = parts[i];
+            const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0)
+                walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
+        }
+    };
+    auto helper = [&] {
+        const StopScope scope(scanStop);
+        FolderTotals own;
+        walkParts(own);
+        std::lock_guard<std::mutex> lock(m);
+        t.bytes += own.bytes;
+        t.files += own.files;
+        if (--running == 0)
+            allDone.notify_all();
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    int started = 0;
+    const int wanted = walkPool().maxThreadCount();
+    FolderTotals own;
+    for (;;) {
+        const size_t left = parts.size() - qMin(parts.size(), nextPart.load());
+        // Helpers are asked for again and again: another walk may have
+        // given its back meanwhile.
+        while (started < wanted && left >= 2 && size_t(started) + 1 < left && clock.nsecsElapsed() > kAloneNs) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                ++running;
+            }
+            if (!walkPool().tryStart(std::function<void()>(helper))) {
+                std::lock_guard<std::mutex> lock(m);
+                --running;
+                break;
+            }
+            ++started;
+        }
+        if (stopRequested())
+            break;
+        // One part at a time here, so helpers can still be asked for.
+        const size_t mine = nextPart.fetch_add(1);
+        if (mine >= parts.size())
+            break;
+        const Part &p = parts[mine];
+        const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
+    }
+    std::unique_lock<std::mutex> lock(m);
+    allDone.wait(lock, [&] { return running == 0; });
+    t.bytes += own.bytes;
+    t.files += own.files;
+    for (int fd : parents)
+        close(fd);
+    return t;
+}
 } // namespace
 
 StopScope::StopScope(const std::atomic<bool> *flag)
@@ -204,6 +345,23 @@ StopScope::StopScope(const std::atomic<bool> *flag)
 StopScope::~StopScope()
 {
     t_stopFlag = m_previous;
+}
+
+const std::atomic<bool> *stopFlag()
+{
+    return t_stopFlag;
+}
+
+QThreadPool &walkPool()
+{
+    // Threads a walk may borrow; a few, as the workers run side by side.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
 }
 
 bool stopRequested()
@@ -229,33 +387,13 @@ FolderTotals folderTotals(const QString &path, const std::function<void()> &perF
     const int fd = openFolder(path);
     if (fd < 0)
         return t;
-    if (perFolder)
+    if (perFolder) {
+        // The callback belongs to this thread: the walk stays on it.
         perFolder();
-    // Every entry is counted by its bytes on disk, whatever its name spells:
-    // removing the folder removes them all.
-    walkBelow(
-        fd, false,
-        [&t](int dirFd, const char *name, ItemType type) {
-            if (type == ItemType::Folder)
-                return true;
-            if (type == ItemType::File) {
-                struct stat st;
-                if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                    return false;
-                t.bytes += st.st_size; // a link adds no bytes
-            } else if (type != ItemType::Link) {
-                return false; // sockets, pipes and devices are no findings
-            }
-            if (std::strcmp(name, ".DS_Store") != 0)
-                ++t.files;
-            return false;
-        },
-        [&perFolder](const QByteArray &) {
-            if (perFolder)
-                perFolder();
-        },
-        [] {});
-    return t;
+        walkBelow(fd, false, countingVisit(t), [&perFolder](const QByteArray &) { perFolder(); }, [] {});
+        return t;
+    }
+    return splitTotals(fd);
 }
 
 qint64 folderBytes(const QString &path)

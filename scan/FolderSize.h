@@ -7,6 +7,8 @@
 #include <atomic>
 #include <functional>
 
+class QThreadPool;
+
 /// Running total of GetSize, one per thread, so concurrent workers never add
 /// into each other's totals. A caller sets it to 0 before it measures an item.
 extern thread_local qint64 dwSize;
@@ -37,8 +39,16 @@ private:
     const std::atomic<bool> *m_previous;
 };
 
+/// Threads a walk may borrow to measure side by side (shared by every walk,
+/// so nested or concurrent ones never start more than a few).
+QThreadPool &walkPool();
+
 /// True when the flag of this thread's StopScope is set.
 bool stopRequested();
+
+/// The flag of this thread's StopScope (null when none): a thread started to
+/// help with a walk sets it in its own StopScope.
+const std::atomic<bool> *stopFlag();
 
 enum class ItemType { Missing, File, Folder, Link, Other };
 
@@ -55,7 +65,8 @@ struct FolderTotals
 
 /// Walks a real folder (not a link) to every depth without following links,
 /// with a few folders open at a time whatever the depth; `perFolder`, when
-/// given, runs before each folder is read. Keeps no state.
+/// given, runs before each folder is read. Without it, a long walk borrows
+/// threads of walkPool() for the folders of its first levels. Keeps no state.
 FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder = nullptr);
 
 /// Bytes of all regular files below a folder; links inside are not counted

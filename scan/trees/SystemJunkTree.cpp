@@ -57,10 +57,11 @@ qint64 developerFileBytes(const QString &path, TreeFrame &f)
 void buildApplicationRows(TreeFrame &f, GroupState &group)
 {
     QScan &w = f.window;
+    const QStringList ignoreKeys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     for (int i = 0; i < strJunkAppList.size() && !bStopTree.load(); ++i) {
         const QString name = strJunkAppList.at(i);
         const QStringList paths = hashJunkList.values(name);
-        if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList) && StopApplicationToAdd(name)
+        if (!TreeHelpers::IsIgnoreFile(name, ignoreKeys) && StopApplicationToAdd(name)
             && paths.size() >= 2) {
             f.pumpEvents();
             qint64 bytes = 0;

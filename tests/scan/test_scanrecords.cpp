@@ -1,4 +1,5 @@
 // Result records and their lists, and the folder measurement every worker uses.
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
@@ -242,6 +243,19 @@ void TestScanRecords::walksEndWhenTheScanStops()
     QVERIFY(vexscan::countEntries(dir.path() + QStringLiteral("/flat")) < 2000u);
     stop = false;
     QCOMPARE(vexscan::listFolderNames(dir.path() + QStringLiteral("/flat")).size(), 2000);
+
+    // Entries measured side by side: the helper threads see the flag too.
+    QStringList paths;
+    for (int k = 0; k < 40; ++k)
+        paths << top;
+    QVector<int> counts;
+    const auto take = [&](int, const vexscan::EntryTotals &t) { counts << t.files; };
+    QCOMPARE(vexscan::measureInOrder(paths, nullptr, take), 40);
+    QCOMPARE(counts, QVector<int>(40, 60));
+    counts.clear();
+    stop = true;
+    QCOMPARE(vexscan::measureInOrder(paths, nullptr, take), 40);
+    QCOMPARE(counts, QVector<int>(40, 0));
 }
 
 void TestScanRecords::unspellableNamesAreLeftOut()
