@@ -1,7 +1,7 @@
 // Building the caches tree from 50,000 records of a real caches search
 // (entries that exist, 2,000 applications installed) against filling a plain
-// QTreeWidget with the same 50,000 rows, in the same process; prints the
-// ratio of the best times. Run offscreen (QT_QPA_PLATFORM=offscreen).
+// QTreeWidget with the same 50,000 rows, in the same process, runs
+// interleaved; prints the ratio of the medians. Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include "scan/QScan.h"
 #include "scan/categories/QThreadCache.h"
 #include "scan/ScanGlobals.h"
@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -120,19 +122,20 @@ int main(int argc, char **argv)
 
     ours();
     reference();
-    double oursBest = -1, refBest = -1;
-    for (int round = 0; round < 5; ++round) {
-        const double o = timed(ours);
-        const double r = timed(reference);
-        oursBest = oursBest < 0 ? o : qMin(oursBest, o);
-        refBest = refBest < 0 ? r : qMin(refBest, r);
+    std::vector<double> o, r;
+    for (int round = 0; round < 7; ++round) {
+        o.push_back(timed(ours));
+        r.push_back(timed(reference));
     }
+    std::sort(o.begin(), o.end());
+    std::sort(r.begin(), r.end());
+    const double oursMedian = o[o.size() / 2], refMedian = r[r.size() / 2];
     if (tree->topLevelItemCount() != 1 || tree->topLevelItem(0)->childCount() != kRecords) {
         std::fprintf(stderr, "bench_cachetree: the caches tree is not complete\n");
         return 1;
     }
-    std::printf("caches tree from %d records: %.1f ms, plain QTreeWidget: %.1f ms, tree/plain = %.2f\n", kRecords,
-                oursBest, refBest, oursBest / refBest);
+    std::printf("caches tree from %d records: %.1f ms, plain QTreeWidget: %.1f ms, tree/plain = %.2f (medians of %d)\n",
+                kRecords, oursMedian, refMedian, oursMedian / refMedian, int(o.size()));
     FreeAllScanItemLists();
     return 0;
 }

@@ -20,10 +20,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,20 +58,31 @@ bool makeTree(const QString &root, int scale)
     if (!sample.waitForFinished(-1) || sample.exitCode() != 0)
         return false;
     const QString home = root + QStringLiteral("/Users/") + QLatin1String(kUser);
-    int files = 0;
-    for (int a = 0; a < 2000 * scale; ++a) {
-        const QString app = home + QStringLiteral("/Library/Caches/com.example.tool%1").arg(a);
-        for (int d = 0; d < 10; ++d) {
-            const QString sub = app + QStringLiteral("/d%1").arg(d);
-            if (!dir(sub))
-                return false;
-            const QByteArray base = QFile::encodeName(sub) + "/f";
-            for (int f = 0; f < 10; ++f, ++files) {
-                if (!put(base + QByteArray::number(f), (files * 37) % 4000 + 1))
-                    return false;
+    // Written by a few threads: a big tree is made in minutes, not tens of them.
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> writers;
+    const int apps = 2000 * scale, threads = 4;
+    for (int w = 0; w < threads; ++w) {
+        writers.emplace_back([&, w] {
+            for (int a = w; a < apps && ok; a += threads) {
+                const QString app = home + QStringLiteral("/Library/Caches/com.example.tool%1").arg(a);
+                for (int d = 0; d < 10; ++d) {
+                    const QString sub = app + QStringLiteral("/d%1").arg(d);
+                    if (!dir(sub))
+                        ok = false;
+                    const QByteArray base = QFile::encodeName(sub) + "/f";
+                    for (int f = 0; f < 10; ++f) {
+                        if (!put(base + QByteArray::number(f), ((a * 100 + d * 10 + f) * 37) % 4000 + 1))
+                            ok = false;
+                    }
+                }
             }
-        }
+        });
     }
+    for (std::thread &t : writers)
+        t.join();
+    if (!ok)
+        return false;
     auto spread = [&](const QString &folder, int count, const char *name) {
         for (int i = 0; i < count; ++i) {
             const QString sub = folder + QStringLiteral("/g%1").arg(i / 100);

@@ -77,6 +77,13 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
     QCOMPARE(group->text(ColCountText), QString("4   "));
     QCOMPARE(RowNumber(group, ColRemainingSize), 1536ull);
 
+    // What a clean-up writes into a row wins over what the row was made with.
+    file->setText(ColRemainingSize, QStringLiteral("0"));
+    file->setText(ColSizeText, QString());
+    QCOMPARE(RowNumber(file, ColRemainingSize), 0ull);
+    QVERIFY(file->text(ColSizeText).isEmpty());
+    QCOMPARE(RowNumber(file, ColSizeBytes), 1536ull);
+
     QCOMPARE(FindRow(&tree, ColRowId, GroupUserCaches), group);
     QCOMPARE(FindRow(&tree, ColParentId, GroupUserCaches), file);
     // A file row's empty id reads 0 and matches nothing; a root code is no row.
