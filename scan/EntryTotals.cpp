@@ -45,8 +45,6 @@ int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
     std::atomic<bool> stopped{false};
     std::mutex m;
     std::condition_variable ready;
-    int running = 0;
-    const std::atomic<bool> *scanStop = stopFlag();
 
     auto measureNext = [&]() -> bool {
         const int i = next.fetch_add(1);
@@ -59,16 +57,11 @@ int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
         ready.notify_all();
         return true;
     };
-    auto helper = [&] {
-        // The helpers' walks end with the caller's as soon as the scan stops.
-        const StopScope scope(scanStop);
+    // The helpers' walks end with the caller's as soon as the scan stops.
+    WalkHelpers helpers([&] {
         while (!stopped.load() && measureNext()) {
         }
-        std::lock_guard<std::mutex> lock(m);
-        --running;
-        ready.notify_all();
-    };
-    int started = 0;
+    });
     int handed = 0;
     for (int i = 0; i < n; ++i) {
         if (stop && stop()) {
@@ -77,17 +70,7 @@ int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
         }
         // Helpers are borrowed as the pool has them free; another walk may
         // give its back at any time.
-        while (started < wanted && next.load() < n - 1) {
-            {
-                std::lock_guard<std::mutex> lock(m);
-                ++running;
-            }
-            if (!walkPool().tryStart(std::function<void()>(helper))) {
-                std::lock_guard<std::mutex> lock(m);
-                --running;
-                break;
-            }
-            ++started;
+        while (helpers.borrowed() < wanted && next.load() < n - 1 && helpers.borrow()) {
         }
         std::unique_lock<std::mutex> lock(m);
         if (!done[size_t(i)]) {
@@ -103,8 +86,7 @@ int measureInOrder(const QStringList &paths, const std::function<bool()> &stop,
         ++handed;
     }
     stopped.store(true);
-    std::unique_lock<std::mutex> lock(m);
-    ready.wait(lock, [&] { return running == 0; });
+    helpers.waitAll();
     return handed;
 }
 

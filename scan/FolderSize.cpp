@@ -10,12 +10,10 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -270,9 +268,6 @@ FolderTotals splitTotals(int topFd)
 
     std::atomic<size_t> nextPart{0};
     std::mutex m;
-    std::condition_variable allDone;
-    int running = 0;
-    const std::atomic<bool> *scanStop = stopFlag();
     auto walkParts = [&](FolderTotals &own) {
         for (size_t i; (i = nextPart.fetch_add(1)) < parts.size();) {
             if (stopRequested())
@@ -283,37 +278,24 @@ FolderTotals splitTotals(int topFd)
                 walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
         }
     };
-    auto helper = [&] {
-        const StopScope scope(scanStop);
+    WalkHelpers helpers([&] {
         FolderTotals own;
         walkParts(own);
         std::lock_guard<std::mutex> lock(m);
         t.bytes += own.bytes;
         t.files += own.files;
-        if (--running == 0)
-            allDone.notify_all();
-    };
+    });
 
     QElapsedTimer clock;
     clock.start();
-    int started = 0;
     const int wanted = walkPool().maxThreadCount();
     FolderTotals own;
     for (;;) {
         const size_t left = parts.size() - qMin(parts.size(), nextPart.load());
         // Helpers are asked for again and again: another walk may have
         // given its back meanwhile.
-        while (started < wanted && left >= 2 && size_t(started) + 1 < left && clock.nsecsElapsed() > kAloneNs) {
-            {
-                std::lock_guard<std::mutex> lock(m);
-                ++running;
-            }
-            if (!walkPool().tryStart(std::function<void()>(helper))) {
-                std::lock_guard<std::mutex> lock(m);
-                --running;
-                break;
-            }
-            ++started;
+        while (helpers.borrowed() < wanted && size_t(helpers.borrowed()) + 1 < left && clock.nsecsElapsed() > kAloneNs
+               && helpers.borrow()) {
         }
         if (stopRequested())
             break;
@@ -326,8 +308,7 @@ FolderTotals splitTotals(int topFd)
         if (fd >= 0)
             walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
     }
-    std::unique_lock<std::mutex> lock(m);
-    allDone.wait(lock, [&] { return running == 0; });
+    helpers.waitAll();
     t.bytes += own.bytes;
     t.files += own.files;
     for (int fd : parents)
@@ -347,11 +328,6 @@ StopScope::~StopScope()
     t_stopFlag = m_previous;
 }
 
-const std::atomic<bool> *stopFlag()
-{
-    return t_stopFlag;
-}
-
 QThreadPool &walkPool()
 {
     // Threads a walk may borrow; a few, as the workers run side by side.
@@ -362,6 +338,46 @@ QThreadPool &walkPool()
         return p;
     }();
     return *pool;
+}
+
+WalkHelpers::WalkHelpers(std::function<void()> work)
+    : m_work(std::move(work)), m_stop(t_stopFlag)
+{
+}
+
+WalkHelpers::~WalkHelpers()
+{
+    waitAll();
+}
+
+bool WalkHelpers::borrow()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_running;
+    }
+    const bool started = walkPool().tryStart(std::function<void()>([this] {
+        {
+            const StopScope scope(m_stop);
+            m_work();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (--m_running == 0)
+            m_returned.notify_all();
+    }));
+    if (!started) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_running;
+        return false;
+    }
+    ++m_borrowed;
+    return true;
+}
+
+void WalkHelpers::waitAll()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_returned.wait(lock, [this] { return m_running == 0; });
 }
 
 bool stopRequested()

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class QThreadPool;
 
@@ -43,12 +45,33 @@ private:
 /// so nested or concurrent ones never start more than a few).
 QThreadPool &walkPool();
 
+/// Threads of walkPool() borrowed by one walk, each running `work` once
+/// under the StopScope flag of the thread that made this object. The
+/// destructor waits until every borrowed thread has returned.
+class WalkHelpers
+{
+public:
+    explicit WalkHelpers(std::function<void()> work);
+    ~WalkHelpers();
+    WalkHelpers(const WalkHelpers &) = delete;
+    WalkHelpers &operator=(const WalkHelpers &) = delete;
+
+    /// Borrows one more thread; false when the pool has none free now.
+    bool borrow();
+    int borrowed() const { return m_borrowed; }
+    void waitAll();
+
+private:
+    std::function<void()> m_work;
+    const std::atomic<bool> *m_stop;
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    int m_running = 0;
+    int m_borrowed = 0;
+};
+
 /// True when the flag of this thread's StopScope is set.
 bool stopRequested();
-
-/// The flag of this thread's StopScope (null when none): a thread started to
-/// help with a walk sets it in its own StopScope.
-const std::atomic<bool> *stopFlag();
 
 enum class ItemType { Missing, File, Folder, Link, Other };
 

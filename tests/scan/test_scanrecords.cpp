@@ -30,6 +30,8 @@ private slots:
     void listingRefusesNamesThatCannotBeJoined();
     void deepTreeIsWalkedWithFewDescriptors();
     void walksEndWhenTheScanStops();
+    void bigFolderIsMeasuredInParts_data();
+    void bigFolderIsMeasuredInParts();
     void unspellableNamesAreLeftOut();
 };
 
@@ -256,6 +258,42 @@ void TestScanRecords::walksEndWhenTheScanStops()
     stop = true;
     QCOMPARE(vexscan::measureInOrder(paths, nullptr, take), 40);
     QCOMPARE(counts, QVector<int>(40, 0));
+}
+
+void TestScanRecords::bigFolderIsMeasuredInParts_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::newRow("parts at the top") << QString();
+    QTest::newRow("parts two levels down") << QStringLiteral("/only/one");
+}
+
+void TestScanRecords::bigFolderIsMeasuredInParts()
+{
+    // Long enough that the walk borrows helpers: every part is counted once,
+    // and no helper goes through a link.
+    QFETCH(QString, above);
+    QTemporaryDir dir;
+    const QString top = dir.path() + QStringLiteral("/top");
+    const QString base = top + above;
+    qint64 bytes = 0;
+    quint32 files = 0;
+    for (int d = 0; d < 40; ++d) {
+        for (int f = 0; f < 150; ++f, ++files) {
+            makeFile(base + QStringLiteral("/d%1/s/f%2").arg(d).arg(f), d + 1);
+            bytes += d + 1;
+        }
+    }
+    for (int k = 0; k < 300; ++k)
+        makeFile(dir.path() + QStringLiteral("/outside/f%1").arg(k), 1000);
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), base + QStringLiteral("/d7/s/out")));
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), base + QStringLiteral("/dlink")));
+    QVERIFY(makeLink(top, base + QStringLiteral("/d9/loop")));
+    files += 3; // the links themselves
+    for (int round = 0; round < 3; ++round) {
+        const vexscan::FolderTotals t = vexscan::folderTotals(top);
+        QCOMPARE(t.files, files);
+        QCOMPARE(t.bytes, bytes);
+    }
 }
 
 void TestScanRecords::unspellableNamesAreLeftOut()
