@@ -45,9 +45,9 @@ ItemType typeOf(mode_t m)
     return ItemType::Other;
 }
 
-ItemType typeOfEntry(int dirFd, const dirent *e)
+ItemType typeOfEntry(int dirFd, const char *name, unsigned char type)
 {
-    switch (e->d_type) {
+    switch (type) {
     case DT_REG:
         return ItemType::File;
     case DT_DIR:
@@ -56,7 +56,7 @@ ItemType typeOfEntry(int dirFd, const dirent *e)
         return ItemType::Link;
     case DT_UNKNOWN: {
         struct stat st;
-        if (fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return ItemType::Missing;
         return typeOf(st.st_mode);
     }
@@ -88,33 +88,34 @@ struct Entry
 template <class Each>
 bool readFolder(int fd, bool foldersOnly, std::vector<Entry> &out, Each each)
 {
-    const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!dir) {
-        if (copy >= 0)
-            close(copy);
-        return true;
-    }
+    // Read straight from the folder's own descriptor: no second descriptor
+    // and no directory stream per folder, which a walk of many small
+    // folders would pay for again and again.
+    alignas(dirent64) char buffer[32768];
     int sincePoll = 0;
-    while (dirent *e = readdir(dir)) {
-        if (++sincePoll == kStopPollEvery) {
-            sincePoll = 0;
-            if (stopRequested()) {
-                closedir(dir);
-                return false;
+    for (;;) {
+        const ssize_t got = getdents64(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto *e = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += e->d_reclen;
+            if (++sincePoll == kStopPollEvery) {
+                sincePoll = 0;
+                if (stopRequested())
+                    return false;
             }
+            if (isDots(e->d_name))
+                continue;
+            const ItemType t = typeOfEntry(fd, e->d_name, e->d_type);
+            if (t == ItemType::Missing)
+                continue;
+            if (foldersOnly && t != ItemType::Folder)
+                each(fd, e->d_name, t);
+            else
+                out.push_back({QByteArray(e->d_name), t});
         }
-        if (isDots(e->d_name))
-            continue;
-        const ItemType t = typeOfEntry(fd, e);
-        if (t == ItemType::Missing)
-            continue;
-        if (foldersOnly && t != ItemType::Folder)
-            each(fd, e->d_name, t);
-        else
-            out.push_back({QByteArray(e->d_name), t});
     }
-    closedir(dir);
     return !stopRequested();
 }
 
