@@ -135,35 +135,38 @@ sub open_fd {
 sub read_fd {
     my ($fd, $want) = @_;
     my $buf = '';
-    while (length $buf < $want) {
+    my $n = POSIX::read($fd, $buf, $want);
+    while (defined $n && $n > 0 && length $buf < $want) {
         my $piece = '';
-        my $n = POSIX::read($fd, $piece, $want - length $buf);
-        return unless defined $n;
-        last if $n == 0;
-        $buf = length $buf ? $buf . $piece : $piece;
+        $n = POSIX::read($fd, $piece, $want - length $buf);
+        $buf .= $piece;
     }
-    return $buf;
+    return defined $n ? $buf : undef;
 }
 
-# Sums of the 32-bit words at two offsets, so that moved words count. Equal
-# bytes give equal sums; equal sums prove nothing.
-sub check_sum {
-    return unpack('%32N*', $_[0]) . ',' . unpack('%32N*', substr($_[0], 1));
-}
-
-# The check sum of a file's first block, and of its last one where the file
-# is large; undef when it cannot be read.
-sub ends_sum {
-    my ($path, $size) = @_;
-    my $fd = open_fd($path);
-    return unless defined $fd;
-    my $ends = read_fd($fd, $size < $BLOCK ? $size : $BLOCK);
-    if (defined $ends && $size >= $TAIL_FROM) {
-        my $tail = defined POSIX::lseek($fd, $size - $BLOCK, SEEK_SET) ? read_fd($fd, $BLOCK) : undef;
-        $ends = defined $tail ? $ends . $tail : undef;
+# The paths whose first block, and last one where the files are large, have
+# the same check sum as another path's, in runs of equal sums. The sums are
+# of the 32-bit words at two offsets, so that moved words count: equal bytes
+# give equal sums, equal sums prove nothing.
+sub ends_buckets {
+    my ($size, @paths) = @_;
+    my $head = $size < $BLOCK ? $size : $BLOCK;
+    my (%by, @order);
+    for my $p (@paths) {
+        my $fd = open_fd($p);
+        next unless defined $fd;
+        my $ends = read_fd($fd, $head);
+        if (defined $ends && $size >= $TAIL_FROM) {
+            my $tail = defined POSIX::lseek($fd, $size - $BLOCK, SEEK_SET) ? read_fd($fd, $BLOCK) : undef;
+            $ends = defined $tail ? $ends . $tail : undef;
+        }
+        POSIX::close($fd);
+        next unless defined $ends;
+        my $k = unpack('%32N*', $ends) . ',' . unpack('%32N*', substr($ends, 1));
+        push @order, $k unless $by{$k};
+        push @{$by{$k}}, $p;
     }
-    POSIX::close($fd);
-    return defined $ends ? check_sum($ends) : undef;
+    return grep { @$_ > 1 } map { $by{$_} } @order;
 }
 
 sub full_digest {
@@ -251,7 +254,7 @@ sub content_groups {
     my $same = sub { same_file(@_, $size) };
     return confirmed($same, @paths) if @paths == 2;
     my @groups;
-    for my $ends (buckets(sub { ends_sum($_[0], $size) }, @paths)) {
+    for my $ends (ends_buckets($size, @paths)) {
         my @whole = @$ends > 2 ? buckets(sub { full_digest($_[0], $size) }, @$ends) : ($ends);
         push @groups, confirmed($same, @$_) for @whole;
     }
