@@ -1,23 +1,15 @@
-// The task modes are not here yet: each ends at once without its event loop,
-// so the dispatch goes on as it would after a mode that found nothing to do.
+// The volume-watch and auto-uninstaller branches of main's dispatch; their
+// work lives in tasks/.
 #include "app/TaskModes.h"
+#include "tasks/AutoUninstallerMode.h"
+#include "tasks/VolumeWatchMode.h"
 
 ModeOutcome runVolumeWatchMode()
 {
-    return ModeOutcome();
-}
-
-ModeOutcome runTrashMonitorMode()
-{
-    return ModeOutcome();
+    return volumeWatchMode();
 }
 
 int runAutoUninstallerMode()
 {
-    return 0;
-}
-
-int runSchedulerNotificationMode()
-{
-    return 0;
+    return autoUninstallerMode();
 }

@@ -12,6 +12,8 @@ inline void addMacFontSubstitutes()
                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
         QFont::insertSubstitutions(QStringLiteral("Helvetica Neue"), faces);
         QFont::insertSubstitutions(QStringLiteral("Helvetica neue"), faces);
+        // The system's own name of the same face, used by some rich texts.
+        QFont::insertSubstitutions(QStringLiteral(".Helvetica Neue"), faces);
         return true;
     }();
     (void)done;

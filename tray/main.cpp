@@ -1,7 +1,6 @@
-#include <QApplication>
+#include "tray/TrayStartUp.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    return tray::trayMain(argc, argv);
 }

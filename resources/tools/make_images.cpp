@@ -233,6 +233,23 @@ void drawRingSymbol(QPainter &p, const QRectF &r, const QColor &c, const QString
     drawText(p, drawRing(p, r, c, 0.84, 0.8), c, sym, 0.62);
 }
 
+void drawMark(QPainter &p, const QRectF &mark)
+{
+    const qreal s = mark.width();
+    QLinearGradient g(mark.topLeft(), mark.bottomRight());
+    g.setColorAt(0, kAccent.lighter(130));
+    g.setColorAt(1, kAccent.darker(150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(mark, s * 0.22, s * 0.22);
+    QPolygonF v;
+    v << QPointF(mark.left() + s * 0.22, mark.top() + s * 0.24) << QPointF(mark.center().x(), mark.bottom() - s * 0.2)
+      << QPointF(mark.right() - s * 0.22, mark.top() + s * 0.24);
+    p.setPen(QPen(Qt::white, qMax<qreal>(1.2, s * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(v);
+}
+
 void drawCheck(QPainter &p, const QRectF &r, const QColor &c)
 {
     p.setPen(glyphPen(r, c, 1.6));
@@ -657,19 +674,7 @@ QImage drawStill(const Entry &e)
         bg.setColorAt(1, QColor(40, 42, 52));
         p.fillRect(r, bg);
         const qreal s = e.height * 0.3;
-        QRectF mark((e.width - s) / 2, e.height * 0.1, s, s);
-        QLinearGradient g(mark.topLeft(), mark.bottomRight());
-        g.setColorAt(0, kAccent.lighter(130));
-        g.setColorAt(1, kAccent.darker(150));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(mark, s * 0.22, s * 0.22);
-        QPolygonF v;
-        v << QPointF(mark.left() + s * 0.22, mark.top() + s * 0.24) << QPointF(mark.center().x(), mark.bottom() - s * 0.2)
-          << QPointF(mark.right() - s * 0.22, mark.top() + s * 0.24);
-        p.setPen(QPen(Qt::white, s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(v);
+        drawMark(p, QRectF((e.width - s) / 2, e.height * 0.1, s, s));
         drawText(p, QRectF(0, e.height * 0.44, e.width, e.height * 0.14), kText, "VexilonMac", 0.8);
     } else if (e.style == "logo") {
         // Wide: mark and word side by side; tall: word under the mark; else the mark alone.
@@ -684,22 +689,15 @@ QImage drawStill(const Entry &e)
             bg.setColorAt(1, QColor(36, 38, 46));
             p.fillRect(r, bg);
         }
-        QLinearGradient g(mark.topLeft(), mark.bottomRight());
-        g.setColorAt(0, kAccent.lighter(130));
-        g.setColorAt(1, kAccent.darker(150));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(mark.adjusted(0.5, 0.5, -0.5, -0.5), s * 0.22, s * 0.22);
-        QPolygonF v;
-        v << QPointF(mark.left() + s * 0.22, mark.top() + s * 0.24) << QPointF(mark.center().x(), mark.bottom() - s * 0.2)
-          << QPointF(mark.right() - s * 0.22, mark.top() + s * 0.24);
-        p.setPen(QPen(Qt::white, qMax<qreal>(1.2, s * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(v);
+        drawMark(p, mark.adjusted(0.5, 0.5, -0.5, -0.5));
         if (e.width >= e.height * 2)
             drawText(p, QRectF(s * 1.15, 0, e.width - s * 1.2, e.height), kText, "VexilonMac", 0.55);
         else if (tall)
             drawText(p, QRectF(0, mark.bottom() + e.height * 0.05, e.width, e.height * 0.08), kText, "VexilonMac", 0.8);
+    } else if (e.style == "mark") {
+        // Transparent but for the mark at the top left: the widgets beneath stay visible.
+        const qreal s = qMin<qreal>(105, qMin(e.width, e.height) * 0.9);
+        drawMark(p, QRectF(15, 15, s, s));
     } else if (e.style == "flag") {
         // A plain striped flag; stripe colours come from the label (colour words), else from its name.
         QList<QColor> stripes;

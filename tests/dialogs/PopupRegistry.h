@@ -9,6 +9,7 @@
 #include "dialogs/QSlimsWarning.h"
 #include "dialogs/RemovalConfirmations.h"
 #include "dialogs/StopDialogs.h"
+#include "tasks/TaskNotices.h"
 
 #include <QHash>
 #include <functional>
@@ -39,6 +40,8 @@ inline QPopupDialog *makePopupByName(const QByteArray &name)
         {"LoginBackPouUpForMemory", [] { return new LoginBackPouUpForMemory; }},
         {"ScanMemoryBackPouUp", [] { return new ScanMemoryBackPouUp; }},
         {"ScanUninstallerBackPouUp", [] { return new ScanUninstallerBackPouUp; }},
+        {"QUninstallerComplete", [] { return new QUninstallerComplete; }},
+        {"QSchedulerNotification", [] { return new QSchedulerNotification; }},
     };
     auto it = factories.find(name);
     return it == factories.end() ? nullptr : (*it)();
@@ -50,5 +53,5 @@ inline QStringList allPopupNames()
             "QSlimAborted", "QProgressInfo", "QSlimMsg", "QSlimMessage", "QSlimMessg", "QSlimsWarning", "QLargeFile",
             "QSlimSubAskTwoMessg", "QSlimSubMsg", "QSlimFinish", "ScanLoginBackPouUp", "LoginBackPouUpForUninstaller",
             "QBackInfo", "QSettingNotCheckedInfo", "LoginBackPouUpForMemory", "ScanMemoryBackPouUp",
-            "ScanUninstallerBackPouUp"};
+            "ScanUninstallerBackPouUp", "QUninstallerComplete", "QSchedulerNotification"};
 }

@@ -62,6 +62,8 @@ private slots:
         row("ScanMemoryBackPouUp", "StartButton", 1);
         row("ScanMemoryBackPouUp", "CancelButton", 1);  // both accept
         row("ScanUninstallerBackPouUp", "CancelButton", 0);
+        row("QUninstallerComplete", "StartButton", 1);
+        row("QSchedulerNotification", "StartButton", 1);
     }
     void buttonGivesResult()
     {

@@ -132,6 +132,9 @@ private slots:
             "Changes in the 'Preferences' will take effect from the next scan only.",
             "Änderungen in den „Einstellungen“ werden erst ab dem nächsten Scan wirksam.", "Changes Saved",
             "Änderungen gespeichert");
+        row("QUninstallerComplete", "StartButton", "OK", "OK", "Vexilon Mac", "Vexilon Mac");
+        row("QSchedulerNotification", "label_2", "Vexilon Mac needs to analyze and optimize your Mac.\nDo you want to proceed?",
+            "Vexilon Mac muss Ihren Mac analysieren und optimieren.\nMöchten Sie fortfahren?", "Vexilon Mac", "Vexilon Mac");
     }
     void textsInEnglishAndGerman()
     {

@@ -10,48 +10,22 @@
 // (vexplatformlite), so both sides give a disk the same name.
 #include "platform/DeviceMap.h"
 #include "platform/DiskEnumeration.h"
+#include "platform/MountTable.h"
 
 namespace standin {
 
 namespace {
 struct Mount { QString point, fsType; };
 
-QString unescapeMountField(QString s)
-{
-    // mountinfo writes blanks and the like as \040 style octal escapes.
-    QString r;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s.at(i) == QLatin1Char('\\') && i + 3 < s.size()) {
-            bool ok = false;
-            const int c = s.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                r += QChar(c);
-                i += 3;
-                continue;
-            }
-        }
-        r += s.at(i);
-    }
-    return r;
-}
-
 QHash<QString, Mount> mountsByDevNum(QList<QPair<QString, Mount>> *all)
 {
     QHash<QString, Mount> m;
-    QFile f(QStringLiteral("/proc/self/mountinfo"));
-    if (!f.open(QIODevice::ReadOnly))
-        return m;
-    for (const QByteArray &raw : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = raw.split(' ');
-        const int dash = parts.indexOf("-");
-        if (parts.size() < 5 || dash < 0 || dash + 1 >= parts.size())
-            continue;
-        Mount mount{unescapeMountField(QString::fromUtf8(parts.at(4))), QString::fromUtf8(parts.at(dash + 1))};
-        const QString devnum = QString::fromUtf8(parts.at(2));
-        if (!m.contains(devnum))
-            m.insert(devnum, mount);
+    for (const vex::MountEntry &e : vex::readMountTable()) {
+        const Mount mount{QFile::decodeName(e.mountPoint), e.fsType};
+        if (!m.contains(e.devNumber))
+            m.insert(e.devNumber, mount);
         if (all)
-            all->append({devnum, mount});
+            all->append({e.devNumber, mount});
     }
     return m;
 }

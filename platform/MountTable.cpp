@@ -1,0 +1,71 @@
+#include "platform/MountTable.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vex {
+
+namespace {
+// mountinfo writes blanks, tabs, line ends and backslashes as \ooo.
+QByteArray unescapeField(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const char c = field.at(i);
+        if (c == '\\' && i + 3 < field.size()) {
+            const QByteArray oct = field.mid(i + 1, 3);
+            bool ok = oct.size() == 3;
+            for (char d : oct)
+                ok = ok && d >= '0' && d <= '7';
+            if (ok) {
+                out.append(char(oct.toInt(nullptr, 8)));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+} // namespace
+
+QList<MountEntry> parseMountTable(const QByteArray &text)
+{
+    QList<MountEntry> table;
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        const int dash = parts.indexOf("-");
+        if (parts.size() < 6 || dash < 6 || dash + 2 >= parts.size())
+            continue;
+        MountEntry e;
+        e.devNumber = QString::fromLatin1(parts.at(2));
+        e.mountPoint = unescapeField(parts.at(4));
+        e.fsType = QString::fromUtf8(unescapeField(parts.at(dash + 1)));
+        e.source = QString::fromUtf8(unescapeField(parts.at(dash + 2)));
+        if (e.mountPoint.startsWith('/'))
+            table.append(e);
+    }
+    return table;
+}
+
+QList<MountEntry> readMountTable()
+{
+    const QByteArray fixture = qgetenv("VEXILON_MOUNTINFO");
+    QFile f(fixture.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : QFile::decodeName(fixture));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // The table of the kernel has no size; read to the end, within reason.
+    return parseMountTable(f.read(16 * 1024 * 1024));
+}
+
+bool isMountPoint(const QString &hostPath, const QList<MountEntry> &table)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(hostPath));
+    for (const MountEntry &e : table)
+        if (e.mountPoint == path)
+            return true;
+    return false;
+}
+
+} // namespace vex

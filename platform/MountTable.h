@@ -1,0 +1,25 @@
+#pragma once
+// The mount table of this process (mountinfo), the stand-in for asking the
+// disk framework which folders are volumes.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vex {
+
+struct MountEntry {
+    QByteArray mountPoint;  ///< as the file system spells it, escapes decoded
+    QString fsType;
+    QString source;         ///< the device or other source
+    QString devNumber;      ///< "major:minor"
+};
+
+/// Every mount of the table in $VEXILON_MOUNTINFO (tests) or
+/// /proc/self/mountinfo; empty when it cannot be read.
+QList<MountEntry> readMountTable();
+/// The entries of a mountinfo text; malformed lines are passed over.
+QList<MountEntry> parseMountTable(const QByteArray &text);
+/// True when `hostPath` itself is the mount point of an entry.
+bool isMountPoint(const QString &hostPath, const QList<MountEntry> &table);
+
+} // namespace vex

@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+  <context>
+    <name>QWaitClass</name>
+    <message>
+      <source>Trash Used </source>
+      <translation>Papierkorb belegt </translation>
+    </message>
+    <message>
+      <source>Go to Vexilon Mac</source>
+      <translation>Zu Vexilon Mac</translation>
+    </message>
+    <message>
+      <source>Empty Trash</source>
+      <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Beenden</translation>
+    </message>
+    <message>
+      <source> GB</source>
+      <translation> GB</translation>
+    </message>
+    <message>
+      <source> MB</source>
+      <translation> MB</translation>
+    </message>
+    <message>
+      <source> KB</source>
+      <translation> KB</translation>
+    </message>
+  </context>
+</TS>

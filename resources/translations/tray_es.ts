@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+  <context>
+    <name>QWaitClass</name>
+    <message>
+      <source>Trash Used </source>
+      <translation>Papelera usada </translation>
+    </message>
+    <message>
+      <source>Go to Vexilon Mac</source>
+      <translation>Ir a Vexilon Mac</translation>
+    </message>
+    <message>
+      <source>Empty Trash</source>
+      <translation>Vaciar papelera</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Salir</translation>
+    </message>
+    <message>
+      <source> GB</source>
+      <translation> GB</translation>
+    </message>
+    <message>
+      <source> MB</source>
+      <translation> MB</translation>
+    </message>
+    <message>
+      <source> KB</source>
+      <translation> KB</translation>
+    </message>
+  </context>
+</TS>

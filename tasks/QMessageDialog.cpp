@@ -1,0 +1,33 @@
+#include "tasks/QMessageDialog.h"
+
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "tasks/TaskGlobals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+QMessageDialog::QMessageDialog(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkerWindow(), tr("Clear Trash"), HeaderLabel, OkButton, CancelButton});
+    connect(OkButton, &QPushButton::clicked, this, &QMessageDialog::OnOkButton);
+    connect(CancelButton, &QPushButton::clicked, this, &QMessageDialog::OnCancelButton);
+}
+
+void QMessageDialog::OnOkButton()
+{
+    hide();
+    uninstaller.show();
+    uninstaller.ReadTrashFiles();
+}
+
+void QMessageDialog::OnCancelButton()
+{
+    // The agent's path goes to the tool as one argument, blanks and all.
+    const QString agent = StrUserPath + StrUserName + QStringLiteral("/Library/LaunchAgents/com.UninstallerTool.plist");
+    vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("load"), vex::macPath(agent)});
+    close();
+    QCoreApplication::quit();
+    QTimer::singleShot(2, qApp, &QCoreApplication::quit);
+}

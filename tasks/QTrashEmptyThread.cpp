@@ -1,0 +1,144 @@
+#include "tasks/QTrashEmptyThread.h"
+
+#include "common/Globals.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "scan/FolderSize.h"
+#include "tasks/TaskGlobals.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QStringList strVolNameList;
+QMap<QString, QString> m_FileIgnoreFileList;
+
+namespace {
+
+const QString dsStore = QStringLiteral(".DS_Store");
+
+// Removes one item of a Trash; a link goes as a link, nothing it points to.
+bool removeItem(const QString &path)
+{
+    return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+}
+
+// A folder the user owns but may not change (copied from a read-only disk,
+// say) keeps its contents. Each such folder below the item gets read, write
+// and search access for its owner, taken without following a link; nothing
+// else changes, and no one else gains anything.
+void grantOwnerAccess(const QString &item)
+{
+    vexscan::walkTree(item, [](const QString &path, const QString &, vexscan::ItemType type) {
+        if (type != vexscan::ItemType::Folder)
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+            && (st.st_mode & S_IRWXU) != S_IRWXU) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+            ::chmod(self.constData(), (st.st_mode & 07777) | S_IRWXU);
+        }
+        ::close(fd);
+    });
+}
+
+// Removes one Trash entry, giving its owner access to its folders when a
+// first try leaves something behind.
+bool emptyEntry(const QString &path)
+{
+    if (removeItem(path))
+        return true;
+    grantOwnerAccess(path);
+    return removeItem(path);
+}
+
+} // namespace
+
+QTrashEmptyThread::QTrashEmptyThread(QObject *parent) : QTrashEmptyThread(parent, Scope::VolumesAndUserTrash)
+{
+}
+
+QTrashEmptyThread::QTrashEmptyThread(QObject *parent, Scope scope) : QThread(parent), m_scope(scope)
+{
+}
+
+void QTrashEmptyThread::run()
+{
+    m_notRemoved.clear();
+    if (m_scope == Scope::VolumesAndUserTrash)
+        listVolumeTrashes();
+    const QStringList entries = GetFileFolderList(userTrashFolder());
+    for (const QString &entry : entries) {
+        if (!emptyEntry(entry))
+            m_notRemoved << entry;
+    }
+    // Also when nothing could be listed: the dialog waits for this to close.
+    emit EmptyTrashFinish();
+}
+
+void QTrashEmptyThread::listVolumeTrashes()
+{
+    strVolNameList.clear();
+    // The folder is read directly: a volume name is never text of a command,
+    // and one that could not be joined to "/Volumes" is left out.
+    const QStringList volumes = vexscan::listFolderNames(vex::macPath(QStringLiteral("/Volumes")));
+    for (const QString &name : volumes) {
+        if (vexscan::isPlainName(name))
+            strVolNameList << QStringLiteral("/Volumes/") + name + QStringLiteral("/.Trashes");
+    }
+}
+
+QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
+{
+    QStringList result;
+    QString listed;
+    const QStringList names = vexscan::listFolderNames(trashPath, &listed);
+    const bool taskMode = m_scope == Scope::VolumesAndUserTrash;
+    if (taskMode) {
+        // A volume that is a link (the start-up disk's entry) refuses the
+        // removal below it, so only real volume folders lose their Trash.
+        for (const QString &volumeTrash : qAsConst(strVolNameList))
+            removeItem(vex::macPath(volumeTrash));
+    }
+    if (listed.isEmpty())
+        return result;
+    if (taskMode)
+        ReadIgnoreFileList();
+
+    for (const QString &name : names) {
+        if (!vexscan::isPlainName(name))
+            continue;
+        if (taskMode && (name == dsStore || IsIgnoreFile(name)))
+            continue;
+        result << listed + QLatin1Char('/') + name;
+    }
+    if (taskMode && names.contains(dsStore))
+        removeItem(listed + QLatin1Char('/') + dsStore);
+    return result;
+}
+
+void QTrashEmptyThread::ReadIgnoreFileList()
+{
+    if (strIgnoreFileList.isEmpty())
+        return;
+    auto settings = vex::openPlist(strIgnoreFileList);
+    const int total = settings->value(QStringLiteral("Total")).toInt();
+    for (int n = 1; n <= total; ++n)
+        m_FileIgnoreFileList.insert(settings->value(QStringLiteral("Item") + QString::number(n)).toString(),
+                                    QStringLiteral("Ignore"));
+}
+
+bool QTrashEmptyThread::IsIgnoreFile(const QString &name)
+{
+    for (auto it = m_FileIgnoreFileList.constBegin(); it != m_FileIgnoreFileList.constEnd(); ++it) {
+        if (name.indexOf(it.key(), 0, Qt::CaseInsensitive) != -1)
+            return true;
+    }
+    return false;
+}

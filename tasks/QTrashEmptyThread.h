@@ -1,0 +1,49 @@
+#pragma once
+// The worker behind "Empty Trash": removes the user's Trash entries (and, for
+// the task mode, the Trash folders of the mounted volumes) and then says so.
+#include <QMap>
+#include <QStringList>
+#include <QThread>
+
+/// The Trash folder of each mounted volume, rebuilt by every task-mode run.
+extern QStringList strVolNameList;
+/// Ignore-list items (key) of the task-mode worker; only ever added to.
+extern QMap<QString, QString> m_FileIgnoreFileList;
+
+class QTrashEmptyThread : public QThread
+{
+    Q_OBJECT
+public:
+    /// The task mode's worker: volumes' Trash folders, then the user's Trash
+    /// without the entries that the ignore list names.
+    explicit QTrashEmptyThread(QObject *parent = nullptr);
+
+    /// Lists the folder `trashPath` itself (hidden entries included) and returns
+    /// the full paths of the entries to remove. The task-mode worker first
+    /// removes the volumes' Trash folders and the Trash's ".DS_Store", and
+    /// leaves out ignored entries. Names that could not be joined to the folder
+    /// (".", "..", empty, holding "/") are never returned.
+    QStringList GetFileFolderList(const QString &trashPath);
+    /// Adds the items of the ignore list file (strIgnoreFileList) to the map.
+    static void ReadIgnoreFileList();
+    /// True when `name` holds, case ignored, any ignore-list item.
+    static bool IsIgnoreFile(const QString &name);
+
+    /// Entries that were still there after their removal, last run.
+    QStringList notRemoved() const { return m_notRemoved; }
+
+signals:
+    /// Once at the end of every run, whatever happened in it.
+    void EmptyTrashFinish();
+
+protected:
+    /// Which Trash folders a run empties.
+    enum class Scope { VolumesAndUserTrash, UserTrashOnly };
+    QTrashEmptyThread(QObject *parent, Scope scope);
+    void run() override;
+
+private:
+    void listVolumeTrashes();
+    Scope m_scope;
+    QStringList m_notRemoved;
+};

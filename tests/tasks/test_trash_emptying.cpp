@@ -1,0 +1,260 @@
+// The Trash check and its emptying, in-process: the folder measure, both
+// emptying workers on a hostile Trash, the warning's answers and the
+// reminder.
+#include "TrashFixture.h"
+#include "app/TaskModes.h"
+#include "common/Globals.h"
+#include "tasks/FolderSizeBytes.h"
+#include "tasks/QTrashEmptyThread.h"
+#include "tasks/QTrashWarning.h"
+#include "tasks/TaskGlobals.h"
+#include "tests/support/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The agent's worker, as the tray agent makes it.
+class UserTrashOnlyWorker : public QTrashEmptyThread
+{
+public:
+    UserTrashOnlyWorker() : QTrashEmptyThread(nullptr, Scope::UserTrashOnly) {}
+};
+
+// A worker that ends without saying so.
+class SilentWorker : public QTrashEmptyThread
+{
+protected:
+    void run() override {}
+};
+
+QList<QByteArray> names(std::initializer_list<const char *> list)
+{
+    QList<QByteArray> out;
+    for (const char *n : list)
+        out << QByteArray(n);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+class TestTrashEmptying : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<vextest::ScopedRoot> m_root;
+    QTemporaryDir m_outside;
+    QTemporaryDir m_data;
+    trashfixture::Layout m_layout;
+
+    void freshFixture(const QVariantMap &prefs = QVariantMap())
+    {
+        m_root.reset();
+        m_root.reset(new vextest::ScopedRoot);
+        QDir(m_outside.path()).removeRecursively();
+        m_layout = trashfixture::build(m_root->path(), m_outside.path() + "/outside");
+        strIgnoreFileList = m_data.path() + "/IgnoreFileList.plist";
+        trashfixture::writeIgnoreList(strIgnoreFileList);
+        strPrefFileSettingPath = m_data.path() + "/VexilonMacSettings.plist";
+        QFile::remove(strPrefFileSettingPath);
+        vex::writePlistFile(strPrefFileSettingPath, prefs);
+    }
+
+    void verifyOutsideKept()
+    {
+        for (const QString &f : m_layout.outsideFiles)
+            QVERIFY2(QFileInfo(f).size() > 0, qPrintable(f));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_data.path() + "/home/" + trashfixture::kUser));
+        StrUserPath = QStringLiteral("/Users/");
+        StrUserName = trashfixture::kUser;
+    }
+    void cleanup()
+    {
+        QPopupDialog::clearQueuedAnswers();
+        trashfixture::tidy(m_layout);
+    }
+
+    void folderSizeCountsRegularFilesOnly()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString d = dir.path();
+        QDir().mkpath(d + "/sub");
+        trashfixture::writeBytes(trashfixture::enc(d + "/ten"), 10);
+        trashfixture::writeBytes(trashfixture::enc(d + "/.five"), 5);
+        trashfixture::writeBytes(trashfixture::enc(d + "/sub/hundred"), 100);
+        trashfixture::writeBytes(trashfixture::enc(elsewhere.path() + "/big"), 1000);
+        QFile::link(elsewhere.path() + "/big", d + "/link");
+        QFile::link(elsewhere.path(), d + "/dirlink");
+        dwSchSize = 7;
+        QCOMPARE(GetSchSize(d), qint64(7 + 115));
+        // A file or a missing path adds nothing; a second folder adds on.
+        QCOMPARE(GetSchSize(d + "/ten"), qint64(122));
+        QCOMPARE(GetSchSize(d + "/missing"), qint64(122));
+        QCOMPARE(GetSchSize(d + "/sub"), qint64(222));
+    }
+
+    void ignoreItemsMatchNamesByPartAnyCase_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("part, other case") << "report" << "Annual REPORT.pdf" << true;
+        QTest::newRow("longer name") << "report" << "reports" << true;
+        QTest::newRow("no match") << "report" << "repo.txt" << false;
+        QTest::newRow("full path never matches a bare name") << "/Users/tester/.Trash/a.txt" << "a.txt" << false;
+        QTest::newRow("empty item spares everything") << "" << "anything" << true;
+    }
+    void ignoreItemsMatchNamesByPartAnyCase()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(bool, ignored);
+        m_FileIgnoreFileList.clear();
+        m_FileIgnoreFileList.insert(item, QStringLiteral("Ignore"));
+        QCOMPARE(QTrashEmptyThread::IsIgnoreFile(name), ignored);
+        m_FileIgnoreFileList.clear();
+    }
+
+    void taskModeWorkerEmptiesTrashAndVolumesOnly()
+    {
+        freshFixture();
+        QTrashEmptyThread worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+        // Hidden entries go too; ignored ones and the name no removal can
+        // spell stay; nothing that a link leads to is touched.
+        QCOMPARE(trashfixture::left(m_layout), names({"Annual REPORT.pdf", "reports", "bad\xff\xfe.bin"}));
+        QCOMPARE(worker.notRemoved(), QStringList());
+        for (const QString &volumeTrash : m_layout.volumeTrashes)
+            QVERIFY2(!trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+        QVERIFY(trashfixture::exists(m_root->path() + "/Volumes/Macintosh HD"));
+        verifyOutsideKept();
+        QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
+        QVERIFY(!QFileInfo::exists(QDir::currentPath() + "/pwned"));
+        // No list file was left anywhere under the root's /var/tmp.
+        QVERIFY(!QFileInfo::exists(m_root->path() + "/var/tmp/FileList"));
+    }
+
+    void agentWorkerEmptiesEveryEntryOfTheUserTrash()
+    {
+        freshFixture();
+        UserTrashOnlyWorker worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QCOMPARE(trashfixture::left(m_layout), names({"bad\xff\xfe.bin"}));
+        for (const QString &volumeTrash : m_layout.volumeTrashes)
+            QVERIFY2(trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+        verifyOutsideKept();
+    }
+
+    void finishComesWhenNothingCanBeListed()
+    {
+        vextest::ScopedRoot empty; // no Trash, no /Volumes
+        QTrashEmptyThread worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    }
+
+    void warningShowsFromTheLimitOn_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<qint64>("offset"); // added to the Trash's size when limit is empty
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("exactly the size") << QString() << qint64(0) << true;
+        // Links to 1000-byte files are not counted, so one byte more is enough.
+        QTest::newRow("one byte above the size") << QString() << qint64(1) << false;
+        QTest::newRow("zero") << "0" << qint64(0) << false;
+        QTest::newRow("not a number") << "lots" << qint64(0) << false;
+        QTest::newRow("negative") << "-1" << qint64(0) << true;
+    }
+    void warningShowsFromTheLimitOn()
+    {
+        QFETCH(QString, limit);
+        QFETCH(qint64, offset);
+        QFETCH(bool, shown);
+        freshFixture();
+        const QString text = limit.isEmpty() ? QString::number(m_layout.bytes + offset) : limit;
+        vex::writePlistFile(strPrefFileSettingPath, QVariantMap{{"TrashLimit", text}});
+        const QList<QByteArray> before = trashfixture::left(m_layout);
+        QPopupDialog::queueAnswer("QTrashWarning", "CancelButton");
+        const ModeOutcome outcome = runTrashMonitorMode();
+        QCOMPARE(outcome.ranEventLoop, shown);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), shown ? 0 : 1);
+        QCOMPARE(StrUserName, trashfixture::kUser);
+        QCOMPARE(StrUserPath, QStringLiteral("/Users/"));
+        // Cancel removes nothing and stores no choice.
+        QCOMPARE(trashfixture::left(m_layout), before);
+        QVERIFY(!vex::readPlistFile(strPrefFileSettingPath).toMap().contains("DonotAskEmptyTrash"));
+    }
+
+    void emptyTrashAnswerEmptiesAndStoresTheBox_data()
+    {
+        QTest::addColumn<bool>("doNotAsk");
+        QTest::newRow("asked, box unticked") << false;
+        QTest::newRow("not asked") << true;
+    }
+    void emptyTrashAnswerEmptiesAndStoresTheBox()
+    {
+        QFETCH(bool, doNotAsk);
+        freshFixture(QVariantMap{{"TrashLimit", "100"}, {"DonotAskEmptyTrash", doNotAsk}});
+        if (!doNotAsk)
+            QPopupDialog::queueAnswer("QTrashWarning", "EmptyTrashButton");
+        const ModeOutcome outcome = runTrashMonitorMode();
+        QVERIFY(outcome.ranEventLoop);
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        QCOMPARE(trashfixture::left(m_layout), names({"Annual REPORT.pdf", "reports", "bad\xff\xfe.bin"}));
+        verifyOutsideKept();
+        QCOMPARE(vex::readPlistFile(strPrefFileSettingPath).toMap().value("DonotAskEmptyTrash"), QVariant(doNotAsk));
+    }
+
+    void warningDialogStartsEmptyingWhenNotToAsk()
+    {
+        freshFixture(QVariantMap{{"DonotAskEmptyTrash", true}});
+        const auto dialog = makePopup<QTrashWarning>();
+        QVERIFY(dialog->DonotShowCheckButton->isChecked());
+        QVERIFY(dialog->EmptyTrashButton->isHidden());
+        QVERIFY(dialog->CancelButton->isHidden());
+        QVERIFY(!dialog->ProcessLabel->isHidden());
+        QVERIFY(dialog->worker()->wait(60000));
+        // Its end is queued for the modal run, which the mode starts next.
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QCoreApplication::exec();
+        QCOMPARE(trashfixture::left(m_layout).size(), 3);
+    }
+
+    void dialogClosesWhenTheWorkerEndsWithoutItsSignal()
+    {
+        freshFixture();
+        QTrashWarning dialog(nullptr, new SilentWorker);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.EmptyTrashButton->click();
+        QVERIFY(!dialog.ProcessLabel->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 60000);
+    }
+
+    void reminderEndsWithItsOnlyAnswer()
+    {
+        QPopupDialog::queueAnswer("QSchedulerNotification", "StartButton");
+        QCOMPARE(runSchedulerNotificationMode(), 0);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        // Nobody to ask: it says so instead of waiting.
+        QCOMPARE(runSchedulerNotificationMode(), 0);
+    }
+};
+
+QTEST_MAIN(TestTrashEmptying)
+#include "test_trash_emptying.moc"

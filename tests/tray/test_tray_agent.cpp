@@ -1,0 +1,252 @@
+// The tray agent: its gauge rules, start-up language and paths, finding the
+// running application, and the controller's menu with Empty Trash and Exit.
+#include "../tasks/TrashFixture.h"
+#include "common/Globals.h"
+#include "preferences/SharedPlist.h"
+#include "tasks/QTrashWarning.h"
+#include "tests/support/TestSupport.h"
+#include "tray/QWaitClass.h"
+#include "tray/TrayGlobals.h"
+#include "tray/TrayPicture.h"
+#include "tray/TrayStartUp.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using tray::Gauge;
+Q_DECLARE_METATYPE(tray::Gauge)
+
+class TestTrayAgent : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path() + "/" + trashfixture::kUser));
+    }
+    void cleanup() { QPopupDialog::clearQueuedAnswers(); }
+
+    void gaugeFollowsTheLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<Gauge>("gauge");
+        const qint64 gib = Q_INT64_C(1073741824);
+        for (bool refresh : {false, true}) {
+            const char *rule = refresh ? "refresh" : "start-up";
+            QTest::addRow("%s: 1 GiB limit, under four fifths", rule) << Q_INT64_C(858993459) << gib << refresh << Gauge::Normal;
+            QTest::addRow("%s: 1 GiB limit, last fifth", rule) << Q_INT64_C(858993460) << gib << refresh << Gauge::Critical;
+            QTest::addRow("%s: 1 GiB limit, one byte under", rule) << gib - 1 << gib << refresh << Gauge::Critical;
+            QTest::addRow("%s: 1 GiB limit, exactly", rule) << gib << gib << refresh << Gauge::Normal;
+            QTest::addRow("%s: 1 GiB limit, one byte over", rule) << gib + 1 << gib << refresh << Gauge::Warning;
+            QTest::addRow("%s: 0.95 GiB, exactly", rule) << Q_INT64_C(1020054732) << Q_INT64_C(1020054732) << refresh << Gauge::Warning;
+            QTest::addRow("%s: 0.95 GiB, one byte under", rule) << Q_INT64_C(1020054731) << Q_INT64_C(1020054732) << refresh << Gauge::Normal;
+            QTest::addRow("%s: negative limit", rule) << qint64(0) << qint64(-1) << refresh << Gauge::Warning;
+            QTest::addRow("%s: no limit", rule) << qint64(5) << qint64(0) << refresh << Gauge::None;
+            QTest::addRow("%s: huge limit", rule) << qint64(0) << std::numeric_limits<qint64>::max() << refresh << Gauge::Normal;
+        }
+        // Between the two bounds the rules differ.
+        QTest::newRow("start-up: 2^30 - 2, exactly") << gib - 2 << gib - 2 << false << Gauge::Normal;
+        QTest::newRow("refresh: 2^30 - 2, exactly") << gib - 2 << gib - 2 << true << Gauge::Warning;
+    }
+    void gaugeFollowsTheLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, refresh);
+        QFETCH(Gauge, gauge);
+        QCOMPARE(tray::chooseGauge(size, limit, refresh), gauge);
+    }
+
+    void languageAndPathsFromStartUp_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("qt");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("missing or 0") << 0 << "/Translation/EN" << "qt_en" << "LANG_EN";
+        QTest::newRow("German") << 1 << "/Translation/DE" << "qt_de" << "LANG_DE";
+        QTest::newRow("Japanese") << 5 << "/Translation/JA" << "qt_ja" << "LANG_JA";
+        QTest::newRow("Chinese") << 6 << "/Translation/CN" << "qt_cn" << "LANG_CN";
+        QTest::newRow("7") << 7 << "/Translation/EN" << "qt_en" << "LANG_EN";
+        QTest::newRow("-1") << -1 << "/Translation/EN" << "qt_en" << "LANG_EN";
+    }
+    void languageAndPathsFromStartUp()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, folder);
+        QFETCH(QString, qt);
+        QFETCH(QString, own);
+        const tray::TrayLanguage l = tray::selectLanguage(type);
+        QCOMPARE(l.folder, folder);
+        QCOMPARE(l.qtBase, qt);
+        QCOMPARE(l.ownBase, own);
+        const int set = tray::bGerman + tray::bFrench + tray::bItalian + tray::bSpanish + tray::bJapanese
+                        + tray::bChinese + tray::bEnglish;
+        QCOMPARE(set, 1);
+        QCOMPARE(tray::bEnglish, folder.endsWith("EN"));
+
+        QTemporaryDir base;
+        const QString a = base.path() + "/A b/it's";
+        const QString exeDir = a + "/Contents/MacOS/VexilonMac.app/Contents/MacOS/QuarnelSMART.app/Contents/MacOS";
+        QVERIFY(QDir().mkpath(exeDir));
+        QVERIFY(QDir().mkpath(exeDir + "/../Resources"));
+        QCOMPARE(tray::outerBundleFrom(exeDir), a);
+        QCOMPARE(tray::resourcesFolderFrom(exeDir),
+                 a + "/Contents/MacOS/VexilonMac.app/Contents/MacOS/QuarnelSMART.app/Contents/Resources");
+    }
+
+    void runningApplicationIsTheInteractiveOne_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("running");
+        const QString exe = "/Apps/VexilonMac.app/Contents/MacOS/VexilonMac.app/Contents/MacOS/VexilonMac";
+        QTest::newRow("interactive") << exe << true;
+        QTest::newRow("a task mode") << exe + " UninstallDelete" << false;
+        QTest::newRow("the agent") << "/Apps/VexilonMac.app/Contents/MacOS/VexilonMac.app/Contents/MacOS/"
+                                      "QuarnelSMART.app/Contents/MacOS/QuarnelSMART VexilonLauncher" << false;
+        QTest::newRow("the search") << "grep VexilonMac.app" << false;
+        QTest::newRow("other") << "/usr/bin/bash" << false;
+    }
+    void runningApplicationIsTheInteractiveOne()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, running);
+        QCOMPARE(tray::mainApplicationListed({"/usr/bin/other", line}), running);
+    }
+
+    void noIconWhenTheTrayIsOff()
+    {
+        vextest::ScopedRoot root;
+        sharedplist::update({{"VexilonMacIcone", false}, {"TrashLimit", "100"}});
+        tray::QWaitClass off;
+        QVERIFY(!off.m_pTrayIcon);
+        QVERIFY(!off.m_pTimer);
+        QVERIFY(!off.m_pFallback);
+    }
+
+    void agentWithoutDisplaySaysSo()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QTemporaryDir root;
+        env.insert("VEXILON_ROOT", root.path());
+        QProcess agent;
+        agent.setProcessEnvironment(env);
+        agent.start(QStringLiteral(VEX_TRAY_EXE), {"VexilonLauncher"});
+        QVERIFY(agent.waitForFinished(60000));
+        QCOMPARE(agent.exitCode(), 1);
+        QVERIFY(agent.readAllStandardError().contains("no display"));
+    }
+
+    void goToStartsTheApplicationUnlessItRuns()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir bundles;
+        sharedplist::update({{"SystemTrayLaunchTrash", true}});
+        // A program of our own under the bundle name stands in for the
+        // application: it records that it was started.
+        tray::MainApplicationPathTrash = bundles.path() + "/Outer it's.app";
+        const QString exeDir = tray::MainApplicationPathTrash + "/Contents/MacOS/VexilonMac.app/Contents/MacOS";
+        QVERIFY(QDir().mkpath(exeDir));
+        QFile stand(exeDir + "/VexilonMac");
+        QVERIFY(stand.open(QIODevice::WriteOnly));
+        stand.write("#!/bin/sh\n: > \"$0.started\"\n");
+        stand.close();
+        QVERIFY(stand.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        tray::QWaitClass off; // the tray is off; Go to works all the same
+        QVERIFY(off.launchMainApplication({"/usr/bin/bash"}));
+        QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(false));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(exeDir + "/VexilonMac.started"), 30000);
+
+        // While one runs, nothing is started and nothing written.
+        const QString running = bundles.path() + "/Other/VexilonMac.app/Contents/MacOS/VexilonMac";
+        QVERIFY(QDir().mkpath(QFileInfo(running).absolutePath()));
+        // cat without arguments waits on its open input, as the interactive
+        // application runs without arguments.
+        QVERIFY(QFile::copy("/bin/cat", running));
+        QVERIFY(QFile::setPermissions(running, QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+        sharedplist::update({{"SystemTrayLaunchTrash", true}});
+        QProcess app;
+        app.start(running, QStringList());
+        QVERIFY(app.waitForStarted());
+        QStringList lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = tray::ownProcessLines()).contains(running), 30000);
+        QVERIFY(!off.launchMainApplication(lines));
+        QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(true));
+        app.kill();
+        app.waitForFinished();
+    }
+
+    // Last: Exit ends the event loop of the test program as well.
+    void menuEmptiesTheTrashAndExits()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir outside;
+        const trashfixture::Layout layout = trashfixture::build(root.path(), outside.path() + "/o");
+        sharedplist::update({{"VexilonMacIcone", true}, {"TrashLimit", "100"}, {"LanguageType", 0}});
+        strPrefFileSettingPath = sharedplist::path();
+
+        const auto agent = std::make_unique<tray::QWaitClass>(nullptr);
+        QVERIFY(agent->m_pTrayIcon);
+        QCOMPARE(agent->m_pTimer->interval(), 20000);
+        QCOMPARE(tray::dwTrashCurrentSize, layout.bytes);
+        QCOMPARE(agent->currentPicture(), QString(":/images/img_trayImgTrashWarning.png"));
+        QStringList texts;
+        for (QAction *a : agent->m_pTrayMenu->actions())
+            texts << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(texts, QStringList({"Trash Used " + tray::QWaitClass::GetSize(layout.bytes), "-", "Go to Vexilon Mac",
+                                     "Empty Trash", "-", "Exit"}));
+        // The offscreen desktop has no tray: the same menu hangs off a small window.
+        QCOMPARE(QSystemTrayIcon::isSystemTrayAvailable(), false);
+        QVERIFY(agent->m_pFallback && agent->m_pFallback->isVisible());
+        auto *button = agent->m_pFallback->findChild<QToolButton *>("TrayFallbackButton");
+        QCOMPARE(button->menu(), agent->m_pTrayMenu);
+
+        // Empty Trash asks in the agent's narrower dialog and empties every
+        // entry of the user's Trash, but nothing a link leads to.
+        QPopupDialog::queueAnswer("QTrashWarning", "EmptyTrashButton");
+        agent->m_pEmptyTrashAction->trigger();
+        QVERIFY(agent->m_pTrashWarning);
+        QCOMPARE(agent->m_pTrashWarning->size(), QSize(472, 240));
+        QVERIFY(agent->m_pTrashWarning->isHidden());
+        QCOMPARE(trashfixture::left(layout), QList<QByteArray>{"bad\xff\xfe.bin"});
+        for (const QString &f : layout.outsideFiles)
+            QVERIFY2(QFileInfo(f).size() > 0, qPrintable(f));
+        for (const QString &volumeTrash : layout.volumeTrashes)
+            QVERIFY(trashfixture::exists(volumeTrash));
+        QCOMPARE(sharedplist::read().value("DonotAskEmptyTrash"), QVariant(false));
+
+        // The refresh measures with the same walk: only the one file is left.
+        QMetaObject::invokeMethod(agent.get(), "TrashWarning");
+        QCOMPARE(tray::dwTrashCurrentSize, qint64(23));
+        QCOMPARE(agent->currentPicture(), QString(":/images/img_trayImgTrash.png"));
+        QCOMPARE(agent->m_pTrashUsedAction->text(), "Trash Used " + tray::QWaitClass::GetSize(23));
+
+        // A second Empty Trash makes a new dialog; Cancel only hides it.
+        QPopupDialog::queueAnswer("QTrashWarning", "CancelButton");
+        agent->m_pEmptyTrashAction->trigger();
+        QVERIFY(agent->m_pTrashWarning->isHidden());
+
+        QTimer::singleShot(0, agent->m_pExitAction, &QAction::trigger);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(sharedplist::read().value("VexilonMacIcone"), QVariant(false));
+        QCOMPARE(sharedplist::read().value("TrashLimit"), QVariant("100"));
+        trashfixture::tidy(layout);
+    }
+
+};
+
+QTEST_MAIN(TestTrayAgent)
+#include "test_tray_agent.moc"

@@ -1,0 +1,94 @@
+#include "tray/TrayStartUp.h"
+
+#include "common/Globals.h"
+#include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "preferences/MacFont.h"
+#include "preferences/SharedPlist.h"
+#include "tray/QWaitClass.h"
+#include "tray/TrayGlobals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace tray {
+
+QString MainApplicationPathTrash;
+bool bGerman = false, bFrench = false, bItalian = false, bSpanish = false, bJapanese = false, bChinese = false,
+     bEnglish = false;
+
+TrayLanguage selectLanguage(int languageType)
+{
+    for (bool *flag : {&bGerman, &bFrench, &bItalian, &bSpanish, &bJapanese, &bChinese, &bEnglish})
+        *flag = false;
+    struct Row { bool *flag; const char *code; };
+    static const Row rows[] = {{&bGerman, "DE"},  {&bFrench, "FR"},   {&bItalian, "IT"}, {&bSpanish, "ES"},
+                               {&bJapanese, "JA"}, {&bChinese, "CN"}};
+    Row row{&bEnglish, "EN"};
+    if (languageType >= 1 && languageType <= 6)
+        row = rows[languageType - 1];
+    *row.flag = true;
+    const QString code = QString::fromLatin1(row.code);
+    return {QStringLiteral("/Translation/") + code, QStringLiteral("qt_") + code.toLower(),
+            QStringLiteral("LANG_") + code};
+}
+
+QString outerBundleFrom(const QString &exeDir)
+{
+    QDir dir(exeDir);
+    for (int i = 0; i < 8; ++i)
+        dir.cdUp();
+    return dir.absolutePath();
+}
+
+QString resourcesFolderFrom(const QString &exeDir)
+{
+    QDir dir(exeDir);
+    dir.cdUp();
+    dir.cd(QStringLiteral("Resources"));
+    return dir.absolutePath();
+}
+
+int trayMain(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("QuarnelSMART: no display (DISPLAY or WAYLAND_DISPLAY) for the Trash icon\n", stderr);
+        return 1;
+    }
+    // The forms give font sizes in points of a 72-dpi screen.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
+    QCoreApplication::setSetuidAllowed(true);
+    QApplication app(argc, argv);
+    addMacFontSubstitutes();
+    // Closing the Empty Trash dialog must not end the agent.
+    app.setQuitOnLastWindowClosed(false);
+    vex::plistFormat();
+    strPrefFileSettingPath = sharedplist::path();
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    MainApplicationPathTrash = outerBundleFrom(exeDir);
+
+    int languageType = 0;
+    {
+        auto shared = vex::openPlist(strPrefFileSettingPath);
+        languageType = shared->value(QStringLiteral("LanguageType"), QVariant()).toInt();
+    }
+    const TrayLanguage language = selectLanguage(languageType);
+    TranslatorPath = resourcesFolderFrom(exeDir) + language.folder;
+    QTranslator qtTranslator;
+    QTranslator ownTranslator;
+    qtTranslator.load(language.qtBase, TranslatorPath);
+    QCoreApplication::installTranslator(&qtTranslator);
+    ownTranslator.load(language.ownBase, TranslatorPath);
+    QCoreApplication::installTranslator(&ownTranslator);
+
+    const auto controller = std::make_unique<QWaitClass>(nullptr);
+    return app.exec();
+}
+
+} // namespace tray
