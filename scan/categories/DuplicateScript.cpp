@@ -6,20 +6,14 @@ namespace dupscript {
 
 namespace {
 
-// Pieces 1 to 3 of the attribute program: interpreter, modules, arguments and
-// the walk up to its size test. The first argument is the root the macOS paths
-// lie under ("" for "/"): the skip tests read each path as macOS names it.
-const char *const kAttributeHead = R"PERL(#!/usr/bin/perl
-use 5.005;
-use strict;
-use warnings;
+// The start of both programs: interpreter and pragmas, then (after each
+// program's modules) the arguments. The first argument is the root the macOS
+// paths lie under ("" for "/"): the skip tests read each path as macOS names it.
+const char *const kInterpreter = "#!/usr/bin/perl\n";
+const char *const kStrictComment = "\n# Find and list duplicted files from one or more paths\n\n";
+const char *const kPragmas = "use 5.005;\nuse strict;\nuse warnings;\n\n";
 
-use File::Find qw(find);
-use File::Compare qw(compare);
-use Getopt::Std qw(getopts);
-use List::Util qw(first);
-use File::Spec::Functions qw(splitdir);
-
+const char *const kArguments = R"PERL(
 my $root = @ARGV ? shift @ARGV : '';
 my @dirs = grep { -d } @ARGV;
 die <<"USAGE" unless @dirs;
@@ -33,39 +27,27 @@ sub mac_path {
     return length $root && index($path, $root) == 0 ? substr($path, length $root) : $path;
 }
 
-sub find_duplicated_files (&@) {
+)PERL";
+
+// The attribute program's modules, and its walk up to the size test.
+const char *const kAttributeModules = R"PERL(use File::Find qw(find);
+use File::Compare qw(compare);
+use Getopt::Std qw(getopts);
+use List::Util qw(first);
+use File::Spec::Functions qw(splitdir);
+)PERL";
+
+const char *const kAttributeWalk = R"PERL(sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
     find({ no_chdir => 1, wanted => sub {
         lstat;
 )PERL";
 
-// The strict program up to its settings. It needs no module outside Perl's
-// own core and loads only what it uses: start-up counts on small trees.
-const char *const kStrictHead = R"PERL(#!/usr/bin/perl
-
-# Find and list duplicted files from one or more paths
-
-use 5.005;
-use strict;
-use warnings;
-
-use Fcntl qw(O_RDONLY O_NOFOLLOW O_NONBLOCK SEEK_SET);
+// The strict program needs no module outside Perl's own core and loads only
+// what it uses: start-up counts on small trees.
+const char *const kStrictModules = R"PERL(use Fcntl qw(O_RDONLY O_NOFOLLOW O_NONBLOCK SEEK_SET);
 use POSIX ();
-
-my $root = @ARGV ? shift @ARGV : '';
-my @dirs = grep { -d } @ARGV;
-die <<"USAGE" unless @dirs;
-usage: $0 ROOT DIR...
-  Lists the files that are duplicated below the folders DIR.
-  ROOT is the folder the paths are read below for the skip tests.
-USAGE
-
-sub mac_path {
-    my ($path) = @_;
-    return length $root && index($path, $root) == 0 ? substr($path, length $root) : $path;
-}
-
 )PERL";
 
 // The walk and the content grouping. The walk reads each folder once, follows
@@ -324,7 +306,7 @@ QByteArray Script(const Variant &variant, qint64 minimumSize)
         QByteArray skip;
         for (const char *pattern : skips)
             skip += (skip.isEmpty() ? "(?:" : "|(?:") + QByteArray(pattern) + ")";
-        QByteArray s = kStrictHead;
+        QByteArray s = QByteArray(kInterpreter) + kStrictComment + kPragmas + kStrictModules + kArguments;
         s += "# The smallest size that takes part, and a path component that leaves\n"
              "# its path out.\n";
         s += "my $minimum = " + minimum + ";\n";
@@ -334,7 +316,7 @@ QByteArray Script(const Variant &variant, qint64 minimumSize)
         return s;
     }
     // Pieces 1 to 3: the size test with the minimum, then the skip block.
-    QByteArray s = kAttributeHead;
+    QByteArray s = QByteArray(kInterpreter) + kPragmas + kAttributeModules + kArguments + kAttributeWalk;
     s += "        return if ((-s _) < " + minimum + ");\n";
     s += "        my @c = splitdir(mac_path($_));\n";
     const int trash = skips.size() - (variant.bootVolume ? 3 : 2);
