@@ -107,10 +107,12 @@ QString joinAbsolute(const QStringList &parts)
 /// of one of them (through a linked parent folder or a second mount) is caught
 /// too. Folders that cannot be looked at are skipped; the spelled-out check
 /// still covers them.
-std::vector<std::pair<dev_t, ino_t>> protectedFolders()
+using FolderIds = std::vector<std::pair<dev_t, ino_t>>;
+
+FolderIds protectedFolders(const QString &root)
 {
-    std::vector<std::pair<dev_t, ino_t>> ids;
-    QString p = rootFolder();
+    FolderIds ids;
+    QString p = root;
     for (;;) {
         struct stat st;
         if (::stat(QFile::encodeName(p).constData(), &st) == 0)
@@ -123,11 +125,11 @@ std::vector<std::pair<dev_t, ino_t>> protectedFolders()
     return ids;
 }
 
-bool isProtectedFolder(const struct stat &st)
+bool isProtectedFolder(const struct stat &st, const FolderIds &ids)
 {
     if (!S_ISDIR(st.st_mode))
         return false;
-    for (const auto &id : protectedFolders())
+    for (const auto &id : ids)
         if (id.first == st.st_dev && id.second == st.st_ino)
             return true;
     return false;
@@ -138,13 +140,12 @@ QString protectedReason()
     return QStringLiteral("refusing to remove the root folder or a folder above it");
 }
 
-QString refusalBySpelling(const SplitPath &s)
+QString refusalBySpelling(const SplitPath &s, const QString &root)
 {
     if (!s.reason.isEmpty())
         return s.reason;
     if (s.parts.isEmpty())
         return QStringLiteral("refusing to remove \"/\"");
-    const QString root = rootFolder();
     if (root != QLatin1String("/")) {
         const QString clean = joinAbsolute(s.parts);
         if (clean == root || root.startsWith(clean + QLatin1Char('/')))
@@ -164,10 +165,11 @@ struct Area {
 QMutex g_extraAreasLock;
 QStringList g_extraAreas;
 
-bool areaFor(const SplitPath &s, Area &area)
+/// `scratch` is filled on first need: the private folder is made only when
+/// a path may lie in it.
+bool areaFor(const SplitPath &s, const QString &root, QString &scratch, Area &area)
 {
     const QString clean = joinAbsolute(s.parts);
-    const QString root = rootFolder();
     auto under = [&](const QString &folder) {
         if (folder.isEmpty())
             return false;
@@ -180,7 +182,11 @@ bool areaFor(const SplitPath &s, Area &area)
         area = {folder, clean.mid(folder.size() + 1).split(QLatin1Char('/'))};
         return true;
     };
-    if (under(root) || under(scratchDir()))
+    if (under(root))
+        return true;
+    if (scratch.isEmpty())
+        scratch = scratchDir();
+    if (under(scratch))
         return true;
     QMutexLocker lock(&g_extraAreasLock);
     for (const QString &folder : qAsConst(g_extraAreas))
@@ -201,7 +207,8 @@ bool hasUndecodableTwin(int dirFd, const QString &name)
 {
     if (!name.contains(QChar(QChar::ReplacementCharacter)))
         return false;
-    const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    // Opened anew: `dirFd` may be a path-only descriptor that cannot be read.
+    const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *d = copy >= 0 ? ::fdopendir(copy) : nullptr;
     if (!d) {
         if (copy >= 0)
@@ -221,26 +228,43 @@ bool hasUndecodableTwin(int dirFd, const QString &name)
     return found;
 }
 
-/// Opens the folder `parts` below the open folder `baseFd` without following a
-/// link at any step. On failure returns -1 with `err`: ELOOP for a link among
-/// the folders, EILSEQ for a missing folder whose name only matches a name on
-/// disk that is not valid in the file-system encoding.
-int openBeneath(int baseFd, const QStringList &parts, int &err)
+/// Folders below an area, spelled once for every item in them.
+struct Beneath {
+    QStringList parts;
+    QByteArray rel;            ///< the parts joined, as the file system spells them
+    bool suspectName = false;  ///< a part may stand for a name that is not valid on disk
+};
+
+Beneath beneath(const QStringList &parts)
 {
-    bool suspectName = false;
+    Beneath b;
+    b.parts = parts;
+    b.rel = QFile::encodeName(parts.join(QLatin1Char('/')));
     for (const QString &p : parts)
-        suspectName = suspectName || p.contains(QChar(QChar::ReplacementCharacter));
+        b.suspectName = b.suspectName || p.contains(QChar(QChar::ReplacementCharacter));
+    return b;
+}
+
+/// Opens the folder `below.parts` under the open folder `baseFd` without
+/// following a link at any step. The result may be a path-only descriptor:
+/// good for the *at calls, not for reading. On failure returns -1 with `err`:
+/// ELOOP for a link among the folders, EILSEQ for a missing folder whose name
+/// only matches a name on disk that is not valid in the file-system encoding.
+int openBeneath(int baseFd, const Beneath &below, int &err)
+{
+    const QStringList &parts = below.parts;
 #ifdef SYS_openat2
     if (!parts.isEmpty()) {
         struct open_how how = {};
-        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        // Path-only: nothing is read through it, so it needs no read
+        // permission and costs less to open and close.
+        how.flags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-        const QByteArray rel = QFile::encodeName(parts.join(QLatin1Char('/')));
-        const long fd = ::syscall(SYS_openat2, baseFd, rel.constData(), &how, sizeof how);
+        const long fd = ::syscall(SYS_openat2, baseFd, below.rel.constData(), &how, sizeof how);
         if (fd >= 0)
             return int(fd);
         err = errno;
-        if (err == ELOOP || err == EACCES || (err == ENOENT && !suspectName))
+        if (err == ELOOP || err == EACCES || (err == ENOENT && !below.suspectName))
             return -1;
         // Otherwise (a last folder that is a link or a file, no openat2, a
         // race, a name too long to spell) one step at a time, which tells.
@@ -473,58 +497,135 @@ struct Located {
     bool absent = false;
 };
 
-Located locate(const QString &path)
-{
-    Located l;
-    const SplitPath s = splitAbsolute(path);
-    l.error = refusalBySpelling(s);
-    if (!l.error.isEmpty())
-        return l;
-    Area area;
-    if (!areaFor(s, area)) {
-        l.error = outsideReason();
-        return l;
-    }
-    // The root (or private folder) is taken as configured; everything below
-    // it is reached one folder at a time, never through a link.
-    Fd baseFd(::open(QFile::encodeName(area.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!baseFd.valid()) {
-        l.error = errorText(errno);
-        return l;
-    }
-    l.itemName = area.rest.last();
-    l.name = QFile::encodeName(l.itemName);
-    int openErr = 0;
-    l.parent = Fd(openBeneath(baseFd.get(), area.rest.mid(0, area.rest.size() - 1), openErr));
-    if (!l.parent.valid()) {
-        if (openErr == ENOENT || openErr == ENOTDIR)
-            l.absent = true;
-        else
-            l.error = openErr == ELOOP    ? linkAboveReason()
-                      : openErr == EILSEQ ? undecodableReason()
-                                          : errorText(openErr);
-    }
-    return l;
-}
-
 } // namespace
 
-QString refuseRemovalReason(const QString &path)
+/// What stays the same from one item to the next: the root as it was when
+/// the removals began, the open area folders and the ids of the folders that
+/// are never removed. The folders between an area and an item are resolved
+/// again for every item: a descriptor kept from the item before cannot tell
+/// that its folder has since been moved away and a link put in its place.
+struct Remover::State {
+    RemoveMode mode = RemoveMode::Recursive;
+    QString root = rootFolder();
+    QString scratch;
+    std::vector<std::pair<QString, Fd>> areaFds;
+    FolderIds protectedIds;
+    bool haveProtectedIds = false;
+    /// The folder of the last item that passed every spelling check, as
+    /// spelled in its path (no doubled or trailing "/"), with what the checks
+    /// made of it. The next item in the same folder only has its own name
+    /// checked; the folders are still opened from the area for each item.
+    QString lastFolder;
+    QString lastArea;
+    Beneath lastBelow;
+
+    const FolderIds &protectedFolderIds()
+    {
+        if (!haveProtectedIds) {
+            protectedIds = protectedFolders(root);
+            haveProtectedIds = true;
+        }
+        return protectedIds;
+    }
+
+    /// The area folder, taken as configured and opened once.
+    int areaFd(const QString &folder, int &err)
+    {
+        for (const auto &a : areaFds)
+            if (a.first == folder)
+                return a.second.get();
+        Fd fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd.valid()) {
+            err = errno;
+            return -1;
+        }
+        areaFds.emplace_back(folder, std::move(fd));
+        return areaFds.back().second.get();
+    }
+
+    /// True when `name` is a plain name that a path may end in.
+    static bool plainName(const QStringRef &name)
+    {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+            || name.contains(QChar(0)))
+            return false;
+        const QString n = name.toString();
+        return QFile::decodeName(QFile::encodeName(n)) == n;
+    }
+
+    Located locate(const QString &path)
+    {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (!lastFolder.isEmpty() && slash == lastFolder.size() && path.startsWith(lastFolder)
+            && !root.startsWith(path)) {
+            const QStringRef name = path.midRef(slash + 1);
+            if (plainName(name)) {
+                Located l;
+                l.itemName = name.toString();
+                l.name = QFile::encodeName(l.itemName);
+                openParent(l, lastArea, lastBelow);
+                return l;
+            }
+        }
+
+        Located l;
+        const SplitPath s = splitAbsolute(path);
+        l.error = refusalBySpelling(s, root);
+        if (!l.error.isEmpty())
+            return l;
+        Area area;
+        if (!areaFor(s, root, scratch, area)) {
+            l.error = outsideReason();
+            return l;
+        }
+        l.itemName = area.rest.last();
+        l.name = QFile::encodeName(l.itemName);
+        const Beneath below = beneath(area.rest.mid(0, area.rest.size() - 1));
+        if (joinAbsolute(s.parts) == path && slash > 0) {
+            lastFolder = path.left(slash);
+            lastArea = area.folder;
+            lastBelow = below;
+        } else {
+            lastFolder.clear();
+        }
+        openParent(l, area.folder, below);
+        return l;
+    }
+
+    /// Everything below the area is reached one folder at a time, never
+    /// through a link.
+    void openParent(Located &l, const QString &areaFolder, const Beneath &below)
+    {
+        int openErr = 0;
+        const int baseFd = areaFd(areaFolder, openErr);
+        if (baseFd < 0) {
+            l.error = errorText(openErr);
+            return;
+        }
+        l.parent = Fd(openBeneath(baseFd, below, openErr));
+        if (!l.parent.valid()) {
+            if (openErr == ENOENT || openErr == ENOTDIR)
+                l.absent = true;
+            else
+                l.error = openErr == ELOOP    ? linkAboveReason()
+                          : openErr == EILSEQ ? undecodableReason()
+                                              : errorText(openErr);
+        }
+    }
+};
+
+Remover::Remover(RemoveMode mode) : d(new State)
 {
-    const Located l = locate(path);
-    if (!l.error.isEmpty() || l.absent)
-        return l.error;
-    struct stat st;
-    if (::fstatat(l.parent.get(), l.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && isProtectedFolder(st))
-        return protectedReason();
-    return QString();
+    d->mode = mode;
 }
 
-RemoveReport removePath(const QString &path, RemoveMode mode)
+Remover::~Remover() = default;
+
+RemoveReport Remover::remove(const QString &path)
 {
     RemoveReport r;
     r.path = path;
-    Located l = locate(path);
+    Located l = d->locate(path);
     r.error = l.error;
     if (!r.error.isEmpty())
         return r;
@@ -534,22 +635,33 @@ RemoveReport removePath(const QString &path, RemoveMode mode)
     }
     const Fd parentFd = std::move(l.parent);
     const QByteArray &name = l.name;
+    auto absentOrTwin = [&] {
+        if (hasUndecodableTwin(parentFd.get(), l.itemName))
+            r.error = undecodableReason();
+        else
+            r.gone = true;
+        return r;
+    };
+
+    // Most items are files: unlinkat never removes a folder, so a folder
+    // (EISDIR) and every failure are looked at closely below.
+    if (::unlinkat(parentFd.get(), name.constData(), 0) == 0) {
+        r.existed = r.gone = true;
+        return r;
+    }
+    if (errno == ENOENT)
+        return absentOrTwin();
+
     struct stat st;
     if (::fstatat(parentFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int e = errno;
-        if (e == ENOENT) {
-            if (hasUndecodableTwin(parentFd.get(), l.itemName)) {
-                r.error = undecodableReason();
-                return r;
-            }
-            r.gone = true;
-            return r;
-        }
+        if (e == ENOENT)
+            return absentOrTwin();
         r.error = errorText(e);
         return r;
     }
     r.existed = true;
-    if (isProtectedFolder(st)) {
+    if (isProtectedFolder(st, d->protectedFolderIds())) {
         r.error = protectedReason();
         return r;
     }
@@ -558,7 +670,7 @@ RemoveReport removePath(const QString &path, RemoveMode mode)
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(parentFd.get(), name.constData(), 0) != 0 && errno != ENOENT)
             err = errno;
-    } else if (mode == RemoveMode::Single) {
+    } else if (d->mode == RemoveMode::Single) {
         if (::unlinkat(parentFd.get(), name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
             err = errno;
     } else {
@@ -578,12 +690,31 @@ RemoveReport removePath(const QString &path, RemoveMode mode)
     return r;
 }
 
+QString refuseRemovalReason(const QString &path)
+{
+    Remover::State state;
+    const Located l = state.locate(path);
+    if (!l.error.isEmpty() || l.absent)
+        return l.error;
+    struct stat st;
+    if (::fstatat(l.parent.get(), l.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && isProtectedFolder(st, state.protectedFolderIds()))
+        return protectedReason();
+    return QString();
+}
+
+RemoveReport removePath(const QString &path, RemoveMode mode)
+{
+    return Remover(mode).remove(path);
+}
+
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode)
 {
+    Remover remover(mode);
     QVector<RemoveReport> v;
     v.reserve(paths.size());
     for (const QString &p : paths)
-        v.append(removePath(p, mode));
+        v.append(remover.remove(p));
     return v;
 }
 

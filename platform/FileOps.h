@@ -7,6 +7,8 @@
 #include <QVector>
 #include <sys/types.h>
 
+#include <memory>
+
 namespace vex {
 
 struct RemoveReport {
@@ -37,6 +39,29 @@ QString refuseRemovalReason(const QString &path);
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
+
+/// Many removals one after another, each exactly as removePath would do it,
+/// without the set-up every single call repeats: the root is read once, the
+/// root folder stays open, the folders that are never removed are looked up
+/// once and a folder's spelling is checked once for a run of items in it. The
+/// folders above each item are still opened from the root for every item, so
+/// one swapped for a link between two items refuses the second. The caller
+/// decides between items whether to go on.
+class Remover
+{
+public:
+    explicit Remover(RemoveMode mode = RemoveMode::Recursive);
+    ~Remover();
+    Remover(const Remover &) = delete;
+    Remover &operator=(const Remover &) = delete;
+
+    RemoveReport remove(const QString &path);
+
+private:
+    friend QString refuseRemovalReason(const QString &path);
+    struct State;
+    std::unique_ptr<State> d;
+};
 
 /// Writes a file that passes between processes or runs (markers, shared plists,
 /// launch agents): write to a temporary file in the same folder, then rename.

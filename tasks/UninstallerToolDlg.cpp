@@ -23,8 +23,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidgetItem>
-
 #include <sys/stat.h>
+
 
 qint64 nFileSizeValue = 0;
 
@@ -193,7 +193,12 @@ QTreeWidgetItem *UninstallerToolDlg::makeRow(const QString &path)
 {
     qint64 bytes = 0;
     const QFileInfo info(path);
-    if (info.isDir()) {
+    struct stat st;
+    if (info.isSymLink()) {
+        // Removal takes the link, not what it points to: count only the link.
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+            bytes = st.st_size;
+    } else if (info.isDir()) {
         nFileSizeValue = 0;
         bytes = FolderSize(path);
     } else if (info.exists()) {

@@ -25,6 +25,23 @@ namespace {
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
 QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+/// The removals of one phase share one remover, so the per-run set-up is not
+/// repeated for each of many thousand items.
+thread_local vex::Remover *t_phaseRemover = nullptr;
+
+class PhaseRemover
+{
+public:
+    PhaseRemover() : m_previous(t_phaseRemover) { t_phaseRemover = &m_remover; }
+    ~PhaseRemover() { t_phaseRemover = m_previous; }
+    PhaseRemover(const PhaseRemover &) = delete;
+    PhaseRemover &operator=(const PhaseRemover &) = delete;
+
+private:
+    vex::Remover m_remover{vex::RemoveMode::Recursive};
+    vex::Remover *m_previous;
+};
 } // namespace
 
 QThreadRemoveFile::QThreadRemoveFile(QObject *parent) : QThread(parent)
@@ -114,7 +131,10 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
     // Group rows hand over an empty entry; it names nothing to remove.
     if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
         return;
-    if (!vex::removePath(cleanup::HostPath(path), vex::RemoveMode::Recursive).gone)
+    const QString host = cleanup::HostPath(path);
+    const vex::RemoveReport r = t_phaseRemover ? t_phaseRemover->remove(host)
+                                               : vex::removePath(host, vex::RemoveMode::Recursive);
+    if (!r.gone)
         noteStillPresent(noted);
 }
 
@@ -154,6 +174,7 @@ bool QThreadRemoveFile::CreateShortCutofFile(QString target, QString location)
 
 void QThreadRemoveFile::largePhase()
 {
+    PhaseRemover remover;
     for (const QString &p : qAsConst(m_job.large)) {
         if (stopRequested())
             return;
@@ -197,6 +218,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
 
 void QThreadRemoveFile::junkPhase()
 {
+    PhaseRemover remover;
     for (const QString &app : qAsConst(m_job.junkApps)) {
         if (stopRequested())
             return;
@@ -212,6 +234,7 @@ void QThreadRemoveFile::junkPhase()
 
 void QThreadRemoveFile::plainPhase()
 {
+    PhaseRemover remover;
     for (const QString &p : qAsConst(m_job.files)) {
         if (stopRequested())
             return;

@@ -85,6 +85,37 @@ private:
     bool m_ok = true;
 };
 
+/// A sandbox "outer" holding the root, a folder outside it and links across.
+Layout reachLayout()
+{
+    return {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2",
+            "root/out->@b", "root/in->@root/Library", "root/Library/x/"};
+}
+
+/// Paths a removal must refuse; "<outer>" is the sandbox folder holding the root.
+QVector<QPair<const char *, QString>> reachTooFar()
+{
+    return {{"empty", ""},
+            {"relative", "relative/x"},
+            {"dot relative", "./x"},
+            {"slash", "/"},
+            {"double slash", "//"},
+            {"dot-dot", "<outer>/a/../b"},
+            {"dot-dot at end", "<outer>/a/.."},
+            {"dot component", "<outer>/a/./b"},
+            {"root itself", "<outer>/root"},
+            {"root with slashes", "<outer>//root/"},
+            {"above the root", "<outer>"},
+            {"root through a linked folder", "<outer>/a/alias/root"},
+            {"above the root through a linked folder", "<outer>/a/up/outer"},
+            {"outside the root", "<outer>/b/keep"},
+            {"outside through a linked folder", "<outer>/root/out/keep"},
+            {"inside through a linked folder", "<outer>/root/in/keep"},
+            {"NUL after dot-dot", QString("<outer>/root/Library/x/..") + QChar(0)},
+            {"NUL inside a name", QString("<outer>/root/Library/keep") + QChar(0) + "x"},
+            {"unpaired surrogate", QString("<outer>/root/Library/") + QChar(0xD800)}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(vex::RemoveMode)
@@ -95,26 +126,9 @@ class TestFileOps : public QObject
 private slots:
     void refusesPathsThatReachTooFar_data()
     {
-        QTest::addColumn<QString>("path"); // "<outer>" is the sandbox/outer folder holding the root
-        QTest::newRow("empty") << "";
-        QTest::newRow("relative") << "relative/x";
-        QTest::newRow("dot relative") << "./x";
-        QTest::newRow("slash") << "/";
-        QTest::newRow("double slash") << "//";
-        QTest::newRow("dot-dot") << "<outer>/a/../b";
-        QTest::newRow("dot-dot at end") << "<outer>/a/..";
-        QTest::newRow("dot component") << "<outer>/a/./b";
-        QTest::newRow("root itself") << "<outer>/root";
-        QTest::newRow("root with slashes") << "<outer>//root/";
-        QTest::newRow("above the root") << "<outer>";
-        QTest::newRow("root through a linked folder") << "<outer>/a/alias/root";
-        QTest::newRow("above the root through a linked folder") << "<outer>/a/up/outer";
-        QTest::newRow("outside the root") << "<outer>/b/keep";
-        QTest::newRow("outside through a linked folder") << "<outer>/root/out/keep";
-        QTest::newRow("inside through a linked folder") << "<outer>/root/in/keep";
-        QTest::newRow("NUL after dot-dot") << QString("<outer>/root/Library/x/..") + QChar(0);
-        QTest::newRow("NUL inside a name") << QString("<outer>/root/Library/keep") + QChar(0) + "x";
-        QTest::newRow("unpaired surrogate") << QString("<outer>/root/Library/") + QChar(0xD800);
+        QTest::addColumn<QString>("path");
+        for (const auto &c : reachTooFar())
+            QTest::newRow(c.first) << c.second;
     }
     void refusesPathsThatReachTooFar()
     {
@@ -122,8 +136,7 @@ private slots:
         vextest::ScopedRoot restoreEnv;
         QTemporaryDir sandbox;
         const QString outer = sandbox.path() + "/outer";
-        QVERIFY(build(outer, {"root/Library/", "root/Library/keep=1", "a/", "a/alias->@", "a/up->@..", "b/", "b/keep=2",
-                              "root/out->@b", "root/in->@root/Library", "root/Library/x/"}));
+        QVERIFY(build(outer, reachLayout()));
         qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
         path.replace("<outer>", outer);
 
@@ -141,6 +154,127 @@ private slots:
         QCOMPARE(content(outer + "/root/Library/keep"), QByteArray("1"));
         QCOMPARE(content(outer + "/b/keep"), QByteArray("2"));
         QVERIFY(exists(outer + "/a"));
+    }
+
+    // The same refusals within one run of many removals, each between two
+    // items that do go: what one removal leaves open never lets a refused
+    // path through, and a refusal does not stop the items after it.
+    void batchRefusesWhatTheSingleFormRefuses()
+    {
+        vextest::ScopedRoot restoreEnv;
+        QTemporaryDir sandbox;
+        const QString outer = sandbox.path() + "/outer";
+        QVERIFY(build(outer, reachLayout()));
+        qputenv("VEXILON_ROOT", (outer + "/root").toUtf8());
+        int made = 0;
+        auto removable = [&](const QString &folder) {
+            const QString name = QString("root/%1/item %2").arg(folder).arg(made++);
+            return build(outer, {name + "=x"}) ? outer + '/' + name : QString();
+        };
+
+        for (vex::RemoveMode mode : {vex::RemoveMode::Single, vex::RemoveMode::Recursive}) {
+            vex::Remover remover(mode);
+            for (const auto &c : reachTooFar()) {
+                QString path = c.second;
+                path.replace("<outer>", outer);
+                if (mode == vex::RemoveMode::Recursive && !path.startsWith(outer))
+                    continue;
+                // Right after an item next to the refused name, and one a
+                // folder further down.
+                for (const char *folder : {"Library", "Library/x"}) {
+                    const QString before = removable(folder);
+                    QVERIFY(remover.remove(before).gone);
+                    QVERIFY(!exists(before));
+                    const vex::RemoveReport r = remover.remove(path);
+                    QCOMPARE(r.path, path);
+                    QVERIFY2(!r.gone && !r.error.isEmpty(), qPrintable(c.first));
+                }
+            }
+            const QString last = removable("Library");
+            QVERIFY(remover.remove(last).gone);
+            QVERIFY(!exists(last));
+        }
+        QCOMPARE(content(outer + "/root/Library/keep"), QByteArray("1"));
+        QCOMPARE(content(outer + "/b/keep"), QByteArray("2"));
+        QVERIFY(exists(outer + "/a") && exists(outer + "/root/Library/x"));
+    }
+
+    // Between two items of one run the folders above the next item change:
+    // every item is resolved from the root again, so it is removed where its
+    // path leads now, or refused, exactly as a single removal would do.
+    void batchRechecksEveryItem_data()
+    {
+        QTest::addColumn<QString>("change");    // what happens after the first item
+        QTest::addColumn<QStringList>("items"); // below the root; each holds its own name
+        QTest::addColumn<QString>("gone");      // per item, 1 for gone
+        QTest::addColumn<QStringList>("stay");  // below the sandbox, name=content
+
+        const QStringList two{"L/a/x", "L/a/y"};
+        QTest::newRow("link swapped in for the parent")
+            << "link L/a" << two << "10" << QStringList{"out/y=outside", "root/L/a.old/y=y"};
+        QTest::newRow("link swapped in higher up")
+            << "link L" << two << "10" << QStringList{"out/a/y=outside a", "root/L.old/a/y=y"};
+        QTest::newRow("parent moved out of the root")
+            << "move out" << two << "11" << QStringList{"out/moved/y=y"};
+        QTest::newRow("parent replaced by another folder")
+            << "replace" << QStringList{"L/a/x", "L/a/y", "L/a/z"} << "111"
+            << QStringList{"root/L/a.old/y=y", "root/L/a.old/z=z"};
+        QTest::newRow("parent vanished") << "remove" << two << "11" << QStringList{};
+        QTest::newRow("hostile names, parents alternating")
+            << "" << QStringList{"L/it's/-rf", "L/$(touch pwned)/two\nlines", "L/it's/`touch pwned`",
+                                 "L/$(touch pwned)/ a \"b\" * ", "L/-rf"}
+            << "11111" << QStringList{"root/L/it's/keep=k", "root/L/$(touch pwned)/-rf=k"};
+    }
+    void batchRechecksEveryItem()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, items);
+        QFETCH(QString, gone);
+        QFETCH(QStringList, stay);
+        vextest::ScopedRoot restoreEnv;
+        QTemporaryDir sandbox;
+        const QString top = sandbox.path();
+        const QString root = top + "/root";
+        Layout layout{"out/a/", "out/y=outside", "out/a/y=outside a"};
+        for (const QString &item : items)
+            layout << "root/" + item.section('/', 0, -2) + '/' << "root/" + item + '=' + item.section('/', -1);
+        for (const QString &s : stay)
+            if (s.endsWith("=k"))
+                layout << s;
+        QVERIFY(build(top, layout));
+        qputenv("VEXILON_ROOT", root.toUtf8());
+        const auto move = [](const QString &from, const QString &to) {
+            return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        };
+        const auto link = [&](const QString &target, const QString &at) {
+            return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+        };
+
+        vex::Remover remover;
+        for (int i = 0; i < items.size(); ++i) {
+            const QString path = root + '/' + items[i];
+            const vex::RemoveReport r = remover.remove(path);
+            QVERIFY2(r.gone == (gone[i] == '1'), qPrintable(path + ": " + r.error));
+            QVERIFY(r.gone ? !exists(path) : !r.error.isEmpty());
+            if (i > 0)
+                continue;
+            if (change == "link L/a")
+                QVERIFY(move(root + "/L/a", root + "/L/a.old") && link(top + "/out", root + "/L/a"));
+            else if (change == "link L")
+                QVERIFY(move(root + "/L", root + "/L.old") && link(top + "/out", root + "/L"));
+            else if (change == "move out")
+                QVERIFY(move(root + "/L/a", top + "/out/moved"));
+            else if (change == "replace")
+                QVERIFY(move(root + "/L/a", root + "/L/a.old") && build(root, {"L/a/", "L/a/y=new", "L/a/z=new"}));
+            else if (change == "remove")
+                QVERIFY(QDir(root + "/L/a").removeRecursively());
+        }
+        for (const QString &s : stay) {
+            const QString p = top + '/' + s.section('=', 0, 0);
+            QVERIFY2(exists(p), qPrintable(p));
+            QCOMPARE(content(p), s.section('=', 1).toUtf8());
+        }
+        QVERIFY(!exists(top + "/pwned") && !exists(QDir::currentPath() + "/pwned"));
     }
 
     void allowsOrdinaryPaths()
@@ -264,6 +398,8 @@ private slots:
 
         const QVector<vex::RemoveReport> reports = vex::removePaths(
             {dir.path() + "/t", dir.path() + "/u", dir.path() + "/missing"}, vex::RemoveMode::Recursive);
+        // Nothing is made writable to get through.
+        QCOMPARE(int(modeOf(dir.path() + "/t/ro")), 0555);
         ::chmod(QFile::encodeName(dir.path() + "/t/ro").constData(), 0755);
 
         QCOMPARE(reports.size(), 3);
@@ -359,7 +495,11 @@ private slots:
         // Same file system, same device number: only the mount id tells.
         const vex::RemoveReport atMount = vex::removePath(mnt);
         QVERIFY(!atMount.gone);
-        const vex::RemoveReport r = vex::removePath(item);
+        // One run, the mount point first: what it leaves open doesn't carry
+        // the next item's walk across the mount either.
+        const QVector<vex::RemoveReport> reports = vex::removePaths({mnt, item});
+        QVERIFY(!reports[0].gone);
+        const vex::RemoveReport &r = reports[1];
         QVERIFY(!r.gone);
         QVERIFY(!r.error.isEmpty());
         QVERIFY(!exists(item + "/own") && !exists(item + "/sub/own"));

@@ -186,6 +186,7 @@ private slots:
     void uninstallKeepsWhatIsNotGone()
     {
         AppFixture fx;
+        QVERIFY(writeBytes(QFile::encodeName(fx.outside() + "/keep/big"), QByteArray(200000, 'x')));
         strListApp = QStringList{kApp + ".app"};
         QMessageDialog prompt(nullptr);
         prompt.show();
@@ -197,6 +198,9 @@ private slots:
         QCOMPARE(rowPaths(tree), fx.offered());
         QCOMPARE(rowOf(tree, fx.support)->text(2), QStringLiteral("1.5 KB"));
         QCOMPARE(rowOf(tree, fx.support)->checkState(0), Qt::Checked);
+        // Removal takes only the link, so its size is not that of the folder outside.
+        const QString linkSize = rowOf(tree, fx.linkRow)->text(2);
+        QVERIFY2(linkSize.endsWith(" KB") && linkSize.section(' ', 0, 0).toDouble() < 1.0, qPrintable(linkSize));
         rowOf(tree, fx.prefs)->setCheckState(0, Qt::Unchecked);
 
         // Between the listing and the removal the folder above a listed item
