@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
@@ -43,9 +45,9 @@ ItemType typeOf(mode_t m)
     return ItemType::Other;
 }
 
-ItemType typeOfEntry(int dirFd, const dirent *e)
+ItemType typeOfEntry(int dirFd, const char *name, unsigned char type)
 {
-    switch (e->d_type) {
+    switch (type) {
     case DT_REG:
         return ItemType::File;
     case DT_DIR:
@@ -54,7 +56,7 @@ ItemType typeOfEntry(int dirFd, const dirent *e)
         return ItemType::Link;
     case DT_UNKNOWN: {
         struct stat st;
-        if (fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return ItemType::Missing;
         return typeOf(st.st_mode);
     }
@@ -86,33 +88,34 @@ struct Entry
 template <class Each>
 bool readFolder(int fd, bool foldersOnly, std::vector<Entry> &out, Each each)
 {
-    const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    DIR *dir = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!dir) {
-        if (copy >= 0)
-            close(copy);
-        return true;
-    }
+    // Read straight from the folder's own descriptor: no second descriptor
+    // and no directory stream per folder, which a walk of many small
+    // folders would pay for again and again.
+    alignas(dirent64) char buffer[32768];
     int sincePoll = 0;
-    while (dirent *e = readdir(dir)) {
-        if (++sincePoll == kStopPollEvery) {
-            sincePoll = 0;
-            if (stopRequested()) {
-                closedir(dir);
-                return false;
+    for (;;) {
+        const ssize_t got = getdents64(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto *e = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += e->d_reclen;
+            if (++sincePoll == kStopPollEvery) {
+                sincePoll = 0;
+                if (stopRequested())
+                    return false;
             }
+            if (isDots(e->d_name))
+                continue;
+            const ItemType t = typeOfEntry(fd, e->d_name, e->d_type);
+            if (t == ItemType::Missing)
+                continue;
+            if (foldersOnly && t != ItemType::Folder)
+                each(fd, e->d_name, t);
+            else
+                out.push_back({QByteArray(e->d_name), t});
         }
-        if (isDots(e->d_name))
-            continue;
-        const ItemType t = typeOfEntry(fd, e);
-        if (t == ItemType::Missing)
-            continue;
-        if (foldersOnly && t != ItemType::Folder)
-            each(fd, e->d_name, t);
-        else
-            out.push_back({QByteArray(e->d_name), t});
     }
-    closedir(dir);
     return !stopRequested();
 }
 
@@ -193,6 +196,126 @@ QString resolvedStart(const QString &start)
     return (real == QLatin1String("/") ? QString() : real) + start.mid(slash);
 }
 
+
+/// The visit of a counting walk: every entry is counted by its bytes on
+/// disk, whatever its name spells, as removing the folder removes them all.
+auto countingVisit(FolderTotals &t)
+{
+    return [&t](int dirFd, const char *name, ItemType type) {
+        if (type == ItemType::Folder)
+            return true;
+        if (type == ItemType::File) {
+            struct stat st;
+            if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+            t.bytes += st.st_size; // a link adds no bytes
+        } else if (type != ItemType::Link) {
+            return false; // sockets, pipes and devices are no findings
+        }
+        if (std::strcmp(name, ".DS_Store") != 0)
+            ++t.files;
+        return false;
+    };
+}
+
+/// Folders of a split walk: each is a name inside an open parent.
+struct Part
+{
+    int parent;
+    QByteArray name;
+};
+
+/// How long a walk runs alone before it asks for helpers: a small folder
+/// never pays for them.
+constexpr qint64 kAloneNs = 2000000;
+
+/// Totals of the open folder `topFd` (taken). The folders of its first
+/// levels become parts that the calling thread and, once the walk proves
+/// long, a few helpers of the walk pool take one by one; each part is opened
+/// inside its parent without following a link and walked as a whole.
+FolderTotals splitTotals(int topFd)
+{
+    FolderTotals t;
+    std::vector<int> parents{topFd};
+    std::vector<Part> parts;
+    {
+        // The top level (and the next ones while they hold few folders) is
+        // read here; their files are counted at once.
+        std::vector<Entry> folders;
+        if (!readFolder(topFd, true, folders, countingVisit(t))) {
+            close(topFd);
+            return t;
+        }
+        for (Entry &e : folders)
+            parts.push_back({topFd, std::move(e.name)});
+        for (int level = 0; level < 2 && !parts.empty() && parts.size() < 8; ++level) {
+            std::vector<Part> next;
+            for (const Part &p : parts) {
+                const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                parents.push_back(fd);
+                folders.clear();
+                if (!readFolder(fd, true, folders, countingVisit(t)))
+                    break;
+                for (Entry &e : folders)
+                    next.push_back({fd, std::move(e.name)});
+            }
+            parts.swap(next);
+            if (stopRequested())
+                parts.clear();
+        }
+    }
+
+    std::atomic<size_t> nextPart{0};
+    std::mutex m;
+    auto walkParts = [&](FolderTotals &own) {
+        for (size_t i; (i = nextPart.fetch_add(1)) < parts.size();) {
+            if (stopRequested())
+                return;
+            const Part &p = parts[i];
+            const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0)
+                walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
+        }
+    };
+    WalkHelpers helpers([&] {
+        FolderTotals own;
+        walkParts(own);
+        std::lock_guard<std::mutex> lock(m);
+        t.bytes += own.bytes;
+        t.files += own.files;
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    const int wanted = walkPool().maxThreadCount();
+    FolderTotals own;
+    for (;;) {
+        const size_t left = parts.size() - qMin(parts.size(), nextPart.load());
+        // Helpers are asked for again and again: another walk may have
+        // given its back meanwhile.
+        while (helpers.borrowed() < wanted && size_t(helpers.borrowed()) + 1 < left && clock.nsecsElapsed() > kAloneNs
+               && helpers.borrow()) {
+        }
+        if (stopRequested())
+            break;
+        // One part at a time here, so helpers can still be asked for.
+        const size_t mine = nextPart.fetch_add(1);
+        if (mine >= parts.size())
+            break;
+        const Part &p = parts[mine];
+        const int fd = openat(p.parent, p.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            walkBelow(fd, false, countingVisit(own), [](const QByteArray &) {}, [] {});
+    }
+    helpers.waitAll();
+    t.bytes += own.bytes;
+    t.files += own.files;
+    for (int fd : parents)
+        close(fd);
+    return t;
+}
 } // namespace
 
 StopScope::StopScope(const std::atomic<bool> *flag)
@@ -204,6 +327,58 @@ StopScope::StopScope(const std::atomic<bool> *flag)
 StopScope::~StopScope()
 {
     t_stopFlag = m_previous;
+}
+
+QThreadPool &walkPool()
+{
+    // Threads a walk may borrow; a few, as the workers run side by side.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
+}
+
+WalkHelpers::WalkHelpers(std::function<void()> work)
+    : m_work(std::move(work)), m_stop(t_stopFlag)
+{
+}
+
+WalkHelpers::~WalkHelpers()
+{
+    waitAll();
+}
+
+bool WalkHelpers::borrow()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_running;
+    }
+    const bool started = walkPool().tryStart(std::function<void()>([this] {
+        {
+            const StopScope scope(m_stop);
+            m_work();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (--m_running == 0)
+            m_returned.notify_all();
+    }));
+    if (!started) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_running;
+        return false;
+    }
+    ++m_borrowed;
+    return true;
+}
+
+void WalkHelpers::waitAll()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_returned.wait(lock, [this] { return m_running == 0; });
 }
 
 bool stopRequested()
@@ -229,33 +404,13 @@ FolderTotals folderTotals(const QString &path, const std::function<void()> &perF
     const int fd = openFolder(path);
     if (fd < 0)
         return t;
-    if (perFolder)
+    if (perFolder) {
+        // The callback belongs to this thread: the walk stays on it.
         perFolder();
-    // Every entry is counted by its bytes on disk, whatever its name spells:
-    // removing the folder removes them all.
-    walkBelow(
-        fd, false,
-        [&t](int dirFd, const char *name, ItemType type) {
-            if (type == ItemType::Folder)
-                return true;
-            if (type == ItemType::File) {
-                struct stat st;
-                if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                    return false;
-                t.bytes += st.st_size; // a link adds no bytes
-            } else if (type != ItemType::Link) {
-                return false; // sockets, pipes and devices are no findings
-            }
-            if (std::strcmp(name, ".DS_Store") != 0)
-                ++t.files;
-            return false;
-        },
-        [&perFolder](const QByteArray &) {
-            if (perFolder)
-                perFolder();
-        },
-        [] {});
-    return t;
+        walkBelow(fd, false, countingVisit(t), [&perFolder](const QByteArray &) { perFolder(); }, [] {});
+        return t;
+    }
+    return splitTotals(fd);
 }
 
 qint64 folderBytes(const QString &path)

@@ -5,7 +5,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+
+class QThreadPool;
 
 /// Running total of GetSize, one per thread, so concurrent workers never add
 /// into each other's totals. A caller sets it to 0 before it measures an item.
@@ -37,6 +41,35 @@ private:
     const std::atomic<bool> *m_previous;
 };
 
+/// Threads a walk may borrow to measure side by side (shared by every walk,
+/// so nested or concurrent ones never start more than a few).
+QThreadPool &walkPool();
+
+/// Threads of walkPool() borrowed by one walk, each running `work` once
+/// under the StopScope flag of the thread that made this object. The
+/// destructor waits until every borrowed thread has returned.
+class WalkHelpers
+{
+public:
+    explicit WalkHelpers(std::function<void()> work);
+    ~WalkHelpers();
+    WalkHelpers(const WalkHelpers &) = delete;
+    WalkHelpers &operator=(const WalkHelpers &) = delete;
+
+    /// Borrows one more thread; false when the pool has none free now.
+    bool borrow();
+    int borrowed() const { return m_borrowed; }
+    void waitAll();
+
+private:
+    std::function<void()> m_work;
+    const std::atomic<bool> *m_stop;
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    int m_running = 0;
+    int m_borrowed = 0;
+};
+
 /// True when the flag of this thread's StopScope is set.
 bool stopRequested();
 
@@ -55,7 +88,8 @@ struct FolderTotals
 
 /// Walks a real folder (not a link) to every depth without following links,
 /// with a few folders open at a time whatever the depth; `perFolder`, when
-/// given, runs before each folder is read. Keeps no state.
+/// given, runs before each folder is read. Without it, a long walk borrows
+/// threads of walkPool() for the folders of its first levels. Keeps no state.
 FolderTotals folderTotals(const QString &path, const std::function<void()> &perFolder = nullptr);
 
 /// Bytes of all regular files below a folder; links inside are not counted

@@ -17,17 +17,14 @@ enum JunkKind : quint16 {
 
 struct JunkItemRecord
 {
-    qint64 llSize;
-    ushort wszPath[256];
-    quint32 dwPathBytes;
-    quint32 dwNameBytes;
-    ushort wszName[256];
-    quint32 dwFileCount;
-    quint32 dwIndex;
-    quint16 wKind;
-    JunkItemRecord *pNext;
-    /// The whole path (see ScanItemRecord::strFullPath).
-    QString strFullPath;
+    qint64 llSize = 0;
+    quint32 dwFileCount = 0;
+    quint32 dwIndex = 0;
+    quint16 wKind = 0;
+    /// The whole path and the name, at their real length.
+    QString strPath;
+    QString strName;
+    JunkItemRecord *pNext = nullptr;
 };
 
 extern JunkItemRecord *pDownloadsStart;

@@ -1,7 +1,5 @@
 #include "scan/ScanItemRecord.h"
 
-#include <cstring>
-
 ScanItemRecord *pUserCachesStart = nullptr, *pUserCachesEnd = nullptr;
 ScanItemRecord *pSystemCacheStart = nullptr, *pSystemCachesEnd = nullptr;
 ScanItemRecord *piOSCachesStart = nullptr, *piOSCachesEnd = nullptr;
@@ -59,20 +57,6 @@ const ListRef kLists[] = {
 };
 
 } // namespace
-
-void StoreRecordText(ushort (&field)[256], quint32 &bytes, const QString &text)
-{
-    const int n = qMin(text.size(), kRecordTextUnits);
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, text.utf16(), size_t(n) * sizeof(ushort));
-    bytes = quint32(n) * 2;
-}
-
-QString RecordText(const ushort (&field)[256], quint32 bytes)
-{
-    const int n = qMin(int(bytes / 2), kRecordTextUnits);
-    return QString(reinterpret_cast<const QChar *>(field), n);
-}
 
 void FreeAllScanItemLists()
 {

@@ -7,44 +7,41 @@
 
 #include <new>
 
-/// Code units kept in the fixed text fields (the 256th stays zero).
-constexpr int kRecordTextUnits = 255;
-
 struct ScanItemRecord
 {
-    qint64 llSize;
-    quint32 dwIndex;
-    ushort wszPath[256];
-    quint32 dwPathBytes;
-    quint32 dwNameBytes;
-    ushort wszName[256];
-    ScanItemRecord *pNext;
-    /// The whole path: a row must never name a cut path (it could be an ancestor).
-    QString strFullPath;
+    qint64 llSize = 0;
+    quint32 dwIndex = 0;
+    /// Files below the item as the worker's own walk counted them (1 for a
+    /// file or link, 0 when missing); -1 when the worker did not count.
+    qint32 nFileCount = -1;
+    /// The whole path and the name, at their real length.
+    QString strPath;
+    QString strName;
+    ScanItemRecord *pNext = nullptr;
 };
 
-/// Copies at most 255 code units of `text` into `field` and sets `bytes` to
-/// twice the number copied; the rest of the field stays zero.
-void StoreRecordText(ushort (&field)[256], quint32 &bytes, const QString &text);
-/// The stored text: bytes / 2 code units of the field, never more than 255.
-QString RecordText(const ushort (&field)[256], quint32 bytes);
-
-/// Fills size, index, path and name (cut as above; the whole path kept aside).
+/// Fills size, index, path and name.
 template <typename Record>
 void FillRecord(Record *r, qint64 size, quint32 index, const QString &path, const QString &name)
 {
     r->llSize = size;
     r->dwIndex = index;
-    StoreRecordText(r->wszPath, r->dwPathBytes, path);
-    StoreRecordText(r->wszName, r->dwNameBytes, name);
-    r->strFullPath = path;
+    r->strPath = path;
+    r->strName = name;
 }
 
-/// The path a row shows and a clean-up acts on: always the whole path.
+/// The path a row shows and a clean-up acts on.
 template <typename Record>
 QString RecordFullPath(const Record *r)
 {
-    return r->strFullPath.isEmpty() ? RecordText(r->wszPath, r->dwPathBytes) : r->strFullPath;
+    return r->strPath;
+}
+
+/// The name a record was filled with.
+template <typename Record>
+QString RecordName(const Record *r)
+{
+    return r->strName;
 }
 
 /// Makes a zero-filled record and links it at the tail; null when memory is

@@ -3,7 +3,11 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +105,7 @@ quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItem
     QString folder;
     const QStringList names = vexscan::listFolderNames(hostFolder, &folder);
     FreeRecordList(head, tail);
-    quint32 index = 0;
+    QStringList paths, shown;
     for (const QString &name : names) {
         if (pollStop && bScanStop.load())
             break;
@@ -110,14 +114,25 @@ quint32 QCategoryWorker::RecordFolderEntries(const QString &hostFolder, ScanItem
         const QString path = folder + QLatin1Char('/') + name;
         if (!QFile::exists(path))
             continue;
-        ScanItemRecord *r = AppendRecord(head, tail);
-        if (!r)
-            continue;
-        const qint64 size = MeasureItem(path);
-        FillRecord(r, size, ++index, path, name);
-        ReportCacheSize(size, path);
-        ++globalCount;
+        paths.append(path);
+        shown.append(name);
     }
+    quint32 index = 0;
+    const bool inWorker = QCoreApplication::instance()
+                          && QThread::currentThread() != QCoreApplication::instance()->thread();
+    vexscan::measureInOrder(
+        paths, [pollStop] { return pollStop && bScanStop.load(); },
+        [&](int i, const vexscan::EntryTotals &t) {
+            if (inWorker)
+                QCoreApplication::processEvents();
+            ScanItemRecord *r = AppendRecord(head, tail);
+            if (!r)
+                return;
+            FillRecord(r, t.bytes, ++index, paths.at(i), shown.at(i));
+            r->nFileCount = t.files;
+            ReportCacheSize(t.bytes, paths.at(i));
+            ++globalCount;
+        });
     return index;
 }
 

@@ -1,6 +1,7 @@
 #include "scan/categories/QThreadCache.h"
 
 #include "platform/Paths.h"
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 
 #include <QFile>
@@ -124,9 +125,10 @@ void QThreadCache::GetiOSPhotoCache(uint total)
         ScanItemRecord *r = AppendRecord(piOSCachesStart, piOSCachesEnd);
         if (!r)
             continue;
-        const qint64 size = MeasureItem(path);
-        FillRecord(r, size, ++index, path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-        ReportCacheSize(size, path);
+        const vexscan::EntryTotals t = vexscan::entryTotals(path);
+        FillRecord(r, t.bytes, ++index, path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        r->nFileCount = t.files;
+        ReportCacheSize(t.bytes, path);
         ++CacheCount;
         if (vexscan::itemType(path) == vexscan::ItemType::Folder)
             recordedFolders.append(path);

@@ -1,6 +1,7 @@
 #include "scan/categories/QThreadManageExtensions.h"
 
 #include "platform/Paths.h"
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "windows/home/HomeGlobals.h"
 
@@ -102,8 +103,10 @@ bool QThreadManageExtensions::RecordItem(ScanItemRecord *&head, ScanItemRecord *
         return false;
     m_recorded.insert(path);
     // A link is measured as itself, never through its target.
-    const qint64 size = MeasureItem(path);
+    const vexscan::EntryTotals t = vexscan::entryTotals(path);
+    const qint64 size = t.bytes;
     FillRecord(r, size, index, path, name);
+    r->nFileCount = t.files;
     ReportCacheSize(size, path);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/PlistCheck.h"
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "windows/home/HomeGlobals.h"
 
@@ -70,8 +71,10 @@ void QThreadTrashesLeftOvers::RecordItem(ScanItemRecord *&head, ScanItemRecord *
     if (!r)
         return;
     // A link is measured as itself, never through its target.
-    const qint64 size = MeasureItem(path);
+    const vexscan::EntryTotals t = vexscan::entryTotals(path);
+    const qint64 size = t.bytes;
     FillRecord(r, size, index, path, name);
+    r->nFileCount = t.files;
     emit CSTrasheLeftoverSize(size, path);
     ++TrashesLeftOversCount;
 }

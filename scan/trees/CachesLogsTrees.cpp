@@ -35,6 +35,7 @@ struct GroupWalk
     bool countWalked = false;
     bool countRows = false;
     std::function<QString(const QString &name, const QString &path)> displayName;
+    const QStringList *ignoreKeys = nullptr;
     bool pathBelowName = false; ///< the row shows its path as a second line
     std::function<void(unsigned int)> progress;
 };
@@ -68,8 +69,8 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
     for (const ScanItemRecord *r = g.head; r; r = r->pNext) {
         if (!f.recordFrame())
             break;
-        const QString name = RecordText(r->wszName, r->dwNameBytes);
-        if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList)) {
+        const QString name = RecordName(r);
+        if (!TreeHelpers::IsIgnoreFile(name, *g.ignoreKeys)) {
             ResultRow::FileRow row;
             row.path = RecordFullPath(r);
             row.name = g.displayName ? g.displayName(name, row.path) : name;
@@ -77,7 +78,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
                 row.secondLine = row.path;
             row.toolTipName = name;
             row.bytes = r->llSize;
-            row.count = TreeHelpers::EntryFileCount(row.path);
+            row.count = TreeHelpers::RecordFileCount(r);
             row.category = g.category;
             row.preview = g.preview;
             row.toolTip = true;
@@ -115,14 +116,17 @@ void BuildCachesTree(QScan &w)
     TreeFrame f(w, ScanCategory::Cache);
     if (!f.firstBuild())
         return;
-    // The application list is read once per build, not once per entry.
-    const QStringList apps = pUserCachesStart ? TreeHelpers::InstalledApplicationList(macHome()) : QStringList();
+    // The application list is read and indexed once per build, not once per entry.
+    const TreeHelpers::AppIndex apps(pUserCachesStart ? TreeHelpers::InstalledApplicationList(macHome())
+                                                      : QStringList());
+    const QStringList keys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     qint64 total = 0;
 
     GroupWalk user = firstGroup(pUserCachesStart, QT_TRANSLATE_NOOP("QScan", "User Caches"),
                                 ResultRow::GroupUserCaches, ResultRow::RootCaches, ResultRow::CategoryCaches,
                                 [&w](unsigned int n) { emit w.CachesProgress(n); });
     user.preview = true;
+    user.ignoreKeys = &keys;
     user.displayName = [&apps](const QString &name, const QString &) {
         return TreeHelpers::UserCacheDisplayName(name, apps);
     };
@@ -165,6 +169,8 @@ void BuildLogsTree(QScan &w)
     GroupWalk user = firstGroup(pUserLogsStart, QT_TRANSLATE_NOOP("QScan", "User Logs"), ResultRow::GroupUserLogs,
                                 ResultRow::RootLogs, ResultRow::CategoryLogs,
                                 [&w](unsigned int n) { emit w.SetLogsProgress(n); });
+    const QStringList keys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
+    user.ignoreKeys = &keys;
     QTreeWidgetItem *userGroup = walkGroup(f, user, total, llCSSizeLog);
     emit w.SetLogsProgress(0);
 

@@ -3,6 +3,7 @@
 #include "scan/trees/CategoryTrees.h"
 
 #include "platform/Paths.h"
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
@@ -56,17 +57,18 @@ public:
         row = f.startGroup(tr(title), rowId, kind.rootCode);
     }
 
-    /// Adds one finding's row and keeps every total in step with it.
+    /// Adds one finding's row and keeps every total in step with it; `count`
+    /// is the files the walk that measured it counted (-1: count them now).
     QTreeWidgetItem *add(const QString &name, const QString &path, qint64 bytes, bool preview, bool toolTip,
-                         const QString &shownName = QString(), bool pathBelowName = false)
+                         bool pathBelowName, qint32 count)
     {
         ResultRow::FileRow r;
-        r.name = shownName.isNull() ? name : shownName;
+        r.name = name;
         if (pathBelowName)
             r.secondLine = path;
         r.path = path;
         r.bytes = bytes;
-        r.count = TreeHelpers::EntryFileCount(path);
+        r.count = count >= 0 ? quint32(count) : TreeHelpers::EntryFileCount(path);
         r.category = m_kind.category;
         r.preview = preview;
         QTreeWidgetItem *item = ResultRow::MakeFileRow(row, r);
@@ -104,25 +106,25 @@ private:
 
 /// A group of records; null when the list is empty. `progress` runs after each row.
 QTreeWidgetItem *recordGroup(TreeFrame &f, const TreeKind &kind, const ScanItemRecord *head, const char *title,
-                             ulong rowId, qint64 &treeBytes, IgnoreTest ignore, bool nameAndPath,
-                             const std::function<void(int)> &progress)
+                             ulong rowId, qint64 &treeBytes, IgnoreTest ignore, const QStringList &keys,
+                             bool nameAndPath, const std::function<void(int)> &progress)
 {
     if (!head)
         return nullptr;
     Group g(f, kind, title, rowId, treeBytes);
     for (const ScanItemRecord *r = head; r; r = r->pNext) {
-        const QString name = RecordText(r->wszName, r->dwNameBytes);
+        const QString name = RecordName(r);
         const QString path = RecordFullPath(r);
-        if (ignore == IgnoreTest::NameFirst && TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList))
+        if (ignore == IgnoreTest::NameFirst && TreeHelpers::IsIgnoreFile(name, keys))
             continue;
         if (!f.recordFrame())
             break;
-        if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), m_FileIgnoreMapList))
+        if (ignore == IgnoreTest::Path && TreeHelpers::IsIgnoreFile(vex::unmapPath(path), keys))
             continue;
         if (nameAndPath)
-            g.add(name, path, r->llSize, true, false, QString(), true);
+            g.add(name, path, r->llSize, true, false, true, r->nFileCount);
         else
-            g.add(name, path, r->llSize, true, true);
+            g.add(name, path, r->llSize, true, true, false, r->nFileCount);
         if (progress)
             progress(g.rows);
     }
@@ -138,6 +140,7 @@ void BuildTrashLeftOversTree(QScan &w)
     if (!f.firstBuild())
         return;
     f.tree->setIconSize(QSize(32, 32));
+    const QStringList keys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     qint64 treeBytes = 0;
     QTreeWidgetItem *groups[5] = {};
     const auto progress = [&w](int rows) { emit w.SetProgressValue(unsigned(rows)); };
@@ -151,7 +154,9 @@ void BuildTrashLeftOversTree(QScan &w)
             // Gone since the search: no row. A link whose target is gone stays.
             if (vexscan::itemType(path) == vexscan::ItemType::Missing)
                 continue;
-            g.add(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), path, vexscan::itemSize(path), false, true);
+            // One walk gives the row its bytes and its count.
+            const vexscan::EntryTotals t = vexscan::entryTotals(path);
+            g.add(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), path, t.bytes, false, true, false, t.files);
             progress(g.rows);
             f.countRow();
         }
@@ -160,17 +165,17 @@ void BuildTrashLeftOversTree(QScan &w)
         groups[0] = g.row;
     }
     groups[1] = recordGroup(f, kTrash, pWidgetLeftOversStart, QT_TRANSLATE_NOOP("QWidget", "Widget Leftovers"), 11,
-                            treeBytes, IgnoreTest::Path, false, progress);
+                            treeBytes, IgnoreTest::Path, keys, false, progress);
     f.pumpEvents(true);
     groups[2] = recordGroup(f, kTrash, pBrokenPreferenceStart, QT_TRANSLATE_NOOP("QWidget", "Broken Preferences"),
-                            12, treeBytes, IgnoreTest::None, true, progress);
+                            12, treeBytes, IgnoreTest::None, keys, true, progress);
     f.pumpEvents(true);
     groups[3] = recordGroup(f, kTrash, pStartupLeftOversStart, QT_TRANSLATE_NOOP("QWidget", "Broken Startup Items"),
-                            13, treeBytes, IgnoreTest::NameFirst, false, progress);
+                            13, treeBytes, IgnoreTest::NameFirst, keys, false, progress);
     f.pumpEvents(true);
     groups[4] = recordGroup(f, kTrash, pApplicationsLeftOversStart,
                             QT_TRANSLATE_NOOP("QWidget", "Application Leftovers"), 14, treeBytes, IgnoreTest::None,
-                            false, progress);
+                            keys, false, progress);
     f.pumpEvents(true);
     for (int i = 4; i >= 0; --i) {
         if (groups[i]) {
@@ -186,6 +191,7 @@ void BuildExtensionsTree(QScan &w)
     if (!f.firstBuild())
         return;
     f.tree->setIconSize(QSize(22, 22));
+    const QStringList keys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     qint64 treeBytes = 0;
     QTreeWidgetItem *lastGroup = nullptr;
 
@@ -202,10 +208,11 @@ void BuildExtensionsTree(QScan &w)
             if (pieces.isEmpty())
                 continue;
             const QString shown = pieces.first();
-            if (TreeHelpers::IsIgnoreFile(shown, m_FileIgnoreMapList))
+            if (TreeHelpers::IsIgnoreFile(shown, keys))
                 continue;
             // A bundle is measured without entering links; a link as itself.
-            g.add(shown, path, vexscan::itemSize(path), true, true);
+            const vexscan::EntryTotals t = vexscan::entryTotals(path);
+            g.add(shown, path, t.bytes, true, true, false, t.files);
             f.countRow();
         }
         g.end();
@@ -236,7 +243,7 @@ void BuildExtensionsTree(QScan &w)
     };
     for (const RecordSource &s : sources) {
         if (QTreeWidgetItem *g = recordGroup(f, kExtensions, s.head, s.title, s.rowId, treeBytes, IgnoreTest::None,
-                                             false, nullptr))
+                                             keys, false, nullptr))
             lastGroup = g;
         emit w.SetExtensionsProgressValue(1);
     }

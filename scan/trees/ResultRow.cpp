@@ -35,20 +35,33 @@ void styleCells(QTreeWidgetItem *item, std::initializer_list<int> fontColumns)
         item->setFont(c, rowFont());
 }
 
-/// A file row whose look (fonts, white text, alignment, size hint) is the
-/// same for every row: answered from one shared set of values instead of
-/// being stored cell by cell in each of thousands of rows. A value set on
-/// the row itself still wins.
+/// A file row whose look (fonts, white text, alignment, size hint), number
+/// and path texts and tool tip follow from a few values it keeps: they are
+/// answered when asked for instead of being stored cell by cell in each of
+/// thousands of rows. A value set on the row itself still wins.
 class FileRowItem : public QTreeWidgetItem
 {
 public:
-    FileRowItem() : QTreeWidgetItem(QTreeWidgetItem::Type) {}
+    explicit FileRowItem(const FileRow &row, const QString &parentId)
+        : QTreeWidgetItem(QTreeWidgetItem::Type), m_path(row.path), m_tipName(row.toolTip ? (row.toolTipName.isNull() ? row.name : row.toolTipName) : QString()),
+          m_parentId(parentId), m_bytes(row.bytes), m_count(row.count), m_category(row.category), m_toolTip(row.toolTip)
+    {
+    }
     QVariant data(int column, int role) const override
     {
         QVariant stored = QTreeWidgetItem::data(column, role);
         if (stored.isValid())
             return stored;
         switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(column, stored);
+        case Qt::ToolTipRole:
+            if (column == ColName && m_toolTip)
+                return PlainToolTip(QCoreApplication::translate("QScan", "FileName: ") + VisibleText(m_tipName)
+                                    + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
+                                    + VisibleText(vex::displayPath(m_path)));
+            break;
         case Qt::FontRole:
             if (column >= 0 && column <= ColCountText)
                 return rowFontValue();
@@ -72,6 +85,20 @@ public:
     }
 
 private:
+    QVariant text(int column, const QVariant &none) const
+    {
+        switch (column) {
+        case ColSizeText: return SizeText(m_bytes);
+        case ColEntryPath:
+        case ColPathCopy: return m_path;
+        case ColCategory: return QString::number(m_category);
+        case ColParentId: return m_parentId;
+        case ColCountText: return CountText(m_count);
+        case ColSizeBytes:
+        case ColRemainingSize: return QString::number(m_bytes);
+        default: return none;
+        }
+    }
     static const QVariant &rowFontValue()
     {
         static const QVariant v = QVariant::fromValue(rowFont());
@@ -82,6 +109,14 @@ private:
         static const QVariant v = QVariant::fromValue(QBrush(Qt::white, Qt::SolidPattern));
         return v;
     }
+
+    QString m_path;
+    QString m_tipName;
+    QString m_parentId;
+    qint64 m_bytes;
+    quint64 m_count;
+    int m_category;
+    bool m_toolTip;
 };
 
 } // namespace
@@ -187,26 +222,13 @@ void RetranslateGroupTitles(QTreeWidget *tree)
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
 {
     // Filled before it joins the tree, so no cell change reaches the view.
-    auto *item = new FileRowItem();
+    auto *item = new FileRowItem(row, parent->text(ColRowId));
     item->setText(ColName, row.secondLine.isNull() ? VisibleText(row.name)
                                                    : VisibleText(row.name) + QLatin1Char('\n') + VisibleText(row.secondLine));
-    item->setText(ColSizeText, SizeText(row.bytes));
-    item->setText(ColEntryPath, row.path);
-    item->setText(ColCategory, QString::number(row.category));
-    item->setText(ColParentId, parent->text(ColRowId));
-    item->setText(ColCountText, CountText(row.count));
-    item->setText(ColSizeBytes, QString::number(row.bytes));
-    item->setText(ColPathCopy, row.path);
-    item->setText(ColRemainingSize, QString::number(row.bytes));
     if (row.preview) {
         static const QIcon preview(QStringLiteral(":/images/img_Preview.png"));
         item->setIcon(ColPreview, preview);
     }
-    if (row.toolTip)
-        item->setToolTip(ColName, PlainToolTip(QCoreApplication::translate("QScan", "FileName: ")
-                                               + VisibleText(row.toolTipName.isNull() ? row.name : row.toolTipName)
-                                               + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
-                                               + VisibleText(vex::displayPath(row.path))));
     SetCheck(item, Qt::Checked);
     parent->addChild(item);
     return item;

@@ -57,10 +57,11 @@ qint64 developerFileBytes(const QString &path, TreeFrame &f)
 void buildApplicationRows(TreeFrame &f, GroupState &group)
 {
     QScan &w = f.window;
+    const QStringList ignoreKeys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
     for (int i = 0; i < strJunkAppList.size() && !bStopTree.load(); ++i) {
         const QString name = strJunkAppList.at(i);
         const QStringList paths = hashJunkList.values(name);
-        if (!TreeHelpers::IsIgnoreFile(name, m_FileIgnoreMapList) && StopApplicationToAdd(name)
+        if (!TreeHelpers::IsIgnoreFile(name, ignoreKeys) && StopApplicationToAdd(name)
             && paths.size() >= 2) {
             f.pumpEvents();
             qint64 bytes = 0;
@@ -113,7 +114,7 @@ void buildListRows(TreeFrame &f, GroupState (&groups)[4])
             continue;
         GroupState &group = groups[g];
         ResultRow::FileRow row;
-        row.name = RecordText(r->wszName, r->dwNameBytes);
+        row.name = RecordName(r);
         row.path = RecordFullPath(r);
         row.bytes = r->llSize;
         row.count = r->wKind == JunkKindDownloads ? quint64(r->dwFileCount) : 1;

@@ -43,9 +43,14 @@ QTreeWidgetItem *TreeFrame::startGroup(const QString &title, ulong rowId, ulong 
 
 bool TreeFrame::recordFrame()
 {
-    window.RemoveFileButton->hide();
-    window.StopScanTreeButton->show();
-    window.setToolbarEnabled(false);
+    // Only events can change the building state the window shows: it is set
+    // at the first record and again after each event pass.
+    if (!m_lookSet) {
+        m_lookSet = true;
+        window.RemoveFileButton->hide();
+        window.StopScanTreeButton->show();
+        window.setToolbarEnabled(false);
+    }
     if (bStopTree.load())
         return false;
     pumpEvents();
@@ -64,6 +69,7 @@ void TreeFrame::pumpEvents(bool force)
     m_pump.restart();
     flushSelectedLabel();
     QCoreApplication::processEvents();
+    m_lookSet = false;
 }
 
 void TreeFrame::refreshSelectedLabel()

@@ -56,6 +56,7 @@ public:
 private:
     QElapsedTimer m_pump;
     bool m_labelDirty = false;
+    bool m_lookSet = false;
 };
 
 } // namespace treeframe

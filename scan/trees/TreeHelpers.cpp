@@ -2,6 +2,9 @@
 
 #include "platform/Paths.h"
 #include "scan/FolderSize.h"
+#include "scan/ScanItemRecord.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,6 +39,64 @@ bool IsIgnoreFile(const QString &text, const QMap<QString, QString> &ignoreMap)
     return false;
 }
 
+QStringList IgnoreKeys(const QMap<QString, QString> &ignoreMap)
+{
+    QStringList keys;
+    for (auto it = ignoreMap.cbegin(); it != ignoreMap.cend(); ++it) {
+        if (!it.key().trimmed().isEmpty())
+            keys.append(it.key());
+    }
+    return keys;
+}
+
+bool IsIgnoreFile(const QString &text, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (text.contains(key, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+quint32 RecordFileCount(const ScanItemRecord *r)
+{
+    return r->nFileCount >= 0 ? quint32(r->nFileCount) : EntryFileCount(RecordFullPath(r));
+}
+
+AppIndex::AppIndex(const QStringList &appList)
+    : m_lines(appList)
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        m_folded.append(m_lines.at(i).toCaseFolded());
+        for (int k = 0; k < m_folded.at(i).size(); ++k)
+            m_suffixes.append({i, k});
+    }
+    std::sort(m_suffixes.begin(), m_suffixes.end(), [this](const Suffix &a, const Suffix &b) {
+        return QStringView(m_folded.at(a.line)).mid(a.offset) < QStringView(m_folded.at(b.line)).mid(b.offset);
+    });
+}
+
+QVector<int> AppIndex::linesContaining(const QString &text) const
+{
+    QVector<int> out;
+    const QString key = text.toCaseFolded();
+    if (key.isEmpty()) {
+        for (int i = 0; i < m_lines.size(); ++i)
+            out.append(i);
+        return out;
+    }
+    const QStringView k(key);
+    auto suffix = [this](const Suffix &s) { return QStringView(m_folded.at(s.line)).mid(s.offset); };
+    // Every suffix that starts with the key lies in one run of the sorted suffixes.
+    auto it = std::lower_bound(m_suffixes.cbegin(), m_suffixes.cend(), k,
+                               [&](const Suffix &s, QStringView v) { return suffix(s) < v; });
+    for (; it != m_suffixes.cend() && suffix(*it).startsWith(k); ++it)
+        out.append(it->line);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 quint32 GetItemCount(const QString &path)
 {
     QElapsedTimer timer;
@@ -55,7 +116,7 @@ quint32 EntryFileCount(const QString &path)
     }
 }
 
-QString GetIconPath(const QString &entryName, const QStringList &appList)
+QString GetIconPath(const QString &entryName, const AppIndex &apps)
 {
     QString name = entryName;
     if (name.contains(QLatin1Char('.'))) {
@@ -66,11 +127,13 @@ QString GetIconPath(const QString &entryName, const QStringList &appList)
         return QString();
     QString result;
     bool bundleNamed = false;
-    for (const QString &line : appList) {
-        if (!line.contains(name, Qt::CaseInsensitive))
+    // Only the lines that contain the name, in their order.
+    for (int i : apps.linesContaining(name)) {
+        // After the first hit a line must name the bundle itself.
+        if (bundleNamed && !apps.line(i).contains(name, Qt::CaseInsensitive))
             continue;
         result.clear();
-        const QStringList parts = line.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList parts = apps.line(i).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (!bundleNamed) {
             name += QStringLiteral(".app");
             bundleNamed = true;
@@ -83,6 +146,11 @@ QString GetIconPath(const QString &entryName, const QStringList &appList)
         }
     }
     return result;
+}
+
+QString GetIconPath(const QString &entryName, const QStringList &appList)
+{
+    return GetIconPath(entryName, AppIndex(appList));
 }
 
 QStringList InstalledApplicationList(const QString &macHome)
@@ -104,12 +172,17 @@ QStringList InstalledApplicationList(const QString &macHome)
     return list;
 }
 
-QString UserCacheDisplayName(const QString &entryName, const QStringList &appList)
+QString UserCacheDisplayName(const QString &entryName, const AppIndex &apps)
 {
-    if (appList.isEmpty() || !entryName.contains(QLatin1Char('.')) || GetIconPath(entryName, appList).isEmpty())
+    if (apps.isEmpty() || !entryName.contains(QLatin1Char('.')) || GetIconPath(entryName, apps).isEmpty())
         return entryName;
     const QStringList parts = entryName.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     return parts.isEmpty() ? entryName : parts.last();
+}
+
+QString UserCacheDisplayName(const QString &entryName, const QStringList &appList)
+{
+    return UserCacheDisplayName(entryName, AppIndex(appList));
 }
 
 } // namespace TreeHelpers

@@ -156,11 +156,12 @@ void QScan::UniversalFileTree()
     if (m_pUniversalRoot) {
         QFileIconProvider icons;
         const BlackListSnapshot blackList = TakeBlackListSnapshot();
+        const QStringList ignoreKeys = TreeHelpers::IgnoreKeys(m_FileIgnoreMapList);
         for (const UniversalBinaryNode *n = pUniversalBinaryStart; n; n = n->pNext) {
             QCoreApplication::processEvents();
             if (!m_pUniversalRoot)
                 break;
-            if (!usableNode(n) || TreeHelpers::IsIgnoreFile(n->strPath, m_FileIgnoreMapList)
+            if (!usableNode(n) || TreeHelpers::IsIgnoreFile(n->strPath, ignoreKeys)
                 || vexscan::CheckIfIgnoreFromResults(n->strPath, blackList, vexscan::NameTest::Contains))
                 continue;
             if (architectureCheck(n->strPath)) {

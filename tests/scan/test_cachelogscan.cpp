@@ -21,7 +21,7 @@ QMap<QString, qint64> sizesByName(const ScanItemRecord *r)
 {
     QMap<QString, qint64> m;
     for (; r; r = r->pNext)
-        m.insert(RecordText(r->wszName, r->dwNameBytes), r->llSize);
+        m.insert(RecordName(r), r->llSize);
     return m;
 }
 
@@ -88,6 +88,7 @@ private slots:
     void cachesRecordWhatIsThere();
     void cacheSignalsOnceForEveryKeyChoice_data();
     void cacheSignalsOnceForEveryKeyChoice();
+    void manyEntriesKeepTheirOrder();
     void logsRecordWhatIsThere();
     void logSignalsOnceForEveryKeyChoice_data();
     void logSignalsOnceForEveryKeyChoice();
@@ -124,6 +125,14 @@ void TestCacheLogScan::cachesRecordWhatIsThere()
     QCOMPARE(names, sorted);
     QCOMPARE(indexes(pUserCachesStart), QList<quint32>({1, 2, 3, 4, 5, 6, 7, 8}));
 
+    // The walk that measured an entry counted its files for the row.
+    QMap<QString, qint32> counts;
+    for (const ScanItemRecord *r = pUserCachesStart; r; r = r->pNext)
+        counts.insert(RecordName(r), r->nFileCount);
+    QCOMPARE(counts.value("com.example.app"), 4);
+    QCOMPARE(counts.value("plain.cache"), 1);
+    QCOMPARE(counts.value("-rf"), 1);
+    QCOMPARE(counts.value("outsideLink"), 1);
     QCOMPARE(sizesByName(pSystemCacheStart), (QMap<QString, qint64>{{"com.apple.sys", 1000}, {"sys.log", 20}}));
     // The match inside the matched folder is part of the folder's record.
     QCOMPARE(listPaths(piOSCachesStart, env.home()),
@@ -168,6 +177,37 @@ void TestCacheLogScan::cacheSignalsOnceForEveryKeyChoice()
     QCOMPARE(isSeed(pUserCachesStart), !user);
     QCOMPARE(isSeed(pSystemCacheStart), !system);
     QCOMPARE(isSeed(piOSCachesStart), !iOS);
+}
+
+void TestCacheLogScan::manyEntriesKeepTheirOrder()
+{
+    // Entries are measured side by side: the big ones first in the listing
+    // finish last, yet records and reports follow the listing.
+    Env env;
+    const QString c = env.home(QStringLiteral("/Library/Caches/"));
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0'));
+        const int files = i < 4 ? 300 : 1;
+        for (int k = 0; k < files; ++k)
+            makeFile(c + name + QStringLiteral("/d%1/f").arg(k), i + 1);
+        expected << "/" + name;
+    }
+    env.setPrefs({{"SystemCachesClean", false}, {"iOSCachesClean", false}});
+    QThreadCache w;
+    const Outcome out = runWorker(w, &QThreadCache::OnCacheFileSelected, &QThreadCache::CreateCacheTree);
+    QCOMPARE(listPaths(pUserCachesStart, env.home(QStringLiteral("/Library/Caches"))), expected);
+    QList<quint32> order;
+    for (quint32 i = 1; i <= 40; ++i)
+        order << i;
+    QCOMPARE(indexes(pUserCachesStart), order);
+    int i = 0;
+    for (const ScanItemRecord *r = pUserCachesStart; r; r = r->pNext, ++i) {
+        QCOMPARE(r->nFileCount, i < 4 ? 300 : 1);
+        QCOMPARE(r->llSize, qint64(r->nFileCount) * (i + 1));
+        QCOMPARE(out.reports.at(i).second, RecordFullPath(r));
+        QCOMPARE(out.reports.at(i).first, r->llSize);
+    }
 }
 
 void TestCacheLogScan::logsRecordWhatIsThere()

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(FindRow(caches, ColSizeBytes, 16)->text(ColEntryPath), longPath);
         QCOMPARE(RowNumber(group(caches, GroupSystemCaches), ColRemainingSize), 1020ull);
         QTreeWidgetItem *ios = group(caches, GroupiOSCache)->child(0);
-        QCOMPARE(ios->text(ColName), RecordText(piOSCachesStart->wszName, piOSCachesStart->dwNameBytes) + "\n"
+        QCOMPARE(ios->text(ColName), RecordName(piOSCachesStart) + "\n"
                                          + RecordFullPath(piOSCachesStart));
         QVERIFY(!ios->toolTip(ColName).contains(env.root()));
         QCOMPARE(llCSSizeCache, userBytes + 1020 + qint64(RowNumber(group(caches, GroupiOSCache), ColRemainingSize)));
@@ -243,6 +243,19 @@ private slots:
         checkGroup(group(junk, GroupiTunesJunk), ofKind(JunkKindITunes, store), RootSystemJunk, true);
         checkGroup(group(junk, GroupPhotoJunk), ofKind(JunkKindPhoto, store), RootSystemJunk, true);
         QCOMPARE(RowNumber(group(junk, GroupPhotoJunk), ColRemainingSize), 100ull);
+
+        // The counts are the scan's own: files added after it do not change
+        // a rebuilt tree, and the folder is not walked again.
+        const quint64 safariCount = RowNumber(FindRow(caches, ColSizeBytes, 400), ColCountText);
+        QCOMPARE(safariCount, 3ull);
+        for (int k = 0; k < 5; ++k)
+            makeFile(env.home("/Library/Caches/com.example.Safari/later") + QString::number(k), 1);
+        caches->clear();
+        caches->setProperty("vexTreeBuilt", false);
+        categorytrees::BuildCachesTree(*scan);
+        user = group(caches, GroupUserCaches);
+        QCOMPARE(RowNumber(FindRow(caches, ColSizeBytes, 400), ColCountText), safariCount);
+        QCOMPARE(RowNumber(user, ColCountText), 10ull);
 
         // A repeated tree signal does not add the rows again.
         const int cacheRows = user->childCount();

@@ -21,7 +21,7 @@ QMap<QString, qint64> byName(const ScanItemRecord *r)
 {
     QMap<QString, qint64> m;
     for (; r; r = r->pNext) {
-        const QString n = RecordText(r->wszName, r->dwNameBytes);
+        const QString n = RecordName(r);
         if (m.contains(n))
             m.insert(n + QStringLiteral(" (again)"), r->llSize);
         else
@@ -210,7 +210,7 @@ private slots:
 
         QCOMPARE(listPaths(pBrokenPreferenceStart, up),
                  QStringList({"ByHost/com.example.empty.plist", "com.example.broken.plist", "odd:name.plist"}));
-        QCOMPARE(RecordText(pBrokenPreferenceStart->wszName, pBrokenPreferenceStart->dwNameBytes),
+        QCOMPARE(RecordName(pBrokenPreferenceStart),
                  QString("com.example.empty.plist"));
 
         QCOMPARE(listPaths(pStartupLeftOversStart, env.root()),

@@ -77,6 +77,13 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
     QCOMPARE(group->text(ColCountText), QString("4   "));
     QCOMPARE(RowNumber(group, ColRemainingSize), 1536ull);
 
+    // What a clean-up writes into a row wins over what the row was made with.
+    file->setText(ColRemainingSize, QStringLiteral("0"));
+    file->setText(ColSizeText, QString());
+    QCOMPARE(RowNumber(file, ColRemainingSize), 0ull);
+    QVERIFY(file->text(ColSizeText).isEmpty());
+    QCOMPARE(RowNumber(file, ColSizeBytes), 1536ull);
+
     QCOMPARE(FindRow(&tree, ColRowId, GroupUserCaches), group);
     QCOMPARE(FindRow(&tree, ColParentId, GroupUserCaches), file);
     // A file row's empty id reads 0 and matches nothing; a root code is no row.
@@ -187,6 +194,13 @@ void TestResultTree::applicationLookup_data()
         << "/Users/u/Library/Safari/History.db/" << "Safari";
     QTest::newRow("no dot") << QStringList{"/Applications/Safari.app"} << "Safari" << "/Applications/Safari.app/"
                             << "Safari";
+    QTest::newRow("letter case") << QStringList{"/Applications/SAFARI.APP"} << "com.apple.safari"
+                                 << "/Applications/SAFARI.APP/" << "safari";
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("/Applications/Tool%1.app").arg(i);
+    QTest::newRow("one of many") << many << "com.example.tool42" << "/Applications/Tool42.app/" << "tool42";
+    QTest::newRow("no line of many") << many << "com.example.Editor" << "" << "com.example.Editor";
     QTest::newRow("dots only") << QStringList{"/Applications/Safari.app"} << "..." << "" << "...";
 }
 

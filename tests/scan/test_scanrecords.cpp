@@ -1,4 +1,5 @@
 // Result records and their lists, and the folder measurement every worker uses.
+#include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
@@ -19,8 +20,8 @@ class TestScanRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void textIsCutAt255Units_data();
-    void textIsCutAt255Units();
+    void textsAreKeptWhole_data();
+    void textsAreKeptWhole();
     void appendWalkAndEmpty();
     void getSizeCountsFilesNotLinks();
     void getSizeTotalsStayPerThread();
@@ -29,36 +30,31 @@ private slots:
     void listingRefusesNamesThatCannotBeJoined();
     void deepTreeIsWalkedWithFewDescriptors();
     void walksEndWhenTheScanStops();
+    void bigFolderIsMeasuredInParts_data();
+    void bigFolderIsMeasuredInParts();
     void unspellableNamesAreLeftOut();
 };
 
-void TestScanRecords::textIsCutAt255Units_data()
+void TestScanRecords::textsAreKeptWhole_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("254") << QString(254, QLatin1Char('a')) << 254;
-    QTest::newRow("255") << QString(255, QLatin1Char('a')) << 255;
-    QTest::newRow("256") << QString(256, QLatin1Char('a')) << 255;
-    QTest::newRow("accents and CJK") << QStringLiteral("/Users/zoë/Library/Caches/日本") << 28;
-    // A character outside the BMP takes two units; the cut can split it.
-    QTest::newRow("surrogate split") << QString(254, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") << 255;
-    QTest::newRow("leading BOM kept") << QString(QChar(0xFEFF)) + QStringLiteral("x") << 2;
+    QTest::newRow("255") << QString(255, QLatin1Char('a'));
+    QTest::newRow("4000") << QString(4000, QLatin1Char('a'));
+    QTest::newRow("accents and CJK") << QStringLiteral("/Users/zoë/Library/Caches/日本");
+    QTest::newRow("surrogate at 255") << QString(254, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") + "b";
+    QTest::newRow("leading BOM kept") << QString(QChar(0xFEFF)) + QStringLiteral("x");
 }
 
-void TestScanRecords::textIsCutAt255Units()
+void TestScanRecords::textsAreKeptWhole()
 {
     QFETCH(QString, text);
-    QFETCH(int, stored);
     ScanItemRecord *head = nullptr, *tail = nullptr;
     ScanItemRecord *r = AppendRecord(head, tail);
-    FillRecord(r, 7, 1, text, text);
-    QCOMPARE(int(r->dwPathBytes), stored * 2);
-    QCOMPARE(int(r->dwNameBytes), stored * 2);
-    QCOMPARE(r->wszPath[stored], ushort(0));
-    QCOMPARE(r->wszPath[255], ushort(0));
-    QCOMPARE(RecordText(r->wszPath, r->dwPathBytes), text.left(stored));
-    // The row path is never the cut text, which could name an ancestor folder.
+    QCOMPARE(r->nFileCount, -1); // not counted until a worker says so
+    FillRecord(r, 7, 1, text, text + "n");
+    // A cut path could name an ancestor folder: the record holds all of it.
     QCOMPARE(RecordFullPath(r), text);
+    QCOMPARE(RecordName(r), text + "n");
     FreeRecordList(head, tail);
 }
 
@@ -249,6 +245,55 @@ void TestScanRecords::walksEndWhenTheScanStops()
     QVERIFY(vexscan::countEntries(dir.path() + QStringLiteral("/flat")) < 2000u);
     stop = false;
     QCOMPARE(vexscan::listFolderNames(dir.path() + QStringLiteral("/flat")).size(), 2000);
+
+    // Entries measured side by side: the helper threads see the flag too.
+    QStringList paths;
+    for (int k = 0; k < 40; ++k)
+        paths << top;
+    QVector<int> counts;
+    const auto take = [&](int, const vexscan::EntryTotals &t) { counts << t.files; };
+    QCOMPARE(vexscan::measureInOrder(paths, nullptr, take), 40);
+    QCOMPARE(counts, QVector<int>(40, 60));
+    counts.clear();
+    stop = true;
+    QCOMPARE(vexscan::measureInOrder(paths, nullptr, take), 40);
+    QCOMPARE(counts, QVector<int>(40, 0));
+}
+
+void TestScanRecords::bigFolderIsMeasuredInParts_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::newRow("parts at the top") << QString();
+    QTest::newRow("parts two levels down") << QStringLiteral("/only/one");
+}
+
+void TestScanRecords::bigFolderIsMeasuredInParts()
+{
+    // Long enough that the walk borrows helpers: every part is counted once,
+    // and no helper goes through a link.
+    QFETCH(QString, above);
+    QTemporaryDir dir;
+    const QString top = dir.path() + QStringLiteral("/top");
+    const QString base = top + above;
+    qint64 bytes = 0;
+    quint32 files = 0;
+    for (int d = 0; d < 40; ++d) {
+        for (int f = 0; f < 150; ++f, ++files) {
+            makeFile(base + QStringLiteral("/d%1/s/f%2").arg(d).arg(f), d + 1);
+            bytes += d + 1;
+        }
+    }
+    for (int k = 0; k < 300; ++k)
+        makeFile(dir.path() + QStringLiteral("/outside/f%1").arg(k), 1000);
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), base + QStringLiteral("/d7/s/out")));
+    QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), base + QStringLiteral("/dlink")));
+    QVERIFY(makeLink(top, base + QStringLiteral("/d9/loop")));
+    files += 3; // the links themselves
+    for (int round = 0; round < 3; ++round) {
+        const vexscan::FolderTotals t = vexscan::folderTotals(top);
+        QCOMPARE(t.files, files);
+        QCOMPARE(t.bytes, bytes);
+    }
 }
 
 void TestScanRecords::unspellableNamesAreLeftOut()
