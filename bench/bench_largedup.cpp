@@ -4,7 +4,7 @@
 //  - duplicates on trees of 5,000, 20,000 and 80,000 files (200 size classes,
 //    some files equal, one class of distinct files of one size holding a
 //    tenth of the tree) against `jdupes -r` and `rmlint`.
-// Prints the best times and their ratios. Needs jdupes and rmlint.
+// Prints the median times, their ratios and the machine's load. Needs jdupes and rmlint.
 // Usage: bench_largedup [large|dup] (both when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -101,22 +103,32 @@ bool makeDuplicateTree(const QString &users, int files)
 }
 
 /// Runs the contenders in turn, `runs` rounds, so a change of the machine's
-/// load reaches each alike; the best time of each (-1 when one failed).
-QVector<double> bestInTurn(int runs, const QVector<std::function<bool()>> &fns)
+/// load reaches each alike; the median time of each (-1 when one failed).
+QVector<double> medianInTurn(int runs, const QVector<std::function<bool()>> &fns)
 {
-    QVector<double> best(fns.size(), -1);
+    QVector<QVector<double>> times(fns.size());
     for (int i = 0; i < runs; ++i) {
         for (int f = 0; f < fns.size(); ++f) {
             QElapsedTimer t;
             t.start();
             if (!fns[f]())
                 return QVector<double>(fns.size(), -1);
-            const double s = t.nsecsElapsed() / 1e9;
-            if (best[f] < 0 || s < best[f])
-                best[f] = s;
+            times[f] << t.nsecsElapsed() / 1e9;
         }
     }
-    return best;
+    QVector<double> median;
+    for (QVector<double> &t : times) {
+        std::sort(t.begin(), t.end());
+        median << (t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2);
+    }
+    return median;
+}
+
+/// The load average of the last minute, as the kernel reports it.
+double loadAverage()
+{
+    double load[1] = {-1};
+    return ::getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 int largeSearch()
@@ -180,7 +192,7 @@ int main(int argc, char **argv)
         if (!makeLargeTree(largeRoot + QStringLiteral("/Users")))
             return 1;
         int found = 0;
-        const QVector<double> large = bestInTurn(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
+        const QVector<double> large = medianInTurn(7, {[&] { return (found = largeSearch()) > 0; }, [&] {
             const vex::RunResult r =
                 vex::runTool(QStringLiteral("/usr/bin/find"), {largeRoot, QStringLiteral("-size"), QStringLiteral("+100M")});
             return r.ok() && r.out.size() == 12;
@@ -195,13 +207,14 @@ int main(int argc, char **argv)
 
     // Duplicates.
     double previous = 0;
+    double previousJdupes = 0;
     for (int files : {5000, 20000, 80000}) {
         const QString root = base.path() + QStringLiteral("/dup%1").arg(files);
         const QString users = root + QStringLiteral("/Users");
         qputenv("VEXILON_ROOT", QFile::encodeName(root));
         if (!makeDuplicateTree(users, files))
             return 1;
-        const int runs = files > 20000 ? 2 : 3;
+        const int runs = files > 20000 ? 3 : 5;
         // The finder alone, without the worker around it, to tell the two apart.
         const QString script = base.path() + QStringLiteral("/finder.pl");
         QFile scriptFile(script);
@@ -210,7 +223,8 @@ int main(int argc, char **argv)
         scriptFile.write(dupscript::Script({dupscript::Grouping::Content, true, true}, 1));
         scriptFile.close();
         int records = 0;
-        const QVector<double> t = bestInTurn(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
+        const double loadBefore = loadAverage();
+        const QVector<double> t = medianInTurn(runs, {[&] { return (records = duplicateSearch()) > 0; }, [&] {
             return vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1)
                 .ok();
         }, [&] {
@@ -223,14 +237,15 @@ int main(int argc, char **argv)
                                 vex::Channels::Separate, -1).started;
         }});
         const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
-        std::printf("duplicates, %d files: search %.3f s (%d listed; the finder alone %.3f s), jdupes -r %.3f s, "
-                    "rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
-                    files, dup, records, finder, jd, rm, dup / jd, dup / rm);
+        std::printf("duplicates, %d files (medians of %d, load %.1f to %.1f): search %.3f s (%d listed; the finder "
+                    "alone %.3f s), jdupes -r %.3f s, rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
+                    files, runs, loadBefore, loadAverage(), dup, records, finder, jd, rm, dup / jd, dup / rm);
         if (previous > 0)
-            std::printf(", growth %.2fx for 4x files", dup / previous);
+            std::printf(", growth %.2fx for 4x files (jdupes %.2fx)", dup / previous, jd / previousJdupes);
         std::printf("\n");
         std::fflush(stdout);
         previous = dup;
+        previousJdupes = jd;
         QDir(root).removeRecursively();
     }
     return 0;

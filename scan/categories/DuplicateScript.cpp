@@ -1,25 +1,19 @@
 #include "scan/categories/DuplicateScript.h"
 
+#include <QList>
+
 namespace dupscript {
 
 namespace {
 
-// Pieces 1 to 3 of the program: interpreter, modules, arguments and the walk
-// up to its size test. The first argument is the root the macOS paths lie
-// under ("" for "/"): the skip tests read each path as macOS names it.
-const char *const kHead = R"PERL(#!/usr/bin/perl
-use 5.005;
-use strict;
-use warnings;
+// The start of both programs: interpreter and pragmas, then (after each
+// program's modules) the arguments. The first argument is the root the macOS
+// paths lie under ("" for "/"): the skip tests read each path as macOS names it.
+const char *const kInterpreter = "#!/usr/bin/perl\n";
+const char *const kStrictComment = "\n# Find and list duplicted files from one or more paths\n\n";
+const char *const kPragmas = "use 5.005;\nuse strict;\nuse warnings;\n\n";
 
-use File::Find qw(find);
-use File::Compare qw(compare);
-use Getopt::Std qw(getopts);
-use List::Util qw(first);
-use File::Spec::Functions qw(splitdir);
-use Digest::SHA ();
-use Fcntl qw(O_RDONLY O_NOFOLLOW O_NONBLOCK);
-
+const char *const kArguments = R"PERL(
 my $root = @ARGV ? shift @ARGV : '';
 my @dirs = grep { -d } @ARGV;
 die <<"USAGE" unless @dirs;
@@ -28,40 +22,72 @@ usage: $0 ROOT DIR...
   ROOT is the folder the paths are read below for the skip tests.
 USAGE
 
-# Files are opened without following a link, without blocking on anything
-# that is not a file, and without touching their access time where allowed.
-my $noatime = eval { Fcntl::O_NOATIME() } || 0;
-
-sub open_file {
-    my ($path) = @_;
-    my $fh;
-    sysopen($fh, $path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | $noatime)
-        or sysopen($fh, $path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)
-        or return;
-    binmode $fh;
-    return -f $fh ? $fh : undef;
-}
-
 sub mac_path {
     my ($path) = @_;
     return length $root && index($path, $root) == 0 ? substr($path, length $root) : $path;
 }
 
-sub find_duplicated_files (&@) {
+)PERL";
+
+// The attribute program's modules, and its walk up to the size test.
+const char *const kAttributeModules = R"PERL(use File::Find qw(find);
+use File::Compare qw(compare);
+use Getopt::Std qw(getopts);
+use List::Util qw(first);
+use File::Spec::Functions qw(splitdir);
+)PERL";
+
+const char *const kAttributeWalk = R"PERL(sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
     find({ no_chdir => 1, wanted => sub {
         lstat;
 )PERL";
 
-const char *const kStrictComment = "\n";
+// The strict program needs no module outside Perl's own core and loads only
+// what it uses: start-up counts on small trees.
+const char *const kStrictModules = R"PERL(use Fcntl qw(O_RDONLY O_NOFOLLOW O_NONBLOCK SEEK_SET);
+use POSIX ();
+)PERL";
 
-// Content grouping of one size class: files that share the digest of their
-// first and last blocks, then of their whole content, are confirmed equal
-// with compare(); each group is its first file in walk order and every later
-// file equal to it, sorted.
-const char *const kStrictBody = R"PERL((-f _) && (not -l _) && push @{$files{-s _}}, $_;
-    } }, @dirs);
+// The walk and the content grouping. The walk reads each folder once, follows
+// no link, and does not enter a folder whose own path is skipped: nothing
+// below it could take part. Within a size class each group is the first file
+// in walk order and every later file equal to it, sorted. Files are compared
+// byte by byte; check sums of their ends, then digests of their whole content,
+// only decide which files are worth comparing.
+const char *const kStrictBody = R"PERL(
+sub find_duplicated_files (&@) {
+    my ($code, @dirs) = @_;
+    my %files;
+    for my $top (@dirs) {
+        my $dir = $top;
+        $dir =~ s{/\z}{} unless $dir eq '/';
+        next unless lstat($dir) && -d _;
+        next if grep { /$skip/ } split m{/}, mac_path($dir);
+        my @stack = ($dir);
+        while (defined($dir = pop @stack)) {
+            my $dh;
+            unless (opendir($dh, $dir)) {
+                warn "Can't opendir($dir): $!\n";
+                next;
+            }
+            my @names = readdir $dh;
+            closedir $dh;
+            my $prefix = $dir eq '/' ? '/' : "$dir/";
+            for my $name (@names) {
+                next if $name eq '.' || $name eq '..' || $name =~ $skip;
+                my $path = $prefix . $name;
+                lstat $path or next;
+                if (-d _) {
+                    push @stack, $path;
+                } elsif (-f _) {
+                    my $size = -s _ || 0;
+                    push @{$files{$size}}, $path if $size >= $minimum;
+                }
+            }
+        }
+    }
     for my $size (sort { $a <=> $b } keys %files) {
         my $list = $files{$size};
         next if @$list < 2;
@@ -69,43 +95,119 @@ const char *const kStrictBody = R"PERL((-f _) && (not -l _) && push @{$files{-s 
     }
 }
 
-sub head_digest {
+# Files are opened without following a link, without blocking on anything
+# that is not a file, and without touching their access time where allowed.
+# No read goes more than one byte past the size the walk saw: that byte
+# tells a file that has grown since.
+my $flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
+my $noatime = eval { Fcntl::O_NOATIME() } || 0;
+my $BLOCK = 4096;
+my $PIECE = 1 << 20;
+my $TAIL_FROM = 1 << 16;
+
+# A file descriptor, or undef.
+sub open_fd {
     my ($path) = @_;
-    my $fh = open_file($path) or return;
-    my $head = '';
-    sysread($fh, $head, 4096);
-    close $fh;
-    return Digest::SHA::sha1($head);
+    my $fd = POSIX::open($path, $flags | $noatime);
+    $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == POSIX::EPERM();
+    return $fd;
+}
+
+# Up to $want bytes, fewer only at the end of the file; undef on an error.
+sub read_fd {
+    my ($fd, $want) = @_;
+    my $buf = '';
+    my $n = POSIX::read($fd, $buf, $want);
+    while (defined $n && $n > 0 && length $buf < $want) {
+        my $piece = '';
+        $n = POSIX::read($fd, $piece, $want - length $buf);
+        $buf .= $piece;
+    }
+    return defined $n ? $buf : undef;
+}
+
+# The paths whose first block, and last one where the files are large, have
+# the same check sum as another path's, in runs of equal sums. The sums are
+# of the 32-bit words at two offsets, so that moved words count: equal bytes
+# give equal sums, equal sums prove nothing.
+sub ends_buckets {
+    my ($size, @paths) = @_;
+    my $head = $size < $BLOCK ? $size : $BLOCK;
+    my (%by, @order);
+    for my $p (@paths) {
+        my $fd = open_fd($p);
+        next unless defined $fd;
+        my $ends = read_fd($fd, $head);
+        if (defined $ends && $size >= $TAIL_FROM) {
+            my $tail = defined POSIX::lseek($fd, $size - $BLOCK, SEEK_SET) ? read_fd($fd, $BLOCK) : undef;
+            $ends = defined $tail ? $ends . $tail : undef;
+        }
+        POSIX::close($fd);
+        next unless defined $ends;
+        my $k = unpack('%32N*', $ends) . ',' . unpack('%32N*', substr($ends, 1));
+        push @order, $k unless $by{$k};
+        push @{$by{$k}}, $p;
+    }
+    return grep { @$_ > 1 } map { $by{$_} } @order;
 }
 
 sub full_digest {
-    my ($path) = @_;
-    my $fh = open_file($path) or return;
-    my $sha = Digest::SHA->new(1);
-    my $ok = eval { $sha->addfile($fh); 1 };
-    close $fh;
-    return $ok ? $sha->digest : undef;
+    my ($path, $size) = @_;
+    require Digest::MD5;
+    my $fd = open_fd($path);
+    return unless defined $fd;
+    my $md5 = Digest::MD5->new;
+    my $left = $size + 1;
+    while ($left > 0) {
+        my $buf = read_fd($fd, $left < $PIECE ? $left : $PIECE);
+        unless (defined $buf) {
+            POSIX::close($fd);
+            return;
+        }
+        last unless length $buf;
+        $md5->add($buf);
+        $left -= length $buf;
+    }
+    POSIX::close($fd);
+    return $md5->digest;
 }
 
-sub same_content {
-    my ($a, $b) = @_;
-    my $fa = open_file($a) or return -1;
-    my $fb = open_file($b) or return -1;
-    my $r = compare($fa, $fb, 65536);
-    close $fa;
-    close $fb;
-    return $r;
+# Whether both files still hold the same $size bytes, read piece by piece.
+sub same_file {
+    my ($a, $b, $size) = @_;
+    my $fa = open_fd($a);
+    return 0 unless defined $fa;
+    my $fb = open_fd($b);
+    unless (defined $fb) {
+        POSIX::close($fa);
+        return 0;
+    }
+    my ($read, $same, $end) = (0, 1, 0);
+    until ($end || !$same) {
+        my $want = $size + 1 - $read;
+        $want = $PIECE if $want > $PIECE;
+        my $x = read_fd($fa, $want);
+        my $y = read_fd($fb, $want);
+        $same = defined $x && defined $y && $x eq $y;
+        last unless $same;
+        $read += length $x;
+        $end = length $x < $want;
+        $same = 0 if $read > $size;
+    }
+    POSIX::close($fa);
+    POSIX::close($fb);
+    return $same && $read == $size;
 }
 
-# Each path and every later path equal to it, as long as two are left.
+# Each path and every later path equal to it, sorted, as long as two are left.
 sub confirmed {
-    my @rest = @_;
+    my ($equal, @rest) = @_;
     my @groups;
     while (@rest > 1) {
         my $first = shift @rest;
         my (@same, @other);
         for my $p (@rest) {
-            if (same_content($first, $p) == 0) { push @same, $p } else { push @other, $p }
+            if ($equal->($first, $p)) { push @same, $p } else { push @other, $p }
         }
         push @groups, [sort ($first, @same)] if @same;
         @rest = @other;
@@ -113,28 +215,30 @@ sub confirmed {
     return @groups;
 }
 
+# The paths that share a key with another path, in runs of equal keys.
 sub buckets {
-    my ($digest, @paths) = @_;
+    my ($key, @paths) = @_;
     my (%by, @order);
     for my $p (@paths) {
-        my $d = $digest->($p);
-        next unless defined $d;
-        push @order, $d unless $by{$d};
-        push @{$by{$d}}, $p;
+        my $k = $key->($p);
+        next unless defined $k;
+        push @order, $k unless $by{$k};
+        push @{$by{$k}}, $p;
     }
     return grep { @$_ > 1 } map { $by{$_} } @order;
 }
 
-# Two files are compared at once; more are sorted by their first block and,
-# where that is not the whole file, by a digest of their content, so that a
-# comparison is only made between files that are very likely equal.
+# Two files are compared at once. More are sorted by the sums of their ends,
+# then, where more than two share those, by a digest of their whole content,
+# so that a comparison is only made between files that are very likely equal.
 sub content_groups {
     my ($size, @paths) = @_;
-    return confirmed(@paths) if @paths == 2;
+    my $same = sub { same_file(@_, $size) };
+    return confirmed($same, @paths) if @paths == 2;
     my @groups;
-    for my $head (buckets(\&head_digest, @paths)) {
-        my @whole = ($size > 4096 && @$head > 2) ? buckets(\&full_digest, @$head) : ($head);
-        push @groups, confirmed(@$_) for @whole;
+    for my $ends (ends_buckets($size, @paths)) {
+        my @whole = @$ends > 2 ? buckets(sub { full_digest($_[0], $size) }, @$ends) : ($ends);
+        push @groups, confirmed($same, @$_) for @whole;
     }
     return @groups;
 }
@@ -159,9 +263,22 @@ const char *const kMain = R"PERL(
 }
 )PERL";
 
-QByteArray skipLine(const char *pattern, bool tabbed)
+// The skip tests of a variant in their order: a path is left out when one of
+// its components matches a pattern. The Trash tests and, on the boot volume,
+// the Volumes test come last.
+QList<const char *> SkipPatterns(const Variant &variant)
 {
-    return QByteArray(tabbed ? "\t     " : "             ") + "return if first {/" + pattern + "/} @c;\n";
+    QList<const char *> p;
+    if (!variant.withApps)
+        p << "\\.app\\z" << "System" << "Applications" << "bin" << "usr";
+    else if (variant.grouping == Grouping::Content)
+        p << "System" << "Library" << "bin" << "usr";
+    else
+        p << "System" << "bin" << "usr";
+    p << ".Trashes" << ".Trash";
+    if (variant.bootVolume)
+        p << "Volumes";
+    return p;
 }
 
 } // namespace
@@ -182,41 +299,34 @@ Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolum
 
 QByteArray Script(const Variant &variant, qint64 minimumSize)
 {
-    const bool strict = variant.grouping == Grouping::Content;
-    QByteArray s = kHead;
-    if (strict)
-        s.replace("#!/usr/bin/perl\n", "#!/usr/bin/perl\n\n# Find and list duplicted files from one or more paths\n\n");
-    if (strict)
-        s += kStrictComment;
-    // Pieces 1 to 3: the size test with the minimum, then the skip block.
-    s += "        return if ((-s _) < ";
-    s += QByteArray::number(qMax<qint64>(0, minimumSize));
-    s += ");\n";
-    s += "        my @c = splitdir(mac_path($_));\n";
-    if (!variant.withApps) {
-        s += skipLine("\\.app\\z", false);
-        s += skipLine("System", false);
-        s += skipLine("Applications", false);
-        s += skipLine("bin", false);
-        s += skipLine("usr", false);
-    } else if (strict) {
-        s += "      \n";
-        s += skipLine("System", true);
-        s += skipLine("Library", true);
-        s += skipLine("bin", true);
-        s += skipLine("usr", true);
-    } else {
-        s += skipLine("System", false);
-        s += skipLine("bin", false);
-        s += skipLine("usr", false);
+    const QByteArray minimum = QByteArray::number(qMax<qint64>(0, minimumSize));
+    const QList<const char *> skips = SkipPatterns(variant);
+    if (variant.grouping == Grouping::Content) {
+        // The skip tests as one pattern that a path component matches.
+        QByteArray skip;
+        for (const char *pattern : skips)
+            skip += (skip.isEmpty() ? "(?:" : "|(?:") + QByteArray(pattern) + ")";
+        QByteArray s = QByteArray(kInterpreter) + kStrictComment + kPragmas + kStrictModules + kArguments;
+        s += "# The smallest size that takes part, and a path component that leaves\n"
+             "# its path out.\n";
+        s += "my $minimum = " + minimum + ";\n";
+        s += "my $skip = qr/" + skip + "/;\n";
+        s += kStrictBody;
+        s += kMain;
+        return s;
     }
+    // Pieces 1 to 3: the size test with the minimum, then the skip block.
+    QByteArray s = QByteArray(kInterpreter) + kPragmas + kAttributeModules + kArguments + kAttributeWalk;
+    s += "        return if ((-s _) < " + minimum + ");\n";
+    s += "        my @c = splitdir(mac_path($_));\n";
+    const int trash = skips.size() - (variant.bootVolume ? 3 : 2);
+    for (int i = 0; i < trash; ++i)
+        s += QByteArray("             return if first {/") + skips[i] + "/} @c;\n";
     s += "\n            ";
     // Pieces 4 to 6, then the body.
-    s += "return if first {/.Trashes/} @c;";
-    s += "return if first {/.Trash/} @c;";
-    if (variant.bootVolume)
-        s += "return if first {/Volumes/} @c;";
-    s += strict ? kStrictBody : kAttributeBody;
+    for (int i = trash; i < skips.size(); ++i)
+        s += QByteArray("return if first {/") + skips[i] + "/} @c;";
+    s += kAttributeBody;
     s += kMain;
     return s;
 }

@@ -166,6 +166,57 @@ private slots:
         QCOMPARE(strict, Groups({{"a/same", "m/same", "z/same"}}));
     }
 
+    void strictGroupsOnlyEqualBytes_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("contents");
+        QTest::addColumn<QStringList>("expected");
+        // Two 4-byte aligned parts that begin and end alike: swapped, they
+        // keep every check sum of the file but not its bytes.
+        const QByteArray p = QByteArray(4, '\0') + QByteArray(600, 'p') + QByteArray(4, '\0');
+        const QByteArray q = QByteArray(4, '\0') + QByteArray(300, 'q') + QByteArray(300, 'r') + QByteArray(4, '\0');
+        QByteArray ends(200 * 1024, 'e');
+        QByteArray middle = ends;
+        middle[100 * 1024] = 'M';
+        QByteArray big(2600 * 1024, 'b');
+        QByteArray bigEnd = big;
+        bigEnd[bigEnd.size() - 1] = 'E';
+        QTest::newRow("moved parts, with a copy") << QList<QByteArray>{p + q, q + p, p + q} << QStringList{"0|2"};
+        QTest::newRow("moved parts, two of three") << QList<QByteArray>{p + q, q + p, QByteArray(p.size() * 2, 'z')}
+                                                   << QStringList();
+        QTest::newRow("equal ends, other middle") << QList<QByteArray>{ends, middle, ends, middle, QByteArray(ends.size(), 'x')}
+                                                  << QStringList{"0|2", "1|3"};
+        QTest::newRow("larger than one read, last byte differs") << QList<QByteArray>{big, bigEnd, big, big}
+                                                                 << QStringList{"0|2|3"};
+    }
+
+    void strictGroupsOnlyEqualBytes()
+    {
+        QFETCH(QList<QByteArray>, contents);
+        QFETCH(QStringList, expected);
+        QTemporaryDir tmp;
+        const QString u = tmp.path() + QStringLiteral("/Users/");
+        for (int i = 0; i < contents.size(); ++i) {
+            // Spread over folders, one of them unreadable to others, the walk goes on past it.
+            QDir().mkpath(u + QStringLiteral("d%1").arg(i % 2));
+            QFile f(u + QStringLiteral("d%1/%2").arg(i % 2).arg(i));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(contents[i]), qint64(contents[i].size()));
+        }
+        QDir().mkpath(u + "closed");
+        QFile::setPermissions(u + "closed", QFileDevice::Permissions());
+        const Groups found = runFinder({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, u);
+        QFile::setPermissions(u + "closed", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Groups want;
+        for (const QString &g : expected) {
+            QStringList names;
+            for (const QString &i : g.split('|'))
+                names << QStringLiteral("d%1/%2").arg(i.toInt() % 2).arg(i);
+            names.sort();
+            want.insert(names);
+        }
+        QCOMPARE(found, want);
+    }
+
     void readingGrowingOutputTakesOnlyWholeGroups()
     {
         QTemporaryDir tmp;
