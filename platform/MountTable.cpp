@@ -41,6 +41,7 @@ QList<MountEntry> parseMountTable(const QByteArray &text)
         MountEntry e;
         e.devNumber = QString::fromLatin1(parts.at(2));
         e.mountPoint = unescapeField(parts.at(4));
+        e.options = QString::fromUtf8(parts.at(5)).split(QLatin1Char(','));
         e.fsType = QString::fromUtf8(unescapeField(parts.at(dash + 1)));
         e.source = QString::fromUtf8(unescapeField(parts.at(dash + 2)));
         if (e.mountPoint.startsWith('/'))

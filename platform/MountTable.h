@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vex {
 
@@ -12,6 +13,7 @@ struct MountEntry {
     QString fsType;
     QString source;         ///< the device or other source
     QString devNumber;      ///< "major:minor"
+    QStringList options;    ///< the per-mount options (ro, nodev, ...)
 };
 
 /// Every mount of the table in $VEXILON_MOUNTINFO (tests) or

@@ -2,25 +2,28 @@
 // system, "<device> on <mount point> (<type>, <options>)", from the mount
 // table of this process. Devices of mapped disks get their disk names, Linux
 // file-system types the macOS type the volume list reads.
+#include "platform/MountTable.h"
 #include "platform/tools/common/DiskToolCommon.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// Spaces come back (names hold them); any other escape, a line end among
-// them, stays escaped so one mount stays one line.
+// Control characters, a line end among them, are written escaped again so
+// one mount stays one line.
 QString mountField(const QByteArray &raw)
 {
-    QByteArray field = raw;
-    field.replace("\\040", " ");
-    field.replace("\\134", "\\");
+    QByteArray field;
+    for (const char c : raw) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            field += '\\' + QByteArray::number(static_cast<unsigned char>(c), 8).rightJustified(3, '0');
+        else
+            field += c;
+    }
     return QString::fromUtf8(field);
 }
 
@@ -50,39 +53,29 @@ bool journaled(const QString &linuxType)
 
 int main()
 {
-    // A test hands in a mount table of its own.
-    const char *table = std::getenv("VEXILON_MOUNTINFO");
-    QFile f(QFile::decodeName(table && *table ? QByteArray(table) : QByteArray("/proc/self/mountinfo")));
-    if (!f.open(QIODevice::ReadOnly))
+    const QList<vex::MountEntry> table = vex::readMountTable();
+    if (table.isEmpty())
         return 1;
     QHash<QString, QString> diskNames;
     for (const standin::Volume &v : standin::volumes())
         diskNames.insert(QStringLiteral("%1:%2").arg(v.info.major).arg(v.info.minor), v.bsdName);
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        const int dash = parts.indexOf("-");
-        if (parts.size() < 6 || dash < 6 || dash + 2 >= parts.size())
-            continue;
-        const QString point = mountField(parts.at(4));
-        const QString fsType = QString::fromUtf8(parts.at(dash + 1));
-        QString device = mountField(parts.at(dash + 2));
-        const QString disk = diskNames.value(QString::fromUtf8(parts.at(2)));
-        if (!disk.isEmpty())
-            device = QStringLiteral("/dev/") + disk;
-        const QStringList mountOptions = QString::fromUtf8(parts.at(5)).split(QLatin1Char(','));
+    for (const vex::MountEntry &e : table) {
+        const QString disk = diskNames.value(e.devNumber);
+        const QString device = disk.isEmpty() ? mountField(e.source.toUtf8()) : QStringLiteral("/dev/") + disk;
         QStringList options{QStringLiteral("local")};
-        if (mountOptions.contains(QLatin1String("ro")))
+        if (e.options.contains(QLatin1String("ro")))
             options << QStringLiteral("read-only");
-        if (mountOptions.contains(QLatin1String("nodev")))
+        if (e.options.contains(QLatin1String("nodev")))
             options << QStringLiteral("nodev");
-        if (mountOptions.contains(QLatin1String("nosuid")))
+        if (e.options.contains(QLatin1String("nosuid")))
             options << QStringLiteral("nosuid");
-        if (journaled(fsType))
+        if (journaled(e.fsType))
             options << QStringLiteral("journaled");
         if (options.size() < 2)
             options << QStringLiteral("noowners");
         const QString out = QStringLiteral("%1 on %2 (%3, %4)\n")
-                                .arg(device, point, macType(fsType), options.join(QStringLiteral(", ")));
+                                .arg(device, mountField(e.mountPoint), macType(e.fsType),
+                                     options.join(QStringLiteral(", ")));
         std::fputs(out.toUtf8().constData(), stdout);
     }
     return 0;

@@ -2,6 +2,7 @@
 // A user's Trash full of hostile names, volumes with Trash folders, and links
 // from both to folders outside that must survive any emptying.
 #include "platform/Plist.h"
+#include "tests/tasks/TaskFixture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,13 +22,7 @@ inline const QString kUser = QStringLiteral("tester");
 
 inline bool writeBytes(const QByteArray &path, int bytes)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const QByteArray data(bytes, 'x');
-    const bool ok = ::write(fd, data.constData(), size_t(data.size())) == data.size();
-    ::close(fd);
-    return ok;
+    return tasktest::writeBytes(path, QByteArray(bytes, 'x'));
 }
 
 inline QByteArray enc(const QString &path)
