@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,15 +36,19 @@ void grantOwnerAccess(const QString &item)
     vexscan::walkTree(item, [](const QString &path, const QString &, vexscan::ItemType type) {
         if (type != vexscan::ItemType::Folder)
             return;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        const QByteArray spelled = QFile::encodeName(path);
+        const int fd = ::open(spelled.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             return;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        // A folder above swapped for a link since the walk leads elsewhere:
+        // only the folder still at this very path is changed.
+        char real[PATH_MAX];
+        const ssize_t n = ::readlink(self.constData(), real, sizeof real);
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
-            && (st.st_mode & S_IRWXU) != S_IRWXU) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (n > 0 && QByteArray(real, int(n)) == spelled && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)
+            && st.st_uid == ::getuid() && (st.st_mode & S_IRWXU) != S_IRWXU)
             ::chmod(self.constData(), (st.st_mode & 07777) | S_IRWXU);
-        }
         ::close(fd);
     });
 }
