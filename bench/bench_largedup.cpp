@@ -102,13 +102,22 @@ bool makeDuplicateTree(const QString &users, int files)
     return true;
 }
 
-/// Runs the contenders in turn, `runs` rounds, so a change of the machine's
-/// load reaches each alike; the median time of each (-1 when one failed).
+/// Runs the contenders in turn, `runs` rounds after one unmeasured round
+/// that reads the tree into the cache, so a change of the machine's load
+/// reaches each alike; the median time of each (-1 when one failed). Each
+/// round starts with the next contender, and what one wrote is on disk
+/// before the next starts (rmlint syncs as it goes): no contender pays for
+/// another's writes.
 QVector<double> medianInTurn(int runs, const QVector<std::function<bool()>> &fns)
 {
+    ::sync();
+    for (const auto &fn : fns)
+        fn();
     QVector<QVector<double>> times(fns.size());
     for (int i = 0; i < runs; ++i) {
-        for (int f = 0; f < fns.size(); ++f) {
+        for (int k = 0; k < fns.size(); ++k) {
+            const int f = (i + k) % fns.size();
+            ::sync();
             QElapsedTimer t;
             t.start();
             if (!fns[f]())
@@ -214,7 +223,7 @@ int main(int argc, char **argv)
         qputenv("VEXILON_ROOT", QFile::encodeName(root));
         if (!makeDuplicateTree(users, files))
             return 1;
-        const int runs = files > 20000 ? 3 : 5;
+        const int runs = files > 20000 ? 3 : (files > 5000 ? 5 : 9);
         // The finder alone, without the worker around it, to tell the two apart.
         const QString script = base.path() + QStringLiteral("/finder.pl");
         QFile scriptFile(script);

@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace dupscript {
 
 namespace {
@@ -45,10 +49,9 @@ const char *const kAttributeWalk = R"PERL(sub find_duplicated_files (&@) {
 )PERL";
 
 // The strict program needs no module outside Perl's own core and loads only
-// what it uses: start-up counts on small trees.
-const char *const kStrictModules = R"PERL(use Fcntl qw(O_RDONLY O_NOFOLLOW O_NONBLOCK SEEK_SET);
-use POSIX ();
-)PERL";
+// POSIX, for plain descriptors: start-up counts on small trees. The open
+// flags and numbers it needs are this system's own, written in by Script().
+const char *const kStrictModules = "use POSIX ();\n";
 
 // The walk and the content grouping. The walk reads each folder once, follows
 // no link, and does not enter a folder whose own path is skipped: nothing
@@ -95,12 +98,8 @@ sub find_duplicated_files (&@) {
     }
 }
 
-# Files are opened without following a link, without blocking on anything
-# that is not a file, and without touching their access time where allowed.
 # No read goes more than one byte past the size the walk saw: that byte
 # tells a file that has grown since.
-my $flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
-my $noatime = eval { Fcntl::O_NOATIME() } || 0;
 my $BLOCK = 4096;
 my $PIECE = 1 << 20;
 my $TAIL_FROM = 1 << 16;
@@ -109,42 +108,40 @@ my $TAIL_FROM = 1 << 16;
 sub open_fd {
     my ($path) = @_;
     my $fd = POSIX::open($path, $flags | $noatime);
-    $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == POSIX::EPERM();
+    $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == $EPERM;
     return $fd;
 }
 
-# Up to $want bytes, fewer only at the end of the file; undef on an error.
+# Up to $want bytes, undef on an error. A read of a regular file gives less
+# than it was asked for only at its end.
 sub read_fd {
     my ($fd, $want) = @_;
     my $buf = '';
-    my $n = POSIX::read($fd, $buf, $want);
-    while (defined $n && $n > 0 && length $buf < $want) {
-        my $piece = '';
-        $n = POSIX::read($fd, $piece, $want - length $buf);
-        $buf .= $piece;
-    }
-    return defined $n ? $buf : undef;
+    return defined POSIX::read($fd, $buf, $want) ? $buf : undef;
 }
 
 # The paths whose first block, and last one where the files are large, have
 # the same check sum as another path's, in runs of equal sums. The sums are
-# of the 32-bit words at two offsets, so that moved words count: equal bytes
-# give equal sums, equal sums prove nothing.
+# of the 64-bit words at two offsets, so that moved words count: equal bytes
+# give equal sums, equal sums prove nothing. The loop is written out: it
+# runs once for nearly every file of a scan.
 sub ends_buckets {
     my ($size, @paths) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
+    my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
+    my $first = $flags | $noatime;
     my (%by, @order);
     for my $p (@paths) {
-        my $fd = open_fd($p);
+        my $fd = POSIX::open($p, $first);
+        $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
         next unless defined $fd;
-        my $ends = read_fd($fd, $head);
-        if (defined $ends && $size >= $TAIL_FROM) {
-            my $tail = defined POSIX::lseek($fd, $size - $BLOCK, SEEK_SET) ? read_fd($fd, $BLOCK) : undef;
-            $ends = defined $tail ? $ends . $tail : undef;
-        }
+        my ($ends, $last) = ('', '');
+        my $ok = defined POSIX::read($fd, $ends, $head)
+            && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
         POSIX::close($fd);
-        next unless defined $ends;
-        my $k = unpack('%32N*', $ends) . ',' . unpack('%32N*', substr($ends, 1));
+        next unless $ok;
+        $ends .= $last;
+        my $k = unpack('%64Q*', $ends) . ',' . unpack('%64Q*', substr($ends, 3));
         push @order, $k unless $by{$k};
         push @{$by{$k}}, $p;
     }
@@ -281,6 +278,25 @@ QList<const char *> SkipPatterns(const Variant &variant)
     return p;
 }
 
+/// The open flags, the error number and the seek mode the strict program
+/// needs, as this system defines them: written in, they spare it loading
+/// Fcntl at every start.
+QByteArray OpenNumbers()
+{
+#ifdef O_NOATIME
+    const int noatime = O_NOATIME;
+#else
+    const int noatime = 0;
+#endif
+    QByteArray s = "\n# Files are opened without following a link, without blocking on anything\n"
+                   "# that is not a file, and without touching their access time where allowed.\n";
+    s += "my $flags = " + QByteArray::number(O_RDONLY | O_NOFOLLOW | O_NONBLOCK) + ";\n";
+    s += "my $noatime = " + QByteArray::number(noatime) + ";\n";
+    s += "my $EPERM = " + QByteArray::number(EPERM) + ";\n";
+    s += "my $SEEK_SET = " + QByteArray::number(SEEK_SET) + ";\n";
+    return s;
+}
+
 } // namespace
 
 QByteArray GroupEnd()
@@ -311,6 +327,7 @@ QByteArray Script(const Variant &variant, qint64 minimumSize)
              "# its path out.\n";
         s += "my $minimum = " + minimum + ";\n";
         s += "my $skip = qr/" + skip + "/;\n";
+        s += OpenNumbers();
         s += kStrictBody;
         s += kMain;
         return s;
