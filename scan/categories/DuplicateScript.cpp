@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <cerrno>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -91,10 +92,9 @@ sub find_duplicated_files (&@) {
             }
         }
     }
-    for my $size (sort { $a <=> $b } keys %files) {
-        my $list = $files{$size};
-        next if @$list < 2;
-        $code->(@$_) for content_groups($size, @$list);
+    my @sizes = grep { @{$files{$_}} > 1 } keys %files;
+    for my $size (sort { $a <=> $b } groups_in_workers(\%files, $code, @sizes)) {
+        $code->(@$_) for content_groups($size, @{$files{$size}});
     }
 }
 
@@ -239,6 +239,108 @@ sub content_groups {
     }
     return @groups;
 }
+
+# Where there is much to read, the size classes are shared out to worker
+# processes (one for every so many files: starting one costs as much as
+# reading a few thousand files alone), the largest class first, each to the
+# one with the fewest files so far.
+# A worker sends the groups of each of its classes back as one line of their
+# positions in the class; only this process prints, as the lines come. What
+# a worker has not reported when it ends, or reported in a form that does
+# not fit its class, is left to this process: the sizes to group here are
+# returned.
+sub groups_in_workers {
+    my ($files, $code, @sizes) = @_;
+    my $count = 0;
+    $count += @{$files->{$_}} for @sizes;
+    my $workers = int($count / $FILES_PER_WORKER);
+    $workers = $WORKERS if $workers > $WORKERS;
+    return @sizes if $workers < 2;
+    my @load = (0) x $workers;
+    my @share = map { [] } @load;
+    for my $size (sort { @{$files->{$b}} <=> @{$files->{$a}} || $a <=> $b } @sizes) {
+        my $least = 0;
+        for my $i (1 .. $#load) {
+            $least = $i if $load[$i] < $load[$least];
+        }
+        push @{$share[$least]}, $size;
+        $load[$least] += @{$files->{$size}};
+    }
+    my $parent = $$;
+    my (%running, @here);
+    for my $mine (@share) {
+        next unless @$mine;
+        my ($from, $to, $pid);
+        $pid = fork if pipe($from, $to);
+        unless (defined $pid) {
+            close $_ for grep { defined } $from, $to;
+            push @here, @$mine;
+            next;
+        }
+        if ($pid == 0) {
+            close $from;
+            for my $size (@$mine) {
+                POSIX::_exit(1) if getppid() != $parent;
+                my $list = $files->{$size};
+                my %at;
+                @at{@$list} = 0 .. $#$list;
+                my $line = "$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @$list)) . "\n";
+                while (length $line) {
+                    my $n = syswrite($to, $line);
+                    POSIX::_exit(1) unless $n;
+                    substr($line, 0, $n, '');
+                }
+            }
+            POSIX::_exit(0);
+        }
+        close $to;
+        $running{fileno $from} = { pid => $pid, from => $from, buf => '', left => { map { $_ => 1 } @$mine } };
+    }
+    while (%running) {
+        my $wanted = '';
+        vec($wanted, $_, 1) = 1 for keys %running;
+        my $ready = $wanted;
+        if (select($ready, undef, undef, undef) < 0) {
+            next if $! == $EINTR;
+            $ready = $wanted;
+        }
+        for my $fd (keys %running) {
+            next unless vec($ready, $fd, 1);
+            my $w = $running{$fd};
+            if (sysread($w->{from}, $w->{buf}, 65536, length $w->{buf})) {
+                while ((my $end = index($w->{buf}, "\n")) >= 0) {
+                    my $line = substr($w->{buf}, 0, $end + 1, '');
+                    chop $line;
+                    take_worker_line($files, $code, $w->{left}, $line);
+                }
+                next;
+            }
+            close $w->{from};
+            waitpid($w->{pid}, 0);
+            push @here, keys %{$w->{left}};
+            delete $running{$fd};
+        }
+    }
+    return @here;
+}
+
+# One line of a worker: a size it was given and not yet reported, then
+# groups of at least two distinct positions in that class.
+sub take_worker_line {
+    my ($files, $code, $left, $line) = @_;
+    my ($size, $groups) = $line =~ /\A(\d+):((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    return unless $left->{$size};
+    my $list = $files->{$size};
+    my @found;
+    for my $group (split /;/, $groups) {
+        my @at = split /,/, $group;
+        my %seen;
+        return if grep { $_ > $#$list || $seen{$_}++ } @at;
+        push @found, [@$list[@at]];
+    }
+    delete $left->{$size};
+    $code->(@$_) for @found;
+}
 )PERL";
 
 const char *const kAttributeBody = R"PERL((-f _) && (not -l _) && push @{$files{join $;, map { defined $_ ? $_ : '' }
@@ -278,9 +380,9 @@ QList<const char *> SkipPatterns(const Variant &variant)
     return p;
 }
 
-/// The open flags, the error number and the seek mode the strict program
+/// The open flags, the error numbers and the seek mode the strict program
 /// needs, as this system defines them: written in, they spare it loading
-/// Fcntl at every start.
+/// Fcntl and Errno at every start.
 QByteArray OpenNumbers()
 {
 #ifdef O_NOATIME
@@ -293,6 +395,7 @@ QByteArray OpenNumbers()
     s += "my $flags = " + QByteArray::number(O_RDONLY | O_NOFOLLOW | O_NONBLOCK) + ";\n";
     s += "my $noatime = " + QByteArray::number(noatime) + ";\n";
     s += "my $EPERM = " + QByteArray::number(EPERM) + ";\n";
+    s += "my $EINTR = " + QByteArray::number(EINTR) + ";\n";
     s += "my $SEEK_SET = " + QByteArray::number(SEEK_SET) + ";\n";
     return s;
 }
@@ -313,7 +416,12 @@ Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolum
     return v;
 }
 
-QByteArray Script(const Variant &variant, qint64 minimumSize)
+int DefaultWorkers()
+{
+    return int(qBound(1u, std::thread::hardware_concurrency(), 4u));
+}
+
+QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
 {
     const QByteArray minimum = QByteArray::number(qMax<qint64>(0, minimumSize));
     const QList<const char *> skips = SkipPatterns(variant);
@@ -328,6 +436,10 @@ QByteArray Script(const Variant &variant, qint64 minimumSize)
         s += "my $minimum = " + minimum + ";\n";
         s += "my $skip = qr/" + skip + "/;\n";
         s += OpenNumbers();
+        s += "\n# Worker processes that share out the reading at the most, and the files\n"
+             "# that make one worth starting.\n";
+        s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
+        s += "my $FILES_PER_WORKER = 5000;\n";
         s += kStrictBody;
         s += kMain;
         return s;

@@ -19,8 +19,14 @@ struct Variant
 };
 
 /// The program text; `minimumSize` is the smallest size in bytes that takes
-/// part (written as decimal digits, the only value in the text).
-QByteArray Script(const Variant &variant, qint64 minimumSize);
+/// part (written as decimal digits). The strict program shares the reading
+/// of large searches out to `workers` processes (DefaultWorkers() when not
+/// positive; 1 reads everything in one process).
+QByteArray Script(const Variant &variant, qint64 minimumSize, int workers = 0);
+
+/// The worker processes a strict search uses on this machine: one per
+/// processor, at most four.
+int DefaultWorkers();
 
 /// The variant the scan type and the application setting choose: "1" is the
 /// quick mode, any other text the strict one.

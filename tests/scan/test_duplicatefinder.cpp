@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scantest;
 
@@ -36,14 +38,14 @@ void put(const QString &path, int bytes, char fill)
 
 /// Runs the finder on `dirs`; every group as paths relative to `base`.
 Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
-                 const QString &base, bool sortGroups = true)
+                 const QString &base, bool sortGroups = true, int workers = 0)
 {
     const QString script = vex::scratchFile(QStringLiteral("finder-test.pl"));
     QFile f(script);
     f.remove();
     if (!f.open(QIODevice::WriteOnly))
         return {};
-    f.write(dupscript::Script(v, minimum));
+    f.write(dupscript::Script(v, minimum, workers));
     f.close();
     const vex::RunResult r = vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
     Groups groups;
@@ -215,6 +217,40 @@ private slots:
             want.insert(names);
         }
         QCOMPARE(found, want);
+    }
+
+    void workersFindTheSameGroupsAsOneProcess()
+    {
+        // 10,200 files: 100 size classes of 102 files, in each the files
+        // whose numbers leave the same rest by 17 are equal. Enough to share
+        // the reading out; names that would break a line or list format.
+        QTemporaryDir tmp;
+        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`"};
+        for (int size = 1; size <= 100; ++size) {
+            const QByteArray folder = u + "s" + QByteArray::number(size) + "/";
+            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            for (int i = 0; i < 102; ++i) {
+                const QByteArray name = size == 7 && i % 17 == 3 ? odd[i / 17] : QByteArray::number(i);
+                const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                QVERIFY(fd >= 0);
+                const QByteArray data(size, char('a' + i % 17));
+                QCOMPARE(::write(fd, data.constData(), size_t(size)), ssize_t(size));
+                ::close(fd);
+            }
+        }
+        const QString users = QFile::decodeName(u);
+        const dupscript::Variant strict{dupscript::Grouping::Content, true, false};
+        const Groups alone = runFinder(strict, 1, QString(), {users}, users, true, 1);
+        const Groups shared = runFinder(strict, 1, QString(), {users}, users, true, 4);
+        QCOMPARE(alone.size(), 100 * 17);
+        QCOMPARE(shared, alone);
+        QStringList hostile;
+        for (const QByteArray &n : odd)
+            hostile << QFile::decodeName("s7/" + n);
+        hostile.sort();
+        QVERIFY(shared.contains(hostile));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
     }
 
     void readingGrowingOutputTakesOnlyWholeGroups()
