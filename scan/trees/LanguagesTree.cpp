@@ -49,9 +49,13 @@ QTreeWidgetItem *groupLookRow(QTreeWidgetItem *item, const QString &text)
     return item;
 }
 
-QString languageFilesTitle()
+const char *const kLanguageFiles = QT_TRANSLATE_NOOP("QWidget", "Language Files");
+
+/// Names the root row "Language Files", also after a change of language.
+void setLanguageFilesTitle(QTreeWidgetItem *root)
 {
-    return QCoreApplication::translate("QWidget", "Language Files");
+    root->setText(ColName, QCoreApplication::translate("QWidget", kLanguageFiles));
+    KeepTitleSource(root, kLanguageFiles, "QWidget");
 }
 
 /// The root row's title and expansion follow the entry rows of a build:
@@ -60,7 +64,7 @@ void noteEntryRow(QTreeWidgetItem *root, int &entries)
 {
     if (entries == 0) {
         root->setExpanded(false);
-        root->setText(ColName, languageFilesTitle());
+        setLanguageFilesTitle(root);
     } else if (entries == 1) {
         root->setExpanded(true);
     }
@@ -243,6 +247,7 @@ void BuildLanguagesTree(QScan &w)
 
     QTreeWidgetItem *root = groupLookRow(new QTreeWidgetItem(tree),
                                          QCoreApplication::translate("QWidget", "Langauges Files"));
+    KeepTitleSource(root, "Langauges Files", "QWidget");
     tree->setIconSize(QSize(22, 22));
     nTotalLangItemCount = 0;
     QString style;
@@ -256,7 +261,7 @@ void BuildLanguagesTree(QScan &w)
         delete root;
         return;
     }
-    root->setText(ColName, languageFilesTitle());
+    setLanguageFilesTitle(root);
     SetCheck(root, Qt::Checked);
     root->setText(ColSizeText, SizeText(total));
     root->setFont(ColSizeText, rowFont());

@@ -35,6 +35,7 @@ QTreeWidgetItem *makeRoot(QTreeWidget *tree, const char *title)
         ResultRow::MakeGroupRow(tree, QCoreApplication::translate("QScan", title), 0, 0);
     root->setText(ResultRow::ColRowId, QString());
     root->setText(ResultRow::ColParentId, QString());
+    ResultRow::KeepTitleSource(root, title);
     return root;
 }
 

@@ -55,6 +55,7 @@ public:
         : m_f(f), m_kind(kind), m_rowId(rowId), m_treeBytes(treeBytes)
     {
         row = f.startGroup(tr(title), rowId, kind.rootCode);
+        ResultRow::KeepTitleSource(row, title, "QWidget");
     }
 
     /// Adds one finding's row and keeps every total in step with it; `count`

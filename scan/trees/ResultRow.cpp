@@ -201,12 +201,15 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
 
 namespace {
 const int kTitleSourceRole = Qt::UserRole + 41;
+const int kTitleContextRole = Qt::UserRole + 42;
 }
 
-void KeepTitleSource(QTreeWidgetItem *group, const char *source)
+void KeepTitleSource(QTreeWidgetItem *group, const char *source, const char *context)
 {
-    if (group && source)
+    if (group && source && context) {
         group->setData(ColName, kTitleSourceRole, QByteArray(source));
+        group->setData(ColName, kTitleContextRole, QByteArray(context));
+    }
 }
 
 void RetranslateGroupTitles(QTreeWidget *tree)
@@ -214,8 +217,9 @@ void RetranslateGroupTitles(QTreeWidget *tree)
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *group = tree->topLevelItem(i);
         const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        const QByteArray context = group->data(ColName, kTitleContextRole).toByteArray();
         if (!source.isEmpty())
-            group->setText(ColName, QCoreApplication::translate("QScan", source.constData()));
+            group->setText(ColName, QCoreApplication::translate(context.constData(), source.constData()));
     }
 }
 

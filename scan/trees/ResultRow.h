@@ -78,9 +78,9 @@ void SetUpResultTree(QTreeWidget *tree);
 /// A top-level group row: title, row id, parent row id (the root code),
 /// checked, look of a group row. The title is translated by the caller.
 QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong rowId, ulong parentId);
-/// Remembers the untranslated title of a group row (context "QScan"), so a
-/// change of the interface language can name the group again.
-void KeepTitleSource(QTreeWidgetItem *group, const char *source);
+/// Remembers the untranslated title of a group row and its translation
+/// context, so a change of the interface language can name the group again.
+void KeepTitleSource(QTreeWidgetItem *group, const char *source, const char *context = "QScan");
 /// Names every group row with a remembered title in the interface language.
 void RetranslateGroupTitles(QTreeWidget *tree);
 

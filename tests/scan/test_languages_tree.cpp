@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace scantest;
@@ -158,6 +159,16 @@ private slots:
         QCOMPARE(root->child(1)->child(0)->text(ColSizeBytes), QString("30"));
         QCOMPARE(llCSSize, 200LL);
         QCOMPARE(nTotalLangItemCount, 6u);
+
+        // The root's title follows a change of the interface language.
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR) + "/DE/LANG_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(scan, &change);
+        const QString title = root->text(ColName);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(title, QStringLiteral("Sprachdateien"));
     }
 
     void groupedByApplication_data()

@@ -5,6 +5,7 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanTestSupport.h"
 
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -101,6 +102,38 @@ private slots:
         QCOMPARE(llCSSizeLarge, 5700ll);
         QVERIFY(!bIsLargeProcessing);
         QVERIFY(f.home.done.contains(ScanCategory::LargeFiles));
+    }
+
+    void rootTitlesFollowALanguageChange()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        QTemporaryDir dir;
+        addLarge(file(dir, "movie.mp4", 1000), 1000);
+        addDup(file(dir, "a/one", 1000), 1000, true);
+        addDup(file(dir, "b/one", 1000), 1000, false);
+        QMetaObject::invokeMethod(scan, "OnCreateRootTree");
+        QMetaObject::invokeMethod(scan, "CreateLargeFileTree");
+        QMetaObject::invokeMethod(scan, "LargeFileProcessFinish", Q_ARG(unsigned int, 4444444));
+        QMetaObject::invokeMethod(scan, "DuplicateRoot");
+        QMetaObject::invokeMethod(scan, "DuplicateTree");
+        QMetaObject::invokeMethod(scan, "DuplicateFileProcessFinish");
+        QTreeWidgetItem *large = scan->treeWidget11->topLevelItem(0);
+        QTreeWidgetItem *dup = scan->treeWidgetDuplicate->topLevelItem(0);
+        QVERIFY(large && dup);
+        QCOMPARE(large->text(ColName), QStringLiteral("Large Files"));
+
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR) + "/DE/LANG_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(scan, &change);
+        const QString largeTitle = large->text(ColName), dupTitle = dup->text(ColName);
+        const QString setTitle = dup->child(0)->text(ColName);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(largeTitle, QStringLiteral("Große Dateien"));
+        QCOMPARE(dupTitle, QStringLiteral("Doppelte Dateien"));
+        QCOMPARE(setTitle, QStringLiteral("one")); // a set is named by its file, in no language
     }
 
     void largeRootWithoutRowsIsRemoved()

@@ -9,6 +9,7 @@
 #include "windows/home/HomeGlobals.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -145,6 +146,16 @@ private slots:
         QCOMPARE(startup->child(0)->text(ColCountText), QString("0   ")); // its path is gone
         QCOMPARE(tree->topLevelItem(4)->childCount(), 1);
         QCOMPARE(llCSSizeTrashLeftOver, 1536 + 156 + linkSize(root.path() + "/gone") + 2048 + 9 + 11 + 17);
+
+        // The group titles follow a change of the interface language.
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR) + "/DE/LANG_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(scan, &change);
+        const QStringList german3 = titles(tree).mid(0, 3);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(german3, QStringList({"Papierkörbe", "Widget-Reste", "Defekte Einstellungen"}));
     }
 
     void trashOfEmptyFilesKeepsItsIds()
