@@ -10,8 +10,13 @@
 #include "tasks/TaskGlobals.h"
 #include "tests/support/TestSupport.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +32,26 @@ class SilentWorker : public QTrashEmptyThread
 {
 protected:
     void run() override {}
+};
+
+// Runs a program as the unprivileged user `uid` (as ourselves when that is
+// who we are); it never runs as root by mistake.
+class AsUser : public QProcess
+{
+public:
+    explicit AsUser(uid_t uid) : m_uid(uid) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_uid == ::geteuid())
+            return;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(m_uid)) != 0 || ::setuid(m_uid) != 0)
+            ::_exit(99);
+    }
+
+private:
+    uid_t m_uid;
 };
 
 QList<QByteArray> names(std::initializer_list<const char *> list)
@@ -121,6 +146,56 @@ private slots:
         m_FileIgnoreFileList.insert(item, QStringLiteral("Ignore"));
         QCOMPARE(QTrashEmptyThread::IsIgnoreFile(name), ignored);
         m_FileIgnoreFileList.clear();
+    }
+
+    void ownerGetsAccessOnlyToTheFoldersInItsTrash()
+    {
+        // Folders in the Trash that their owner may not change keep their
+        // contents until the owner is given access to them; a folder that a
+        // Trash entry links to is never touched. Run as a user without
+        // privileges (root may change any folder anyway).
+        const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        vextest::ScopedRoot root;
+        QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+        const QString trash = root.path() + "/Users/owner/.Trash";
+        const QString keep = base.path() + "/outside/keep";
+        for (const char *f : {"/ro/a", "/ro/sub/b", "/ro/sub/deeper/c", "/plain.txt"})
+            root.writeFile("/Users/owner/.Trash" + QLatin1String(f), QByteArray(10, 'x'));
+        QVERIFY(QDir().mkpath(keep));
+        QVERIFY(trashfixture::writeBytes(trashfixture::enc(keep + "/f"), 10));
+        QVERIFY(QFile::link(keep, trash + "/link"));
+        QVERIFY(QFile::link(keep, trash + "/ro/sub/inner link"));
+        const QString helper = base.path() + "/trash_as_user";
+        QVERIFY(QFile::copy(QStringLiteral(TRASH_AS_USER), helper));
+        QVERIFY(QFile::setPermissions(helper, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        if (user != ::geteuid()) {
+            for (const QString &top : {root.path() + "/Users", base.path() + "/outside"}) {
+                QVERIFY(::lchown(QFile::encodeName(top).constData(), user, gid_t(user)) == 0);
+                QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(user)) == 0);
+            }
+        }
+        for (const QString &d : {trash + "/ro/sub/deeper", trash + "/ro/sub", trash + "/ro", keep})
+            QVERIFY(::chmod(QFile::encodeName(d).constData(), 0555) == 0);
+
+        AsUser run(user);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(helper, {QStringLiteral("/Users/"), QStringLiteral("owner")});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray said = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
+        QCOMPARE(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(keep).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0555);
+        QVERIFY(QFileInfo(keep + "/f").size() == 10);
+        QVERIFY(::chmod(QFile::encodeName(keep).constData(), 0755) == 0);
     }
 
     void taskModeWorkerEmptiesTrashAndVolumesOnly()
