@@ -73,7 +73,8 @@ private:
         emit w->signals_.ShowLanguagesFiles(0, uint(listSoftwareName.size()));
         w->running = false;
         emit w->signals_.OnProcessFinish();
-        QTest::qWaitFor([scan] { return !scan->IsScanBusy(); }, 30000);
+        if (!QTest::qWaitFor([scan] { return !scan->IsScanBusy(); }, 30000))
+            qWarning("the languages scan is still busy");
         return scan;
     }
 

@@ -60,7 +60,7 @@ void TestResultTree::rowsCarryTheirIdsAndWholePath()
 
     QTreeWidgetItem *group = MakeGroupRow(&tree, "User Caches", GroupUserCaches, RootCaches);
     const QString longPath = "/Users/tester/Library/Caches/" + QString(300, QLatin1Char('x'));
-    QTreeWidgetItem *file = MakeFileRow(group, {"x", longPath, 1536, 4, CategoryCaches, true, true, {}});
+    QTreeWidgetItem *file = MakeFileRow(group, {"x", longPath, 1536, 4, CategoryCaches, true, true, {}, {}});
     SetGroupTotals(group, 1536, 4);
 
     QCOMPARE(file->text(ColEntryPath), longPath); // never cut: a cut path can name an ancestor
@@ -109,7 +109,7 @@ void TestResultTree::namesShowAsPlainText()
     QTreeWidget tree;
     SetUpResultTree(&tree);
     QTreeWidgetItem *group = MakeGroupRow(&tree, "User Logs", GroupUserLogs, RootLogs);
-    QTreeWidgetItem *file = MakeFileRow(group, {name, "/p/" + name, 1, 1, CategoryLogs, false, true, {}});
+    QTreeWidgetItem *file = MakeFileRow(group, {name, "/p/" + name, 1, 1, CategoryLogs, false, true, {}, {}});
     QCOMPARE(file->text(ColName), shown);
     QCOMPARE(shownToolTip(file->toolTip(ColName)), "FileName: " + shown + "\nFilePath: /p/" + shown);
     // The path a clean-up acts on keeps the name as it is.
