@@ -33,16 +33,17 @@ struct TreeKind
 {
     ulong rootCode;
     int category;
-    const char *nameLabel;
-    const char *pathLabel;
+    ResultRow::ToolTipWords tips;
     long long *selected; ///< the tree's selected-size counter
 };
 
 const TreeKind kTrash{ResultRow::RootTrashLeftOvers, ResultRow::CategoryTrashLeftOvers,
-                      QT_TRANSLATE_NOOP("QWidget", "File Name: "), QT_TRANSLATE_NOOP("QWidget", "File Path: "),
+                      {"QWidget", QT_TRANSLATE_NOOP("QWidget", "File Name: "), QT_TRANSLATE_NOOP("QWidget", "File Path: "),
+                       false},
                       &llCSSizeTrashLeftOver};
 const TreeKind kExtensions{ResultRow::RootExtensions, ResultRow::CategoryExtensions,
-                           QT_TRANSLATE_NOOP("QWidget", "FileName: "), QT_TRANSLATE_NOOP("QWidget", "FilePath: "),
+                           {"QWidget", QT_TRANSLATE_NOOP("QWidget", "FileName: "), QT_TRANSLATE_NOOP("QWidget", "FilePath: "),
+                            false},
                            &llCSSizeManageExtension};
 
 enum class IgnoreTest { None, Path, NameFirst };
@@ -72,11 +73,9 @@ public:
         r.count = count >= 0 ? quint32(count) : TreeHelpers::EntryFileCount(path);
         r.category = m_kind.category;
         r.preview = preview;
+        r.toolTip = toolTip;
+        r.toolTipWords = &m_kind.tips;
         QTreeWidgetItem *item = ResultRow::MakeFileRow(row, r);
-        if (toolTip)
-            item->setToolTip(ResultRow::ColName,
-                             ResultRow::PlainToolTip(tr(m_kind.nameLabel) + ResultRow::VisibleText(name) + QLatin1Char('\n')
-                                                     + tr(m_kind.pathLabel) + ResultRow::VisibleText(path)));
         m_treeBytes += bytes;
         *m_kind.selected = m_treeBytes;
         m_f.refreshSelectedLabel();

@@ -17,6 +17,9 @@ namespace {
 
 const int kAlignNumbers = Qt::AlignRight | Qt::AlignVCenter;
 
+const ToolTipWords kFileWords{"QScan", QT_TRANSLATE_NOOP("QScan", "FileName: "), QT_TRANSLATE_NOOP("QScan", "FilePath: "),
+                              true};
+
 const QFont &rowFont()
 {
     static const QFont font(QStringLiteral("Helvetica Neue"), 12);
@@ -44,7 +47,8 @@ class FileRowItem : public QTreeWidgetItem
 public:
     explicit FileRowItem(const FileRow &row, const QString &parentId)
         : QTreeWidgetItem(QTreeWidgetItem::Type), m_path(row.path), m_tipName(row.toolTip ? (row.toolTipName.isNull() ? row.name : row.toolTipName) : QString()),
-          m_parentId(parentId), m_bytes(row.bytes), m_count(row.count), m_category(row.category), m_toolTip(row.toolTip)
+          m_parentId(parentId), m_words(row.toolTipWords ? row.toolTipWords : &kFileWords), m_bytes(row.bytes),
+          m_count(row.count), m_category(row.category), m_toolTip(row.toolTip)
     {
     }
     QVariant data(int column, int role) const override
@@ -58,9 +62,10 @@ public:
             return text(column, stored);
         case Qt::ToolTipRole:
             if (column == ColName && m_toolTip)
-                return PlainToolTip(QCoreApplication::translate("QScan", "FileName: ") + VisibleText(m_tipName)
-                                    + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
-                                    + VisibleText(vex::displayPath(m_path)));
+                return PlainToolTip(QCoreApplication::translate(m_words->context, m_words->name)
+                                    + VisibleText(m_tipName) + QLatin1Char('\n')
+                                    + QCoreApplication::translate(m_words->context, m_words->path)
+                                    + VisibleText(m_words->displayPath ? vex::displayPath(m_path) : m_path));
             break;
         case Qt::FontRole:
             if (column >= 0 && column <= ColCountText)
@@ -113,6 +118,7 @@ private:
     QString m_path;
     QString m_tipName;
     QString m_parentId;
+    const ToolTipWords *m_words;
     qint64 m_bytes;
     quint64 m_count;
     int m_category;

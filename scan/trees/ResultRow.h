@@ -84,6 +84,17 @@ void KeepTitleSource(QTreeWidgetItem *group, const char *source, const char *con
 /// Names every group row with a remembered title in the interface language.
 void RetranslateGroupTitles(QTreeWidget *tree);
 
+/// The words before the name and the path in a file row's tool tip, in their
+/// translation context: translated when the tip is shown, so they follow the
+/// interface language.
+struct ToolTipWords
+{
+    const char *context;
+    const char *name;
+    const char *path;
+    bool displayPath; ///< the path as the user knows it (else as found)
+};
+
 /// What a file row shows and keeps.
 struct FileRow
 {
@@ -93,9 +104,10 @@ struct FileRow
     quint64 count = 1;///< column 10
     int category = 0; ///< column 7
     bool preview = false;
-    bool toolTip = false; ///< "FileName: ...\nFilePath: ..." on column 0
+    bool toolTip = false; ///< "FileName: ...\nFilePath: ..." (or toolTipWords) on column 0
     QString toolTipName;  ///< the name the tool tip gives, when not `name`
     QString secondLine;   ///< column 0, below the name, when not null
+    const ToolTipWords *toolTipWords = nullptr; ///< null: "FileName: ", "FilePath: "
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the

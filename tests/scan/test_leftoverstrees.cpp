@@ -154,8 +154,14 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(scan, &change);
         const QStringList german3 = titles(tree).mid(0, 3);
+        const QString germanTip = shownToolTip(trash->child(0)->toolTip(ColName));
+        const QString nameWord = QCoreApplication::translate("QWidget", "File Name: ");
+        const QString pathWord = QCoreApplication::translate("QWidget", "File Path: ");
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(german3, QStringList({"Papierkörbe", "Widget-Reste", "Defekte Einstellungen"}));
+        // So do the rows' tool tips.
+        QVERIFY(nameWord != QLatin1String("File Name: "));
+        QCOMPARE(germanTip, nameWord + "report.txt\n" + pathWord + file);
     }
 
     void trashOfEmptyFilesKeepsItsIds()
