@@ -61,8 +61,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
 {
     if (!g.head)
         return nullptr;
-    QTreeWidgetItem *group = f.startGroup(QCoreApplication::translate("QScan", g.title), g.rowId, g.rootCode);
-    ResultRow::KeepTitleSource(group, g.title);
+    QTreeWidgetItem *group = f.startGroup(g.title, g.rowId, g.rootCode);
     qint64 groupBytes = 0;
     quint64 groupCount = 0;
     int rows = 0;

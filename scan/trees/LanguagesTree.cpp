@@ -51,20 +51,13 @@ QTreeWidgetItem *groupLookRow(QTreeWidgetItem *item, const QString &text)
 
 const char *const kLanguageFiles = QT_TRANSLATE_NOOP("QWidget", "Language Files");
 
-/// Names the root row "Language Files", also after a change of language.
-void setLanguageFilesTitle(QTreeWidgetItem *root)
-{
-    root->setText(ColName, QCoreApplication::translate("QWidget", kLanguageFiles));
-    KeepTitleSource(root, kLanguageFiles, "QWidget");
-}
-
 /// The root row's title and expansion follow the entry rows of a build:
 /// collapsed at the first, expanded at the second.
 void noteEntryRow(QTreeWidgetItem *root, int &entries)
 {
     if (entries == 0) {
         root->setExpanded(false);
-        setLanguageFilesTitle(root);
+        SetGroupTitle(root, kLanguageFiles, "QWidget");
     } else if (entries == 1) {
         root->setExpanded(true);
     }
@@ -245,9 +238,8 @@ void BuildLanguagesTree(QScan &w)
         return;
     }
 
-    QTreeWidgetItem *root = groupLookRow(new QTreeWidgetItem(tree),
-                                         QCoreApplication::translate("QWidget", "Langauges Files"));
-    KeepTitleSource(root, "Langauges Files", "QWidget");
+    QTreeWidgetItem *root = groupLookRow(new QTreeWidgetItem(tree), QString());
+    SetGroupTitle(root, QT_TRANSLATE_NOOP("QWidget", "Langauges Files"), "QWidget");
     tree->setIconSize(QSize(22, 22));
     nTotalLangItemCount = 0;
     QString style;
@@ -261,7 +253,7 @@ void BuildLanguagesTree(QScan &w)
         delete root;
         return;
     }
-    setLanguageFilesTitle(root);
+    SetGroupTitle(root, kLanguageFiles, "QWidget");
     SetCheck(root, Qt::Checked);
     root->setText(ColSizeText, SizeText(total));
     root->setFont(ColSizeText, rowFont());

@@ -31,11 +31,10 @@ bool existsAt(const QString &path)
 /// A root row: title, checked, the look of a group row, no ids yet.
 QTreeWidgetItem *makeRoot(QTreeWidget *tree, const char *title)
 {
-    QTreeWidgetItem *root =
-        ResultRow::MakeGroupRow(tree, QCoreApplication::translate("QScan", title), 0, 0);
+    QTreeWidgetItem *root = ResultRow::MakeGroupRow(tree, QString(), 0, 0);
+    ResultRow::SetGroupTitle(root, title);
     root->setText(ResultRow::ColRowId, QString());
     root->setText(ResultRow::ColParentId, QString());
-    ResultRow::KeepTitleSource(root, title);
     return root;
 }
 

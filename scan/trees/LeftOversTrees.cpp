@@ -22,11 +22,6 @@ namespace categorytrees {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QWidget", text);
-}
-
 /// How a tree's rows are told apart: its root code, category number and the
 /// labels of its tool tips.
 struct TreeKind
@@ -55,8 +50,7 @@ public:
     Group(TreeFrame &f, const TreeKind &kind, const char *title, ulong rowId, qint64 &treeBytes)
         : m_f(f), m_kind(kind), m_rowId(rowId), m_treeBytes(treeBytes)
     {
-        row = f.startGroup(tr(title), rowId, kind.rootCode);
-        ResultRow::KeepTitleSource(row, title, "QWidget");
+        row = f.startGroup(title, rowId, kind.rootCode, "QWidget");
     }
 
     /// Adds one finding's row and keeps every total in step with it; `count`

@@ -210,12 +210,13 @@ const int kTitleSourceRole = Qt::UserRole + 41;
 const int kTitleContextRole = Qt::UserRole + 42;
 }
 
-void KeepTitleSource(QTreeWidgetItem *group, const char *source, const char *context)
+void SetGroupTitle(QTreeWidgetItem *group, const char *source, const char *context)
 {
-    if (group && source && context) {
-        group->setData(ColName, kTitleSourceRole, QByteArray(source));
-        group->setData(ColName, kTitleContextRole, QByteArray(context));
-    }
+    if (!group || !source || !context)
+        return;
+    group->setText(ColName, QCoreApplication::translate(context, source));
+    group->setData(ColName, kTitleSourceRole, QByteArray(source));
+    group->setData(ColName, kTitleContextRole, QByteArray(context));
 }
 
 void RetranslateGroupTitles(QTreeWidget *tree)
@@ -223,9 +224,8 @@ void RetranslateGroupTitles(QTreeWidget *tree)
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *group = tree->topLevelItem(i);
         const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
-        const QByteArray context = group->data(ColName, kTitleContextRole).toByteArray();
         if (!source.isEmpty())
-            group->setText(ColName, QCoreApplication::translate(context.constData(), source.constData()));
+            SetGroupTitle(group, source.constData(), group->data(ColName, kTitleContextRole).toByteArray().constData());
     }
 }
 

@@ -78,9 +78,10 @@ void SetUpResultTree(QTreeWidget *tree);
 /// A top-level group row: title, row id, parent row id (the root code),
 /// checked, look of a group row. The title is translated by the caller.
 QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong rowId, ulong parentId);
-/// Remembers the untranslated title of a group row and its translation
-/// context, so a change of the interface language can name the group again.
-void KeepTitleSource(QTreeWidgetItem *group, const char *source, const char *context = "QScan");
+/// Names a group row by its untranslated title in the interface language and
+/// remembers the title and its translation context, so a change of the
+/// interface language can name the group again.
+void SetGroupTitle(QTreeWidgetItem *group, const char *source, const char *context = "QScan");
 /// Names every group row with a remembered title in the interface language.
 void RetranslateGroupTitles(QTreeWidget *tree);
 

@@ -100,9 +100,8 @@ void buildListRows(TreeFrame &f, GroupState (&groups)[4])
         return;
     for (int g = 0; g < 4; ++g) {
         if (*kListGroups[g].flag) {
-            groups[g].row = ResultRow::MakeGroupRow(f.tree, QCoreApplication::translate("QScan", kListGroups[g].title),
-                                                    kListGroups[g].rowId, ResultRow::RootSystemJunk);
-            ResultRow::KeepTitleSource(groups[g].row, kListGroups[g].title);
+            groups[g].row = ResultRow::MakeGroupRow(f.tree, QString(), kListGroups[g].rowId, ResultRow::RootSystemJunk);
+            ResultRow::SetGroupTitle(groups[g].row, kListGroups[g].title);
         }
     }
     for (const JunkItemRecord *r = pDownloadsStart; r; r = r->pNext) {
@@ -159,9 +158,7 @@ void BuildSystemJunkTree(QScan &w)
     GroupState junk;
     if (!strJunkAppList.isEmpty()) {
         static const char *const kJunkTitle = QT_TRANSLATE_NOOP("QScan", "System Junk");
-        junk.row = f.startGroup(QCoreApplication::translate("QScan", kJunkTitle), ResultRow::GroupSystemJunk,
-                                ResultRow::RootSystemJunk);
-        ResultRow::KeepTitleSource(junk.row, kJunkTitle);
+        junk.row = f.startGroup(kJunkTitle, ResultRow::GroupSystemJunk, ResultRow::RootSystemJunk);
         buildApplicationRows(f, junk);
     }
     GroupState lists[4];

@@ -35,10 +35,12 @@ bool TreeFrame::firstBuild()
     return true;
 }
 
-QTreeWidgetItem *TreeFrame::startGroup(const QString &title, ulong rowId, ulong rootCode)
+QTreeWidgetItem *TreeFrame::startGroup(const char *title, ulong rowId, ulong rootCode, const char *context)
 {
     window.TreeProgressStart(category);
-    return ResultRow::MakeGroupRow(tree, title, rowId, rootCode);
+    QTreeWidgetItem *group = ResultRow::MakeGroupRow(tree, QString(), rowId, rootCode);
+    ResultRow::SetGroupTitle(group, title, context);
+    return group;
 }
 
 bool TreeFrame::recordFrame()

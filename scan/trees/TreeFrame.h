@@ -33,8 +33,9 @@ public:
     /// tree signal must not add the rows a second time.
     bool firstBuild();
 
-    /// Progress start, then a top-level group row.
-    QTreeWidgetItem *startGroup(const QString &title, ulong rowId, ulong rootCode);
+    /// Progress start, then a top-level group row named by its untranslated
+    /// title in `context` (ResultRow::SetGroupTitle).
+    QTreeWidgetItem *startGroup(const char *title, ulong rowId, ulong rootCode, const char *context = "QScan");
     /// Before each record: building state, Stop test, events. False on Stop.
     bool recordFrame();
     /// Lets pending events run; at most every few milliseconds, so a long

@@ -146,8 +146,8 @@ bool QScan::CheckIfUniversalOrPPCBinaary(const QString &path)
 
 void QScan::UniversalRoot()
 {
-    m_pUniversalRoot = makeUniversalRoot(treeWidget, QCoreApplication::translate("QScan", "Universal Binary Files"));
-    ResultRow::KeepTitleSource(m_pUniversalRoot, "Universal Binary Files");
+    m_pUniversalRoot = makeUniversalRoot(treeWidget, QString());
+    ResultRow::SetGroupTitle(m_pUniversalRoot, "Universal Binary Files");
     nUniversalCheckCount = 0;
     bIsUniversalProcessing = false;
 }
