@@ -621,6 +621,70 @@ Remover::Remover(RemoveMode mode) : d(new State)
 
 Remover::~Remover() = default;
 
+namespace {
+
+/// Removes `name` in the open folder `parentFd`; `itemName` is its name as
+/// the caller spelled it.
+RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, const QString &itemName,
+                      RemoveReport r)
+{
+    auto absentOrTwin = [&] {
+        if (hasUndecodableTwin(parentFd, itemName))
+            r.error = undecodableReason();
+        else
+            r.gone = true;
+        return r;
+    };
+
+    // Most items are files: unlinkat never removes a folder, so a folder
+    // (EISDIR) and every failure are looked at closely below.
+    if (::unlinkat(parentFd, name.constData(), 0) == 0) {
+        r.existed = r.gone = true;
+        return r;
+    }
+    if (errno == ENOENT)
+        return absentOrTwin();
+
+    struct stat st;
+    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int e = errno;
+        if (e == ENOENT)
+            return absentOrTwin();
+        r.error = errorText(e);
+        return r;
+    }
+    r.existed = true;
+    if (isProtectedFolder(st, d.protectedFolderIds())) {
+        r.error = protectedReason();
+        return r;
+    }
+
+    int err = 0;
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parentFd, name.constData(), 0) != 0 && errno != ENOENT)
+            err = errno;
+    } else if (d.mode == RemoveMode::Single) {
+        if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            err = errno;
+    } else {
+        // A folder on another mount than its parent is a mount point: its
+        // volume's contents are not part of the item.
+        const Node home = lookAt(parentFd, "");
+        err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
+    }
+
+    // Gone means gone: look again rather than trust the walk.
+    struct stat after;
+    if (::fstatat(parentFd, name.constData(), &after, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        r.gone = true;
+        return r;
+    }
+    r.error = errorText(err != 0 ? err : EEXIST);
+    return r;
+}
+
+} // namespace
+
 RemoveReport Remover::remove(const QString &path)
 {
     RemoveReport r;
@@ -634,60 +698,65 @@ RemoveReport Remover::remove(const QString &path)
         return r;
     }
     const Fd parentFd = std::move(l.parent);
-    const QByteArray &name = l.name;
-    auto absentOrTwin = [&] {
-        if (hasUndecodableTwin(parentFd.get(), l.itemName))
-            r.error = undecodableReason();
-        else
-            r.gone = true;
-        return r;
-    };
+    return removeIn(*d, parentFd.get(), l.name, l.itemName, r);
+}
 
-    // Most items are files: unlinkat never removes a folder, so a folder
-    // (EISDIR) and every failure are looked at closely below.
-    if (::unlinkat(parentFd.get(), name.constData(), 0) == 0) {
-        r.existed = r.gone = true;
-        return r;
+OpenParent::OpenParent(OpenParent &&o) noexcept
+    : fd(std::exchange(o.fd, -1)), name(std::move(o.name)), error(std::move(o.error)), absent(o.absent)
+{
+}
+
+OpenParent &OpenParent::operator=(OpenParent &&o) noexcept
+{
+    if (this != &o) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = std::exchange(o.fd, -1);
+        name = std::move(o.name);
+        error = std::move(o.error);
+        absent = o.absent;
     }
-    if (errno == ENOENT)
-        return absentOrTwin();
+    return *this;
+}
 
+OpenParent::~OpenParent()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+OpenParent openParentOf(const QString &path)
+{
+    Remover::State state;
+    Located l = state.locate(path);
+    OpenParent p;
+    p.error = l.error;
+    p.absent = l.error.isEmpty() && l.absent;
+    p.name = l.name;
+    p.fd = l.parent.release();
+    return p;
+}
+
+RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode)
+{
+    RemoveReport r;
+    r.path = QFile::decodeName(name);
     struct stat st;
-    if (::fstatat(parentFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int e = errno;
-        if (e == ENOENT)
-            return absentOrTwin();
-        r.error = errorText(e);
+    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            r.gone = true;
+        else
+            r.error = errorText(errno);
         return r;
     }
-    r.existed = true;
-    if (isProtectedFolder(st, d->protectedFolderIds())) {
-        r.error = protectedReason();
+    if (st.st_dev != dev || st.st_ino != ino) {
+        r.existed = true;
+        r.error = QStringLiteral("the item was replaced by another");
         return r;
     }
-
-    int err = 0;
-    if (!S_ISDIR(st.st_mode)) {
-        if (::unlinkat(parentFd.get(), name.constData(), 0) != 0 && errno != ENOENT)
-            err = errno;
-    } else if (d->mode == RemoveMode::Single) {
-        if (::unlinkat(parentFd.get(), name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            err = errno;
-    } else {
-        // A folder on another mount than its parent is a mount point: its
-        // volume's contents are not part of the item.
-        const Node home = lookAt(parentFd.get(), "");
-        err = home.err != 0 ? home.err : removeTree(parentFd.get(), name, home);
-    }
-
-    // Gone means gone: look again rather than trust the walk.
-    struct stat after;
-    if (::fstatat(parentFd.get(), name.constData(), &after, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-        r.gone = true;
-        return r;
-    }
-    r.error = errorText(err != 0 ? err : EEXIST);
-    return r;
+    Remover::State state;
+    state.mode = mode;
+    return removeIn(state, parentFd, name, r.path, r);
 }
 
 QString refuseRemovalReason(const QString &path)

@@ -40,6 +40,29 @@ RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recur
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
 
+/// The folder that holds `path`, opened the way a removal opens it: from the
+/// root one folder at a time, never through a link, with the same refusals.
+/// Moves and links act through it, so a folder swapped for a link after the
+/// look cannot lead them elsewhere.
+struct OpenParent {
+    OpenParent() = default;
+    OpenParent(OpenParent &&o) noexcept;
+    OpenParent &operator=(OpenParent &&o) noexcept;
+    OpenParent(const OpenParent &) = delete;
+    OpenParent &operator=(const OpenParent &) = delete;
+    ~OpenParent();
+    int fd = -1;          ///< may be a path-only descriptor; good for the *at calls
+    QByteArray name;      ///< the item's name in it
+    QString error;        ///< why the item is refused
+    bool absent = false;  ///< a folder above the item is missing
+};
+OpenParent openParentOf(const QString &path);
+
+/// Removes `name` in the open folder `parentFd` as removePath removes an item,
+/// but only while it still is the item the caller looked at (`dev`, `ino`).
+RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
+                      RemoveMode mode = RemoveMode::Recursive);
+
 /// Many removals one after another, each exactly as removePath would do it,
 /// without the set-up every single call repeats: the root is read once, the
 /// root folder stays open, the folders that are never removed are looked up
@@ -57,9 +80,9 @@ public:
 
     RemoveReport remove(const QString &path);
 
+    struct State; ///< the module's own
+
 private:
-    friend QString refuseRemovalReason(const QString &path);
-    struct State;
     std::unique_ptr<State> d;
 };
 
