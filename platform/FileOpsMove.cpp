@@ -5,9 +5,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <climits>
+#include <functional>
+
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,15 +24,118 @@ namespace vex {
 
 namespace {
 
+std::atomic<MoveStepHook> g_stepHook{nullptr};
+
+void reached(const char *step)
+{
+    if (MoveStepHook hook = g_stepHook.load())
+        hook(step);
+}
+
 QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
 QByteArray enc(const QString &p) { return QFile::encodeName(p); }
 
-/// Opens a regular file for reading without following a link or blocking on
-/// a FIFO; -1 for anything else.
-int openRegular(const QByteArray &path, struct stat *st)
+/// Closes a descriptor when it goes out of scope.
+struct FdGuard {
+    explicit FdGuard(int f = -1) : fd(f) {}
+    ~FdGuard()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FdGuard(const FdGuard &) = delete;
+    FdGuard &operator=(const FdGuard &) = delete;
+    int fd;
+};
+
+// Temporary names are short and fixed in form, so they fit beside an item of
+// any name and a later run can tell them from anything of the user's.
+constexpr char kLinkPrefix[] = ".vexlink-";
+constexpr char kZipPrefix[] = ".vexzip-";
+constexpr int kRandomChars = 10;
+
+QByteArray temporaryName(const char *prefix)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(prefix);
+    for (int i = 0; i < kRandomChars; ++i)
+        name += chars[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+/// `prefix` and the random part; a temporary archive may also carry the
+/// suffix libzip gives the file it writes (".XXXXXX").
+bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix)
+{
+    const int p = int(std::strlen(prefix));
+    if (!name.startsWith(prefix) || name.size() < p + kRandomChars)
+        return false;
+    for (int i = p; i < p + kRandomChars; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    if (name.size() == p + kRandomChars)
+        return true;
+    const QByteArray rest = name.mid(p + kRandomChars + 1);
+    if (!libzipSuffix || name[p + kRandomChars] != '.' || rest.isEmpty() || rest.size() > 16)
+        return false;
+    for (const char c : rest)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+bool readFolderNames(int dirFd, std::vector<QByteArray> &names)
+{
+    // `dirFd` may be a path-only descriptor: read through a fresh one.
+    const int readable = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0)
+        return false;
+    DIR *d = ::fdopendir(readable);
+    if (!d) {
+        ::close(readable);
+        return false;
+    }
+    while (struct dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    return true;
+}
+
+/// Removes what an interrupted run left in the open folder under a temporary
+/// name of ours: links and files only, never a folder.
+int removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix)
+{
+    std::vector<QByteArray> names;
+    if (!readFolderNames(dirFd, names))
+        return 0;
+    int removed = 0;
+    for (const QByteArray &n : names) {
+        if (!hasTemporaryForm(n, prefix, libzipSuffix))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && (S_ISLNK(st.st_mode) || S_ISREG(st.st_mode)) && ::unlinkat(dirFd, n.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+bool existsAt(int dirFd, const QByteArray &name)
+{
+    struct stat st;
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+/// Opens the regular file `fd` refers to as given by `openat` flags; -1 for
+/// anything else. Never follows a link and never blocks on a FIFO.
+int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
     if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
@@ -36,6 +144,23 @@ int openRegular(const QByteArray &path, struct stat *st)
         return -1;
     }
     return fd;
+}
+
+/// Opens `rel` ("a/b/c") below the open folder `baseFd`, never through a link.
+int openBelow(int baseFd, const QByteArray &rel, int flags)
+{
+    const QList<QByteArray> parts = rel.split('/');
+    int cur = baseFd;
+    FdGuard held;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const int next = ::openat(cur, parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return -1;
+        if (held.fd >= 0)
+            ::close(held.fd);
+        held.fd = cur = next;
+    }
+    return ::openat(cur, parts.last().constData(), flags | O_NOFOLLOW | O_CLOEXEC);
 }
 
 bool readFull(int fd, char *buf, size_t want, size_t &got)
@@ -55,6 +180,26 @@ bool readFull(int fd, char *buf, size_t want, size_t &got)
     return true;
 }
 
+bool sameContentFd(int fa, int fb)
+{
+    struct stat sa, sb;
+    if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
+        return false;
+    if (::lseek(fa, 0, SEEK_SET) != 0 || ::lseek(fb, 0, SEEK_SET) != 0)
+        return false;
+    static constexpr size_t kChunk = 1 << 16;
+    std::vector<char> ba(kChunk), bb(kChunk);
+    for (;;) {
+        size_t ga = 0, gb = 0;
+        if (!readFull(fa, ba.data(), kChunk, ga) || !readFull(fb, bb.data(), kChunk, gb) || ga != gb)
+            return false;
+        if (ga == 0)
+            return true;
+        if (std::memcmp(ba.data(), bb.data(), ga) != 0)
+            return false;
+    }
+}
+
 QString folderOf(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -63,51 +208,88 @@ QString folderOf(const QString &path)
 
 QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-/// A name beside `path` that nothing holds yet.
-QString siblingTempName(const QString &path)
-{
-    for (int i = 0; i < 100; ++i) {
-        const QString cand = folderOf(path) + QStringLiteral("/.") + nameOf(path) + QLatin1Char('.')
-            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
-        struct stat st;
-        if (::lstat(enc(cand).constData(), &st) != 0 && errno == ENOENT)
-            return cand;
-    }
-    return QString();
-}
+QString tooLongText() { return QStringLiteral("File name too long"); }
 
-bool existsNoFollow(const QString &path)
+/// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
+/// under a temporary name there, then swapped in. Whatever stands at `name`
+/// is replaced only when `acceptOld` takes it, and only that very item.
+bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
+                 const std::function<bool(const struct stat &)> &acceptOld, QString *error)
 {
-    struct stat st;
-    return ::lstat(enc(path).constData(), &st) == 0;
-}
-
-/// Makes the link under a temporary name beside `linkPath`, then renames it
-/// over whatever is there (rename replaces the name, never a link's target).
-bool placeLinkOver(const QString &target, const QString &linkPath, QString *error)
-{
-    const QString tmp = siblingTempName(linkPath);
-    if (tmp.isEmpty() || ::symlink(enc(target).constData(), enc(tmp).constData()) != 0) {
+    auto fail = [error](const QString &why) {
         if (error)
-            *error = errnoText(tmp.isEmpty() ? EEXIST : errno);
+            *error = why;
         return false;
+    };
+    if (name.size() > NAME_MAX)
+        return fail(tooLongText());
+    QByteArray tmp;
+    for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kLinkPrefix);
+        if (::symlinkat(target.constData(), dirFd, cand.constData()) == 0)
+            tmp = cand;
+        else if (errno != EEXIST)
+            return fail(errnoText(errno));
     }
-    if (::rename(enc(tmp).constData(), enc(linkPath).constData()) != 0) {
-        const int e = errno;
-        ::unlink(enc(tmp).constData());
-        if (error)
-            *error = errnoText(e);
-        return false;
+    if (tmp.isEmpty())
+        return fail(errnoText(EEXIST));
+    reached("link-made");
+    auto failAndClean = [&](const QString &why) {
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return fail(why);
+    };
+
+    struct stat old;
+    if (::fstatat(dirFd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return failAndClean(errnoText(errno));
+        // Nothing there: take the name unless something took it meanwhile.
+        if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return failAndClean(errnoText(errno));
+        // No such rename here: a second name never replaces either.
+        if (::linkat(dirFd, tmp.constData(), dirFd, name.constData(), 0) != 0)
+            return failAndClean(errnoText(errno));
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return true;
     }
-    return true;
+    if (!acceptOld(old))
+        return failAndClean(QStringLiteral("something else stands there"));
+    // Swap, then make sure what came out is what was looked at.
+    if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            return failAndClean(errnoText(errno));
+        if (::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0)
+            return failAndClean(errnoText(errno));
+        return true;
+    }
+    reached("link-swapped");
+    struct stat out;
+    if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0 && out.st_dev == old.st_dev
+        && out.st_ino == old.st_ino) {
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return true;
+    }
+    // Replaced by something else in between: put it back.
+    struct stat back;
+    if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0
+        && ::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
+        ::unlinkat(dirFd, tmp.constData(), 0);
+    return fail(QStringLiteral("the item was replaced meanwhile"));
 }
 
-// ---- zip sources that open their file only when libzip reads it, without
-// following a link (a file swapped for a link meanwhile is refused).
+// ---- zip sources that open their file only when libzip reads it, below the
+// item's open folder and never through a link; a file replaced meanwhile by
+// another (or by a link) is refused.
 struct LazyFile {
-    QByteArray path;
+    int baseFd = -1; ///< not owned; open while the archive is written
+    QByteArray rel;
     zip_uint64_t size = 0;
     time_t mtime = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool readOnce = false;
     int fd = -1;
     zip_error_t error;
 };
@@ -118,7 +300,13 @@ zip_int64_t lazyCallback(void *userdata, void *data, zip_uint64_t len, zip_sourc
     switch (cmd) {
     case ZIP_SOURCE_OPEN: {
         struct stat st;
-        f->fd = openRegular(f->path, &st);
+        f->fd = openBelow(f->baseFd, f->rel, O_RDONLY | O_NONBLOCK);
+        if (f->fd >= 0 && (::fstat(f->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != f->dev
+                           || st.st_ino != f->ino)) {
+            ::close(f->fd);
+            f->fd = -1;
+            errno = ESTALE;
+        }
         if (f->fd < 0) {
             zip_error_set(&f->error, ZIP_ER_OPEN, errno);
             return -1;
@@ -130,6 +318,10 @@ zip_int64_t lazyCallback(void *userdata, void *data, zip_uint64_t len, zip_sourc
         if (!readFull(f->fd, static_cast<char *>(data), size_t(len), got)) {
             zip_error_set(&f->error, ZIP_ER_READ, errno);
             return -1;
+        }
+        if (!f->readOnce) {
+            f->readOnce = true;
+            reached("zip-partial");
         }
         return zip_int64_t(got);
     }
@@ -172,15 +364,19 @@ class ZipWriter
 {
 public:
     zip_t *za = nullptr;
+    int baseFd = -1;
     std::vector<Expected> expected;
     QString error;
 
-    bool addFile(const QByteArray &hostPath, const QByteArray &entry, const struct stat &st)
+    bool addFile(const QByteArray &rel, const QByteArray &entry, const struct stat &st)
     {
         auto *f = new LazyFile;
-        f->path = hostPath;
+        f->baseFd = baseFd;
+        f->rel = rel;
         f->size = zip_uint64_t(st.st_size);
         f->mtime = st.st_mtime;
+        f->dev = st.st_dev;
+        f->ino = st.st_ino;
         zip_error_init(&f->error);
         zip_source_t *src = zip_source_function(za, lazyCallback, f);
         if (!src) {
@@ -199,12 +395,12 @@ public:
         return true;
     }
 
-    bool addLink(const QByteArray &hostPath, const QByteArray &entry)
+    bool addLink(int dirFd, const QByteArray &name, const QByteArray &entry)
     {
         char buf[4096];
-        const ssize_t n = ::readlink(hostPath.constData(), buf, sizeof buf);
+        const ssize_t n = ::readlinkat(dirFd, name.constData(), buf, sizeof buf);
         if (n < 0 || size_t(n) >= sizeof buf) {
-            error = QStringLiteral("cannot read the link %1").arg(QFile::decodeName(hostPath));
+            error = QStringLiteral("cannot read the link %1").arg(QFile::decodeName(entry));
             return false;
         }
         void *copy = ::malloc(size_t(n) + 1);
@@ -242,55 +438,56 @@ public:
     }
 };
 
-/// Adds the contents of the folder `top` (not the folder itself) with an
-/// explicit stack; links are stored, never entered; other mounts refused.
-bool addFolder(ZipWriter &w, const QByteArray &top, dev_t device)
+/// Adds the contents of the folder `topRel` below the writer's open folder
+/// (not the folder itself, which must still be `top`) with an explicit stack;
+/// links are stored, never entered; other mounts refused.
+bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
 {
-    struct Item { QByteArray host; QByteArray entry; };
-    std::vector<Item> folders{{top, QByteArray()}};
+    struct Item { QByteArray rel; QByteArray entry; };
+    std::vector<Item> folders{{topRel, QByteArray()}};
+    bool first = true;
     while (!folders.empty()) {
         const Item folder = folders.back();
         folders.pop_back();
-        const int fd = ::open(folder.host.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            w.error = QStringLiteral("cannot read %1: %2").arg(QFile::decodeName(folder.host), errnoText(errno));
+        FdGuard fd(openBelow(w.baseFd, folder.rel, O_RDONLY | O_DIRECTORY));
+        if (fd.fd < 0) {
+            w.error = QStringLiteral("cannot read %1: %2").arg(QFile::decodeName(folder.rel), errnoText(errno));
             return false;
         }
-        DIR *d = ::fdopendir(fd);
-        if (!d) {
-            ::close(fd);
+        struct stat opened;
+        if (first && (::fstat(fd.fd, &opened) != 0 || opened.st_dev != top.st_dev || opened.st_ino != top.st_ino)) {
+            w.error = QStringLiteral("the item was replaced meanwhile");
+            return false;
+        }
+        first = false;
+        std::vector<QByteArray> names;
+        if (!readFolderNames(fd.fd, names)) {
             w.error = errnoText(errno);
             return false;
         }
-        std::vector<QByteArray> names;
-        while (struct dirent *e = ::readdir(d)) {
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-                names.emplace_back(e->d_name);
-        }
-        ::closedir(d);
         for (const QByteArray &n : names) {
-            const QByteArray host = folder.host + '/' + n;
+            const QByteArray rel = folder.rel + '/' + n;
             const QByteArray entry = folder.entry.isEmpty() ? n : folder.entry + '/' + n;
             struct stat st;
-            if (::lstat(host.constData(), &st) != 0) {
+            if (::fstatat(fd.fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 w.error = errnoText(errno);
                 return false;
             }
             bool ok = true;
             if (S_ISLNK(st.st_mode)) {
-                ok = w.addLink(host, entry);
+                ok = w.addLink(fd.fd, n, entry);
             } else if (S_ISREG(st.st_mode)) {
-                ok = w.addFile(host, entry, st);
+                ok = w.addFile(rel, entry, st);
             } else if (S_ISDIR(st.st_mode)) {
-                if (st.st_dev != device) {
-                    w.error = QStringLiteral("%1 is another volume").arg(QFile::decodeName(host));
+                if (st.st_dev != top.st_dev) {
+                    w.error = QStringLiteral("%1 is another volume").arg(QFile::decodeName(entry));
                     return false;
                 }
                 ok = w.addDir(entry);
-                folders.push_back({host, entry});
+                folders.push_back({rel, entry});
             } else {
                 // A FIFO, socket or device cannot be archived: keep the item.
-                w.error = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(host));
+                w.error = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(entry));
                 return false;
             }
             if (!ok)
@@ -300,12 +497,16 @@ bool addFolder(ZipWriter &w, const QByteArray &top, dev_t device)
     return true;
 }
 
-/// Reopens the archive and compares its entries with what was added.
-bool verifyZip(const QByteArray &zipPath, const std::vector<Expected> &expected, QString &error)
+/// Reads the archive back through `fd` and compares its entries with what
+/// was added.
+bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
 {
     int err = 0;
-    zip_t *za = zip_open(zipPath.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    zip_t *za = own >= 0 ? zip_fdopen(own, ZIP_CHECKCONS, &err) : nullptr;
     if (!za) {
+        if (own >= 0)
+            ::close(own);
         error = QStringLiteral("the archive cannot be read back");
         return false;
     }
@@ -321,117 +522,45 @@ bool verifyZip(const QByteArray &zipPath, const std::vector<Expected> &expected,
     return ok;
 }
 
-} // namespace
-
-bool sameContent(const QString &a, const QString &b)
-{
-    struct stat sa, sb;
-    const int fa = openRegular(enc(a), &sa);
-    if (fa < 0)
-        return false;
-    const int fb = openRegular(enc(b), &sb);
-    if (fb < 0) {
-        ::close(fa);
-        return false;
-    }
-    bool same = sa.st_size == sb.st_size;
-    static constexpr size_t kChunk = 1 << 16;
-    std::vector<char> ba(kChunk), bb(kChunk);
-    while (same) {
-        size_t ga = 0, gb = 0;
-        if (!readFull(fa, ba.data(), kChunk, ga) || !readFull(fb, bb.data(), kChunk, gb) || ga != gb) {
-            same = false;
-            break;
-        }
-        if (ga == 0)
-            break;
-        same = std::memcmp(ba.data(), bb.data(), ga) == 0;
-    }
-    ::close(fa);
-    ::close(fb);
-    return same;
-}
-
-LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
-{
-    LinkReport r;
-    const QString why = refuseRemovalReason(copy);
-    if (!why.isEmpty() || kept.isEmpty()) {
-        r.error = why.isEmpty() ? QStringLiteral("no kept copy") : why;
-        return r;
-    }
-    struct stat sc, sk;
-    if (::lstat(enc(kept).constData(), &sk) != 0 || !S_ISREG(sk.st_mode)) {
-        r.error = QStringLiteral("the kept copy is not a regular file");
-        return r;
-    }
-    if (::lstat(enc(copy).constData(), &sc) != 0) {
-        r.error = errnoText(errno);
-        return r;
-    }
-    if (S_ISLNK(sc.st_mode)) {
-        // Replaced by an earlier job of the same clean-up.
-        char buf[4096];
-        const ssize_t n = ::readlink(enc(copy).constData(), buf, sizeof buf);
-        r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
-        if (!r.replaced)
-            r.error = QStringLiteral("a link to another file");
-        return r;
-    }
-    if (!S_ISREG(sc.st_mode)) {
-        r.error = QStringLiteral("not a regular file");
-        return r;
-    }
-    if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
-        r.error = QStringLiteral("the copy is the kept file itself");
-        return r;
-    }
-    if (!sameContent(copy, kept)) {
-        r.error = QStringLiteral("the files differ");
-        return r;
-    }
-    QString error;
-    if (!placeLinkOver(kept, copy, &error)) {
-        r.error = error;
-        return r;
-    }
-    r.replaced = true;
-    return r;
-}
-
-bool placeLink(const QString &target, const QString &linkPath, QString *error)
-{
-    struct stat st;
-    if (::lstat(enc(linkPath).constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
-        if (error)
-            *error = QStringLiteral("%1 belongs to the user; no link made").arg(linkPath);
-        return false;
-    }
-    return placeLinkOver(target, linkPath, error);
-}
-
-bool makeZip(const QString &source, const QString &zipPath, const QString &entryName, QString *error)
+/// Archives `srcName` of the open folder `srcDirFd` (which must still be the
+/// item `src`) as `outName` in the open folder `outDirFd`, spelled `outDir`.
+/// Written under a temporary name there, verified, then renamed into place
+/// without replacing anything; on failure nothing is left.
+bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
+                const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,
+                struct stat *placedOut = nullptr)
 {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    const QByteArray src = enc(source);
-    const QByteArray out = enc(zipPath);
-    struct stat st;
-    if (::lstat(src.constData(), &st) != 0)
-        return fail(errnoText(errno));
+    if (outName.size() > NAME_MAX)
+        return fail(tooLongText());
+    QByteArray tmp;
+    for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kZipPrefix);
+        if (!existsAt(outDirFd, cand))
+            tmp = cand;
+    }
+    if (tmp.isEmpty())
+        return fail(errnoText(EEXIST));
+    auto failAndClean = [&](const QString &why) {
+        ::unlinkat(outDirFd, tmp.constData(), 0);
+        return fail(why);
+    };
+
     int err = 0;
     ZipWriter w;
-    w.za = zip_open(out.constData(), ZIP_CREATE | ZIP_EXCL, &err);
+    w.baseFd = srcDirFd;
+    w.za = zip_open(enc(outDir + QLatin1Char('/') + QFile::decodeName(tmp)).constData(), ZIP_CREATE | ZIP_EXCL, &err);
     if (!w.za)
-        return fail(QStringLiteral("cannot make %1").arg(zipPath));
+        return fail(QStringLiteral("cannot make an archive in %1").arg(outDir));
     bool ok;
-    if (S_ISREG(st.st_mode))
-        ok = w.addFile(src, entryName.toUtf8(), st);
-    else if (S_ISDIR(st.st_mode))
-        ok = addFolder(w, src, st.st_dev);
+    if (S_ISREG(src.st_mode))
+        ok = w.addFile(srcName, entryName, src);
+    else if (S_ISDIR(src.st_mode))
+        ok = addFolder(w, srcName, src);
     else {
         w.error = QStringLiteral("not a file or folder");
         ok = false;
@@ -444,29 +573,180 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
         // libzip writes no file for an archive without entries.
         zip_discard(w.za);
         static const char emptyZip[22] = {'P', 'K', 5, 6};
-        const int fd = ::open(out.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0)
+        FdGuard fd(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (fd.fd < 0)
             return fail(errnoText(errno));
-        const bool written = ::write(fd, emptyZip, sizeof emptyZip) == ssize_t(sizeof emptyZip);
-        ::close(fd);
-        if (!written) {
-            ::unlink(out.constData());
-            return fail(QStringLiteral("cannot write %1").arg(zipPath));
-        }
-        return true;
-    }
-    if (zip_close(w.za) != 0) {
+        if (::write(fd.fd, emptyZip, sizeof emptyZip) != ssize_t(sizeof emptyZip))
+            return failAndClean(QStringLiteral("cannot write the archive"));
+    } else if (zip_close(w.za) != 0) {
         const QString why = QString::fromUtf8(zip_strerror(w.za));
         zip_discard(w.za);
-        ::unlink(out.constData());
-        return fail(why);
+        return failAndClean(why);
     }
+
+    struct stat made;
+    FdGuard check(openRegularAt(outDirFd, tmp, &made));
+    if (check.fd < 0)
+        return failAndClean(QStringLiteral("the archive cannot be read back"));
     QString why;
-    if (!verifyZip(out, w.expected, why)) {
-        ::unlink(out.constData());
-        return fail(why);
+    if (!w.expected.empty() && !verifyZip(check.fd, w.expected, why))
+        return failAndClean(why);
+    reached("zip-written");
+    // Into place only when whole; never over anything.
+    if (::renameat2(outDirFd, tmp.constData(), outDirFd, outName.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            return failAndClean(errnoText(errno));
+        if (::linkat(outDirFd, tmp.constData(), outDirFd, outName.constData(), 0) != 0)
+            return failAndClean(errnoText(errno));
+        ::unlinkat(outDirFd, tmp.constData(), 0);
     }
+    struct stat placed;
+    if (::fstatat(outDirFd, outName.constData(), &placed, AT_SYMLINK_NOFOLLOW) != 0 || placed.st_dev != made.st_dev
+        || placed.st_ino != made.st_ino)
+        return fail(QStringLiteral("the archive was replaced meanwhile"));
+    if (placedOut)
+        *placedOut = placed;
+    reached("zip-placed");
     return true;
+}
+
+bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
+
+} // namespace
+
+bool isTemporaryName(const QByteArray &name)
+{
+    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true);
+}
+
+int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter)
+{
+    if (emptyAfter)
+        *emptyAfter = false;
+    FdGuard dir(::open(enc(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.fd < 0)
+        return 0;
+    const int removed = removeLeftovers(dir.fd, kLinkPrefix, false) + removeLeftovers(dir.fd, kZipPrefix, true);
+    std::vector<QByteArray> names;
+    if (emptyAfter)
+        *emptyAfter = readFolderNames(dir.fd, names) && names.empty();
+    return removed;
+}
+
+void setMoveStepHook(MoveStepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
+bool sameContent(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    FdGuard fa(::open(enc(a).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FdGuard fb(::open(enc(b).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return fa.fd >= 0 && fb.fd >= 0 && ::fstat(fa.fd, &sa) == 0 && ::fstat(fb.fd, &sb) == 0 && S_ISREG(sa.st_mode)
+        && S_ISREG(sb.st_mode) && sameContentFd(fa.fd, fb.fd);
+}
+
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
+{
+    LinkReport r;
+    const QString why = refuseRemovalReason(copy);
+    if (!why.isEmpty() || kept.isEmpty()) {
+        r.error = why.isEmpty() ? QStringLiteral("no kept copy") : why;
+        return r;
+    }
+    // Both are reached from the root without passing a link, and everything
+    // after acts through the copy's folder as opened here.
+    const OpenParent copyIn = openParentOf(copy);
+    if (!copyIn.error.isEmpty() || copyIn.absent) {
+        r.error = copyIn.absent ? errnoText(ENOENT) : copyIn.error;
+        return r;
+    }
+    removeLeftovers(copyIn.fd, kLinkPrefix, false);
+    const OpenParent keptIn = openParentOf(kept);
+    struct stat sk, sc;
+    FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
+    if (keptFd.fd < 0) {
+        r.error = QStringLiteral("the kept copy is not a regular file");
+        return r;
+    }
+    if (::fstatat(copyIn.fd, copyIn.name.constData(), &sc, AT_SYMLINK_NOFOLLOW) != 0) {
+        r.error = errnoText(errno);
+        return r;
+    }
+    if (S_ISLNK(sc.st_mode)) {
+        // Replaced by an earlier job of the same clean-up.
+        char buf[4096];
+        const ssize_t n = ::readlinkat(copyIn.fd, copyIn.name.constData(), buf, sizeof buf);
+        r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
+        if (!r.replaced)
+            r.error = QStringLiteral("a link to another file");
+        return r;
+    }
+    FdGuard copyFd(S_ISREG(sc.st_mode) ? openRegularAt(copyIn.fd, copyIn.name, &sc) : -1);
+    if (copyFd.fd < 0) {
+        r.error = QStringLiteral("not a regular file");
+        return r;
+    }
+    if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
+        r.error = QStringLiteral("the copy is the kept file itself");
+        return r;
+    }
+    if (!sameContentFd(copyFd.fd, keptFd.fd)) {
+        r.error = QStringLiteral("the files differ");
+        return r;
+    }
+    // Only the very file that was compared is replaced.
+    const dev_t dev = sc.st_dev;
+    const ino_t ino = sc.st_ino;
+    QString error;
+    if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
+                     [dev, ino](const struct stat &old) {
+                         return S_ISREG(old.st_mode) && old.st_dev == dev && old.st_ino == ino;
+                     },
+                     &error)) {
+        r.error = error;
+        return r;
+    }
+    r.replaced = true;
+    return r;
+}
+
+bool placeLink(const QString &target, const QString &linkPath, QString *error)
+{
+    const OpenParent in = openParentOf(linkPath);
+    if (!in.error.isEmpty() || in.absent) {
+        if (error)
+            *error = in.absent ? errnoText(ENOENT) : in.error;
+        return false;
+    }
+    removeLeftovers(in.fd, kLinkPrefix, false);
+    struct stat st;
+    if (::fstatat(in.fd, in.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("%1 belongs to the user; no link made").arg(linkPath);
+        return false;
+    }
+    return placeLinkAt(in.fd, in.name, enc(target), isLinkStat, error);
+}
+
+bool makeZip(const QString &source, const QString &zipPath, const QString &entryName, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    FdGuard srcDir(::open(enc(folderOf(source)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FdGuard outDir(::open(enc(folderOf(zipPath)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (srcDir.fd < 0 || outDir.fd < 0)
+        return fail(errnoText(errno));
+    const QByteArray srcName = enc(nameOf(source));
+    struct stat st;
+    if (::fstatat(srcDir.fd, srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(errnoText(errno));
+    return writeZipAt(srcDir.fd, srcName, st, outDir.fd, folderOf(zipPath), enc(nameOf(zipPath)),
+                      entryName.toUtf8(), error);
 }
 
 ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink)
@@ -475,12 +755,21 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     r.error = refuseRemovalReason(path);
     if (!r.error.isEmpty())
         return r;
-    struct stat st;
-    if (::lstat(enc(targetDir).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        r.error = QStringLiteral("the target folder is not a folder");
+    // The item's folder is opened once; the look, the archive's reading, the
+    // link and the removal all act through it.
+    const OpenParent item = openParentOf(path);
+    if (!item.error.isEmpty() || item.absent) {
+        r.error = item.absent ? errnoText(ENOENT) : item.error;
         return r;
     }
-    if (::lstat(enc(path).constData(), &st) != 0) {
+    removeLeftovers(item.fd, kLinkPrefix, false);
+    const QByteArray linkName = item.name + ".zip";
+    if (leaveLink && linkName.size() > NAME_MAX) {
+        r.error = QStringLiteral("the name is too long for a link to its archive; the item stays");
+        return r;
+    }
+    struct stat st;
+    if (::fstatat(item.fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         r.error = errnoText(errno);
         return r;
     }
@@ -488,38 +777,61 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         r.error = QStringLiteral("not a file or folder");
         return r;
     }
-    const QString name = nameOf(path);
+    if (leaveLink) {
+        struct stat there;
+        if (::fstatat(item.fd, linkName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(there.st_mode)) {
+            r.error = QStringLiteral("%1 belongs to the user; the item stays").arg(QFile::decodeName(linkName));
+            return r;
+        }
+    }
+    FdGuard target(::open(enc(targetDir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (target.fd < 0) {
+        r.error = QStringLiteral("the target folder is not a folder");
+        return r;
+    }
+    removeLeftovers(target.fd, kZipPrefix, true);
     // The first name free both as an item and as an archive.
-    QString stored;
+    QByteArray stored;
     for (int k = 0; k < 10000 && stored.isEmpty(); ++k) {
-        const QString cand = k == 0 ? name : name + QString::number(k);
-        const QString d = targetDir + QLatin1Char('/') + cand;
-        if (!existsNoFollow(d) && !existsNoFollow(d + QStringLiteral(".zip")))
+        const QByteArray cand = k == 0 ? item.name : item.name + QByteArray::number(k);
+        if (cand.size() + 4 > NAME_MAX) {
+            r.error = QStringLiteral("the name is too long for its archive; the item stays");
+            return r;
+        }
+        if (!existsAt(target.fd, cand) && !existsAt(target.fd, cand + ".zip"))
             stored = cand;
     }
     if (stored.isEmpty()) {
         r.error = QStringLiteral("no free name in the target folder");
         return r;
     }
-    const QString archive = targetDir + QLatin1Char('/') + stored + QStringLiteral(".zip");
-    if (!makeZip(path, archive, stored, &r.error))
+    const QByteArray archiveName = stored + ".zip";
+    struct stat made;
+    if (!writeZipAt(item.fd, item.name, st, target.fd, targetDir, archiveName, QFile::decodeName(stored).toUtf8(),
+                    &r.error, &made))
         return r;
+    const QString archive = targetDir + QLatin1Char('/') + QFile::decodeName(archiveName);
+    if (leaveLink) {
+        QString why;
+        if (!placeLinkAt(item.fd, linkName, enc(archive), isLinkStat, &why)) {
+            // No link, no move: the item stays, and the archive made for it goes.
+            struct stat now;
+            if (::fstatat(target.fd, archiveName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+                && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+                ::unlinkat(target.fd, archiveName.constData(), 0);
+            r.error = why;
+            return r;
+        }
+        r.link = path + QStringLiteral(".zip");
+    }
     r.archive = archive;
-    const RemoveReport removed = removePath(path, RemoveMode::Recursive);
+    const RemoveReport removed = removeAt(item.fd, item.name, st.st_dev, st.st_ino, RemoveMode::Recursive);
     if (!removed.gone) {
         // The archive stays as a copy; the original is the user's still.
         r.error = removed.error;
         return r;
     }
     r.originalGone = true;
-    if (leaveLink) {
-        const QString link = path + QStringLiteral(".zip");
-        QString why;
-        if (placeLink(archive, link, &why))
-            r.link = link;
-        else
-            r.error = why;
-    }
     return r;
 }
 

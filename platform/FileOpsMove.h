@@ -13,9 +13,12 @@ struct LinkReport {
 
 /// Replaces the duplicate `copy` by a symbolic link to `kept` (stored as
 /// given). Only when `kept` exists as a regular file, `copy` is a regular file
-/// that is not the same file, and both hold the same bytes. The link is made
-/// under a temporary name beside `copy` and renamed over it. A `copy` that
-/// already is a link to `kept` counts as replaced.
+/// that is not the same file, and both hold the same bytes. Both are reached
+/// from the root without passing a link; the copy's folder is opened once and
+/// the compare, the link and its rename over the copy all act through it, and
+/// only the very file that was compared is replaced. A `copy` that already is
+/// a link to `kept` counts as replaced. Leftover temporary names of an earlier,
+/// interrupted run beside the copy are removed.
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept);
 
 /// True when the two regular files hold the same bytes (neither is followed
@@ -31,20 +34,39 @@ struct ArchiveReport {
 
 /// Moves the file or folder `path` into `targetDir` as a zip archive named
 /// after it (name, or name + "1", "2", ... when that name or its archive is
-/// taken there; nothing in the target folder is written over), verifies the
-/// archive, then removes `path`; with `leaveLink`, a symbolic link
-/// `path` + ".zip" to the archive takes its place, unless something other than
-/// a link stands there already.
+/// taken there; nothing in the target folder is written over). The archive is
+/// written under a temporary name, verified and only then renamed into
+/// place; with `leaveLink`, a symbolic link `path` + ".zip" to the archive is
+/// put at the item's side next; only then is `path` removed. The item stays
+/// untouched when the archive's or the link's name cannot be made (too long,
+/// or something of the user's where the link goes). Leftovers of an earlier,
+/// interrupted run (temporary archives in `targetDir`, temporary links beside
+/// the item) are removed.
 ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's
 /// top) into a new zip `zipPath` (never an existing one); a file is stored as
-/// `entryName`. Links inside are stored as links. Checks the archive after
-/// writing it; on failure nothing is left at `zipPath`.
+/// `entryName`. Links inside are stored as links. The archive is written under
+/// a temporary name beside `zipPath`, checked, and renamed to `zipPath` only
+/// when whole; on failure nothing is left at `zipPath`.
 bool makeZip(const QString &source, const QString &zipPath, const QString &entryName, QString *error = nullptr);
 
 /// Puts a symbolic link to `target` at `linkPath` through a temporary name and
-/// a rename; an earlier link there is replaced, anything else is kept (false).
+/// a rename in the link's folder, reached from the root without passing a
+/// link; an earlier link there is replaced, anything else is kept (false).
 bool placeLink(const QString &target, const QString &linkPath, QString *error = nullptr);
+
+/// True for a name this module gives its temporary links and archives.
+bool isTemporaryName(const QByteArray &name);
+
+/// Removes what an interrupted run left in the folder `folder` (not a link)
+/// under those names: files and links only. Returns how many went;
+/// `emptyAfter` tells whether anything else is in the folder.
+int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter = nullptr);
+
+/// Called with the name of each step of an archive or a link as it is
+/// reached; lets a test stop a process at a known point. Null: nothing.
+using MoveStepHook = void (*)(const char *step);
+void setMoveStepHook(MoveStepHook hook);
 
 } // namespace vex

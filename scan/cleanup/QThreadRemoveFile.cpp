@@ -191,13 +191,11 @@ void QThreadRemoveFile::largePhase()
             noteStillPresent(p);
             continue;
         }
-        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, false);
-        if (!moved.originalGone) {
+        // The link is in place before the original goes; an item whose
+        // archive or link cannot be made stays, and is reported.
+        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut);
+        if (!moved.originalGone)
             noteStillPresent(p);
-            continue;
-        }
-        if (m_job.shortcut)
-            CreateShortCutofFile(moved.archive, host + QStringLiteral(".zip"));
     }
 }
 

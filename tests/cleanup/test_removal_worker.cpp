@@ -212,22 +212,26 @@ private slots:
         const QString backup = t.file("/Users/tester/Backup/Manifest it's.db", "manifest");
         t.link(t.outside.path() + "/keep", t.host("/Users/tester/Backup/out"));
         const QString backupFolder = t.host("/Users/tester/Backup");
-        // The user's own zip where the link of `other` would go is kept.
+        // The user's own zip where the link of `other` would go is kept, and
+        // so is `other`: an original goes only with its link in place.
         const QString usersZip = t.file("/Users/tester/Music/movie.mov.zip", "user's zip");
+        // Its link's name would be too long: it stays, and is reported.
+        const QString longName = t.file("/Users/tester/Movies/" + QString(248, 'n') + ".mov", "long");
         const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
         QDir().mkpath(target + "/movie.mov");                               // taken: a folder of that name
         const QString earlier = t.file("/Users/tester/Chosen/QuarnelDir/movie.mov1.zip", "earlier archive");
 
         Run r;
-        r.go({}, {movie, other, backupFolder}, target, true);
-        t.verify({movie, other, t.host("/Users/tester/Backup/Manifest it's.db")});
+        r.go({}, {movie, other, backupFolder, longName}, target, true);
+        t.verify({movie, t.host("/Users/tester/Backup/Manifest it's.db")});
         QCOMPARE(zipEntry(target + "/movie.mov2.zip", "movie.mov2"), QByteArray("frames"));
-        QCOMPARE(zipEntry(target + "/movie.mov3.zip", "movie.mov3"), QByteArray("other frames"));
+        QVERIFY(!existsNoFollow(target + "/movie.mov3.zip"));
         QCOMPARE(zipEntry(target + "/Backup.zip", "Manifest it's.db"), QByteArray("manifest"));
         QCOMPARE(QFile::symLinkTarget(movie + ".zip"), target + "/movie.mov2.zip");
         QVERIFY(!isLink(usersZip));
         QCOMPARE(QFile::symLinkTarget(backupFolder + ".zip"), target + "/Backup.zip");
-        QVERIFY(r.worker.TakeItemsStillPresent().isEmpty());
+        QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{other, longName}));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
         Q_UNUSED(earlier)
     }
 

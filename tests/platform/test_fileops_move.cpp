@@ -1,0 +1,339 @@
+// Duplicate links and archive moves: they act only on what was looked at,
+// never on what a path leads to later, leave no temporary names behind, and
+// fit names of any length or leave the item untouched.
+#include "platform/FileOps.h"
+#include "platform/FileOpsMove.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <sched.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <zip.h>
+
+namespace {
+
+QByteArray enc(const QString &p) { return QFile::encodeName(p); }
+
+bool exists(const QString &p)
+{
+    struct stat st;
+    return ::lstat(enc(p).constData(), &st) == 0;
+}
+
+bool isLink(const QString &p)
+{
+    struct stat st;
+    return ::lstat(enc(p).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString linkTarget(const QString &p)
+{
+    char buf[4096];
+    const ssize_t n = ::readlink(enc(p).constData(), buf, sizeof buf);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(buf, int(n)));
+}
+
+bool write(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray read(const QString &path)
+{
+    if (isLink(path))
+        return "<link>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
+{
+    int err = 0;
+    zip_t *za = zip_open(enc(zipPath).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return "<no archive>";
+    QByteArray data = "<no entry>";
+    if (zip_file_t *f = zip_fopen(za, name.constData(), 0)) {
+        data.clear();
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            data.append(buf, int(n));
+        zip_fclose(f);
+    }
+    zip_discard(za);
+    return data;
+}
+
+/// Every entry below `dir` (links not followed) with what it is: the bytes
+/// of a file, "-> target" for a link, "/" for a folder.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> m;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        m.insert(p.mid(dir.size()), isLink(p) ? "-> " + enc(linkTarget(p)) : QFileInfo(p).isDir() ? "/" : read(p));
+    }
+    return m;
+}
+
+QStringList temporaryNamesBelow(const QString &dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (vex::isTemporaryName(enc(it.fileName())))
+            found << p;
+    }
+    return found;
+}
+
+/// Swaps the folder `inside` for a link to `outside` and back, over and over,
+/// as another process could while the clean-up runs.
+class FolderSwapper
+{
+public:
+    FolderSwapper(const QString &inside, const QString &outside)
+        : m_inside(enc(inside)), m_aside(enc(inside + ".aside")), m_outside(enc(outside))
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop.load()) {
+                if (::rename(m_inside.constData(), m_aside.constData()) != 0)
+                    continue;
+                if (::symlink(m_outside.constData(), m_inside.constData()) == 0) {
+                    ++m_swaps;
+                    hold();
+                    ::unlink(m_inside.constData());
+                }
+                ::rename(m_aside.constData(), m_inside.constData());
+                hold();
+            }
+        });
+    }
+    ~FolderSwapper() { stop(); }
+    /// Ends the swapping with the real folder back in its place.
+    void stop()
+    {
+        if (m_thread.joinable()) {
+            m_stop = true;
+            m_thread.join();
+        }
+    }
+    int swaps() const { return m_swaps.load(); }
+
+private:
+    /// Keeps a state for a few hundred microseconds, the pace of a looping
+    /// shell script, while the other side runs.
+    static void hold()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+        while (std::chrono::steady_clock::now() < until)
+            sched_yield();
+    }
+
+    QByteArray m_inside, m_aside, m_outside;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_swaps{0};
+    std::thread m_thread;
+};
+
+constexpr int kRounds = 100;
+
+} // namespace
+
+class TestFileOpsMove : public QObject
+{
+    Q_OBJECT
+private slots:
+    void duplicateLinkingNeverActsOutsideTheRoot()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir outside;
+        const QString dups = root.path() + "/Users/tester/Dups";
+        const QString kept = root.writeFile("/Users/tester/kept", "same bytes");
+        for (int i = 0; i < kRounds; ++i) {
+            QVERIFY(write(QString("%1/r%2/copy it's").arg(dups).arg(i), "same bytes"));
+            // The outside file of the same name holds the same bytes: only
+            // where it is tells it apart.
+            QVERIFY(write(QString("%1/r%2/copy it's").arg(outside.path()).arg(i), "same bytes"));
+        }
+        const QMap<QString, QByteArray> before = snapshot(outside.path());
+
+        QVector<vex::LinkReport> reports;
+        FolderSwapper swapper(dups, outside.path());
+        for (int i = 0; i < kRounds; ++i)
+            reports << vex::replaceDuplicateByLink(QString("%1/r%2/copy it's").arg(dups).arg(i), kept);
+        swapper.stop();
+        QVERIFY(swapper.swaps() > 0);
+
+        QCOMPARE(snapshot(outside.path()), before);
+        QCOMPARE(read(kept), QByteArray("same bytes"));
+        for (int i = 0; i < kRounds; ++i) {
+            const QString copy = QString("%1/r%2/copy it's").arg(dups).arg(i);
+            if (reports[i].replaced)
+                QCOMPARE(linkTarget(copy), kept);
+            else
+                QCOMPARE(read(copy), QByteArray("same bytes"));
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    void archiveLinksNeverActOutsideTheRoot()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir outside;
+        const QString big = root.path() + "/Users/tester/Big";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        for (int i = 0; i < kRounds; ++i) {
+            QVERIFY(write(QString("%1/r%2/movie.mov").arg(big).arg(i), "frames"));
+            QVERIFY(write(QString("%1/r%2/movie.mov").arg(outside.path()).arg(i), "outside frames"));
+            // A link an earlier clean-up could have left: one the move replaces.
+            QVERIFY(QFile::link("/nowhere", QString("%1/r%2/movie.mov.zip").arg(outside.path()).arg(i)));
+        }
+        const QMap<QString, QByteArray> before = snapshot(outside.path());
+
+        QVector<vex::ArchiveReport> reports;
+        FolderSwapper swapper(big, outside.path());
+        for (int i = 0; i < kRounds; ++i)
+            reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), target, true);
+        swapper.stop();
+        QVERIFY(swapper.swaps() > 0);
+
+        QCOMPARE(snapshot(outside.path()), before);
+        for (int i = 0; i < kRounds; ++i) {
+            const QString item = QString("%1/r%2/movie.mov").arg(big).arg(i);
+            const vex::ArchiveReport &r = reports[i];
+            if (!r.originalGone) {
+                QCOMPARE(read(item), QByteArray("frames"));
+                continue;
+            }
+            // Gone only with its archive and its link in place.
+            QVERIFY2(!exists(item), qPrintable(item));
+            QCOMPARE(linkTarget(item + ".zip"), r.archive);
+            QCOMPARE(zipEntry(r.archive, QFileInfo(r.archive).completeBaseName().toUtf8()), QByteArray("frames"));
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    void namesOfAnyLengthFitOrTheItemStays_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("takenInTarget");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("240") << 240 << false << true;
+        QTest::newRow("241") << 241 << false << true;
+        QTest::newRow("242") << 242 << false << true;
+        QTest::newRow("245") << 245 << false << true;
+        QTest::newRow("251") << 251 << false << true;
+        QTest::newRow("251, name taken in the target") << 251 << true << false;
+        QTest::newRow("252") << 252 << false << false;
+        QTest::newRow("255") << 255 << false << false;
+    }
+    void namesOfAnyLengthFitOrTheItemStays()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, takenInTarget);
+        QFETCH(bool, moved);
+        vextest::ScopedRoot root;
+        const QString name = QString(length - 4, QLatin1Char('m')) + ".mov";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        if (takenInTarget)
+            QVERIFY(write(target + "/" + name + ".zip", "an earlier archive"));
+        const QString item = root.writeFile("/Users/tester/Movies/" + name, "frames");
+        const QString copy = root.writeFile("/Users/tester/Copies/" + name, "frames");
+        const QString kept = root.writeFile("/Users/tester/kept", "frames");
+
+        // A duplicate's link takes the copy's own name: it fits whatever the length.
+        const vex::LinkReport linked = vex::replaceDuplicateByLink(copy, kept);
+        QVERIFY2(linked.replaced, qPrintable(linked.error));
+        QCOMPARE(linkTarget(copy), kept);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QCOMPARE(r.originalGone, moved);
+        if (moved) {
+            QVERIFY(!exists(item));
+            QCOMPARE(linkTarget(item + ".zip"), target + "/" + name + ".zip");
+            QCOMPARE(zipEntry(target + "/" + name + ".zip", enc(name)), QByteArray("frames"));
+        } else {
+            // Untouched, and said why.
+            QCOMPARE(read(item), QByteArray("frames"));
+            QVERIFY(r.error.contains("too long"));
+            QVERIFY(!exists(item + ".zip"));
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                     takenInTarget ? 1 : 0);
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    void leftoversOfAnInterruptedRunGoAndNothingElse()
+    {
+        vextest::ScopedRoot root;
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString item = root.writeFile("/Users/tester/Movies/movie.mov", "frames");
+        // Ours: a partial archive (libzip's own temporary beside ours), a
+        // finished one never renamed, a link that was never renamed over.
+        const QStringList ours{target + "/.vexzip-0a1b2c3d4e", target + "/.vexzip-0a1b2c3d4e.Ab3XyZ",
+                               target + "/.vexzip-zzzzzzzzzz", movies + "/.vexlink-0123456789"};
+        for (const QString &p : ours.mid(0, 3))
+            QVERIFY(write(p, "partial"));
+        QVERIFY(QFile::link(target + "/gone.zip", ours.last()));
+        // The user's: other names, a folder of our form, a finished archive.
+        const QStringList users{target + "/.vexzip-short", target + "/earlier.zip", target + "/vexzip-0a1b2c3d4e",
+                                movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ"};
+        for (const QString &p : users)
+            QVERIFY(write(p, "the user's"));
+        QVERIFY(QDir().mkpath(target + "/.vexzip-9999999999"));
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        for (const QString &p : ours)
+            QVERIFY2(!exists(p), qPrintable(p));
+        for (const QString &p : users)
+            QCOMPARE(read(p), QByteArray("the user's"));
+        QVERIFY(QFileInfo(target + "/.vexzip-9999999999").isDir());
+        QCOMPARE(zipEntry(target + "/movie.mov.zip", "movie.mov"), QByteArray("frames"));
+    }
+
+    void linkReplacesOnlyTheFileThatWasCompared()
+    {
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Dups/copy", "same bytes");
+        // The copy is replaced by another file of other bytes once the
+        // compare is done (a hook stands in for the other process).
+        static QString s_copy;
+        s_copy = copy;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "link-made") != 0)
+                return;
+            QFile::remove(s_copy);
+            write(s_copy, "new bytes of the user's");
+        });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QVERIFY(!r.replaced);
+        QCOMPARE(read(copy), QByteArray("new bytes of the user's"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileOpsMove)
+#include "test_fileops_move.moc"
