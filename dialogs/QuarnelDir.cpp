@@ -1,6 +1,7 @@
 #include "dialogs/QuarnelDir.h"
 
 #include "platform/FileOps.h"
+#include "platform/FileOpsMove.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,15 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
 
     struct stat st;
     if (::lstat(native.constData(), &st) == 0) {
+        // What an interrupted move left there is ours to remove; a folder
+        // that held nothing else is taken as it is, without a question.
+        bool empty = false;
+        if (S_ISDIR(st.st_mode) && vex::removeTemporaryLeftovers(target, &empty) > 0 && empty) {
+            QuarnelDirResult r;
+            r.outcome = QuarnelDirResult::Ready;
+            r.folder = target;
+            return r;
+        }
         if (!askOverwrite || !askOverwrite()) {
             QuarnelDirResult r;
             r.outcome = QuarnelDirResult::Declined;

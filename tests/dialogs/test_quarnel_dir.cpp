@@ -48,6 +48,28 @@ private slots:
         QVERIFY(QFile::exists(chosen.path() + "/QuarnelDir/old.zip"));
     }
 
+    void leftoversOfAnInterruptedMoveGoWithoutTheFinishedArchives()
+    {
+        // Only a partial archive of ours: removed, the folder taken as it is.
+        QTemporaryDir chosen;
+        QVERIFY(QDir(chosen.path()).mkdir("QuarnelDir"));
+        touch(chosen.path() + "/QuarnelDir/.vexzip-0a1b2c3d4e.Xy12Ab");
+        int asked = 0;
+        QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [&] { ++asked; return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(asked, 0);
+        QVERIFY(QDir(r.folder).isEmpty());
+
+        // Beside finished archives the question comes as before, and No
+        // keeps the archives; the partial file is gone all the same.
+        touch(r.folder + "/movie.mov.zip");
+        touch(r.folder + "/.vexzip-0a1b2c3d4e");
+        r = prepareQuarnelDir(chosen.path(), [&] { ++asked; return false; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Declined);
+        QCOMPARE(asked, 1);
+        QCOMPARE(QDir(chosen.path() + "/QuarnelDir").entryList(QDir::Files | QDir::Hidden), QStringList{"movie.mov.zip"});
+    }
+
     void failureNeverFallsBackToTheChosenFolder()
     {
         QTemporaryDir base;
