@@ -1,0 +1,60 @@
+// Runs one job of the removal worker in a process of its own, so a test can
+// kill it at a known step of an archive or a link and look at the disk.
+// Usage: removal_child STEP archive TARGET_DIR ITEM...
+//        removal_child STEP link COPY KEPT [COPY KEPT]...
+// STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
+// it halts, then waits to be killed; otherwise "still PATH" for each item
+// left and "done".
+#include "platform/FileOpsMove.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QByteArray g_haltAt;
+
+void haltHere(const char *step)
+{
+    if (g_haltAt != step)
+        return;
+    std::printf("stopped %s\n", step);
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 3)
+        return 2;
+    g_haltAt = args.at(0).toUtf8();
+    vex::setMoveStepHook(haltHere);
+
+    QThreadRemoveFile worker;
+    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &app, [&] {
+        for (const QString &p : worker.TakeItemsStillPresent())
+            std::printf("still %s\n", p.toUtf8().constData());
+        std::printf("done\n");
+        std::fflush(stdout);
+        app.quit();
+    }, Qt::QueuedConnection);
+    if (args.at(1) == QLatin1String("archive")) {
+        worker.OnSlimmingProcessStart({}, args.at(2), true, true, true, {}, {}, args.mid(3));
+    } else {
+        for (int i = 2; i + 1 < args.size(); i += 2)
+            AppendDuplicateSlim(args.at(i), args.at(i + 1));
+        worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
+    }
+    const int rc = app.exec();
+    FreeDuplicateSlimList();
+    return rc;
+}
