@@ -53,6 +53,7 @@ struct FdGuard {
 // any name and a later run can tell them from anything of the user's.
 constexpr char kLinkPrefix[] = ".vexlink-";
 constexpr char kZipPrefix[] = ".vexzip-";
+constexpr char kGonePrefix[] = ".vexgone-";
 constexpr int kRandomChars = 10;
 
 QByteArray temporaryName(const char *prefix)
@@ -107,7 +108,8 @@ bool readFolderNames(int dirFd, std::vector<QByteArray> &names)
 }
 
 /// Removes what an interrupted run left in the open folder under a temporary
-/// name of ours: links and files only, never a folder.
+/// name of ours: links and files only, never a folder, except for an original
+/// that was set aside to be removed.
 int removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix)
 {
     std::vector<QByteArray> names;
@@ -118,9 +120,15 @@ int removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix)
         if (!hasTemporaryForm(n, prefix, libzipSuffix))
             continue;
         struct stat st;
-        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && (S_ISLNK(st.st_mode) || S_ISREG(st.st_mode)) && ::unlinkat(dirFd, n.constData(), 0) == 0)
+        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (std::strcmp(prefix, kGonePrefix) == 0) {
+            // An original set aside once its archive and link were in place.
+            if (removeAt(dirFd, n, st.st_dev, st.st_ino, RemoveMode::Recursive).gone)
+                ++removed;
+        } else if ((S_ISLNK(st.st_mode) || S_ISREG(st.st_mode)) && ::unlinkat(dirFd, n.constData(), 0) == 0) {
             ++removed;
+        }
     }
     return removed;
 }
@@ -131,8 +139,8 @@ bool existsAt(int dirFd, const QByteArray &name)
     return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-/// Opens the regular file `fd` refers to as given by `openat` flags; -1 for
-/// anything else. Never follows a link and never blocks on a FIFO.
+/// Opens `name` in the open folder `dirFd` for reading when it is a regular
+/// file; -1 for anything else. Never follows a link, never blocks on a FIFO.
 int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
 {
     const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -616,7 +624,8 @@ bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
 
 bool isTemporaryName(const QByteArray &name)
 {
-    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true);
+    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true)
+        || hasTemporaryForm(name, kGonePrefix, false);
 }
 
 int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter)
@@ -758,11 +767,16 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     // The item's folder is opened once; the look, the archive's reading, the
     // link and the removal all act through it.
     const OpenParent item = openParentOf(path);
-    if (!item.error.isEmpty() || item.absent) {
-        r.error = item.absent ? errnoText(ENOENT) : item.error;
+    if (!item.error.isEmpty()) {
+        r.error = item.error;
         return r;
     }
+    // Already gone (moved by a run that was cut short, for one) counts as gone.
+    r.originalGone = item.absent;
+    if (item.absent)
+        return r;
     removeLeftovers(item.fd, kLinkPrefix, false);
+    removeLeftovers(item.fd, kGonePrefix, false);
     const QByteArray linkName = item.name + ".zip";
     if (leaveLink && linkName.size() > NAME_MAX) {
         r.error = QStringLiteral("the name is too long for a link to its archive; the item stays");
@@ -770,7 +784,8 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
     struct stat st;
     if (::fstatat(item.fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        r.error = errnoText(errno);
+        r.originalGone = errno == ENOENT;
+        r.error = r.originalGone ? QString() : errnoText(errno);
         return r;
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
@@ -825,9 +840,33 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         r.link = path + QStringLiteral(".zip");
     }
     r.archive = archive;
-    const RemoveReport removed = removeAt(item.fd, item.name, st.st_dev, st.st_ino, RemoveMode::Recursive);
+    // Set aside first, so that a removal cut short never leaves half an item
+    // under its own name; a later run finds it by its name and ends it.
+    QByteArray aside;
+    for (int i = 0; i < 100 && aside.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kGonePrefix);
+        if (::renameat2(item.fd, item.name.constData(), item.fd, cand.constData(), RENAME_NOREPLACE) == 0)
+            aside = cand;
+        else if (errno != EEXIST)
+            break;
+    }
+    struct stat moved;
+    if (!aside.isEmpty()
+        && (::fstatat(item.fd, aside.constData(), &moved, AT_SYMLINK_NOFOLLOW) != 0 || moved.st_dev != st.st_dev
+            || moved.st_ino != st.st_ino)) {
+        // Replaced in between by something else: back under its name.
+        ::renameat2(item.fd, aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
+        r.error = QStringLiteral("the item was replaced meanwhile");
+        return r;
+    }
+    reached("original-aside");
+    const QByteArray removing = aside.isEmpty() ? item.name : aside;
+    const RemoveReport removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive);
     if (!removed.gone) {
-        // The archive stays as a copy; the original is the user's still.
+        // The archive stays as a copy; what is left of the original is the
+        // user's still, under its own name.
+        if (!aside.isEmpty())
+            ::renameat2(item.fd, aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
         r.error = removed.error;
         return r;
     }

@@ -26,7 +26,7 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept);
 bool sameContent(const QString &a, const QString &b);
 
 struct ArchiveReport {
-    bool originalGone = false; ///< the item is archived and removed
+    bool originalGone = false; ///< the item is archived and removed, or was gone already
     QString archive;           ///< the zip made in the target folder
     QString link;              ///< the link left at the item's place; empty when none
     QString error;             ///< why the item stays, or why no link was made
@@ -37,11 +37,12 @@ struct ArchiveReport {
 /// taken there; nothing in the target folder is written over). The archive is
 /// written under a temporary name, verified and only then renamed into
 /// place; with `leaveLink`, a symbolic link `path` + ".zip" to the archive is
-/// put at the item's side next; only then is `path` removed. The item stays
+/// put at the item's side next; only then is `path` set aside under a
+/// temporary name and removed. The item stays
 /// untouched when the archive's or the link's name cannot be made (too long,
 /// or something of the user's where the link goes). Leftovers of an earlier,
-/// interrupted run (temporary archives in `targetDir`, temporary links beside
-/// the item) are removed.
+/// interrupted run (temporary archives in `targetDir`, temporary links and
+/// originals set aside beside the item) are removed.
 ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's

@@ -80,7 +80,7 @@ private slots:
     void killedArchiveMove_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *s : {"zip-partial", "zip-written", "zip-placed", "link-made", "link-swapped"})
+        for (const char *s : {"zip-partial", "zip-written", "zip-placed", "link-made", "link-swapped", "original-aside"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void killedArchiveMove()
@@ -92,33 +92,46 @@ private slots:
         for (int i = 0; i < 200000; ++i)
             frames += QByteArray::number(i * 7919) + ' ';
         const QString folder = "/Users/tester/Movies/it's $(x)";
-        const QString movie = t.file(folder + "/movie.mov", frames);
-        const QString link = movie + ".zip";
+        const QString clip = t.host(folder + "/Clip");
+        const QString movie = t.file(folder + "/Clip/movie.mov", frames);
+        const QString note = t.file(folder + "/Clip/sub/note", "note");
+        const QString link = clip + ".zip";
         // A link from an earlier clean-up stands where the new one goes.
         t.link(t.host("/Users/tester/Chosen/QuarnelDir/old.zip"), link);
         const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
         QDir().mkpath(target);
         t.forget(movie);
+        t.forget(note);
+        auto holdsTheClip = [&](const QString &archive) {
+            return zipEntry(archive, "movie.mov") == frames && zipEntry(archive, "sub/note") == "note";
+        };
 
-        const QByteArray stopped = runChild(step, {"archive", target, movie});
+        const QByteArray stopped = runChild(step, {"archive", target, clip});
         QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
-        // Killed before the original goes: it is whole; an archive under its
-        // own name is whole too; anything else there is a temporary of ours.
-        QCOMPARE(readFile(movie), frames);
+        // The original is whole at its place until its archive and its link
+        // are; an archive under its own name is whole; anything else in the
+        // target folder is a temporary of ours.
+        if (step == "original-aside") {
+            QVERIFY(!existsNoFollow(clip));
+            QVERIFY(holdsTheClip(QFile::symLinkTarget(link)));
+        } else {
+            QCOMPARE(readFile(movie), frames);
+            QCOMPARE(readFile(note), QByteArray("note"));
+        }
         for (const QString &n : namesIn(target)) {
             if (n.endsWith(".zip") && !n.startsWith('.'))
-                QCOMPARE(zipEntry(target + "/" + n, n.chopped(4).toUtf8()), frames);
+                QVERIFY2(holdsTheClip(target + "/" + n), qPrintable(n));
             else
                 QVERIFY2(vex::isTemporaryName(QFile::encodeName(n)), qPrintable(n));
         }
         QVERIFY(isLink(link));
 
-        const QByteArray after = runChild(QString(), {"archive", target, movie});
+        const QByteArray after = runChild(QString(), {"archive", target, clip});
         QCOMPARE(after, QByteArray("done\n"));
-        QVERIFY(!existsNoFollow(movie));
+        QVERIFY(!existsNoFollow(clip));
         const QString archive = QFile::symLinkTarget(link);
         QCOMPARE(QFileInfo(archive).path(), target);
-        QCOMPARE(zipEntry(archive, QFileInfo(archive).completeBaseName().toUtf8()), frames);
+        QVERIFY(holdsTheClip(archive));
         for (const QString &n : namesIn(target) + namesIn(t.host(folder)))
             QVERIFY2(!vex::isTemporaryName(QFile::encodeName(n)), qPrintable(n));
         t.verify({});

@@ -295,16 +295,20 @@ private slots:
         for (const QString &p : ours.mid(0, 3))
             QVERIFY(write(p, "partial"));
         QVERIFY(QFile::link(target + "/gone.zip", ours.last()));
+        // An original set aside once its archive and link were made.
+        const QString aside = movies + "/.vexgone-abcdefghij";
+        QVERIFY(write(aside + "/inner/data", "archived already"));
         // The user's: other names, a folder of our form, a finished archive.
         const QStringList users{target + "/.vexzip-short", target + "/earlier.zip", target + "/vexzip-0a1b2c3d4e",
-                                movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ"};
+                                movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ",
+                                movies + "/.vexgone-short"};
         for (const QString &p : users)
             QVERIFY(write(p, "the user's"));
         QVERIFY(QDir().mkpath(target + "/.vexzip-9999999999"));
 
         const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
-        for (const QString &p : ours)
+        for (const QString &p : ours + QStringList{aside})
             QVERIFY2(!exists(p), qPrintable(p));
         for (const QString &p : users)
             QCOMPARE(read(p), QByteArray("the user's"));
