@@ -210,8 +210,10 @@ private slots:
         // spell stay; nothing that a link leads to is touched.
         QCOMPARE(trashfixture::left(m_layout), names({"Annual REPORT.pdf", "reports", "bad\xff\xfe.bin"}));
         QCOMPARE(worker.notRemoved(), QStringList());
+        // Of each volume's Trash only the running user's folder is emptied;
+        // another user's stays (among the files kept below).
         for (const QString &volumeTrash : m_layout.volumeTrashes)
-            QVERIFY2(!trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+            QVERIFY2(trashfixture::emptied(volumeTrash), qPrintable(volumeTrash));
         QVERIFY(trashfixture::exists(m_root->path() + "/Volumes/Macintosh HD"));
         verifyOutsideKept();
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
@@ -229,7 +231,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
         QCOMPARE(trashfixture::left(m_layout), names({"bad\xff\xfe.bin"}));
         for (const QString &volumeTrash : m_layout.volumeTrashes)
-            QVERIFY2(trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+            QVERIFY2(trashfixture::exists(volumeTrash + "/old.txt"), qPrintable(volumeTrash));
         verifyOutsideKept();
     }
 
