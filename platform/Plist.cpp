@@ -35,9 +35,6 @@ namespace vex {
 
 namespace {
 
-// Settings files and bundle Info.plist files are far below this; anything
-// larger is not read.
-constexpr qint64 kMaxPlistBytes = 16 * 1024 * 1024;
 // libplist copies an object each time a binary file refers to it again; more
 // nodes than this in the expanded tree read as invalid.
 constexpr quint64 kMaxPlistNodes = 100000;
@@ -227,7 +224,6 @@ public:
         }
         return depthAndSize(top);
     }
-
 private:
     bool objectOffset(quint64 index, quint64 *offset) const
     {
@@ -273,6 +269,27 @@ private:
         return true;
     }
 
+    // The text or data bytes one copy of an object holds in the tree libplist
+    // builds (UTF-16 text becomes up to three UTF-8 bytes a unit); false when
+    // the length does not fit in the file.
+    bool payloadBytes(quint64 index, quint64 *bytes) const
+    {
+        *bytes = 0;
+        quint64 offset = 0;
+        objectOffset(index, &offset);
+        const int type = m_p[offset] >> 4;
+        if (type != 0x4 && type != 0x5 && type != 0x6)
+            return true;
+        quint64 length = 0, start = 0;
+        if (!lengthOf(offset, &length, &start))
+            return false;
+        const quint64 unit = type == 0x6 ? 2 : 1;
+        if (length > (m_tableOffset - start) / unit)
+            return false;
+        *bytes = type == 0x6 ? length * 3 : length;
+        return true;
+    }
+
     // The references of a container object; false when it is malformed.
     bool children(quint64 index, std::vector<quint64> *refs) const
     {
@@ -297,14 +314,16 @@ private:
         return true;
     }
 
-    // Depth and size of the tree libplist would build, without recursion; a
-    // cycle is refused.
+    // Depth, nodes and bytes of the tree libplist would build, without
+    // recursion; a cycle is refused. An object referred to N times counts N
+    // times, as libplist copies it for each reference.
     bool depthAndSize(quint64 top) const
     {
         enum : uchar { Unseen, Open, Done };
         std::vector<uchar> state(m_count, Unseen);
         std::vector<quint32> depth(m_count, 1);
         std::vector<quint64> nodes(m_count, 1);
+        std::vector<quint64> bytes(m_count, 0);
         struct Step { quint64 index; std::vector<quint64> refs; size_t next; };
         std::vector<Step> stack;
         auto open = [&](quint64 index) {
@@ -329,14 +348,22 @@ private:
             }
             quint32 d = 1;
             quint64 n = 1;
+            quint64 b = 0;
+            if (!payloadBytes(step.index, &b))
+                return false;
+            // Every sum stays at most cap + 1, so none can overflow.
+            const quint64 byteCap = quint64(kMaxPlistExpandedBytes);
+            b = std::min<quint64>(b, byteCap + 1);
             for (const quint64 child : step.refs) {
                 d = std::max(d, depth[child] + 1);
                 n = std::min<quint64>(n + nodes[child], kMaxPlistNodes + 1);
+                b = std::min<quint64>(b + bytes[child], byteCap + 1);
             }
-            if (d > quint32(kMaxPlistDepth) + 1 || n > kMaxPlistNodes)
+            if (d > quint32(kMaxPlistDepth) + 1 || n > kMaxPlistNodes || b > byteCap)
                 return false;
             depth[step.index] = d;
             nodes[step.index] = n;
+            bytes[step.index] = b;
             state[step.index] = Done;
             stack.pop_back();
         }
@@ -354,7 +381,8 @@ private:
 
 // XML cannot hold a NUL at all; the elements and the nesting of <dict> and
 // <array> are counted (comments and CDATA skipped), a little stricter than the
-// parser.
+// parser. XML has no references, so its text and data never come to more
+// bytes than the file itself, which is capped below the expanded-byte cap.
 bool xmlPlistAcceptable(const QByteArray &data)
 {
     if (data.contains('\0'))
@@ -418,6 +446,8 @@ bool xmlPlistAcceptable(const QByteArray &data)
 
 bool plistAcceptable(const QByteArray &data)
 {
+    if (data.isEmpty() || data.size() > kMaxPlistBytes)
+        return false;
     if (data.startsWith("bplist"))
         return BinaryPlistCheck(data).ok();
     return xmlPlistAcceptable(data);
@@ -731,7 +761,7 @@ bool fromNode(plist_t node, Mode mode, QVariant *out)
 
 PlistPtr parse(const QByteArray &data)
 {
-    if (data.isEmpty() || data.size() > kMaxPlistBytes || !plistAcceptable(data))
+    if (!plistAcceptable(data))
         return PlistPtr();
     plist_t root = nullptr;
     plist_from_memory(data.constData(), uint32_t(data.size()), &root);
@@ -846,6 +876,11 @@ bool expandArray(const QString &group, const QVariant &value, QSettings::Setting
 }
 
 } // namespace
+
+bool plistWithinLimits(const QByteArray &data)
+{
+    return plistAcceptable(data);
+}
 
 bool readPlistDevice(QIODevice &device, QSettings::SettingsMap &map)
 {

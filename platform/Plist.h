@@ -61,6 +61,19 @@ bool writePlistDevice(QIODevice &device, const QSettings::SettingsMap &map);
 
 /// Files nested deeper than this many containers read as invalid.
 constexpr int kMaxPlistDepth = 512;
+/// Settings files and bundle Info.plist files are far below this; a larger
+/// file is not read.
+constexpr qint64 kMaxPlistBytes = 16 * 1024 * 1024;
+/// Text and data bytes of the tree a file expands to, each value counted once
+/// for every reference to it (a binary plist may refer to one large string
+/// many times); more reads as invalid.
+constexpr qint64 kMaxPlistExpandedBytes = kMaxPlistBytes;
+
+/// The checks every plist passes before libplist parses it: XML or binary,
+/// no NUL in a text, within kMaxPlistBytes, kMaxPlistDepth, the node cap
+/// and kMaxPlistExpandedBytes, no binary reference cycle. True does not mean
+/// the file parses.
+bool plistWithinLimits(const QByteArray &data);
 
 /// Whole-file access for files whose root is not a flat dictionary of settings
 /// (arrays of dictionaries, launch agents). Keys and texts are kept as stored

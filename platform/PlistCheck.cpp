@@ -1,4 +1,5 @@
 #include "platform/PlistCheck.h"
+#include "platform/Plist.h"
 
 #include <QFile>
 
@@ -11,7 +12,8 @@ namespace vex {
 
 namespace {
 
-constexpr qint64 kMaxCheckedBytes = 64 * 1024 * 1024;
+// What the reader would not read is not judged either.
+constexpr qint64 kMaxCheckedBytes = kMaxPlistBytes;
 
 /// Old-style text plists begin with "{", "(" or a quoted string; the reader
 /// knows XML and binary only.
@@ -55,6 +57,10 @@ PlistCheck checkPlistFile(const QString &path)
         return PlistCheck::Broken;
     if (looksOldStyle(data))
         return PlistCheck::Unchecked;
+    // libplist recurses and copies without bounds: a file the reader would
+    // refuse is broken, and never parsed.
+    if (!plistWithinLimits(data))
+        return PlistCheck::Broken;
     plist_t root = nullptr;
     plist_from_memory(data.constData(), uint32_t(data.size()), &root);
     if (!root)

@@ -13,7 +13,8 @@ enum class PlistCheck {
 
 /// Judges the file at `path` without following a link and without blocking
 /// on a FIFO. Old-style (text) property lists are left unchecked, so a valid
-/// one is never called broken.
+/// one is never called broken. A file beyond the reader's limits of nesting,
+/// nodes or expanded bytes is broken without being parsed.
 PlistCheck checkPlistFile(const QString &path);
 
 } // namespace vex

@@ -1,11 +1,13 @@
 #pragma once
 // The worker behind "Empty Trash": removes the user's Trash entries (and, for
-// the task mode, the Trash folders of the mounted volumes) and then says so.
+// the task mode, the user's own Trash folders of the mounted volumes) and then
+// says so.
 #include <QMap>
 #include <QStringList>
 #include <QThread>
 
-/// The Trash folder of each mounted volume, rebuilt by every task-mode run.
+/// The running user's Trash folder of each mounted volume
+/// ("/Volumes/<name>/.Trashes/<uid>"), rebuilt by every task-mode run.
 extern QStringList strVolNameList;
 /// Ignore-list items (key) of the task-mode worker; only ever added to.
 extern QMap<QString, QString> m_FileIgnoreFileList;
@@ -14,14 +16,14 @@ class QTrashEmptyThread : public QThread
 {
     Q_OBJECT
 public:
-    /// The task mode's worker: volumes' Trash folders, then the user's Trash
-    /// without the entries that the ignore list names.
+    /// The task mode's worker: the user's Trash folders of the volumes, then
+    /// the user's Trash without the entries that the ignore list names.
     explicit QTrashEmptyThread(QObject *parent = nullptr);
 
     /// Lists the folder `trashPath` itself (hidden entries included) and returns
     /// the full paths of the entries to remove. The task-mode worker first
-    /// removes the volumes' Trash folders and the Trash's ".DS_Store", and
-    /// leaves out ignored entries. Names that could not be joined to the folder
+    /// empties the user's Trash folders of the volumes and removes the Trash's
+    /// ".DS_Store", and leaves out ignored entries. Names that could not be joined to the folder
     /// (".", "..", empty, holding "/") are never returned.
     QStringList GetFileFolderList(const QString &trashPath);
     /// Adds the items of the ignore list file (strIgnoreFileList) to the map.

@@ -195,7 +195,15 @@ void QDownloadApp::install(const QByteArray &archive)
         return;
     }
     QFile::remove(zipPath);
-    if (!update::installBundle(unpacked + QStringLiteral("/VexilonMac.app"), m_strParentPath, &why)) {
+    // The offered version comes from unsigned text; the signed bundle's own
+    // version decides, so an old signed build never replaces a newer one.
+    const QString newBundle = unpacked + QStringLiteral("/VexilonMac.app");
+    const QString version = update::bundleVersion(newBundle);
+    if (update::compareVersions(update::currentVersion(), version) == update::Kind::None) {
+        showFailure(tr("The downloaded version is not newer than the installed one."));
+        return;
+    }
+    if (!update::installBundle(newBundle, m_strParentPath, &why)) {
         showFailure(tr("The update cannot be put in place: ") + why);
         return;
     }

@@ -30,7 +30,7 @@ namespace {
 int g_timeLimitOverride = 0;
 
 // Bounds of what an archive may unpack to.
-constexpr qint64 kMaxUnpackedBytes = qint64(2) << 30;
+constexpr quint64 kMaxUnpackedBytes = quint64(2) << 30;
 constexpr qint64 kMaxEntries = 200000;
 
 struct Numbers {
@@ -79,7 +79,7 @@ bool acceptableName(const QString &name)
     return true;
 }
 
-bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &path, qint64 size, bool executable,
+bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &path, quint64 size, bool executable,
                 QString *error)
 {
     zip_file_t *in = zip_fopen_index(archive, index, 0);
@@ -92,7 +92,7 @@ bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &path, qint64 
         return setError(error, path + QStringLiteral(": ") + qt_error_string(errno));
     }
     char buffer[65536];
-    qint64 total = 0;
+    quint64 total = 0;
     bool ok = true;
     for (;;) {
         const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
@@ -102,7 +102,8 @@ bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &path, qint64 
         }
         if (n == 0)
             break;
-        total += n;
+        // The announced size is within the cap, so the real one is held to it.
+        total += quint64(n);
         if (total > size) {
             ok = setError(error, path + QStringLiteral(": entry larger than announced"));
             break;
@@ -133,7 +134,7 @@ bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &path, qint64 
 
 QString currentVersion()
 {
-    return QStringLiteral("4.0.0.0");
+    return QStringLiteral(VEX_APP_VERSION);
 }
 
 bool isVersionText(const QString &line)
@@ -249,8 +250,8 @@ bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error
     if (count <= 0 || count > kMaxEntries)
         return setError(error, QStringLiteral("the archive holds no usable entries"));
 
-    // Check every name and kind before anything is written.
-    qint64 total = 0;
+    // Check every name, kind and size before anything is written.
+    quint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -269,8 +270,10 @@ bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error
             if (type != 0 && type != S_IFREG && type != S_IFDIR)
                 return setError(error, QStringLiteral("the archive holds a link or special file: ") + name);
         }
-        total += qint64(st.size);
-        if (total > kMaxUnpackedBytes)
+        // Every entry counts, folders too: an announced size is never trusted
+        // to be small, and the sum never wraps.
+        if (st.size > kMaxUnpackedBytes || __builtin_add_overflow(total, st.size, &total)
+            || total > kMaxUnpackedBytes)
             return setError(error, QStringLiteral("the archive unpacks to too much data"));
     }
 
@@ -293,13 +296,23 @@ bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error
         if (zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &system, &attributes) == 0
             && system == ZIP_OPSYS_UNIX)
             executable = ((attributes >> 16) & 0111) != 0;
-        if (!writeEntry(archive, zip_uint64_t(i), target, qint64(st.size), executable, error))
+        if (!writeEntry(archive, zip_uint64_t(i), target, st.size, executable, error))
             return false;
     }
     const QFileInfo bundle(destDir + QStringLiteral("/VexilonMac.app"));
     if (!bundle.isDir() || bundle.isSymLink())
         return setError(error, QStringLiteral("the archive holds no application"));
     return true;
+}
+
+QString bundleVersion(const QString &bundle)
+{
+    const QString version = vex::readPlistFile(bundle + QStringLiteral("/Contents/Info.plist"))
+                                .toMap()
+                                .value(QStringLiteral("CFBundleShortVersionString"))
+                                .toString()
+                                .trimmed();
+    return isVersionText(version) ? version : QString();
 }
 
 bool installBundle(const QString &newBundle, const QString &parentDir, QString *error)

@@ -52,8 +52,13 @@ bool verifySignature(const QByteArray &data, const QByteArray &signature, const 
 
 /// Unpacks the zip archive at `zipPath` into `destDir`. Every entry must lie
 /// under "VexilonMac.app/"; links, absolute names, ".." components and
-/// oversized contents refuse the whole archive. On failure `error` says why.
+/// any entry (folders too) or a total announced or found larger than the cap
+/// refuse the whole archive. On failure `error` says why.
 bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error);
+
+/// The version an application bundle names in its "Contents/Info.plist"
+/// (`CFBundleShortVersionString`); empty when there is no version text.
+QString bundleVersion(const QString &bundle);
 
 /// Puts `newBundle` in place of `parentDir`/VexilonMac.app: it is copied beside
 /// it under a temporary name and swapped in with one rename, so the folder

@@ -136,6 +136,10 @@
       <translation>下载的更新未经发布者签名。</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>下载的版本并不比已安装的版本新。</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>无法为更新创建私有文件夹。</translation>
     </message>

@@ -136,6 +136,10 @@
       <translation>Das geladene Update ist nicht vom Hersteller signiert.</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>Die geladene Version ist nicht neuer als die installierte.</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>Für das Update kann kein privater Ordner angelegt werden.</translation>
     </message>

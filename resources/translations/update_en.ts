@@ -136,6 +136,10 @@
       <translation>The downloaded update is not signed by the publisher.</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>The downloaded version is not newer than the installed one.</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>No private folder for the update can be made.</translation>
     </message>

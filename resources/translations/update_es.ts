@@ -136,6 +136,10 @@
       <translation>La actualización descargada no está firmada por el editor.</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>La versión descargada no es más reciente que la instalada.</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>No se puede crear una carpeta privada para la actualización.</translation>
     </message>

@@ -136,6 +136,10 @@
       <translation>La mise à jour téléchargée n'est pas signée par l'éditeur.</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>La version téléchargée n'est pas plus récente que celle qui est installée.</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>Impossible de créer un dossier privé pour la mise à jour.</translation>
     </message>

@@ -136,6 +136,10 @@
       <translation>L'aggiornamento scaricato non è firmato dall'editore.</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>La versione scaricata non è più recente di quella installata.</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>Impossibile creare una cartella privata per l'aggiornamento.</translation>
     </message>

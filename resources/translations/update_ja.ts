@@ -136,6 +136,10 @@
       <translation>ダウンロードしたアップデートは発行元の署名がありません。</translation>
     </message>
     <message>
+      <source>The downloaded version is not newer than the installed one.</source>
+      <translation>ダウンロードしたバージョンはインストール済みのバージョンより新しくありません。</translation>
+    </message>
+    <message>
       <source>No private folder for the update can be made.</source>
       <translation>アップデート用の専用フォルダを作成できません。</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "platform/Plist.h"
+#include "platform/PlistCheck.h"
 #include "tests/support/TestSupport.h"
 
 #include <QColor>
@@ -82,6 +83,23 @@ QByteArray deepBinary(int depth)
         objects << counted(0xA, 1) + ref(i + 1, 3);
     objects << counted(0xA, 0);
     return binaryPlist(objects, 3);
+}
+
+// A dictionary whose one array refers `times` times to the same value: a
+// short file that libplist expands to `times` copies of it.
+QByteArray sharedValue(const QByteArray &value, int times)
+{
+    QByteArray array = counted(0xA, times);
+    for (int i = 0; i < times; ++i)
+        array += ref(3, 2);
+    return binaryPlist({counted(0xD, 1) + ref(1, 2) + ref(2, 2), "\x51k", array, value}, 2);
+}
+
+// Text or data of `units` characters (two bytes each for UTF-16, type 6).
+QByteArray payload(int type, int units)
+{
+    const QByteArray unit = type == 0x6 ? QByteArray("\x4e\x2d") : QByteArray("a");
+    return counted(type, units) + unit.repeated(units);
 }
 
 QByteArray xmlPlist(const QByteArray &body)
@@ -399,6 +417,14 @@ private slots:
             doubling << counted(0xA, 2) + ref(i + 1, 1) + ref(i + 1, 1);
         doubling << counted(0xA, 0);
         QTest::newRow("binary references doubling 40 times") << binaryPlist(doubling);
+        // Short files whose one value, referred to again and again, expands
+        // to more bytes than the cap (each more than 16 MiB once copied out).
+        QTest::newRow("binary 64 KiB text referred to 300 times") << sharedValue(payload(0x5, 65536), 300);
+        QTest::newRow("binary 64 KiB data referred to 300 times") << sharedValue(payload(0x4, 65536), 300);
+        QTest::newRow("binary UTF-16 text referred to 200 times") << sharedValue(payload(0x6, 32768), 200);
+        QTest::newRow("XML nested 200000 deep")
+            << xmlPlist(QByteArray("<array>").repeated(200000) + QByteArray("</array>").repeated(200000));
+        QTest::newRow("binary nested 200000 deep") << deepBinary(200000);
     }
     void hostileFilesReadAsInvalid()
     {
@@ -412,7 +438,22 @@ private slots:
             QVERIFY(s->allKeys().isEmpty());
             QCOMPARE(s->status(), QSettings::FormatError);
         }
+        // The scan's validity check refuses them unparsed.
+        QCOMPARE(vex::checkPlistFile(path), vex::PlistCheck::Broken);
         QCOMPARE(fileBytes(path), content);
+    }
+
+    // A value referred to many times reads while its copies stay within the
+    // byte cap.
+    void sharedValuesBelowTheByteCapRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("shared.plist");
+        QVERIFY(writeBytes(path, sharedValue(payload(0x5, 65536), 200)));
+        const QVariantList list = vex::readPlistFile(path).toMap().value("k").toList();
+        QCOMPARE(list.size(), 200);
+        QCOMPARE(list.last().toString(), QString(65536, 'a'));
+        QCOMPARE(vex::checkPlistFile(path), vex::PlistCheck::Valid);
     }
 
     // Nesting up to the cap still reads.

@@ -41,7 +41,7 @@ inline QString trash(const QString &root)
 struct Layout {
     QByteArray trash;            ///< host path of the Trash, as bytes
     QStringList outsideFiles;    ///< files that every emptying must leave alone
-    QStringList volumeTrashes;   ///< real volumes' Trash folders (the task mode removes them)
+    QStringList volumeTrashes;   ///< real volumes' Trash folders of the running user (the task mode empties them)
     QByteArray undecodable;      ///< full path of the entry named with invalid UTF-8
     qint64 bytes = 0;            ///< regular-file bytes below the Trash
     QStringList locked;          ///< read-only folders, outermost first
@@ -93,16 +93,33 @@ inline Layout build(const QString &root, const QString &outside)
     ::symlink(enc(outside).constData(), enc(t + QStringLiteral("/$(touch pwned)/link-out")).constData());
     ::symlink(enc(outside + QStringLiteral("/keep.txt")).constData(), enc(t + QStringLiteral("/file-link")).constData());
 
-    // Volumes: two real ones with Trash folders, and a link to a folder
-    // outside whose Trash folder must stay.
+    // Volumes: two real ones whose Trash folders hold the running user's
+    // folder and another user's, and a link to a folder outside whose Trash
+    // folder must stay.
+    const QString own = QString::number(::getuid());
+    const QString other = QString::number(::getuid() == 501 ? 502 : 501);
     for (const QString &vol : {QStringLiteral("USB"), QStringLiteral("Stick 'A' $(x)")}) {
         const QString v = root + QStringLiteral("/Volumes/") + vol;
-        QDir().mkpath(v + QStringLiteral("/.Trashes/501"));
-        writeBytes(enc(v + QStringLiteral("/.Trashes/501/old.txt")), 9);
+        QDir().mkpath(v + QStringLiteral("/.Trashes/") + own + QStringLiteral("/old folder"));
+        writeBytes(enc(v + QStringLiteral("/.Trashes/") + own + QStringLiteral("/old.txt")), 9);
+        writeBytes(enc(v + QStringLiteral("/.Trashes/") + own + QStringLiteral("/old folder/.hidden")), 9);
+        QDir().mkpath(v + QStringLiteral("/.Trashes/") + other);
+        writeBytes(enc(v + QStringLiteral("/.Trashes/") + other + QStringLiteral("/theirs.txt")), 9);
         writeBytes(enc(v + QStringLiteral("/keep.txt")), 9);
-        l.volumeTrashes << v + QStringLiteral("/.Trashes");
-        l.outsideFiles << v + QStringLiteral("/keep.txt");
+        l.volumeTrashes << v + QStringLiteral("/.Trashes/") + own;
+        l.outsideFiles << v + QStringLiteral("/keep.txt") << v + QStringLiteral("/.Trashes/") + other + QStringLiteral("/theirs.txt");
     }
+    // A volume whose Trash folder, and one whose user folder in it, is a link
+    // to a folder outside: what the link leads to stays.
+    const QString elsewhere = outside + QStringLiteral("/elsewhere");
+    QDir().mkpath(elsewhere + QStringLiteral("/") + own);
+    writeBytes(enc(elsewhere + QStringLiteral("/") + own + QStringLiteral("/mine-elsewhere.txt")), 9);
+    l.outsideFiles << elsewhere + QStringLiteral("/") + own + QStringLiteral("/mine-elsewhere.txt");
+    QDir().mkpath(root + QStringLiteral("/Volumes/Linked/"));
+    ::symlink(enc(elsewhere).constData(), enc(root + QStringLiteral("/Volumes/Linked/.Trashes")).constData());
+    QDir().mkpath(root + QStringLiteral("/Volumes/Linked own/.Trashes"));
+    ::symlink(enc(elsewhere + QStringLiteral("/") + own).constData(),
+              enc(root + QStringLiteral("/Volumes/Linked own/.Trashes/") + own).constData());
     QDir().mkpath(outside + QStringLiteral("/.Trashes"));
     writeBytes(enc(outside + QStringLiteral("/.Trashes/other.txt")), 9);
     l.outsideFiles << outside + QStringLiteral("/.Trashes/other.txt");
@@ -140,6 +157,14 @@ inline bool exists(const QString &path)
 {
     struct stat st;
     return ::lstat(enc(path).constData(), &st) == 0;
+}
+
+/// True when `folder` is a folder (not a link) that holds nothing.
+inline bool emptied(const QString &folder)
+{
+    struct stat st;
+    return ::lstat(enc(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
 /// The ignore list sparing every entry whose name holds "report".

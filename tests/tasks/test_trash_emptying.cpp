@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,8 +212,10 @@ private slots:
         // spell stay; nothing that a link leads to is touched.
         QCOMPARE(trashfixture::left(m_layout), names({"Annual REPORT.pdf", "reports", "bad\xff\xfe.bin"}));
         QCOMPARE(worker.notRemoved(), QStringList());
+        // Of each volume's Trash only the running user's folder is emptied;
+        // another user's stays (among the files kept below).
         for (const QString &volumeTrash : m_layout.volumeTrashes)
-            QVERIFY2(!trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+            QVERIFY2(trashfixture::emptied(volumeTrash), qPrintable(volumeTrash));
         QVERIFY(trashfixture::exists(m_root->path() + "/Volumes/Macintosh HD"));
         verifyOutsideKept();
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
@@ -229,8 +233,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
         QCOMPARE(trashfixture::left(m_layout), names({"bad\xff\xfe.bin"}));
         for (const QString &volumeTrash : m_layout.volumeTrashes)
-            QVERIFY2(trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+            QVERIFY2(trashfixture::exists(volumeTrash + "/old.txt"), qPrintable(volumeTrash));
         verifyOutsideKept();
+    }
+
+    // While the worker empties a volume's Trash folder of the user, that
+    // folder is swapped again and again with a link to a folder of the user's
+    // documents holding the same names: nothing the link leads to goes.
+    void volumeTrashSwappedForALinkMidRun()
+    {
+        vextest::ScopedRoot root;
+        const QString own = QString::number(::getuid());
+        const QString trashes = root.path() + "/Volumes/Stick/.Trashes";
+        const QString keep = root.path() + "/Users/tester/Documents/keep";
+        QVERIFY(QDir().mkpath(trashes + "/" + own) && QDir().mkpath(keep));
+        for (int i = 0; i < 300; ++i) {
+            const QString name = QString("/f%1").arg(i, 3, 10, QChar('0'));
+            QVERIFY(trashfixture::writeBytes(trashfixture::enc(trashes + "/" + own + name), 5));
+            QVERIFY(trashfixture::writeBytes(trashfixture::enc(keep + name), 7));
+        }
+        const QByteArray folder = trashfixture::enc(trashes + "/" + own);
+        const QByteArray other = trashfixture::enc(trashes + "/swap");
+        QVERIFY(::symlink(trashfixture::enc(keep).constData(), other.constData()) == 0);
+        QAtomicInt stop(0), swaps(0);
+        std::unique_ptr<QThread> swapper(QThread::create([&] {
+            while (!stop.loadAcquire()) {
+                if (::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0)
+                    swaps.fetchAndAddRelease(1);
+            }
+        }));
+        swapper->start();
+        QTrashEmptyThread worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+        stop.storeRelease(1);
+        swapper->wait();
+        QVERIFY(swaps.loadAcquire() > 0);
+        QCOMPARE(QDir(keep).entryList(QDir::Files).size(), 300);
+        for (const QFileInfo &f : QDir(keep).entryInfoList(QDir::Files))
+            QVERIFY2(f.size() == 7, qPrintable(f.filePath()));
     }
 
     void finishComesWhenNothingCanBeListed()

@@ -70,7 +70,7 @@ private slots:
         std::sort(kept.begin(), kept.end());
         QCOMPARE(trashfixture::left(layout), kept);
         for (const QString &volumeTrash : layout.volumeTrashes)
-            QVERIFY2(!trashfixture::exists(volumeTrash), qPrintable(volumeTrash));
+            QVERIFY2(trashfixture::emptied(volumeTrash), qPrintable(volumeTrash));
         for (const QString &f : layout.outsideFiles)
             QVERIFY2(QFileInfo(f).size() > 0, qPrintable(f));
         QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/FileList"));
@@ -118,7 +118,7 @@ private slots:
         QVERIFY2(run.err.contains(says), run.err.constData());
         QCOMPARE(trashfixture::left(layout), before);
         for (const QString &volumeTrash : layout.volumeTrashes)
-            QVERIFY(trashfixture::exists(volumeTrash));
+            QVERIFY(trashfixture::exists(volumeTrash + "/old.txt"));
         trashfixture::tidy(layout);
     }
 };

@@ -225,7 +225,7 @@ private slots:
         for (const QString &f : layout.outsideFiles)
             QVERIFY2(QFileInfo(f).size() > 0, qPrintable(f));
         for (const QString &volumeTrash : layout.volumeTrashes)
-            QVERIFY(trashfixture::exists(volumeTrash));
+            QVERIFY(trashfixture::exists(volumeTrash + "/old.txt"));
         QCOMPARE(sharedplist::read().value("DonotAskEmptyTrash"), QVariant(false));
 
         // The refresh measures with the same walk: only the one file is left.

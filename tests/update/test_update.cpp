@@ -110,11 +110,92 @@ QByteArray makeZip(const QList<Entry> &entries)
     return f.readAll();
 }
 
-QByteArray goodArchive()
+QByteArray infoPlist(const QString &version)
 {
-    return makeZip({{"VexilonMac.app/", {}, S_IFDIR | 0755},
-                    {"VexilonMac.app/Contents/marker", "new"},
-                    {"VexilonMac.app/Contents/MacOS/VexilonMac", "#!new", S_IFREG | 0755}});
+    return vex::toXmlPlist(QVariantMap{{"CFBundleShortVersionString", version}});
+}
+
+/// A signed bundle naming `version` (none when empty) in its Info.plist.
+QByteArray goodArchive(const QString &version = "4.0.0.1")
+{
+    QList<Entry> entries{{"VexilonMac.app/", {}, S_IFDIR | 0755},
+                         {"VexilonMac.app/Contents/marker", "new"},
+                         {"VexilonMac.app/Contents/MacOS/VexilonMac", "#!new", S_IFREG | 0755}};
+    if (!version.isEmpty())
+        entries << Entry{"VexilonMac.app/Contents/Info.plist", infoPlist(version)};
+    return makeZip(entries);
+}
+
+quint32 crc32Of(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+/// An entry of a stored archive whose headers announce `size` bytes,
+/// whatever it holds.
+struct Announced {
+    QByteArray name;
+    QByteArray data;
+    quint64 size;
+};
+
+/// A zip archive written by hand, every entry with 64-bit sizes, so that it
+/// can announce sizes no packer would.
+QByteArray announcingZip(const QList<Announced> &entries)
+{
+    auto le = [](QByteArray &out, quint64 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out += char((v >> (8 * i)) & 0xff);
+    };
+    QByteArray local, central;
+    for (const Announced &e : entries) {
+        const bool folder = e.name.endsWith('/');
+        QByteArray extra; // 64-bit sizes: as announced, as stored
+        le(extra, 0x0001, 2);
+        le(extra, 16, 2);
+        le(extra, e.size, 8);
+        le(extra, quint64(e.data.size()), 8);
+        const quint64 offset = quint64(local.size());
+        auto header = [&](QByteArray &out, bool inCentral) {
+            le(out, inCentral ? 0x02014b50 : 0x04034b50, 4);
+            if (inCentral)
+                le(out, (3 << 8) | 45, 2); // made on Unix
+            le(out, 45, 2);                // needs 64-bit sizes
+            le(out, 0x0800, 2);            // UTF-8 names
+            le(out, 0, 2);                 // stored
+            le(out, 0, 2);
+            le(out, 0x21, 2);              // 1980-01-01
+            le(out, crc32Of(e.data), 4);
+            le(out, 0xffffffffu, 4);
+            le(out, 0xffffffffu, 4);
+            le(out, quint64(e.name.size()), 2);
+            le(out, quint64(extra.size()), 2);
+            if (inCentral) {
+                le(out, 0, 6);
+                le(out, quint64(folder ? S_IFDIR | 0755 : S_IFREG | 0644) << 16, 4);
+                le(out, offset, 4);
+            }
+            out += e.name + extra;
+        };
+        header(local, false);
+        local += e.data;
+        header(central, true);
+    }
+    QByteArray out = local + central;
+    le(out, 0x06054b50, 4);
+    le(out, 0, 4);
+    le(out, quint64(entries.size()), 2);
+    le(out, quint64(entries.size()), 2);
+    le(out, quint64(central.size()), 4);
+    le(out, quint64(local.size()), 4);
+    le(out, 0, 2);
+    return out;
 }
 
 QString readText(const QString &path)
@@ -313,6 +394,11 @@ private slots:
             << makeZip({{"VexilonMac.app/Contents/marker", "new"}, {"VexilonMac.app/Contents/up", "/etc", S_IFLNK | 0777}})
             << "good" << false << false << false;
         QTest::newRow("no bundle") << makeZip({{"Other/readme", "x"}}) << "good" << false << false << false;
+        // The signed bundle's own version decides, not the offered text.
+        QTest::newRow("signed older build") << goodArchive("3.0.0.0") << "good" << false << false << false;
+        QTest::newRow("signed same build") << goodArchive("4.0.0.0") << "good" << false << false << false;
+        QTest::newRow("bundle without a version") << goodArchive("") << "good" << false << false << false;
+        QTest::newRow("bundle version not a number") << goodArchive("5.0.0.0; x") << "good" << false << false << false;
     }
     void download()
     {
@@ -360,10 +446,71 @@ private slots:
         QVERIFY(!QFile::exists("/tmp/escaped-update"));
     }
 
+    // The sizes an archive announces are held to the cap before anything is
+    // written: each entry's, folders included, and their sum.
+    void unpackHoldsAnnouncedSizesToTheCap_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<bool>("unpacked");
+        const QByteArray info = infoPlist("4.0.0.1");
+        const Announced plist{"VexilonMac.app/Contents/Info.plist", info, quint64(info.size())};
+        const quint64 gib = quint64(1) << 30;
+        auto folder = [](quint64 size) { return Announced{"VexilonMac.app/", {}, size}; };
+        QTest::newRow("sizes as held") << announcingZip({folder(0), plist}) << true;
+        QTest::newRow("folder announcing 2^63 bytes") << announcingZip({folder(quint64(1) << 63), plist}) << false;
+        QTest::newRow("folder announcing 3 GiB") << announcingZip({folder(3 * gib), plist}) << false;
+        QTest::newRow("file announcing 2^64 - 1 bytes")
+            << announcingZip({folder(0), {"VexilonMac.app/big", "x", ~quint64(0)}, plist}) << false;
+        QTest::newRow("two folders whose sum wraps to 0")
+            << announcingZip({folder(quint64(1) << 63), {"VexilonMac.app/Contents/", {}, quint64(1) << 63}, plist})
+            << false;
+        QTest::newRow("entries each below the cap, together above it")
+            << announcingZip({folder(0), {"VexilonMac.app/a", "x", gib + 1}, {"VexilonMac.app/b", "x", gib}, plist})
+            << false;
+    }
+    void unpackHoldsAnnouncedSizesToTheCap()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(bool, unpacked);
+        QTemporaryDir dir;
+        const QString zip = dir.path() + "/VexilonMac.zip";
+        QFile f(zip);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(archive) == archive.size());
+        f.close();
+        const QString dest = dir.path() + "/unpacked";
+        QVERIFY(QDir().mkpath(dest));
+        QString why;
+        QCOMPARE(update::unpackBundle(zip, dest, &why), unpacked);
+        if (unpacked) {
+            QCOMPARE(update::bundleVersion(dest + "/VexilonMac.app"), QString("4.0.0.1"));
+        } else {
+            QVERIFY(why.contains("too much data"));
+            QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        }
+    }
+
+    // The staged bundle names the version built in, as a release made from it
+    // must for the next update to take it.
+    void stagedBundleNamesTheBuiltInVersion()
+    {
+        QCOMPARE(update::bundleVersion(QStringLiteral(VEX_DATA_DIR "/../..")), update::currentVersion());
+    }
+
+    // The version text offers a newer version; the signed bundle decides
+    // whether it is one (an old signed build served as newer is refused).
+    void wholeRoadFromCheckToRecord_data()
+    {
+        QTest::addColumn<QString>("bundleVersion");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("newer build") << "4.0.0.1" << true;
+        QTest::newRow("old signed build offered as newer") << "3.0.0.0" << false;
+    }
     void wholeRoadFromCheckToRecord()
     {
+        QFETCH(QString, bundleVersion);
+        QFETCH(bool, installed);
         TinyServer server;
-        const QByteArray archive = goodArchive();
+        const QByteArray archive = goodArchive(bundleVersion);
         server.files["/up/VexilonMac.txt"] = "4.0.0.1\n";
         server.files["/up/VexilonMac.zip"] = archive;
         server.files["/up/VexilonMac.zip.sig"] = keys.sign(archive);
@@ -371,6 +518,8 @@ private slots:
         const QString apps = makeInstalled();
         pApp.strUserPath = "/Users/";
         pApp.strUserName = "tester";
+        const QString recordFile = work.path() + "/root/Users/tester/Library/Preferences/com.apple.VexilonMac.db.plist";
+        QFile::remove(recordFile);
 
         QWidget parent;
         auto *check = new QCheckUpdate(&parent);
@@ -381,11 +530,22 @@ private slots:
         QVERIFY(!offer->isVisible());
         auto *download = offer->findChild<QDownloadApp *>();
         QVERIFY(download);
-        QTRY_VERIFY_WITH_TIMEOUT(download->state() == QDownloadApp::State::Installed, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(download->state() != QDownloadApp::State::Downloading, 20000);
+        if (!installed) {
+            QCOMPARE(download->state(), QDownloadApp::State::Failed);
+            QVERIFY(download->failure().contains("not newer"));
+            QCOMPARE(readText(apps + "/VexilonMac.app/Contents/marker"), QString("old"));
+            QCOMPARE(QDir(apps).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"VexilonMac.app"});
+            QVERIFY(!download->OkButton->isVisible());
+            QVERIFY(!QFileInfo::exists(recordFile));
+            pApp.strUserName.clear();
+            return;
+        }
+        QCOMPARE(download->state(), QDownloadApp::State::Installed);
         QCOMPARE(readText(apps + "/VexilonMac.app/Contents/marker"), QString("new"));
         download->OkButton->click();
-        const QVariantMap record = vextest::readWithPlistlib(
-            work.path() + "/root/Users/tester/Library/Preferences/com.apple.VexilonMac.db.plist");
+        const QVariantMap record = vextest::readWithPlistlib(recordFile);
         QCOMPARE(record.value("VNo").toString(), QString("4.0.0.1"));
         QCOMPARE(record.value("VInfoType").toString(), QString("Minor"));
         QCOMPARE(record.value("VUpdate").toString(), QString("Minor Update"));
