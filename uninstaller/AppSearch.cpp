@@ -7,8 +7,8 @@
 #include "uninstaller/UninstallerGlobals.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -187,7 +187,8 @@ namespace {
 bool matchesBundleId(const QString &name, const QStringList &ids, Qt::CaseSensitivity cs)
 {
     for (const QString &id : ids)
-        if (name.compare(id, cs) == 0 || (name.size() > id.size() && name.startsWith(id, cs) && name.at(id.size()) == QLatin1Char('.')))
+        if (name.compare(id, cs) == 0
+            || (name.size() > id.size() && name.startsWith(id, cs) && name.at(id.size()) == QLatin1Char('.')))
             return true;
     return false;
 }
@@ -320,7 +321,6 @@ QStringList listPlugins(const Places &places, const std::atomic<bool> *stop)
     findByName(places.quickTime, NameRule::EndsWith, QStringLiteral(".component"), out, stop);
     return out;
 }
-
 
 namespace {
 QString trimmedPath(const QString &path)
@@ -471,19 +471,23 @@ bool OwnershipGuard::belongsToOther(const QString &name, const AppIdentity &app,
         // for "Google Chrome") is in all of its names and tells nothing.
         auto counts = [&app](const QString &word) {
             return searchableStem(word)
-                && (word.compare(app.stem, Qt::CaseInsensitive) == 0 || !holdsWholeWord(app.stem, word, Qt::CaseInsensitive));
+                && (word.compare(app.stem, Qt::CaseInsensitive) == 0
+                    || !holdsWholeWord(app.stem, word, Qt::CaseInsensitive));
         };
         QStringList words = other.shortNames;
         words.prepend(other.stem);
         for (const QString &word : words) {
             if (!counts(word))
                 continue;
-            if (exactly ? (name.compare(word, Qt::CaseInsensitive) == 0 || isOwnBundleName(name, AppIdentity{{}, word, {}, {}}))
-                        : nameMatchesApp(name, word))
+            const bool named = exactly ? name.compare(word, Qt::CaseInsensitive) == 0
+                                             || isOwnBundleName(name, AppIdentity{{}, word, {}, {}})
+                                       : nameMatchesApp(name, word);
+            if (named)
                 return true;
         }
         for (const QString &id : other.bundleIds)
-            if (!matchesBundleId(id, app.bundleIds, Qt::CaseInsensitive) && matchesBundleId(name, {id}, Qt::CaseInsensitive))
+            if (!matchesBundleId(id, app.bundleIds, Qt::CaseInsensitive)
+                && matchesBundleId(name, {id}, Qt::CaseInsensitive))
                 return true;
     }
     return false;
@@ -526,12 +530,15 @@ bool OwnershipGuard::offers(const QString &path, const AppIdentity &app, Qt::Cas
     if (isStandardFolder(p))
         return false;
     // Within the application's own bundle everything is its own; within any
-    // other bundle nothing is.
-    const QStringList above = vex::unmapPath(parentOf(p)).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : above) {
+    // other bundle, or a folder named for another application, nothing is.
+    const QString top = trimmedPath(vex::macPath(QStringLiteral("/")));
+    for (QString above = parentOf(p);
+         above.size() > top.size() && !m_roots.contains(above) && !m_containers.contains(above);
+         above = parentOf(above)) {
+        const QString part = lastPart(above);
         if (isOwnBundleName(part, app))
             return true;
-        if (hasBundleSuffix(part))
+        if (hasBundleSuffix(part) || belongsToOther(part, app, false))
             return false;
     }
     if (isOwnBundleName(name, app))
