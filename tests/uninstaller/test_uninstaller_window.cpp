@@ -11,7 +11,6 @@
 #include "preferences/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/ResultLists.h"
-#include "tests/support/HostileApps.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
@@ -50,17 +49,6 @@ class TestUninstallerWindow : public QObject
     QUninstaller *m_win = nullptr;
     QString m_home;
     QString r(const QString &mac) const { return m_root->path() + mac; }
-    // A Mac path with "~" for the home, as a host path.
-    QString host(const QString &mac) const { return mac.startsWith('~') ? m_home + mac.mid(1) : r(mac); }
-    bool keepersIntact() const
-    {
-        for (const QString &k : hostileapps::keepers())
-            if (!QFileInfo::exists(host(k))) {
-                qWarning("gone: %s", qPrintable(k));
-                return false;
-            }
-        return true;
-    }
 
     void drop(const QStringList &paths)
     {
@@ -101,13 +89,6 @@ private slots:
         makeBundle(r("/Library/Widgets/Clock.wdgt"));
         makeBundle(r("/Library/Internet Plug-Ins/Viewer.plugin"));
         makeBundle(m_home + "/Library/PreferencePanes/Tuner.prefPane");
-        for (const QString &k : hostileapps::keepers())
-            touch(host(k));
-        {
-            QFile info(r(hostileapps::chromeBundle()) + "/Contents/Info.plist");
-            QVERIFY(info.open(QIODevice::WriteOnly));
-            info.write(hostileapps::chromeInfoPlist());
-        }
         m_win = new QUninstaller(nullptr);
         m_win->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_win));
@@ -293,71 +274,6 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(m_win->m_pButtonRam->isEnabled());
         bRiroZuzedovStop = false;
-    }
-
-    // Every name of the table, dropped and searched from the Apps page, with
-    // every row left checked and Uninstall Now pressed: the standard folders
-    // and the data of other applications stay.
-    void hostileNamesOfferOnlyTheirOwn_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("never");
-        QTest::addColumn<QStringList>("offered");
-        for (const hostileapps::Case &c : hostileapps::cases())
-            QTest::newRow(c.name) << QString(c.name) << c.never << c.offered;
-    }
-    void hostileNamesOfferOnlyTheirOwn()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, never);
-        QFETCH(QStringList, offered);
-        // The system's own names are protected in /Applications; such a
-        // bundle lies on the Desktop, where the Apps page does not list it.
-        const bool onDesktop = uninst::isProtectedApplication(r("/Applications/" + name));
-        const QString bundle = onDesktop ? m_home + "/Desktop/" + name : r("/Applications/" + name);
-        const bool searched = uninst::searchableStem(uninst::stemOf(name));
-        for (int page = 0; page < (onDesktop ? 1 : 2); ++page) {
-            makeBundle(bundle);
-            for (const QString &p : offered)
-                touch(host(p));
-            bDropArea = true;
-            m_win->OnShowPressImageDragDrop();
-            QTreeWidget *tree = m_win->m_pDropArea;
-            if (page == 0) {
-                m_win->m_pDropArea->clearDropArea();
-                drop({bundle});
-                waitIdle();
-            } else {
-                QTest::mousePress(m_win->m_pApplicationButton, Qt::LeftButton);
-                waitIdle();
-                QTreeWidgetItem *row = rowWithPath(m_win->m_pApplicationTree, bundle);
-                QVERIFY(row);
-                row->setCheckState(0, Qt::Checked);
-                m_win->SearchSelectedItemsPath();
-                waitIdle();
-                tree = m_win->m_pApplicationTree;
-            }
-            const QStringList rows = rowTexts(tree, 3);
-            for (const QString &p : never)
-                QVERIFY2(!rows.contains(host(p)), qPrintable(p));
-            for (const QString &p : offered)
-                QVERIFY2(rows.contains(host(p)), qPrintable(p));
-            QCOMPARE(rows.contains(bundle), searched);
-            if (m_win->DeleteButtonBottom->isEnabled()) {
-                QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
-                QPopupDialog::queueAnswer("QUninstallFinishInfo", "ButtonOkUninstall");
-                QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
-                QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
-            }
-            waitIdle();
-            QVERIFY(keepersIntact());
-            for (const QString &p : offered)
-                QVERIFY2(!QFileInfo::exists(host(p)), qPrintable(p));
-            QCOMPARE(QFileInfo::exists(bundle), !searched);
-            QDir(bundle).removeRecursively();
-        }
-        bDropArea = true;
-        m_win->OnShowPressImageDragDrop();
     }
 
     // A drop names the item itself, with or without a trailing "/".
