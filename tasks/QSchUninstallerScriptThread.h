@@ -1,8 +1,9 @@
 #pragma once
 // Finds, on its own thread, what carries the names of applications that were
-// moved to the Trash: everything in the user's Library whose name holds the
-// application's name, and the items in the Trash that do and whose path holds
-// "app" after its first character.
+// moved to the Trash: what in the user's Library carries the application's
+// name as a whole name component or its bundle identifier, and the items in
+// the Trash that do and whose path holds "app" after its first character;
+// never a standard folder nor what belongs to another installed application.
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
@@ -40,5 +41,6 @@ private:
     QWaitCondition m_wait;
     QString m_currentName;
     QStringList m_names;
+    QStringList m_library, m_trash;   ///< what the searches of the current name found
     QStringList m_found;
 };

@@ -1,10 +1,13 @@
 #include "uninstaller/AppSearch.h"
 
 #include "common/Globals.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
+#include "platform/Plist.h"
 #include "uninstaller/UninstallerGlobals.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,12 +139,15 @@ QString stemOf(const QString &bundleName)
 
 bool searchableStem(const QString &stem)
 {
-    return stem.trimmed().size() >= 2;
+    return stem.trimmed().size() >= 3;
 }
 
 QString droppedDirectory(const QString &path)
 {
-    return QFileInfo(path).dir().absolutePath();
+    QString p = QDir::cleanPath(path);
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
 }
 
 QString ListedPaths::trimmed(const QString &path)
@@ -165,19 +171,40 @@ bool ListedPaths::covers(const QString &path) const
     return false;
 }
 
-bool nameMatchesApp(const QString &name, const QString &appStem)
+bool holdsWholeWord(const QString &name, const QString &word, Qt::CaseSensitivity cs)
+{
+    if (word.isEmpty())
+        return false;
+    for (int i = name.indexOf(word, 0, cs); i >= 0; i = name.indexOf(word, i + 1, cs)) {
+        const int end = i + word.size();
+        if ((i == 0 || !name.at(i - 1).isLetterOrNumber()) && (end == name.size() || !name.at(end).isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+bool matchesBundleId(const QString &name, const QStringList &ids, Qt::CaseSensitivity cs)
+{
+    for (const QString &id : ids)
+        if (name.compare(id, cs) == 0
+            || (name.size() > id.size() && name.startsWith(id, cs) && name.at(id.size()) == QLatin1Char('.')))
+            return true;
+    return false;
+}
+} // namespace
+
+bool nameMatchesApp(const QString &name, const QString &appStem, const QStringList &bundleIds, Qt::CaseSensitivity cs)
 {
     if (appStem.isEmpty() || name.contains(QStringLiteral(".dmg")))
         return false;
+    if (matchesBundleId(name, bundleIds, cs))
+        return true;
     if (name.contains(QStringLiteral(".app")))
-        return stemOf(name).compare(appStem, Qt::CaseInsensitive) == 0;
+        return stemOf(name).compare(appStem, cs) == 0;
     QString noBlanks = appStem;
     noBlanks.remove(QLatin1Char(' '));
-    const QStringList parts = name.split(QLatin1Char('.'));
-    for (const QString &part : parts)
-        if (part.compare(appStem, Qt::CaseInsensitive) == 0 || part.compare(noBlanks, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return holdsWholeWord(name, appStem, cs) || holdsWholeWord(name, noBlanks, cs);
 }
 
 qint64 FolderSize(const QString &path)
@@ -241,10 +268,6 @@ void findByName(const QString &root, NameRule rule, const QString &text, QString
     struct stat st;
     if (::stat(rootBytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return;
-    // find prints the starting folder too when its own name matches.
-    const QByteArray rootName = QFile::encodeName(QFileInfo(r).fileName());
-    if (w.matches(rootName.constData(), size_t(rootName.size())))
-        out.append(r);
     // The starting folder may be reached through a link (as find does with a
     // named root); nothing below it is.
     const int fd = ::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
@@ -254,9 +277,14 @@ void findByName(const QString &root, NameRule rule, const QString &text, QString
 
 Places Places::current()
 {
+    return forHome(homeFolder());
+}
+
+Places Places::forHome(const QString &home)
+{
     Places p;
     p.applications = vex::macPath(QStringLiteral("/Applications"));
-    p.home = homeFolder();
+    p.home = home;
     p.desktop = p.home + QStringLiteral("/Desktop");
     p.trash = p.home + QStringLiteral("/.Trash");
     p.library = p.home + QStringLiteral("/Library");
@@ -292,6 +320,235 @@ QStringList listPlugins(const Places &places, const std::atomic<bool> *stop)
     findByName(places.prefPanes, NameRule::EndsWith, QStringLiteral(".prefPane"), out, stop);
     findByName(places.quickTime, NameRule::EndsWith, QStringLiteral(".component"), out, stop);
     return out;
+}
+
+namespace {
+QString trimmedPath(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+QString parentOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
+bool hasBundleSuffix(const QString &name)
+{
+    for (const char *s : kBundleSuffixes)
+        if (name.size() > int(std::strlen(s)) && name.endsWith(QLatin1String(s), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// A bundle of the application itself: its name is the stem plus ".app".
+bool isOwnBundleName(const QString &name, const AppIdentity &app)
+{
+    return name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive)
+        && stemOf(name).compare(app.stem, Qt::CaseInsensitive) == 0;
+}
+
+// An identifier such as "com" or "com.apple" would claim whole families of
+// names: only those of three or more parts count.
+bool usableBundleId(const QString &id)
+{
+    const QStringList parts = id.split(QLatin1Char('.'));
+    if (parts.size() < 3)
+        return false;
+    for (const QString &part : parts)
+        if (part.isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+AppIdentity identityOfBundle(const QString &bundlePath)
+{
+    AppIdentity app;
+    app.path = trimmedPath(bundlePath);
+    app.stem = stemOf(lastPart(app.path));
+    QByteArray data;
+    if (!vex::readFileNoFollow(app.path + QStringLiteral("/Contents/Info.plist"), 1024 * 1024, &data))
+        return app;
+    QBuffer buffer(&data);
+    QSettings::SettingsMap map;
+    if (!buffer.open(QIODevice::ReadOnly) || !vex::readPlistDevice(buffer, map))
+        return app;
+    const QString id = map.value(QStringLiteral("CFBundleIdentifier")).toString().trimmed();
+    if (usableBundleId(id))
+        app.bundleIds.append(id);
+    const QString shortName = map.value(QStringLiteral("CFBundleName")).toString().trimmed();
+    if (searchableStem(shortName))
+        app.shortNames.append(shortName);
+    return app;
+}
+
+QVector<AppIdentity> installedApplications(const Places &places, const std::atomic<bool> *stop)
+{
+    QVector<AppIdentity> apps;
+    ListedPaths listed;
+    for (const QString &line : listApplications(places, stop)) {
+        if (listed.covers(line) || !isBundle(line))
+            continue;
+        listed.add(line);
+        apps.append(identityOfBundle(line));
+    }
+    return apps;
+}
+
+OwnershipGuard::OwnershipGuard(const Places &places, QVector<AppIdentity> installed)
+    : m_installed(std::move(installed))
+{
+    const QString root = vex::macPath(QStringLiteral("/"));
+    for (const QString &p : {root, places.applications, places.home, places.desktop, places.trash, places.library,
+                             places.libraryWidgets, places.userWidgets, places.internetPlugins, places.prefPanes,
+                             places.userPrefPanes, places.quickTime})
+        addSearchRoot(p);
+    for (const QString &p : {root, vex::macPath(QStringLiteral("/Library")), vex::macPath(QStringLiteral("/Users")),
+                             places.home, places.library})
+        m_containers.insert(trimmedPath(p));
+}
+
+void OwnershipGuard::addSearchRoot(const QString &path)
+{
+    if (!path.isEmpty())
+        m_roots.insert(trimmedPath(path));
+}
+
+void OwnershipGuard::addVolume(const QString &volumeBase)
+{
+    const QString v = trimmedPath(volumeBase);
+    if (v.isEmpty())
+        return;
+    m_volumes.append(v);
+    m_roots.insert(v);
+    m_containers.insert(v);
+    for (const char *sub : {"/Applications", "/Users", "/private/var/root", "/Library"})
+        m_roots.insert(v + QLatin1String(sub));
+}
+
+bool OwnershipGuard::isStandardFolder(const QString &path) const
+{
+    const QString p = trimmedPath(path);
+    struct stat st;
+    if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (m_roots.contains(p) || m_containers.contains(parentOf(p)))
+        return true;
+    for (const QString &v : m_volumes) {
+        // A volume's homes, their own folders and their Library's own folders.
+        for (const char *homes : {"/Users/", "/private/var/root/"}) {
+            const QString base = v + QLatin1String(homes);
+            if (!p.startsWith(base))
+                continue;
+            QStringList parts = p.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            if (homes[1] == 'p')
+                parts.prepend(QStringLiteral("root"));
+            if (parts.size() <= 2 || (parts.size() == 3 && parts.at(1) == QLatin1String("Library")))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool OwnershipGuard::belongsToOther(const QString &name, const AppIdentity &app, bool exactly) const
+{
+    for (const AppIdentity &other : m_installed) {
+        if (!app.path.isEmpty() && other.path == app.path)
+            continue;
+        // The same name is the same application, unless both bundles name
+        // themselves and differ.
+        if (other.stem.compare(app.stem, Qt::CaseInsensitive) == 0
+            && (app.bundleIds.isEmpty() || other.bundleIds.isEmpty()
+                || std::any_of(other.bundleIds.begin(), other.bundleIds.end(),
+                               [&app](const QString &id) { return app.bundleIds.contains(id, Qt::CaseInsensitive); })))
+            continue;
+        // A word that is only part of this application's own name ("Google"
+        // for "Google Chrome") is in all of its names and tells nothing.
+        auto counts = [&app](const QString &word) {
+            return searchableStem(word)
+                && (word.compare(app.stem, Qt::CaseInsensitive) == 0
+                    || !holdsWholeWord(app.stem, word, Qt::CaseInsensitive));
+        };
+        QStringList words = other.shortNames;
+        words.prepend(other.stem);
+        for (const QString &word : words) {
+            if (!counts(word))
+                continue;
+            const bool named = exactly ? name.compare(word, Qt::CaseInsensitive) == 0
+                                             || isOwnBundleName(name, AppIdentity{{}, word, {}, {}})
+                                       : nameMatchesApp(name, word);
+            if (named)
+                return true;
+        }
+        for (const QString &id : other.bundleIds)
+            if (!matchesBundleId(id, app.bundleIds, Qt::CaseInsensitive)
+                && matchesBundleId(name, {id}, Qt::CaseInsensitive))
+                return true;
+    }
+    return false;
+}
+
+bool OwnershipGuard::holdsForeignItems(const QString &folder, const AppIdentity &app) const
+{
+    // Walked without following links, as the searches do.
+    QStringList stack{folder};
+    int seen = 0;
+    while (!stack.isEmpty()) {
+        const QString dir = stack.takeLast();
+        const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                  | QDir::NoDotAndDotDot,
+                                                              QDir::NoSort);
+        for (const QFileInfo &e : entries) {
+            const QString name = e.fileName();
+            const bool dirNoLink = e.isDir() && !e.isSymLink();
+            if (dirNoLink && hasBundleSuffix(name) && !isOwnBundleName(name, app)
+                && !matchesBundleId(name, app.bundleIds, Qt::CaseInsensitive))
+                return true;
+            if (belongsToOther(name, app, true))
+                return true;
+            if (dirNoLink)
+                stack.append(e.absoluteFilePath());
+            // A folder too large to look through is not taken on trust.
+            if (++seen > 200000)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool OwnershipGuard::offers(const QString &path, const AppIdentity &app, Qt::CaseSensitivity cs) const
+{
+    const QString p = trimmedPath(path);
+    const QString name = lastPart(p);
+    if (name.isEmpty() || !searchableStem(app.stem) || !nameMatchesApp(name, app.stem, app.bundleIds, cs))
+        return false;
+    if (isStandardFolder(p))
+        return false;
+    // Within the application's own bundle everything is its own; within any
+    // other bundle, or a folder named for another application, nothing is.
+    const QString top = trimmedPath(vex::macPath(QStringLiteral("/")));
+    for (QString above = parentOf(p);
+         above.size() > top.size() && !m_roots.contains(above) && !m_containers.contains(above);
+         above = parentOf(above)) {
+        const QString part = lastPart(above);
+        if (isOwnBundleName(part, app))
+            return true;
+        if (hasBundleSuffix(part) || belongsToOther(part, app, false))
+            return false;
+    }
+    if (isOwnBundleName(name, app))
+        return true;
+    if (belongsToOther(name, app, false))
+        return false;
+    struct stat st;
+    if (::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISDIR(st.st_mode) && holdsForeignItems(p, app))
+        return false;
+    return true;
 }
 
 namespace {
@@ -335,25 +592,72 @@ void searchVolume(const QString &stem, const QString &volumeBase, QStringList &o
 }
 } // namespace
 
+namespace {
+// The application as the found lines show it: the bundles named like it (and
+// a dropped bundle) give its identifiers.
+AppIdentity targetOf(const QString &name, const QStringList &found, const QString &dropped)
+{
+    AppIdentity app;
+    app.stem = stemOf(name);
+    QStringList bundles = found;
+    if (!dropped.isEmpty())
+        bundles.prepend(dropped);
+    for (const QString &line : bundles) {
+        if (lastPart(line).compare(name, Qt::CaseInsensitive) != 0 || !isBundle(line))
+            continue;
+        const AppIdentity one = identityOfBundle(line);
+        if (app.path.isEmpty())
+            app.path = one.path;
+        for (const QString &id : one.bundleIds)
+            if (!app.bundleIds.contains(id))
+                app.bundleIds.append(id);
+    }
+    return app;
+}
+
+void appendOffered(const QStringList &found, const AppIdentity &app, const OwnershipGuard &guard,
+                   Qt::CaseSensitivity cs, QStringList &out, QSet<QString> &seen)
+{
+    for (const QString &line : found) {
+        if (seen.contains(line) || !guard.offers(line, app, cs))
+            continue;
+        seen.insert(line);
+        out.append(line);
+    }
+}
+} // namespace
+
 QStringList associatedFiles(const QStringList &names, int mode, const DropContext &drop, const Places &places,
                             const std::atomic<bool> *stop)
 {
     QStringList out;
+    QSet<QString> seen;
     const bool otherVolume = vex::unmapPath(drop.dirPath).startsWith(QStringLiteral("/Volumes/"));
+    OwnershipGuard guard(places, installedApplications(places, stop));
+    // A dropped folder is searched; a dropped bundle is the application.
+    if (mode == 0 && !drop.bundle)
+        guard.addSearchRoot(drop.dirPath);
     if (mode == 0 && drop.volume) {
+        guard.addVolume(drop.selectVolume);
         for (const QString &name : names) {
             if (stop && stop->load())
                 break;
-            searchVolume(stemOf(name), drop.selectVolume, out);
+            QStringList found;
+            searchVolume(stemOf(name), drop.selectVolume, found);
+            appendOffered(found, targetOf(name, found, QString()), guard, Qt::CaseInsensitive, out, seen);
         }
         return out;
     }
     if (mode == 0 && otherVolume && !drop.bundle)
         findByName(drop.dirPath, NameRule::EndsWith, QStringLiteral(".app"), out);
+    for (const QString &line : out)
+        seen.insert(line);
     for (const QString &name : names) {
         if (mode == 0 && stop && stop->load())
             break;
         const QString stem = stemOf(name);
+        if (!searchableStem(stem))
+            continue;
         QVector<Where> order;
         if (mode == 4)
             order = {Where::Applications, Where::Desktop, Where::Library, Where::Trash};
@@ -365,8 +669,15 @@ QStringList associatedFiles(const QStringList &names, int mode, const DropContex
             order = {Where::Applications, Where::Desktop, Where::Trash, Where::Library};
         else
             order = {Where::Folder, Where::Desktop, Where::Trash, Where::Applications, Where::Library};
+        QStringList found;
         for (Where w : order)
-            searchName(w, stem, drop, places, out);
+            searchName(w, stem, drop, places, found);
+        const AppIdentity app = targetOf(name, found, mode == 0 && drop.bundle ? drop.dirPath : QString());
+        // Files that carry only the bundle identifier are in the Library.
+        if (order.contains(Where::Library))
+            for (const QString &id : app.bundleIds)
+                findByName(places.library, NameRule::Contains, id, found);
+        appendOffered(found, app, guard, Qt::CaseInsensitive, out, seen);
     }
     return out;
 }
@@ -418,8 +729,11 @@ Grouping groupAssociated(const QStringList &lines, const QStringList &searched, 
     if (rootNames.isEmpty())
         return g;
     QStringList stems;
-    for (const QString &r : rootNames)
+    QVector<QStringList> ids;
+    for (const QString &r : rootNames) {
         stems.append(stemOf(r));
+        ids.append(targetOf(r, lines, QString()).bundleIds);
+    }
     for (const QString &line : lines) {
         if (stop && stop->load())
             break;
@@ -435,7 +749,7 @@ Grouping groupAssociated(const QStringList &lines, const QStringList &searched, 
         }
         bool any = false;
         for (int i = 0; i < stems.size(); ++i) {
-            if (nameMatchesApp(name, stems.at(i))) {
+            if (nameMatchesApp(name, stems.at(i), ids.at(i))) {
                 g.files.append(qMakePair(i, line));
                 any = true;
             }

@@ -19,10 +19,10 @@ bool isBundle(const QString &path);
 QString lastPart(const QString &path);
 /// The bundle name with every ".app" removed: "Foo Bar.app" gives "Foo Bar".
 QString stemOf(const QString &bundleName);
-/// An empty or one-character stem would match nearly everything: never searched.
+/// A stem of fewer than three characters would match far too much: never searched.
 bool searchableStem(const QString &stem);
-/// The folder part of a dropped path: the item itself when it ends in "/",
-/// else its parent.
+/// The folder a drop names: the dropped item itself, whether or not its path
+/// ends in "/" (Finder adds one, other file managers do not).
 QString droppedDirectory(const QString &path);
 
 /// Paths already listed. A new path is covered when it equals a listed path or
@@ -40,12 +40,19 @@ private:
     QSet<QString> m_paths;
 };
 
+/// True when `word` stands in `name` as a whole name component: neither
+/// preceded nor followed by a letter or digit ("Bar" in "com.foo.Bar.plist"
+/// and "Bar Preferences.plist", not in "Barn.plist").
+bool holdsWholeWord(const QString &name, const QString &word, Qt::CaseSensitivity cs);
+
 /// True when a found file's name belongs to the application `appStem` (the
-/// bundle name without ".app"): a name holding ".app" matches when it equals
-/// the stem without its ".app"; any other name when one of its dot-separated
-/// parts equals the stem or the stem without blanks, case ignored. ".dmg" names
-/// never match.
-bool nameMatchesApp(const QString &name, const QString &appStem);
+/// bundle name without ".app"): a name that is one of `bundleIds` or starts
+/// with one followed by "." matches; a name holding ".app" matches when it
+/// equals the stem without its ".app"; any other name when it holds the stem
+/// or the stem without blanks as a whole name component. ".dmg" names never
+/// match.
+bool nameMatchesApp(const QString &name, const QString &appStem, const QStringList &bundleIds = {},
+                    Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 
 /// Recursive size of the regular files below `path` (links are neither
 /// followed nor counted), added to FileSizeValue, which it returns.
@@ -59,8 +66,9 @@ qint64 sizeOfPath(const QString &path);
 QString SizeOfFolder(qint64 bytes, const char *context);
 
 enum class NameRule { Contains, StartsWith, EndsWith };
-/// Appends the paths below `root` (and `root` itself) whose name matches, in
-/// walk order: a folder before its contents. Links are listed but not entered.
+/// Appends the paths below `root` whose name matches, in walk order: a folder
+/// before its contents. `root` itself is never listed: a search place is not
+/// a result. Links are listed but not entered.
 /// Ends early when `stop` is set. A missing root adds nothing.
 void findByName(const QString &root, NameRule rule, const QString &text, QStringList &out,
                 const std::atomic<bool> *stop = nullptr);
@@ -74,6 +82,52 @@ struct Places {
     QString internetPlugins, prefPanes, userPrefPanes, quickTime;
     /// From the root (VEXILON_ROOT) and the user's home folder.
     static Places current();
+    /// The same with `home` (a host path) as the user's home folder.
+    static Places forHome(const QString &home);
+};
+
+/// What names an application in file names: its bundle name without ".app",
+/// and from its Info.plist its bundle identifiers and short names.
+struct AppIdentity {
+    QString path;             ///< its bundle, when known
+    QString stem;
+    QStringList bundleIds;    ///< only identifiers of three or more parts
+    QStringList shortNames;   ///< CFBundleName
+};
+/// Reads a bundle's Contents/Info.plist as a small regular file, never
+/// through a link; a missing or broken one gives only the stem.
+AppIdentity identityOfBundle(const QString &bundlePath);
+/// The applications in /Applications, those inside another bundle left out.
+QVector<AppIdentity> installedApplications(const Places &places, const std::atomic<bool> *stop = nullptr);
+
+/// Decides whether a found item may be offered as a file of one application.
+/// Never offered: an item whose name does not belong to the application; a
+/// search place or a standard folder (the root's, /Library's, the home's and
+/// the Library's own folders, the Trash, /Applications, the places searched,
+/// a dropped volume's homes and their Library folders); an item inside another
+/// application's bundle; an item whose name belongs to another installed
+/// application (its name as a whole component, its short name or bundle
+/// identifier); a folder that holds a bundle of another name, or an item named
+/// exactly as another installed application, its short name or identifier.
+class OwnershipGuard
+{
+public:
+    OwnershipGuard(const Places &places, QVector<AppIdentity> installed);
+    /// A further searched place (a dropped folder, a volume's folders).
+    void addSearchRoot(const QString &path);
+    /// A dropped volume ("/Volumes/X/"): its homes and their own folders count
+    /// as standard folders.
+    void addVolume(const QString &volumeBase);
+    bool isStandardFolder(const QString &path) const;
+    bool offers(const QString &path, const AppIdentity &app, Qt::CaseSensitivity cs) const;
+
+private:
+    bool belongsToOther(const QString &name, const AppIdentity &app, bool exactly) const;
+    bool holdsForeignItems(const QString &folder, const AppIdentity &app) const;
+    QSet<QString> m_roots;
+    QSet<QString> m_containers;
+    QStringList m_volumes;
+    QVector<AppIdentity> m_installed;
 };
 
 /// Where the items of a drop came from; taken with each request.
@@ -90,7 +144,8 @@ QStringList listApplications(const Places &places, const std::atomic<bool> *stop
 QStringList listWidgets(const Places &places, const std::atomic<bool> *stop = nullptr);
 /// Internet plug-ins, preference panes (user, then system) and QuickTime components.
 QStringList listPlugins(const Places &places, const std::atomic<bool> *stop = nullptr);
-/// The files carrying the names of `names` (bundle names such as "Foo.app").
+/// The files carrying the names of `names` (bundle names such as "Foo.app")
+/// that the ownership guard lets through.
 /// mode 0: a drop, searched by where it came from (and the bundles of a dropped
 /// folder on another volume first); mode 4: the applications checked on the
 /// Apps page. A stop ends the search between names (mode 0 only).

@@ -6,6 +6,7 @@
 #include "preferences/MyButtonToolBar.h"
 #include "preferences/PrefGlobals.h"
 #include "scan/MyButton.h"
+#include "scan/QScan.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/UninstallerGlobals.h"
 #include "windows/home/HomeGlobals.h"
@@ -690,6 +691,11 @@ void QUninstaller::OnShowPressImageUninstall()
 bool QUninstaller::closeBlockedByWork() const
 {
     return bUninstallerScan;
+}
+
+void QUninstaller::freeResultLists()
+{
+    QScan::CleanList();
 }
 
 void QUninstaller::retranslateForm()

@@ -122,6 +122,7 @@ protected:
     QString helpTopic() const override { return QStringLiteral("uninstall-using-uninstaller"); }
     QString helpFile() const override { return QStringLiteral("Uninstall_using_Uninstaller.htm"); }
     bool closeBlockedByWork() const override;
+    void freeResultLists() override;
     void retranslateForm() override;
     void SetGermanGeometry() override;
     void SetFrenchGeometry() override;

@@ -9,6 +9,8 @@
 #include "tasks/QMessageDialog.h"
 #include "tasks/QSchUninstallerScriptThread.h"
 #include "tasks/UninstallerToolDlg.h"
+#include "uninstaller/AppSearch.h"
+#include "tests/support/HostileApps.h"
 #include "tests/tasks/TaskFixture.h"
 
 #include <QApplication>
@@ -219,6 +221,55 @@ private slots:
         QVERIFY(!existsNoFollow(fx.bundle) && !existsNoFollow(fx.support));
         QVERIFY(dlg.isVisible() && dlg.UninstallButton->isVisible() && dlg.ButtonCancel->isVisible());
         QVERIFY(fx.keptWhatMustStay());
+    }
+
+    // Every name of the table in the Trash, offered with every row ticked and
+    // Uninstall pressed: the standard folders and the data of other
+    // applications stay, the application's own files go.
+    void hostileNamesOfferOnlyTheirOwn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("never");
+        QTest::addColumn<QStringList>("offered");
+        for (const hostileapps::Case &c : hostileapps::cases())
+            QTest::newRow(c.name) << QString(c.name) << c.never << c.offered;
+    }
+    void hostileNamesOfferOnlyTheirOwn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, never);
+        QFETCH(QStringList, offered);
+        Fixture fx;
+        auto mac = [](const QString &p) { return p.startsWith('~') ? home() + p.mid(1) : p; };
+        for (const QString &k : hostileapps::keepers())
+            fx.file(mac(k));
+        fx.file(QString(hostileapps::chromeBundle()) + "/Contents/Info.plist", hostileapps::chromeInfoPlist());
+        for (const QString &p : offered)
+            fx.file(mac(p));
+        const QString bundle = fx.host(home() + "/.Trash/" + name);
+        fx.file(home() + "/.Trash/" + name + "/Contents/Info.plist");
+        const bool searched = uninst::searchableStem(uninst::stemOf(name));
+
+        strListApp = QStringList{name};
+        QMessageDialog prompt(nullptr);
+        prompt.show();
+        prompt.OkButton->click();
+        UninstallerToolDlg &dlg = prompt.uninstaller;
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.UninstallButton->isVisible(), 30000);
+        const QSet<QString> rows = rowPaths(dlg.treeWidget);
+        for (const QString &p : never)
+            QVERIFY2(!rows.contains(fx.host(mac(p))), qPrintable(p));
+        for (const QString &p : offered)
+            QVERIFY2(rows.contains(fx.host(mac(p))), qPrintable(p));
+        QCOMPARE(rows.contains(bundle), searched);
+        QPopupDialog::queueAnswer("QUninstallerComplete", "StartButton");
+        dlg.UninstallButton->click();
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        for (const QString &k : hostileapps::keepers())
+            QVERIFY2(QFileInfo::exists(fx.host(mac(k))), qPrintable(k));
+        for (const QString &p : offered)
+            QVERIFY2(!existsNoFollow(fx.host(mac(p))), qPrintable(p));
+        QCOMPARE(existsNoFollow(bundle), !searched);
     }
 
     // No: the Trash watch is loaded again and the process ends, nothing removed.

@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("app inside") << "com.foobar.app-data.plist" << "Foo Bar" << false;
         QTest::newRow("helper") << "FooBarHelper" << "Foo Bar" << false;
         QTest::newRow("dmg") << "Foo.dmg" << "Foo" << false;
+        QTest::newRow("blank-separated word") << "Bar Preferences.plist" << "Bar" << true;
+        QTest::newRow("longer word") << "Barn.plist" << "Bar" << false;
+        QTest::newRow("word inside") << "Sidebar.plist" << "Bar" << false;
         QTest::newRow("empty stem") << "anything" << "" << false;
     }
     void nameMatching()
@@ -163,6 +166,52 @@ private slots:
         }
     }
 
+    // The bundle identifier names files that do not carry the name; an
+    // identifier of fewer than three parts names nothing; nothing inside
+    // another application's bundle is ever the application's.
+    void bundleIdentifierAndOtherBundles()
+    {
+        const QByteArray plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                 "<key>CFBundleIdentifier</key><string>%1</string></dict></plist>\n";
+        makeBundle(r("/Applications/Zed Edit.app"));
+        {
+            QFile f(r("/Applications/Zed Edit.app/Contents/Info.plist"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(plist).replace("%1", "com.zed.editor"));
+        }
+        makeBundle(r("/Applications/Wide.app"));
+        {
+            QFile f(r("/Applications/Wide.app/Contents/Info.plist"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(plist).replace("%1", "com"));
+        }
+        touch(m_home + "/Library/Preferences/com.zed.editor.plist");
+        touch(m_home + "/Library/Containers/com.zed.editor/Data/state");
+        touch(m_home + "/Library/Preferences/com.zed.editorial.plist");
+        touch(m_home + "/Library/Preferences/com.example.Wide.plist");
+        makeBundle(r("/Applications/Other.app"));
+        touch(r("/Applications/Other.app/Contents/Resources/Zed Edit.icns"));
+        DropContext drop;
+        drop.dirPath = r("/Applications/Zed Edit.app");
+        drop.bundle = true;
+        QStringList lines = associatedFiles({QStringLiteral("Zed Edit.app")}, 0, drop, Places::current());
+        QVERIFY(lines.contains(m_home + "/Library/Preferences/com.zed.editor.plist"));
+        QVERIFY(lines.contains(m_home + "/Library/Containers/com.zed.editor"));
+        QVERIFY(!lines.contains(m_home + "/Library/Preferences/com.zed.editorial.plist"));
+        QVERIFY(!lines.contains(r("/Applications/Other.app/Contents/Resources/Zed Edit.icns")));
+        QStringList roots;
+        ListedPaths listed;
+        const Grouping g = groupAssociated(lines, {QStringLiteral("Zed Edit.app")}, roots, listed);
+        QStringList files;
+        for (const auto &f : g.files)
+            files.append(f.second);
+        QVERIFY(files.contains(m_home + "/Library/Containers/com.zed.editor"));
+        drop.dirPath = r("/Applications/Wide.app");
+        lines = associatedFiles({QStringLiteral("Wide.app")}, 0, drop, Places::current());
+        QVERIFY(lines.contains(m_home + "/Library/Preferences/com.example.Wide.plist"));
+        QVERIFY(!lines.contains(m_home + "/Library/Preferences/com.zed.editor.plist"));
+    }
+
     void hostileNameIsSearchedLiterally()
     {
         DropContext drop;
@@ -181,6 +230,7 @@ private slots:
         QTest::newRow("empty") << ".app";
         QTest::newRow("one character") << "A.app";
         QTest::newRow("blank") << " .app";
+        QTest::newRow("two characters") << "es.app";
     }
     void shortStemsSearchNothing()
     {

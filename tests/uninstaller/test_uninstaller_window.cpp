@@ -10,12 +10,14 @@
 #include "dialogs/QPopupDialog.h"
 #include "preferences/MyButtonToolBar.h"
 #include "scan/MyButton.h"
+#include "scan/ResultLists.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
 #include "uninstaller/UninstallerGlobals.h"
 #include "windows/home/HomeGlobals.h"
+#include "windows/home/ToolWindowShell.h"
 
 #include <unistd.h>
 
@@ -272,6 +274,72 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(m_win->m_pButtonRam->isEnabled());
         bRiroZuzedovStop = false;
+    }
+
+    // A drop names the item itself, with or without a trailing "/".
+    void dropTakesTheItemItself_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("never");
+        const QString volume = r("/Volumes/Backup");
+        makeBundle(volume + "/Apps/Nova.app");
+        touch(m_home + "/Library/Preferences/com.example.Nova.plist");
+        makeBundle(m_home + "/Downloads/Kit/Zed.app");
+        touch(m_home + "/Downloads/Zed.txt");
+        makeBundle(volume + "/Applications/Vega.app");
+        touch(volume + "/Users/anna/Library/Preferences/Vega.plist");
+        touch(m_home + "/Library/Preferences/com.example.Vega.plist");
+        for (const char *slash : {"", "/"}) {
+            QTest::newRow(qPrintable(QString("bundle on another volume") + slash))
+                << volume + "/Apps/Nova.app" + slash
+                << QStringList{volume + "/Apps/Nova.app", m_home + "/Library/Preferences/com.example.Nova.plist"}
+                << QStringList{volume + "/Apps"};
+            QTest::newRow(qPrintable(QString("folder") + slash))
+                << m_home + "/Downloads/Kit" + slash << QStringList{m_home + "/Downloads/Kit/Zed.app"}
+                << QStringList{m_home + "/Downloads/Zed.txt", m_home + "/Downloads/Kit", m_home + "/Downloads"};
+            // Only the volume's own places are searched, not the user's Library.
+            QTest::newRow(qPrintable(QString("volume root") + slash))
+                << volume + slash
+                << QStringList{volume + "/Applications/Vega.app", volume + "/Users/anna/Library/Preferences/Vega.plist"}
+                << QStringList{m_home + "/Library/Preferences/com.example.Vega.plist", volume + "/Applications"};
+        }
+    }
+    void dropTakesTheItemItself()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, never);
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+        m_win->m_pDropArea->clearDropArea();
+        drop({dropped});
+        waitIdle();
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount() > 0, 30000);
+        const QStringList rows = rowTexts(m_win->m_pDropArea, 3);
+        for (const QString &p : offered)
+            QVERIFY2(rows.contains(p), qPrintable(p));
+        for (const QString &p : never)
+            QVERIFY2(!rows.contains(p), qPrintable(p));
+        m_win->m_pDropArea->clearDropArea();
+    }
+
+    void closeButtonFreesTheScanResults()
+    {
+        bool held = true;
+        resultlists::add({"uninstaller test list", [&held] { return held; }, [&held] { held = false; }});
+        int quits = 0;
+        toolshell::setQuitHook([&quits] { ++quits; });
+        QPopupDialog::queueAnswer("QVolumeClose", "CancelButton");
+        QTest::mouseClick(m_win->m_pButtonClose, Qt::LeftButton);
+        QVERIFY(held);
+        QPopupDialog::queueAnswer("QVolumeClose", "StartButton");
+        QTest::mouseClick(m_win->m_pButtonClose, Qt::LeftButton);
+        toolshell::setQuitHook({});
+        QCOMPARE(quits, 1);
+        QVERIFY(!held);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        resultlists::add({"uninstaller test list", [] { return false; }, [] {}});
     }
 
     void layoutsPerLanguage_data()
