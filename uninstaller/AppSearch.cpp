@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/Paths.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>
