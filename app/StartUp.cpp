@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"

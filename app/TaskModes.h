@@ -1,11 +1,6 @@
 #pragma once
 // The unattended task modes that main's dispatch runs.
-
-/// How a mode that may fall through ended.
-struct ModeOutcome {
-    bool ranEventLoop = false; ///< the mode ran the event loop; main returns `code`
-    int code = 0;
-};
+#include "tasks/ModeOutcome.h"
 
 /// A volume was mounted or unmounted.
 ModeOutcome runVolumeWatchMode();

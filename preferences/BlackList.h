@@ -1,9 +1,9 @@
 #pragma once
 // The exclusion-list files: the fixed black.plist, the user's
-// UserBlackList.plist, and the records of BlackListItems (scan/ScanGlobals.h)
+// UserBlackList.plist, and the records of BlackListItems (common/ExclusionList.h)
 // that the Ignore List page adds and takes out. Everything here runs on the
 // GUI thread; a scan works on the copy it takes at its start.
-#include "scan/ScanGlobals.h"
+#include "common/ExclusionList.h"
 
 #include <QList>
 #include <QString>

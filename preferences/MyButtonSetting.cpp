@@ -1,4 +1,4 @@
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 #include "preferences/MyButtonSetting.h"
 
 MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)

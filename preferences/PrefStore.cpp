@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/Plist.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 #include <QDate>
 #include <limits>

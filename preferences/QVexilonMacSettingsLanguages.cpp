@@ -1,12 +1,12 @@
 // The Languages page of the preferences window: one row per language with
 // its flag and its stored tick; the language the machine runs in and
 // English are greyed, since their resources are never removed.
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include "platform/ProcessRunner.h"
 #include "preferences/PrefStore.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 #include <QTreeWidgetItemIterator>
 

@@ -1,13 +1,13 @@
 // Look and arrangement of the preferences window: the base layout, the page
 // styles, the common dark look and the per-language layouts.
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include "common/GlobalApp.h"
 #include "common/Language.h"
 #include "preferences/MyButtonSetting.h"
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
 
 #include <QDate>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 // The lists of the preferences window: file-type filters, search folders,
 // the exclusion list.
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include "common/Globals.h"
@@ -8,7 +8,7 @@
 #include "platform/Plist.h"
 #include "preferences/BlackList.h"
 #include "preferences/FilterList.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/PrefStore.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "platform/ProcessRunner.h"
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/PrefStore.h"
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"

@@ -10,7 +10,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"

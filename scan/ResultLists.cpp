@@ -1,9 +1,9 @@
 #include "scan/ResultLists.h"
 
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanItemRecord.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QVector>
 

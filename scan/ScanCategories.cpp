@@ -1,6 +1,6 @@
 #include "scan/ScanCategories.h"
 
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 #include <QSettings>
 

@@ -26,7 +26,6 @@ std::atomic<quint32> DuplicateFileCount{0};
 std::atomic<quint32> LanguagesCount{0};
 std::atomic<quint32> LanguageFileNameLisrCount{0};
 
-QList<BlackList *> BlackListItems;
 QMap<QString, QString> m_FileIgnoreMapList;
 
 bool bUniversal = false;
@@ -79,33 +78,11 @@ QString strLabelUnchekChange;
 
 namespace {
 
-QString fieldText(const ushort *units, quint32 bytes, int capacity)
-{
-    const int n = qMin<int>(int(bytes / 2), capacity);
-    return QString(reinterpret_cast<const QChar *>(units), n);
-}
-
 QMutex g_reportMutex;
 QPointer<QObject> g_reportContext;
 SizeReportFn g_reportFn;
 
 } // namespace
-
-BlackListSnapshot TakeBlackListSnapshot()
-{
-    BlackListSnapshot out;
-    out.reserve(BlackListItems.size());
-    for (const BlackList *b : qAsConst(BlackListItems)) {
-        if (!b)
-            continue;
-        BlackListEntry e;
-        e.appName = fieldText(b->wszAppName, b->dwAppNameLength, 256);
-        e.bundleIdentifier = fieldText(b->wszBundleIdentifier, b->dwBundleIdentifierLength, 512);
-        e.appPath = fieldText(b->wszAppPath, b->dwAppPathLength, 512);
-        out.append(e);
-    }
-    return out;
-}
 
 QStringList TakeIgnoreKeysSnapshot()
 {
@@ -132,4 +109,10 @@ void ReportCacheSize(qint64 size, const QString &path)
     SizeReportFn fn = g_reportFn;
     QMetaObject::invokeMethod(g_reportContext.data(), [fn, size, path] { fn(size, path); },
                               Qt::QueuedConnection);
+}
+
+bool anyCategoryStarted()
+{
+    return bCacheStarted || bLogStarted || bSystemJunkStarted || bTrashesLeftOversStarted || bManageExtensions
+        || bLargeFile || bDuplicateFile || bLanguages;
 }

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <functional>
 
+#include "common/ExclusionList.h"
+
 /// Set by the home window's stop; polled by the workers where they allow a stop.
 extern std::atomic<bool> bScanStop;
 /// Set by the Stop button of tree building; polled by the tree builders.
@@ -27,6 +29,9 @@ extern bool bLanguages;
 extern bool bCSTreeStart;
 
 /// Records found per category; the progress maxima of the tree builders.
+/// Any category of a scan runs (one of the eight started flags is set).
+bool anyCategoryStarted();
+
 extern std::atomic<quint32> CacheCount;
 extern std::atomic<quint32> LogCount;
 extern std::atomic<quint32> SystemJunkCount;
@@ -37,32 +42,9 @@ extern std::atomic<quint32> DuplicateFileCount;
 extern std::atomic<quint32> LanguagesCount;
 extern std::atomic<quint32> LanguageFileNameLisrCount;
 
-/// One entry of the exclusion list, laid out as the list loader fills it.
-struct BlackList
-{
-    ushort wszAppPath[512];
-    quint32 dwAppPathLength;
-    ushort wszBundleIdentifier[512];
-    ushort wszAppName[256];
-    quint32 dwAppNameLength;
-    quint32 dwBundleIdentifierLength;
-};
-
-/// The exclusion list (owned records) and the ignore map; GUI thread only.
-extern QList<BlackList *> BlackListItems;
+/// The ignore map; GUI thread only.
 extern QMap<QString, QString> m_FileIgnoreMapList;
 
-/// A value copy of one exclusion entry: workers never read the live list.
-struct BlackListEntry
-{
-    QString appName;
-    QString bundleIdentifier;
-    QString appPath;
-};
-using BlackListSnapshot = QVector<BlackListEntry>;
-
-/// Copies BlackListItems (call in the GUI thread, when a scan starts).
-BlackListSnapshot TakeBlackListSnapshot();
 /// The ignore keys, without empty or blank ones (an empty key would hide everything).
 QStringList TakeIgnoreKeysSnapshot();
 

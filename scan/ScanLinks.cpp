@@ -1,6 +1,6 @@
 #include "scan/ScanLinks.h"
 
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include <QCheckBox>

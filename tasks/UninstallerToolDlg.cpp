@@ -9,8 +9,8 @@
 #include "tasks/TaskNotices.h"
 #include "uninstaller/AppSearch.h"
 #include "uninstaller/DropArea.h"
-#include "uninstaller/UninstallerGlobals.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/UninstallerGlobals.h"
+#include "common/ToolWindowShell.h"
 
 #include <QApplication>
 #include <QDir>

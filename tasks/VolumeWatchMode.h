@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TaskModes.h"
+#include "tasks/ModeOutcome.h"
 
 /// The volume watch: cleans the junk of removable volumes when one is new
 /// since the last run, asking first unless asked not to.

@@ -1,8 +1,8 @@
 #include "tools/ToolWindowParts.h"
 
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
+#include "common/ToolWindowShell.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

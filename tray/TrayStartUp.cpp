@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
-#include "preferences/MacFont.h"
+#include "common/MacFont.h"
 #include "preferences/SharedPlist.h"
 #include "tray/QWaitClass.h"
 #include "tray/TrayGlobals.h"

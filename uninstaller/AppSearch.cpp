@@ -4,7 +4,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 #include <QCoreApplication>
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "dialogs/DialogGlobals.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

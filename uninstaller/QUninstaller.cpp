@@ -3,13 +3,13 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "scan/QScan.h"
 #include "uninstaller/DropArea.h"
-#include "uninstaller/UninstallerGlobals.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/UninstallerGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

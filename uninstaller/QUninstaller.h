@@ -9,7 +9,7 @@
 
 #include "ui_UninstallerWdgt.h"
 #include "uninstaller/QUninstallerScriptThread.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 class DropArea;
 class MyButton;

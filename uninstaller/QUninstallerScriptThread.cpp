@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogGlobals.h"
 #include "platform/ProcessRunner.h"
-#include "uninstaller/UninstallerGlobals.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/UninstallerGlobals.h"
+#include "common/HomeGlobals.h"
 
 QUninstallerScriptThread::QUninstallerScriptThread(QObject *parent) : QThread(parent)
 {

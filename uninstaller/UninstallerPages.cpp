@@ -4,13 +4,13 @@
 
 #include "common/GlobalApp.h"
 #include "dialogs/DialogGlobals.h"
-#include "preferences/MyButtonToolBar.h"
+#include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/trees/ResultRow.h"
 #include "uninstaller/DropArea.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 #include "platform/Paths.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #include "scan/categories/LanguageResults.h"
 
 #include "platform/Paths.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/FolderSize.h"
 #include "scan/ResultLists.h"
 #include "scan/ScanGlobals.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 QMultiHash<QString, QString> lprojHashList;
 QHash<QString, QString> lprojLangList;

@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/BundleIdentity.h"
 #include "scan/FileNodes.h"
 #include "scan/categories/GrowingOutput.h"

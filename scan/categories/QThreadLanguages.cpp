@@ -2,9 +2,9 @@
 
 #include "disks/Drive.h"
 #include "platform/Paths.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/categories/LanguageResults.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 #include "scan/categories/LprojSearch.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "platform/Paths.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QFileInfo>
 

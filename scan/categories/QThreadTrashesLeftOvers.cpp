@@ -5,7 +5,7 @@
 #include "platform/PlistCheck.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QFileInfo>
 

@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/categories/LanguageResults.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 #include "scan/categories/QThreadLanguages.h"
 #include "scan/cleanup/LanguageRemoval.h"
 

@@ -24,7 +24,7 @@
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/UniversalThin.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -11,7 +11,7 @@
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QFileInfo>
 #include <QPalette>

@@ -8,7 +8,7 @@
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
 #include "scan/categories/LanguageResults.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
 

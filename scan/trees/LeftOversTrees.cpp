@@ -10,7 +10,7 @@
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 // The About dialog's layouts, values and links, and the Full Disk Access
 // check of the start-up hand-over.
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "common/GlobalApp.h"
 #include "app/HomeOpening.h"
 #include "platform/Plist.h"

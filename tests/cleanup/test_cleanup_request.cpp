@@ -20,7 +20,7 @@
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanTestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -15,7 +15,7 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/scan/ScanTestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>

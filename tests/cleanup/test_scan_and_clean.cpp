@@ -17,7 +17,7 @@
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QDateTime>
 #include <QDirIterator>

@@ -3,7 +3,8 @@
 #include "platform/Plist.h"
 #include "preferences/BlackList.h"
 #include "tests/support/TestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
+#include "scan/ScanGlobals.h"
 #include "windows/home/HomeLists.h"
 #include "windows/home/WeeklyAgent.h"
 

@@ -3,7 +3,7 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "tests/support/TestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 #include "windows/home/QSelectVolume.h"
 #include "tools/loginitems/LoginItems.h"
 #include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
@@ -11,7 +11,7 @@
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
 #include "uninstaller/QUninstaller.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include <QPushButton>

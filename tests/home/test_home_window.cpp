@@ -7,8 +7,8 @@
 #include "platform/UrlOpener.h"
 #include "scan/ScanWorkers.h"
 #include "tests/support/TestSupport.h"
-#include "windows/home/HomeGlobals.h"
-#include "preferences/MyButtonToolBar.h"
+#include "common/HomeGlobals.h"
+#include "common/MyButtonToolBar.h"
 #include "windows/home/QSelectVolume.h"
 #include "windows/home/ScanStopSchedule.h"
 #include "tools/loginitems/LoginItems.h"
@@ -19,7 +19,7 @@
 #include "scan/MyButton.h"
 #include "update/QCheckUpdate.h"
 #include "uninstaller/QUninstaller.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 #include "common/Globals.h"
 #include "dialogs/QPopupDialog.h"
 #include "platform/Plist.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/PrefStore.h"
 #include "preferences/QVexilonMacSettings.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 #include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/MyButtonSetting.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/PrefStore.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "preferences/SchedulerPassword.h"

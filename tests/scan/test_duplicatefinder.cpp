@@ -3,7 +3,7 @@
 // it grows, and the search from start to end through the runner.
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/FileNodes.h"
 #include "scan/categories/DuplicateScript.h"
 #include "scan/categories/GrowingOutput.h"

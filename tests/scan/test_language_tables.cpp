@@ -1,7 +1,7 @@
 // The language vocabulary: folder spellings, the stricter variant and the
 // locale codes, checked as tables.
 #include "preferences/PrefStore.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The language search and worker on hostile trees: what it finds, how it
 // files it by language and application, what it reports and in which order.
 #include "disks/Drive.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/categories/LanguageResults.h"
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 #include "scan/categories/LprojSearch.h"
 #include "scan/categories/QThreadLanguages.h"
 #include "tests/scan/ScanFixture.h"

@@ -6,7 +6,7 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QSignalSpy>
 #include <QTranslator>

@@ -3,7 +3,7 @@
 #include "scan/categories/QThreadManageExtensions.h"
 #include "scan/categories/QThreadTrashesLeftOvers.h"
 #include "tests/scan/ScanFixture.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // and the clearing of the results, and the guards against freeing lists
 // under running workers.
 #include "dialogs/QPopupDialog.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "tests/scan/ScanTestSupport.h"
 

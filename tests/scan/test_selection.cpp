@@ -7,7 +7,7 @@
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanTestSupport.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // per-language layouts.
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
 #include "scan/MyButton.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/LoginFixture.h"

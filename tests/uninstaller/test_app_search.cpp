@@ -9,7 +9,7 @@
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/AppSearch.h"
 #include "uninstaller/QUninstallerScriptThread.h"
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 #include <sys/stat.h>
 #include <fcntl.h>

@@ -15,8 +15,8 @@
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
-#include "uninstaller/UninstallerGlobals.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/UninstallerGlobals.h"
+#include "common/HomeGlobals.h"
 
 namespace {
 QStringList rowTexts(QTreeWidget *tree, int column)

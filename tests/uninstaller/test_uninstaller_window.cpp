@@ -8,16 +8,16 @@
 #include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
-#include "preferences/MyButtonToolBar.h"
+#include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/ResultLists.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
-#include "uninstaller/UninstallerGlobals.h"
-#include "windows/home/HomeGlobals.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/UninstallerGlobals.h"
+#include "common/HomeGlobals.h"
+#include "common/ToolWindowShell.h"
 
 #include <unistd.h>
 

@@ -4,15 +4,15 @@
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "scan/MyButton.h"
 #include "scan/QScan.h"
 #include "tools/ToolWindowParts.h"
 #include "tools/loginitems/LoginItemQuery.h"
 #include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The login-items window: lists the user's login items with their kind and
 // icon, and removes the checked ones.
 #include "ui_LoginItemsDlg.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 #include <QSize>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // available memory with the used percentage, and frees inactive memory.
 #include "tools/memory/MemoryWorkers.h"
 #include "ui_MemoryCleanupAnalyse.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 class MyButton;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The home window's per-language data: sizes and widths of each layout, the
 // wait text of the scanning view and the summary texts of the details panel.
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 #include <QString>
 

@@ -1,7 +1,8 @@
 #include "windows/home/HomeLists.h"
 
 #include "platform/Plist.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
+#include "scan/ScanGlobals.h"
 
 namespace homelists {
 

@@ -6,7 +6,7 @@
 #include "disks/QGetVolumeThread.h"
 #include "platform/OsVersion.h"
 #include "platform/ProcessRunner.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/VolumeTexts.h"
 #include "dialogs/DialogGlobals.h"

@@ -2,7 +2,7 @@
 
 #include "scan/ScanWorkers.h"
 
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
@@ -11,10 +11,10 @@
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/HomeLists.h"
-#include "preferences/MyButtonToolBar.h"
+#include "common/MyButtonToolBar.h"
 #include "windows/home/ScanStopSchedule.h"
 #include "windows/home/VolumeTexts.h"
 #include "windows/home/WeeklyAgent.h"
@@ -27,7 +27,7 @@
 #include "update/QCheckUpdate.h"
 #include "preferences/BlackList.h"
 #include "uninstaller/QUninstaller.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 
 #include <QApplication>

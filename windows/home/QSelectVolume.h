@@ -2,7 +2,7 @@
 // The home window: the volume tree, the details of the chosen volume, the
 // scan launch with its running size, and the way out to the other tools.
 #include "ui_SelectVolumeDialog.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -60,6 +60,13 @@ void setAsker(Asker asker);
 void quitApplication();
 void setQuitHook(std::function<void()> hook);
 
+/// The questions as the pop-up dialogs ask them (the dialogs provide it).
+bool askByDialog(Question question);
+
+/// Shows the software-update check as a dialog of `parent`; its "no updates"
+/// answer goes to `home`'s OnNoUpdateAvailable() (the update module provides it).
+QCheckUpdate *startUpdateCheck(QWidget *parent, QWidget *home);
+
 /// A notice shown without a modal loop; it frees itself when closed.
 /// Returns the notice (tests look at it).
 QWidget *showNotice(const QString &title, const QString &text);

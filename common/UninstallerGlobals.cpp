@@ -1,4 +1,4 @@
-#include "uninstaller/UninstallerGlobals.h"
+#include "common/UninstallerGlobals.h"
 
 int TabIndex = 0;
 bool bApplication = true, bWidget = true, bPlugin = true;

@@ -1,10 +1,10 @@
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 
 #include "common/GlobalApp.h"
 #include "platform/OsVersion.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 #include <QHostInfo>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 
 #include <QWidget>
 

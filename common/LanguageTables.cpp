@@ -1,4 +1,4 @@
-#include "scan/categories/LanguageTables.h"
+#include "common/LanguageTables.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Globals that the home window's source file defines for the tool windows,
-// the scan's workers and result trees, and the exclusion and ignore lists.
+// Globals of the home window that the tool windows, the scan's workers and
+// result trees share.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -10,9 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "preferences/PrefGlobals.h"
-#include "scan/ScanGlobals.h"
-#include "scan/categories/LanguageResults.h"
+#include "common/ExclusionList.h"
+#include "common/PrefGlobals.h"
 
 struct Drive;
 class QTreeWidgetItem;
@@ -38,6 +37,3 @@ extern bool bRefreshExternalVol;
 extern bool bUninstallWindow;
 extern bool bDropArea;
 extern bool bMemAnalyse, bMemResult, bMemoryCleanUp;
-
-/// Any category of a scan runs (one of the eight started flags is set).
-bool anyCategoryStarted();

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts of the preferences window: the Mac font names the forms use, and
+// Fonts the windows share: the Mac font names the forms use, and
 // their sizes in points (the program runs at 72 dpi, so a point is a pixel).
 #include <QFont>
 #include <QWidget>

@@ -1,16 +1,13 @@
-#include "windows/home/ToolWindowShell.h"
+#include "common/ToolWindowShell.h"
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/Language.h"
-#include "dialogs/CloseDialogs.h"
-#include "dialogs/StopDialogs.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
-#include "update/QCheckUpdate.h"
-#include "preferences/MyButtonToolBar.h"
-#include "preferences/PrefGlobals.h"
+#include "common/MyButtonToolBar.h"
+#include "common/PrefGlobals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,36 +36,6 @@ Asker &asker()
     return a;
 }
 
-template <class Dialog>
-bool answeredYes()
-{
-    auto dialog = makePopup<Dialog>();
-    const int result = dialog->exec();
-    return QPopupDialog::answeredWith(result, dialog->StartButton);
-}
-
-bool defaultAsk(Question question)
-{
-    switch (question) {
-    case Question::VolumeClose:
-        return answeredYes<QVolumeClose>();
-    case Question::EventClose:
-        return answeredYes<QEventClose>();
-    case Question::VolumeCloseOnRun:
-        return answeredYes<QVolumeCloseOnRun>();
-    case Question::StopProcess:
-        return answeredYes<QAbort>();
-    case Question::ScanAbort: {
-        // Yes accepts the "Stop Scan" question; No only hides it.
-        auto dialog = makePopup<QScanAbortInfo>();
-        bool stop = false;
-        QObject::connect(dialog->StopImdButton, &QPushButton::clicked, [&stop] { stop = true; });
-        dialog->exec();
-        return stop;
-    }
-    }
-    return false;
-}
 
 QString languageCodeForHelp()
 {
@@ -231,7 +198,7 @@ bool ask(Question question)
 {
     if (asker())
         return asker()(question);
-    return defaultAsk(question);
+    return askByDialog(question);
 }
 
 void setAsker(Asker a)
@@ -501,10 +468,7 @@ void ToolWindowShell::OnCheckUpdate()
 {
     pApp.bUpdateCheckByUser = true;
     updateWindowTitle = true;
-    m_pCheckUpdate = new QCheckUpdate(this);
-    ToolWindowShell *home = s_home ? s_home : this;
-    connect(m_pCheckUpdate, SIGNAL(NoUpdates()), home, SLOT(OnNoUpdateAvailable()));
-    m_pCheckUpdate->show();
+    m_pCheckUpdate = startUpdateCheck(this, s_home ? s_home : this);
 }
 
 void ToolWindowShell::OnNoUpdateAvailable()

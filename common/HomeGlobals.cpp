@@ -1,4 +1,4 @@
-#include "windows/home/HomeGlobals.h"
+#include "common/HomeGlobals.h"
 
 BlackList *BlackListInfo = nullptr;
 
@@ -20,9 +20,3 @@ bool bRefreshExternalVol = false;
 bool bUninstallWindow = false;
 bool bDropArea = false;
 bool bMemAnalyse = false, bMemResult = false, bMemoryCleanUp = false;
-
-bool anyCategoryStarted()
-{
-    return bCacheStarted || bLogStarted || bSystemJunkStarted || bTrashesLeftOversStarted || bManageExtensions
-        || bLargeFile || bDuplicateFile || bLanguages;
-}

@@ -1,4 +1,4 @@
-#include "preferences/MyButtonToolBar.h"
+#include "common/MyButtonToolBar.h"
 
 #include <QMouseEvent>
 
