@@ -390,6 +390,9 @@ private:
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;
     std::unique_ptr<ScanCategoryUi[]> m_categories;
     bool m_bScanCompleted = false;
+    /// Per category of the scan under way: its finish has come. A start
+    /// signal queued behind the finish must not open the category again.
+    std::array<bool, kScanCategoryCount> m_categoryEnded{};
     int m_treeBuildDepth = 0;
     QPoint m_pressPoint;
     QPoint m_pressOffset;

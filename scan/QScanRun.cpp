@@ -89,8 +89,10 @@ void QScan::StartVexilonMacScan()
     SetLabelUnCheckLength(QStringLiteral("0.0"));
     setToolbarEnabled(false);
     bCSTreeStart = false;
-    for (int i = 0; i < kScanCategoryCount; ++i)
+    for (int i = 0; i < kScanCategoryCount; ++i) {
         *m_categories[i].started = false;
+        m_categoryEnded[i] = false;
+    }
     bUniversal = false;
     bStartScan = true;
     bScanStop = false;
@@ -167,6 +169,11 @@ void QScan::StartVexilonMacScan()
 
 void QScan::categoryStarted(ScanCategory c)
 {
+    // The large-file and duplicate workers send their finish from the GUI
+    // thread's poll and their start queued from their own thread, so the
+    // start may come last: the category is over all the same.
+    if (m_categoryEnded[index(c)])
+        return;
     ScanCategoryUi &u = cat(c);
     bCSTreeStart = true;
     *u.started = true;
@@ -349,6 +356,7 @@ void QScan::SetLangProgressValue(unsigned int n) { stepBar(NewProgressBar, int(n
 void QScan::categoryFinished(ScanCategory c)
 {
     ScanCategoryUi &u = cat(c);
+    m_categoryEnded[index(c)] = true;
     *u.started = false;
     if (c == ScanCategory::LargeFiles || c == ScanCategory::Duplicates)
         bCSTreeStart = false;

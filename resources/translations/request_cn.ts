@@ -40,6 +40,10 @@
         <translation>有 %1 个项目无法删除，它们仍保持勾选。</translation>
     </message>
     <message>
+        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>有 %1 个重复组未被链接，因为它们保留的副本将被删除或移动；其副本保持原样。</translation>
+    </message>
+    <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }

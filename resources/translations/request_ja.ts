@@ -40,6 +40,10 @@
         <translation>%1 個の項目を削除できませんでした。チェックは残ります。</translation>
     </message>
     <message>
+        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>%1 個の重複グループはリンクされませんでした。残すコピーが削除または移動されるためです。コピーはそのまま残ります。</translation>
+    </message>
+    <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }

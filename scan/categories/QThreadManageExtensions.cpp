@@ -38,6 +38,18 @@ QString escapeGlob(const QString &text)
     return out;
 }
 
+/// A folder's entries as a plain `ls` lists them: hidden names (".localized",
+/// "._Foo.qlgenerator", ".hidden.prefPane") are not among them.
+QStringList withoutHidden(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char('.')))
+            out.append(name);
+    }
+    return out;
+}
+
 } // namespace
 
 QThreadManageExtensions::QThreadManageExtensions(QObject *parent) : QCategoryWorker(parent) {}
@@ -153,7 +165,7 @@ void QThreadManageExtensions::GetPreferencesFiles()
     const QString userPanes = HomePath(QStringLiteral("/Library/PreferencePanes"));
     const QString systemPanes = vex::macPath(QStringLiteral("/Library/PreferencePanes"));
     for (const QString &folder : {userPanes, systemPanes}) {
-        for (const QString &l : PlainEntries(folder)) {
+        for (const QString &l : withoutHidden(PlainEntries(folder))) {
             if (!paths.contains(l))
                 names.append(l);
             paths[l].prepend(folder + QLatin1Char('/') + l);
@@ -178,7 +190,7 @@ void QThreadManageExtensions::RunPass(const Pass &pass, ScanItemRecord *&head, S
         // A folder listing: the folder's own entries; a folder reached only
         // through a link is not listed.
         for (const QString &folder : pass.hostFolders) {
-            for (const QString &line : PlainEntries(folder))
+            for (const QString &line : withoutHidden(PlainEntries(folder)))
                 paths << folder + QLatin1Char('/') + line;
         }
     } else {

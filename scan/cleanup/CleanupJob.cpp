@@ -1,5 +1,6 @@
 #include "scan/cleanup/CleanupJob.h"
 
+#include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -24,7 +25,13 @@ int stateOf(const QTreeWidgetItem *row)
     return row->data(ColName, Qt::CheckStateRole).toInt();
 }
 
-void collectRow(const QTreeWidgetItem *row, CleanupJob &job)
+/// The paths each list of the job holds already.
+struct Listed
+{
+    QSet<QString> files, universal, junkApps, large;
+};
+
+void collectRow(const QTreeWidgetItem *row, CleanupJob &job, Listed &listed)
 {
     const int state = stateOf(row);
     if (state != Qt::Checked)
@@ -33,18 +40,32 @@ void collectRow(const QTreeWidgetItem *row, CleanupJob &job)
     const bool leaf = row->text(ColRowId).isEmpty();
     if (parent < RowLanguages) {
         QStringList *list = nullptr;
-        if (parent == RowUniversal)
+        QSet<QString> *seen = nullptr;
+        if (parent == RowUniversal) {
             list = &job.universal;
-        else if (parent == GroupSystemJunk)
+            seen = &listed.universal;
+        } else if (parent == GroupSystemJunk) {
             list = &job.junkApps;
-        else if (parent == RowLarge)
+            seen = &listed.junkApps;
+        } else if (parent == RowLarge) {
             list = &job.large;
-        else if (!row->text(ColParentId).isEmpty())
+            seen = &listed.large;
+        } else if (!row->text(ColParentId).isEmpty()) {
             list = &job.files;
+            seen = &listed.files;
+        }
         if (list) {
-            list->append(row->text(ColEntryPath));
-            if (leaf)
+            const QString path = row->text(ColEntryPath);
+            // One path, one entry of its list (group rows add their "" each).
+            if (path.isEmpty() || !seen->contains(path)) {
+                list->append(path);
+                seen->insert(path);
+            }
+            if (leaf && (path.isEmpty() || !job.counted.contains(path))) {
                 job.totalSize += readSigned(row, ColSizeBytes);
+                if (!path.isEmpty())
+                    job.counted.insert(path);
+            }
         }
         return;
     }
@@ -62,12 +83,36 @@ void collectRow(const QTreeWidgetItem *row, CleanupJob &job)
 
 void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
 {
+    Listed listed;
     for (QTreeWidget *tree : trees) {
         if (!tree)
             continue;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            collectRow(*it, job);
+            collectRow(*it, job, listed);
     }
+    // A large file is moved, archived or removed by its own step once the
+    // user has chosen how; it is not removed before that.
+    if (!job.large.isEmpty()) {
+        const QSet<QString> large(job.large.begin(), job.large.end());
+        QStringList files;
+        for (const QString &p : qAsConst(job.files))
+            if (p.isEmpty() || !large.contains(p))
+                files.append(p);
+        job.files = files;
+    }
+}
+
+QSet<QString> CleanupJob::paths() const
+{
+    QSet<QString> out;
+    for (const QStringList *list : {&files, &large, &linkedCopies})
+        for (const QString &p : *list)
+            if (!p.isEmpty())
+                out.insert(p);
+    for (const QString &app : junkApps)
+        for (const QString &f : hashJunkList.values(app))
+            out.insert(f);
+    return out;
 }
 
 void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
@@ -111,11 +156,35 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
 
     FreeDuplicateSlimList();
     job.duplicatesSelected = false;
+    job.linkedCopies.clear();
+    job.unlinkedGroups = 0;
+    // What the job removes or moves anyway is never linked, nor linked to.
+    QSet<QString> acted;
+    for (const QStringList *list : {&job.files, &job.large})
+        for (const QString &p : *list)
+            acted.insert(p);
+    for (const QString &app : qAsConst(job.junkApps))
+        for (const QString &f : hashJunkList.values(app))
+            acted.insert(f);
+    acted.remove(QString());
     for (quint64 id : qAsConst(selected)) {
         const Group g = groups.value(id);
+        if (g.copies.empty())
+            continue;
+        if (!g.kept.isEmpty() && acted.contains(g.kept)) {
+            ++job.unlinkedGroups;
+            continue;
+        }
         for (const QTreeWidgetItem *row : g.copies) {
-            job.totalSize += readSigned(row, ColEntrySize);
-            AppendDuplicateSlim(row->text(ColEntryPath), g.kept);
+            const QString path = row->text(ColEntryPath);
+            if (acted.contains(path))
+                continue;
+            if (!job.counted.contains(path)) {
+                job.totalSize += readSigned(row, ColEntrySize);
+                job.counted.insert(path);
+            }
+            AppendDuplicateSlim(path, g.kept);
+            job.linkedCopies.append(path);
             job.duplicatesSelected = true;
         }
     }

@@ -4,6 +4,7 @@
 // language folders and duplicate copies are part of it. Paths are kept as
 // the rows hold them, whole, from the tree to the removal worker.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +18,18 @@ struct CleanupJob
     QStringList universal; ///< universal binaries to thin
     QStringList junkApps;  ///< keys of applications whose developer files go
     QStringList large;     ///< large files, held back for their re-check
-    qint64 totalSize = 0;  ///< bytes the confirmations name
+    qint64 totalSize = 0;  ///< bytes the confirmations name, each path once
     bool languagesSelected = false;
     bool duplicatesSelected = false;
+    /// Paths whose bytes are in totalSize.
+    QSet<QString> counted;
+    /// Duplicate copies handed over to be linked to their kept copy.
+    QStringList linkedCopies;
+    /// Duplicate groups left as they are: their kept copy goes or moves.
+    int unlinkedGroups = 0;
+
+    /// Every path the job acts on: files, large files, junk files, linked copies.
+    QSet<QString> paths() const;
 
     /// Anything that goes without the large-file re-check.
     bool somethingBesidesLarge() const
@@ -33,12 +43,18 @@ struct CleanupJob
 /// rows to the job: by parent row id 31 universal, 34 junk applications,
 /// 32 large, any other non-empty id up to 39 files; checked language entries
 /// only set the flag and add their size. Rows with a row id add no size.
+/// One path is one item: it is listed and counted once, and a path checked
+/// as a large file is left to the large-file step (a move or an archive
+/// must not lose to a plain removal).
 void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
 
 /// Frees the pairs of the previous request and makes the new ones from the
 /// duplicates tree in one walk: for every checked or partly checked group,
 /// in tree order, each checked copy that is not the kept one, paired with
 /// the group's first kept copy. Adds the copies' sizes to the job's total.
+/// Call after CollectJob: a copy the job removes or moves anyway is not
+/// linked, and a group whose kept copy the job removes or moves is not
+/// linked at all (its copies stay; counted in unlinkedGroups).
 void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job);
 
 /// Fully checked language or application groups of the languages tree.

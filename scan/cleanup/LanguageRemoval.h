@@ -15,6 +15,10 @@ struct LanguageFolders {
     std::function<QStringList(const QString &language)> ofLanguage;
     /// The folders of a language inside one application (by-application layout).
     std::function<QStringList(const QString &language, const QString &application)> ofApplication;
+    /// The entry row a folder of the by-language layout belongs to: its
+    /// application, or the folder itself outside any bundle. Unset: each
+    /// folder is an entry of its own.
+    std::function<QString(const QString &folder)> entryOf;
     /// The language a folder name spells; empty when it spells none.
     std::function<QString(const QString &path)> lprojName;
     /// The host folders the language search walked.
@@ -28,15 +32,18 @@ struct LanguageFolders {
 /// component before the first "/Contents" (the whole path without one).
 QString ApplicationOfFolder(const QString &path);
 
-/// Empty when `path` may be removed as a language folder: it is a real folder
-/// (not a link), its name spells a language, and it lies inside one of the
-/// search roots. Otherwise why not.
+/// Empty when `path` may be removed as a language folder: it is a folder or a
+/// link (removed as the link), its name spells a language, and it lies inside
+/// one of the search roots. Otherwise why not.
 QString RefuseLanguageFolder(const QString &path, const LanguageFolders &folders);
 
 /// Removes the folders of the checked rows, stopping at the removal stop
-/// flag. In the by-language layout a fully checked language removes all its
-/// folders and a checked folder row under a partly checked language its own
-/// folder. Returns the folders that are still there afterwards.
+/// flag between rows. In the by-language layout a fully checked language
+/// removes all its folders and a checked entry row under a partly checked
+/// language the folders of that language it stands for. The folders of one
+/// entry row go all, or none when one of them may not. Returns the folders
+/// that are still there afterwards, and the folder of every entry row whose
+/// folders are not all gone.
 QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &folders);
 
 } // namespace cleanup

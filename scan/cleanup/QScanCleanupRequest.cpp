@@ -194,6 +194,10 @@ void QScan::OnSlimsFiles()
                          treeWidgetDuplicate, treeWidgetLog, treeWidgetCache, treeWidgetTrashLeftOver},
                         job);
     cleanup::BuildDuplicatePairs(treeWidgetDuplicate, job);
+    // What the end of the run settles the rows by.
+    m_requestPaths = job.paths();
+    m_linkedCopies = QSet<QString>(job.linkedCopies.begin(), job.linkedCopies.end());
+    m_unlinkedGroups = job.unlinkedGroups;
 
     // 4. Large files wait for their re-check; the run's items are counted.
     int largeCount = 0;

@@ -24,6 +24,10 @@ void QScan::OnRemoveLanguageFiles()
     f.ofApplication = [](const QString &language, const QString &application) {
         return languages::GetAllLProjForLanguages(language, application);
     };
+    f.entryOf = [](const QString &folder) {
+        const QString application = languages::ApplicationNameOf(folder);
+        return application.isEmpty() ? folder : application;
+    };
     f.lprojName = [](const QString &path) { return languages::GetLprojName(path); };
     // Only folders inside the folders this scan searched may go.
     ScanWorker *worker = workerOf(ScanCategory::Languages);

@@ -49,6 +49,10 @@ void QScan::uncheckItemsStillPresent()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     present.unite(m_languageFoldersStillPresent);
     m_languageFoldersStillPresent.clear();
+    // One path may stand in several trees: all its rows follow what became of it.
+    for (QTreeWidget *t : {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
+                           treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
+        cleanup::SettleRows(t, m_requestPaths, m_linkedCopies, present);
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         cleanup::UncheckRowsStillPresent(t, present);
@@ -138,6 +142,11 @@ void QScan::showCompletionNotice()
     if (!m_itemsStillPresent.isEmpty())
         sentence += QLatin1Char('\n')
             + trScan("%1 items could not be removed; they stay checked.").arg(m_itemsStillPresent.size());
+    if (m_unlinkedGroups > 0)
+        sentence += QLatin1Char('\n')
+            + trScan("%1 duplicate groups were not linked, as the copy they keep is removed or moved; "
+                     "their copies stay as they are.")
+                  .arg(m_unlinkedGroups);
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
 }
@@ -157,6 +166,9 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     }
     bRiroZuzedovStop = false;
     bRemoveProcessStarted = false;
+    m_requestPaths.clear();
+    m_linkedCopies.clear();
+    m_unlinkedGroups = 0;
     InfoLabel->clear();
     ScanningLabel->hide();
     bool empty = true;

@@ -13,7 +13,10 @@
 #include "common/UninstallerGlobals.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMutexLocker>
+
+#include <sys/stat.h>
 
 std::atomic<bool> m_bSaving{false};
 bool bMoveFile = false;
@@ -25,6 +28,12 @@ namespace {
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
 QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+bool existsNoFollow(const QString &host)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(host).constData(), &st) == 0;
+}
 
 /// The removals of one phase share one remover, so the per-run set-up is not
 /// repeated for each of many thousand items.
@@ -60,8 +69,13 @@ void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, QString target
                                                bool zip, QStringList universal, QStringList junkApps,
                                                QStringList large)
 {
+    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, {}};
+    // The pairs go with this job alone; the list is not read on the worker's thread.
+    for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext)
+        job.pairs.append({n->path, n->kept});
+    FreeDuplicateSlimList();
     QMutexLocker lock(&m_mutex);
-    m_pending.enqueue(Job{files, targetDir, move, shortcut, zip, universal, junkApps, large});
+    m_pending.enqueue(job);
     m_bSaving = true;
     if (m_runActive) {
         // The run has not yet taken its jobs: it finds this one in the queue.
@@ -186,6 +200,9 @@ void QThreadRemoveFile::largePhase()
             removeItem(p, p);
             continue;
         }
+        if (!existsNoFollow(host))
+            continue; // gone already: there is nothing to archive, and nothing stays
+
         if (m_job.targetDir.isEmpty()) {
             // To be moved, but nowhere to go: it stays.
             noteStillPresent(p);
@@ -202,15 +219,19 @@ void QThreadRemoveFile::largePhase()
 void QThreadRemoveFile::RemoveDuplicateFiles()
 {
     // Runs over the whole list once begun, as a stop does not cut it short.
-    for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext) {
-        emit IsCopy(fileNameOf(n->path));
-        if (n->path.isEmpty() || !n->path.startsWith(QLatin1Char('/'))) {
-            noteStillPresent(n->path);
+    for (const auto &pair : qAsConst(m_job.pairs)) {
+        const QString &path = pair.first;
+        emit IsCopy(fileNameOf(path));
+        if (path.isEmpty() || !path.startsWith(QLatin1Char('/'))) {
+            noteStillPresent(path);
             continue;
         }
-        const vex::LinkReport r = vex::replaceDuplicateByLink(cleanup::HostPath(n->path), cleanup::HostPath(n->kept));
+        const QString host = cleanup::HostPath(path);
+        if (!existsNoFollow(host))
+            continue; // already gone: nothing is left to link
+        const vex::LinkReport r = vex::replaceDuplicateByLink(host, cleanup::HostPath(pair.second));
         if (!r.replaced)
-            noteStillPresent(n->path);
+            noteStillPresent(path);
     }
 }
 

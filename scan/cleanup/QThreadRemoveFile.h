@@ -5,6 +5,7 @@
 // only through queued signals. Every removal goes through the file-operations
 // module; the worker notes every item that is still there afterwards.
 #include <QMutex>
+#include <QPair>
 #include <QQueue>
 #include <QSet>
 #include <QStringList>
@@ -48,7 +49,8 @@ public:
     bool OnMakeZipOfSelectedFiles(QString path);
     /// A link to `target` at `location`; something of the user's there is kept.
     bool CreateShortCutofFile(QString target, QString location);
-    /// Replaces each checked duplicate copy by a link to its group's kept copy.
+    /// Replaces each duplicate copy the job took over by a link to its
+    /// group's kept copy.
     void RemoveDuplicateFiles();
 
 signals:
@@ -73,6 +75,9 @@ private:
         QStringList universal;
         QStringList junkApps;
         QStringList large;
+        /// The duplicate pairs of the request, taken over with the job: a
+        /// later job of the same clean-up does not link them again.
+        QList<QPair<QString, QString>> pairs;
     };
     /// False when the job must end at once (the architecture report failed).
     bool universalPhase();

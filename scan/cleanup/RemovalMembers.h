@@ -84,6 +84,11 @@ private:                                                                        
     /** ...and get it back once the removed rows have left the trees. */                          \
     void recheckItemsStillPresent();                                                               \
     QSet<QString> m_itemsStillPresent;                                                             \
+    /** The paths the request acts on, and its duplicate copies handed over to be linked. */      \
+    QSet<QString> m_requestPaths;                                                                  \
+    QSet<QString> m_linkedCopies;                                                                  \
+    /** Duplicate groups of the request left unlinked: their kept copy went or moved. */          \
+    int m_unlinkedGroups = 0;                                                                      \
     /** The worker's signals and the clean-up button. */                                          \
     void ConnectRemovalSignals();                                                                  \
     /** The re-check dialog's answer; false when the request ends there. */                       \

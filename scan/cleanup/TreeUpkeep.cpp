@@ -199,6 +199,46 @@ bool HoldsParentId(QTreeWidget *tree, quint64 code)
     return false;
 }
 
+namespace {
+/// Marks a row whose check mark was taken for an item still present.
+constexpr int kHeldRole = Qt::UserRole + 41;
+
+void uncheckKeepingAbove(QTreeWidgetItem *row)
+{
+    row->setCheckState(ColName, Qt::Unchecked);
+    row->setText(ColCheckMirror, QStringLiteral("0"));
+    for (QTreeWidgetItem *up = row->parent(); up; up = up->parent()) {
+        if (up->checkState(ColName) == Qt::Checked) {
+            up->setCheckState(ColName, Qt::PartiallyChecked);
+            up->setText(ColCheckMirror, QStringLiteral("2"));
+        }
+    }
+}
+} // namespace
+
+void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &linked,
+                const QSet<QString> &present)
+{
+    selection::QuietWrites quiet(tree);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        const QString path = row->text(ColEntryPath);
+        const quint64 p = pid(row);
+        if (row->childCount() != 0 || path.isEmpty() || p == 0 || p == GroupSystemJunk || p == RowUniversal
+            || (p >= RowLanguages && p < FirstDuplicateSet) || present.contains(path))
+            continue;
+        const bool gone = EntryGone(path);
+        if (gone && request.contains(path)) {
+            if (!checked(row)) {
+                row->setCheckState(ColName, Qt::Checked);
+                row->setText(ColCheckMirror, QStringLiteral("1"));
+            }
+        } else if (!gone && checked(row) && !linked.contains(path)) {
+            uncheckKeepingAbove(row);
+        }
+    }
+}
+
 void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 {
     if (present.isEmpty())
@@ -210,14 +250,9 @@ void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
             continue;
         if (!standsFor(row, present))
             continue;
-        row->setCheckState(ColName, Qt::Unchecked);
-        row->setText(ColCheckMirror, QStringLiteral("0"));
-        for (QTreeWidgetItem *up = row->parent(); up; up = up->parent()) {
-            if (up->checkState(ColName) == Qt::Checked) {
-                up->setCheckState(ColName, Qt::PartiallyChecked);
-                up->setText(ColCheckMirror, QStringLiteral("2"));
-            }
-        }
+        if (row->childCount() == 0)
+            row->setData(ColName, kHeldRole, true);
+        uncheckKeepingAbove(row);
     }
 }
 
@@ -230,8 +265,9 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
     QSet<QTreeWidgetItem *> above;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
-        if (row->childCount() != 0)
+        if (row->childCount() != 0 || !row->data(ColName, kHeldRole).toBool())
             continue;
+        row->setData(ColName, kHeldRole, QVariant());
         if (!standsFor(row, present))
             continue;
         row->setCheckState(ColName, Qt::Checked);

@@ -34,10 +34,21 @@ void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<
 /// once, and `lowered(bytes)` runs for each. Collected first, removed after.
 void DropEmptiedLanguageGroups(QTreeWidget *tree, const std::function<void(qint64)> &lowered);
 
-/// After the refresh: the rows that stand for items of `present` get their
-/// check mark back, and the rows above them follow. Returns how many rows
-/// were checked again.
+/// After the refresh: the rows that stand for items of `present` and lost
+/// their check mark to UncheckRowsStillPresent get it back (a row the user
+/// never checked stays unchecked), and the rows above them follow. Returns
+/// how many rows were checked again.
 int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
+
+/// Before the refresh after a run, so that only what went leaves and is
+/// counted: every file row whose path the request acted on and which is gone
+/// now is checked, whatever tree it stands in (it leaves with the others);
+/// every checked file row whose item is still there, is not in `present` and
+/// is not a duplicate copy of `linked` was not acted on (the user kept it in
+/// the large-file re-check, or its group was not linked) and is unchecked.
+/// Rows of junk applications, universal binaries and languages are left alone.
+void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &linked,
+                const QSet<QString> &present);
 
 /// Takes the check mark off every row that stands for an item of `present`
 /// (by entry path, language-folder path, or, for an application row of the

@@ -151,10 +151,16 @@ long long &QScan::selectedTotalOf(QTreeWidget *tree)
 QString QScan::tallyTree(QTreeWidget *tree)
 {
     const selection::Tally tally = selection::tallyTree(tree);
-    llItemCount += tally.items;
     selectedTotalOf(tree) = tally.bytes;
+    // A path checked in several trees is one item of its bytes: the tree that
+    // comes first in this order counts it.
+    const selection::Overlap overlap = selection::overlapOf(
+        {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
+         treeWidgetLog, treeWidgetSystemJunk},
+        tree);
+    llItemCount += tally.items - overlap.items;
     const long long total = llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension
-        + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver;
+        + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver - overlap.bytes;
     lltoUdateUnckeLabelOnDeletion = total;
     // A size text read as a negative number would show as gigabytes.
     strSizeForCompleteSize = GetSize(qMax(total, 0LL));

@@ -433,29 +433,63 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
     writeState(item, stateOf(item));
 }
 
+namespace {
+/// A row the tally counts: checked, without rows of its own, and by its ids
+/// a file, a duplicate copy or a language entry.
+bool countedRow(const QTreeWidgetItem *item)
+{
+    // Rows that own rows are groups or roots: what is removed are the rows
+    // below them, so they are neither bytes nor items.
+    if (stateOf(item) != Qt::Checked || item->childCount() != 0)
+        return false;
+    const quint64 parentId = readId(item, ColParentId);
+    if (parentId <= 38)
+        return !isGroupId(readId(item, ColRowId));
+    if (parentId >= 41) {
+        const quint64 layout = readId(item, ColLayoutCode);
+        return (layout == 1 || layout == 2) && item->text(ColRowId).isEmpty();
+    }
+    return false;
+}
+} // namespace
+
 Tally tallyTree(QTreeWidget *tree)
 {
     Tally t;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const QTreeWidgetItem *item = *it;
-        // Rows that own rows are groups or roots: what is removed are the rows
-        // below them, so they are neither bytes nor items.
-        if (stateOf(item) != Qt::Checked || item->childCount() != 0)
-            continue;
-        const quint64 parentId = readId(item, ColParentId);
-        bool counts = false;
-        if (parentId <= 38) {
-            counts = !isGroupId(readId(item, ColRowId));
-        } else if (parentId >= 41) {
-            const quint64 layout = readId(item, ColLayoutCode);
-            counts = (layout == 1 || layout == 2) && item->text(ColRowId).isEmpty();
-        }
-        if (counts) {
+        if (countedRow(*it)) {
             ++t.items;
-            t.bytes += readSigned(item, ColSizeBytes);
+            t.bytes += readSigned(*it, ColSizeBytes);
         }
     }
     return t;
+}
+
+Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
+{
+    Overlap o;
+    QSet<QString> earlier; // paths counted in the trees before the one walked
+    for (QTreeWidget *t : trees) {
+        if (!t)
+            continue;
+        QSet<QString> own;
+        for (QTreeWidgetItemIterator it(t); *it; ++it) {
+            if (!countedRow(*it))
+                continue;
+            const QString path = (*it)->text(ResultRow::ColEntryPath);
+            if (path.isEmpty())
+                continue;
+            if (earlier.contains(path)) {
+                o.bytes += readSigned(*it, ColSizeBytes);
+                if (t == tree)
+                    ++o.items;
+            } else {
+                own.insert(path);
+            }
+        }
+        earlier.unite(own);
+    }
+    return o;
 }
 
 } // namespace selection

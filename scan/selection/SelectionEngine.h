@@ -189,4 +189,15 @@ struct Tally
 };
 Tally tallyTree(QTreeWidget *tree);
 
+/// One file can stand in several trees (a download that is also a large
+/// file); it is selected once. Over `trees` in their order: the bytes of
+/// every counted row whose path a tree before it already counts, and how
+/// many of those rows `tree` holds.
+struct Overlap
+{
+    qint64 bytes = 0;
+    qint64 items = 0;
+};
+Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree);
+
 } // namespace selection

@@ -444,6 +444,125 @@ private slots:
         }
     }
 
+    // One file in several trees gets one action, chosen so that nothing is
+    // lost, is counted once, and all its rows follow what became of it.
+    void onePathInSeveralTreesHasOneAction_data()
+    {
+        QTest::addColumn<QString>("choice"); // "move", "remove", "cancel"
+        QTest::newRow("archive and move") << "move";
+        QTest::newRow("remove permanently") << "remove";
+        QTest::newRow("large files cancelled") << "cancel";
+    }
+    void onePathInSeveralTreesHasOneAction()
+    {
+        QFETCH(QString, choice);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString installer = t.file("/Users/tester/Downloads/Old Installer.dmg", QByteArray(7000, 'i'));
+        const QString k1 = t.file("/Users/tester/Movies/kept 'one'.mov", QByteArray(5000, 'k'));
+        const QString c1 = t.file("/Users/tester/Documents/copy one.mov", QByteArray(5000, 'k'));
+        const QString k2 = t.file("/Users/tester/Pictures/kept two", QByteArray(2000, 't'));
+        const QString c2 = t.file("/Users/tester/Downloads/copy two", QByteArray(2000, 't'));
+        const QString cache = t.file("/Users/tester/Library/Caches/c", QByteArray(1000, 'c'));
+        const QString picked = t.host("/Users/tester/Archive");
+        QDir().mkpath(picked);
+
+        // Downloads: the installer and the second group's copy.
+        QTreeWidgetItem *downloads = group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk);
+        fileRow(downloads, installer, 7000, CategorySystemJunk);
+        fileRow(downloads, c2, 2000, CategorySystemJunk);
+        // Large files: the installer and the first group's kept copy.
+        QTreeWidgetItem *large = largeRoot(scan.treeWidget11, Qt::PartiallyChecked);
+        fileRow(large, installer, 7000, CategoryLarge);
+        fileRow(large, k1, 5000, CategoryLarge);
+        fileRow(large, t.file("/Users/tester/other.iso", QByteArray(9000, 'o')), 9000, CategoryLarge, Qt::Unchecked);
+        // Duplicates: both groups checked, their kept copies unchecked.
+        QTreeWidgetItem *droot = group(scan.treeWidgetDuplicate, RowDuplicate, 0);
+        droot->setText(ColParentId, QString());
+        auto dupGroup = [&](ulong n, const QString &kept, const QString &copy, qint64 bytes) {
+            QTreeWidgetItem *g = new QTreeWidgetItem(droot);
+            g->setText(ColRowId, QString::number(FirstDuplicateSet + n));
+            g->setText(ColParentId, "33");
+            SetCheck(g, Qt::PartiallyChecked);
+            for (const QString &p : {kept, copy}) {
+                QTreeWidgetItem *r = fileRow(g, p, bytes, CategoryDuplicate, p == kept ? Qt::Unchecked : Qt::Checked);
+                r->setText(ColKeepFlag, p == kept ? "1" : "0");
+                r->setText(ColEntrySize, QString::number(bytes));
+                r->setText(ColLayoutCode, "1");
+            }
+        };
+        dupGroup(1, k1, c1, 5000);
+        dupGroup(2, k2, c2, 2000);
+        fileRow(group(scan.treeWidgetCache, GroupUserCaches, RootCaches), cache, 1000, CategoryCaches);
+
+        // Selected: each path once (20000 bytes, 5 items), however many rows.
+        scan.llItemCount = 0;
+        scan.GetSizeSlimsInfo();
+        scan.GetSizeSlimsInfoLarge();
+        scan.GetSizeSlimsInfoCache();
+        scan.GetSizeSlimsInfoTrashLeftOver();
+        scan.GetSizeSlimsInfoDuplicate();
+        scan.GetSizeSlimsInfoManageExtension();
+        scan.GetSizeSlimsInfoLog();
+        QCOMPARE(scan.GetSizeSlimsInfoSystemJunk(), scan.GetSize(20000));
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 20000LL);
+        QCOMPARE(scan.llItemCount, 5);
+
+        DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+        QString warning;
+        spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            if (choice == "remove")
+                static_cast<QLargeFile *>(d)->radioButtonLarge2->setChecked(true);
+        });
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QLargeFile", choice == "cancel" ? "CancelButton" : "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
+        // The first group is not linked, so its copy is not promised.
+        QVERIFY2(warning.contains(" free up " + scan.GetSize(15000) + " of drive"), qPrintable(warning));
+
+        const bool largeWent = choice != "cancel";
+        // The installer and the first kept copy are never removed by the junk
+        // step or linked to; the first group's copy is left as it is.
+        t.verify(largeWent ? QStringList{installer, k1, c2, cache} : QStringList{c2, cache});
+        if (choice == "move") {
+            for (const QString &p : {installer, k1}) {
+                QVERIFY(isLink(p + ".zip"));
+                QVERIFY(QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).isFile());
+            }
+        } else {
+            QVERIFY(!existsNoFollow(installer + ".zip") && !existsNoFollow(k1 + ".zip"));
+        }
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(15000) + " free space."
+                                           : "Total 2 items removed creating " + scan.GetSize(3000) + " free space.";
+        QCOMPARE(text, expected + "\n1 duplicate groups were not linked, as the copy they keep is removed or moved; "
+                                  "their copies stay as they are.");
+
+        // Rows of a gone path leave every tree; rows of what stays are unchecked.
+        QStringList left;
+        for (QTreeWidget *tree : {scan.treeWidget11, scan.treeWidgetDuplicate, scan.treeWidgetSystemJunk,
+                                  scan.treeWidgetCache})
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QString p = (*it)->text(ColEntryPath);
+                if (p.isEmpty())
+                    continue;
+                left << p.mid(p.lastIndexOf('/') + 1);
+                QCOMPARE((*it)->checkState(0), Qt::Unchecked);
+            }
+        const QStringList expectedLeft = largeWent
+            ? QStringList{"other.iso", "copy one.mov", "kept two"}
+            : QStringList{"Old Installer.dmg", "kept 'one'.mov", "other.iso", "kept 'one'.mov", "copy one.mov",
+                          "kept two", "Old Installer.dmg"};
+        QCOMPARE(left, expectedLeft);
+        cleanup::setFolderPicker({});
+    }
+
     void recheckListFollowsTheResultTree()
     {
         scantest::ScanFixture f;

@@ -8,6 +8,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"
+#include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/LanguageRemoval.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -271,9 +272,10 @@ private slots:
         folders.step = [&] { ++steps; };
 
         const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders);
-        QCOMPARE(still, (QSet<QString>{linked, QFileInfo(outsideRoot).absolutePath(), QFileInfo(ja).absolutePath()}));
+        QCOMPARE(still, (QSet<QString>{QFileInfo(outsideRoot).absolutePath(), QFileInfo(ja).absolutePath()}));
+        // The link went as a link; the folder it pointed to is untouched.
         t.verify({fr, de});
-        QVERIFY(isLink(linked));
+        QVERIFY(!existsNoFollow(linked));
         QCOMPARE(steps, 2);
         QCOMPARE(statuses.first(), QStringLiteral("Removing 'fr.lproj' files from 'Some App.app'"));
 
@@ -283,6 +285,89 @@ private slots:
         QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders).isEmpty());
         t.verify({fr, de});
         QVERIFY(QFile::exists(it2));
+    }
+
+    // By language: an entry row stands for every folder of its language in
+    // its application; they go all, or none when one of them may not, and
+    // only what went is reported.
+    void languageEntryRemovesAllItsFoldersOrNone()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        bNeverAsk = false;
+        const QString apps = "/Applications/";
+        const QString aFr = t.file(apps + "A.app/Contents/Resources/fr.lproj/a.strings", QByteArray(100, 'a'));
+        const QString aFrench =
+            t.file(apps + "A.app/Contents/Frameworks/K.framework/Resources/French.lproj/b.strings", QByteArray(50, 'b'));
+        const QString bFr = t.file(apps + "B.app/Contents/Resources/fr.lproj/c.strings", QByteArray(30, 'c'));
+        const QString bFrench = t.file(apps + "B.app/Contents/Resources/French.lproj", QByteArray(20, 'd')); // a file
+        const QString loose = t.file("/Library/Shared/fr.lproj/e.strings", QByteArray(13, 'e'));
+        const QString de = t.file(apps + "A.app/Contents/Resources/de.lproj/f.strings", QByteArray(7, 'f'));
+        auto folderOf = [](const QString &p) { return QFileInfo(p).absolutePath(); };
+        auto file = [](const QString &language, const QString &application, const QString &path) {
+            lprojHashList.insert(language, path);
+            lprojLangList.insert(language, language);
+            if (!application.isEmpty()) {
+                softwareHashList.insert(application, application);
+                languageHashList.insert(application, path);
+            }
+        };
+        languages::ClearLanguagesFiles();
+        file("French", "A.app", folderOf(aFrench));
+        file("French", "A.app", folderOf(aFr));
+        file("French", "B.app", bFrench);
+        file("French", "B.app", folderOf(bFr));
+        file("French", QString(), folderOf(loose));
+        file("German", "A.app", folderOf(de));
+        listLangList = QStringList{"French", "German"};
+        listSoftwareName = QStringList{"A.app", "B.app"};
+
+        f.onlyCategories({"LanguagesClean"}, {{"PlaySound", false}, {"LangStyle", "GroupByLang"}});
+        QScan *scan = f.startScan(true);
+        scantest::FakeScanWorker *w = f.workers[ScanCategory::Languages];
+        emit w->signals_.OnProcessStart();
+        emit w->signals_.ShowLanguagesFiles(0, 2);
+        w->running = false;
+        emit w->signals_.OnProcessFinish();
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy(), 30000);
+
+        QTreeWidget *tree = scan->treeWidget;
+        auto rowNamed = [tree](const QString &name) -> QTreeWidgetItem * {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->text(ColName) == name)
+                    return *it;
+            return nullptr;
+        };
+        auto click = [tree](QTreeWidgetItem *r) {
+            QVERIFY(r);
+            r->setCheckState(ColName, Qt::Unchecked);
+            emit tree->itemClicked(r, ColName);
+        };
+        QTreeWidgetItem *a = rowNamed("A.app");
+        QVERIFY(a && a->text(ColCountText).startsWith("2") && a->text(ColSizeBytes) == "150");
+        click(rowNamed("German"));
+        click(rowNamed("fr.lproj")); // the loose folder's own entry
+        QCOMPARE(rowNamed("French")->checkState(ColName), Qt::PartiallyChecked);
+
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        t.verify({aFr, aFrench});
+        QVERIFY(!existsNoFollow(folderOf(aFr)) && !existsNoFollow(folderOf(aFrench)));
+        QTreeWidgetItem *french = rowNamed("French");
+        QVERIFY(french);
+        QStringList entries;
+        for (int i = 0; i < french->childCount(); ++i)
+            entries << french->child(i)->text(ColName) + ":" + QString::number(french->child(i)->checkState(ColName));
+        entries.sort();
+        QCOMPARE(entries, QStringList({"B.app:2", "fr.lproj:0"}));
+        const QString text = scan->ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan->GetSize(150) + " free space."),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("\n2 items could not be removed; they stay checked."), qPrintable(text));
+        languages::ClearLanguagesFiles();
     }
 
     void windowRemovesCheckedLanguagesOfAnApplication()

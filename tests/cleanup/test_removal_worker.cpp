@@ -204,6 +204,33 @@ private slots:
         QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
     }
 
+    // An item another step of the clean-up already removed is gone, never
+    // "could not be removed"; the pairs of a request are linked by its job
+    // alone, not again by a later job of the same clean-up.
+    void itemsAlreadyGoneCountAsGone()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Documents/";
+        const QString kept = t.file(dir + "kept", "same");
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QDir().mkpath(target);
+        AppendDuplicateSlim(t.host(dir + "copy removed meanwhile"), kept);
+        Run r;
+        r.go({t.host(dir + "log removed meanwhile")}, {t.host(dir + "large removed meanwhile")}, target, true);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>());
+        QVERIFY(QDir(target).isEmpty());
+
+        const QString copy = t.file(dir + "copy", "same");
+        AppendDuplicateSlim(copy, kept);
+        r.go({});
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        QVERIFY(QFile::remove(copy));
+        Tree::write(copy, "same");
+        r.go({}, {t.host(dir + "large removed meanwhile")}, target, true);
+        QVERIFY(!isLink(copy));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>());
+    }
+
     void largeFilesMoveIntoArchivesWithoutOverwriting()
     {
         Tree t;

@@ -9,6 +9,7 @@
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
+#include "dialogs/QSlimsWarning.h"
 #include "platform/UrlOpener.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -108,6 +109,7 @@ class TestScanAndClean : public QObject
     Q_OBJECT
 private slots:
     void checkedItemsGoAndNothingElse();
+    void scanAgainAfterCleanUpEnds();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -129,6 +131,8 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QString log = put(home + "/Library/Logs/new\nline.log", 500);
     const QString trash = put(home + "/.Trash/quote\"d `id`", 600);
     const QString large = put(docs + "big 'old'.bin", 5000, 40);
+    // An old download: a large file and a junk row at once, checked in both.
+    const QString installer = put(home + "/Downloads/Old Installer.dmg", 7000, 40);
     const QString dupA = put(docs + "dup/a.dat", 1);
     const QString dupB = docs + "dup/-b copy.dat";
     QFile::remove(dupA);
@@ -154,7 +158,7 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     QVERIFY(makeLink(env.outside(), docs + "outside"));
 
     env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
-                  {"SystemJunkClean", true}, {"DownloadFolderClean", false}, {"MailAttachmentClean", false},
+                  {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
                   {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
                   {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
                   {"LanguagesClean", false}});
@@ -184,12 +188,17 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
         {scan->treeWidgetCache, cacheDir}, {scan->treeWidgetCache, cacheFile},
         {scan->treeWidgetCache, caches + "outlink"}, {scan->treeWidgetLog, log},
         {scan->treeWidgetTrashLeftOver, trash}, {scan->treeWidget11, large},
-        {scan->treeWidgetSystemJunk, "/Applications/Tool.app"}};
+        {scan->treeWidgetSystemJunk, "/Applications/Tool.app"}, {scan->treeWidgetSystemJunk, installer}};
     for (const auto &c : chosen) {
         QTreeWidgetItem *r = rowOf(c.first, c.second);
         QVERIFY2(r, qPrintable("no row for " + c.second));
         click(c.first, r, Qt::Checked);
     }
+    // The installer checked as a large file too: it is still selected once.
+    const QString selectedOnce = scan->LabelUnCheck2->text();
+    QVERIFY(rowOf(scan->treeWidget11, installer));
+    click(scan->treeWidget11, rowOf(scan->treeWidget11, installer), Qt::Checked);
+    QCOMPARE(scan->LabelUnCheck2->text(), selectedOnce);
     QTreeWidgetItem *a = rowOf(scan->treeWidgetDuplicate, dupA);
     QTreeWidgetItem *b = rowOf(scan->treeWidgetDuplicate, dupB);
     QVERIFY(a && b && a->parent() == b->parent());
@@ -205,14 +214,20 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QMap<QString, QByteArray> before = snapshot(env.root());
     const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
 
+    const QString selected = scan->LabelUnCheck2->text();
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+    QString warning;
+    spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
     QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
     QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
     QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
     scan->RemoveFileButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
-    QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 8 items removed creating "),
+    // The warning and the message name the selected size, the installer once.
+    QVERIFY2(warning.contains(" free up " + selected + " of drive"), qPrintable(selected + " not in " + warning));
+    QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text()
+                 == "Total 9 items removed creating " + selected + " free space.",
              qPrintable(scan->ProgressInfoDialog->LabelRemovedFile->text()));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(archiveBase)});
 
@@ -223,16 +238,24 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QString target = archiveBase + "/QuarnelDir";
     QMap<QString, QByteArray> expected = before;
     for (auto it = before.begin(); it != before.end(); ++it) {
-        for (const QString &gone : {cacheDir, cacheFile, caches + "outlink", log, trash, large, toolJunk1, toolJunk2})
+        for (const QString &gone :
+             {cacheDir, cacheFile, caches + "outlink", log, trash, large, installer, toolJunk1, toolJunk2})
             if (it.key() == rel(gone) || it.key().startsWith(rel(gone) + "/"))
                 expected.remove(it.key());
     }
     expected.insert(rel(copy), "link:" + QFile::encodeName(kept));
     expected.insert(rel(target), "dir");
-    const QString zipName = QDir(target).entryList(QDir::Files).value(0);
-    QVERIFY2(zipName.endsWith(".zip"), qPrintable(zipName));
-    expected.insert(rel(target + "/" + zipName), after.value(rel(target + "/" + zipName)));
-    expected.insert(rel(large + ".zip"), "link:" + QFile::encodeName(target + "/" + zipName));
+    // Both large files are archived and linked; the installer is not deleted
+    // by the junk step before its archive is made.
+    QStringList zips = QDir(target).entryList(QDir::Files);
+    zips.sort();
+    QCOMPARE(zips, QStringList({"Old Installer.dmg.zip", "big 'old'.bin.zip"}));
+    for (const QString &archived : {large, installer}) {
+        const QString zip = target + "/" + QFileInfo(archived).fileName() + ".zip";
+        QVERIFY(after.value(rel(zip)).startsWith("PK"));
+        expected.insert(rel(zip), after.value(rel(zip)));
+        expected.insert(rel(archived + ".zip"), "link:" + QFile::encodeName(zip));
+    }
     QCOMPARE(after.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable("differs: " + it.key()));
@@ -241,7 +264,7 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     env.verifyNothingRan();
 
     // The rows of what went have left the trees; a new scan does not find it.
-    const QStringList gonePaths{cacheDir, cacheFile, caches + "outlink", log, trash, large};
+    const QStringList gonePaths{cacheDir, cacheFile, caches + "outlink", log, trash, large, installer};
     for (const QString &p : allEntryPaths(scan))
         QVERIFY2(!gonePaths.contains(p), qPrintable(p));
     homeWindow.handOvers = 0;
@@ -258,6 +281,62 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
 
     delete second;
     cleanup::setFolderPicker({});
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// A clean-up of large files and duplicates, then a new scan in the same
+// process, again and again: every scan ends and its results are shown.
+void TestScanAndClean::scanAgainAfterCleanUpEnds()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString docs = env.home() + "/Documents/";
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
+                  {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
+                  {"LargeFileClean", true}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    QScan *scan = nullptr;
+    for (int round = 0; round < 6; ++round) {
+        const QString large = put(docs + QString("big %1.bin").arg(round), 5000 + round, 40);
+        put(docs + "kept large.bin", 6500, 40); // unchecked: the re-check lists the other one ticked
+        const QString dupA = docs + QString("dup%1/a").arg(round);
+        const QString dupB = docs + QString("dup%1/b").arg(round);
+        put(dupA, 1);
+        for (const QString &p : {dupA, dupB}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(3000 + round, char('a' + round)));
+        }
+        homeWindow.handOvers = 0;
+        scan = QScan::StartNewScan(true, nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0,
+                                  qPrintable(QString("scan %1 never ended").arg(round)), 120000);
+        QTreeWidgetItem *largeRow = rowOf(scan->treeWidget11, large);
+        QTreeWidgetItem *a = rowOf(scan->treeWidgetDuplicate, dupA);
+        QVERIFY2(largeRow && a, qPrintable(QString("round %1").arg(round)));
+        click(scan->treeWidget11, scan->treeWidget11->topLevelItem(0), Qt::Unchecked);
+        click(scan->treeWidget11, largeRow, Qt::Checked);
+        click(scan->treeWidgetDuplicate, a->parent(), Qt::Checked);
+
+        DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+        spy.onShow("QLargeFile", [](QDialog *d) { static_cast<QLargeFile *>(d)->radioButtonLarge2->setChecked(true); });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
+        QVERIFY(!QFileInfo::exists(large));
+        QVERIFY(QFileInfo(dupA).isSymLink() != QFileInfo(dupB).isSymLink());
+    }
+    delete scan;
     vex::setUrlOpener({});
     resetScanLinks();
 }

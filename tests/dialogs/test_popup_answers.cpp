@@ -168,9 +168,20 @@ private slots:
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
         QCOMPARE(progress.exec(), 0); // only OK leaves it, as Rejected
 
+        // Notes after the count are shown whole, above the OK button.
+        progress.prepareCompletion(QStringLiteral("Total 3 items removed creating 2 MB free space.\n"
+                                                  "2 items could not be removed; they stay checked.\n"
+                                                  "1 duplicate groups were not linked, as the copy they keep is "
+                                                  "removed or moved; their copies stay as they are."));
+        QLabel *note = progress.LabelRemovedFile;
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(progress.ButtonOKRemove->geometry().top() > note->geometry().bottom());
+        QVERIFY(progress.ButtonOKRemove->geometry().bottom() < progress.height());
+
         progress.prepareRun(4); // the next request in the same window
         progress.show();
         QCOMPARE(progress.size(), QSize(510, 242));
+        QCOMPARE(progress.LabelRemovedFile->height(), 34);
         QCOMPARE(progress.LabelComplete->text(), QStringLiteral("Junk file Cleaning"));
         QVERIFY(progress.StopButton->isVisible() && progress.ProgressBarRemove->isVisible());
         QVERIFY(!progress.ButtonOKRemove->isVisible());

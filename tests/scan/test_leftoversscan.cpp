@@ -351,6 +351,10 @@ private slots:
         makeFile(env.host("/Library/Services/My.Service.workflow/x"), 3);
         makeFile(env.host("/Library/Services/.DS_Store"), 1);
         makeFile(env.host("/Library/Services/ignoreMe.workflow"), 1);
+        // Hidden entries are not what a plain `ls` lists.
+        makeFile(env.host("/Library/Services/.localized/x"), 1);
+        makeFile(env.host("/Library/QuickLook/._Foo.qlgenerator"), 1);
+        makeFile(h + "/Library/Screen Savers/.hidden.saver", 1);
         makeFile(env.host("/Library/Contextual Menu Items/Blocked"), 2);
         makeFile(h + "/Library/Contextual Menu Items/Blocked", 2);
         makeFile(h + "/Library/Screen Savers/User.saver", 4);
@@ -424,6 +428,10 @@ private slots:
         makeFile(env.host("/Library/PreferencePanes/com.bar.baz.prefPane/x"), 1);
         makeFile(env.host("/Library/PreferencePanes/...prefPane/x"), 1);
         makeFile(env.host("/Library/PreferencePanes/[a].prefPane/x"), 1);
+        // Hidden panes are not listed, so they start no related-file search.
+        makeFile(env.host("/Library/PreferencePanes/.hidden.prefPane/x"), 1);
+        makeFile(h + "/Library/PreferencePanes/._Foo.prefPane", 1);
+        makeFile(env.host("/Library/Logs/my.hidden.log"), 9);
         // Related files: by the whole name, literally; a folder once with its contents.
         makeFile(env.host("/Library/Application Support/Foo/Foo.db"), 30);
         makeFile(env.host("/Library/Application Support/Foo/other"), 3);
@@ -437,7 +445,7 @@ private slots:
         QCOMPARE(listPaths(pPreferencesStart, env.root()),
                  QStringList({"/Library/PreferencePanes/Foo.prefPane",
                               "/Users/tester/Library/PreferencePanes/Foo.prefPane",
-                              "/Library/PreferencePanes/...prefPane", "/Library/PreferencePanes/[a].prefPane",
+                              "/Library/PreferencePanes/[a].prefPane",
                               "/Library/PreferencePanes/com.bar.baz.prefPane",
                               "/Users/tester/Library/Preferences/com.example.Foo.plist",
                               "/Library/Application Support/Foo", "/Library/Logs/com.bar.baz.log"}));

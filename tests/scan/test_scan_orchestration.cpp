@@ -70,6 +70,45 @@ private slots:
         QCOMPARE(scan->LabelTotal2->text(), QStringLiteral("0  KB"));
     }
 
+    // The large-file and duplicate workers finish from the GUI thread's poll
+    // while their start is still queued: the late start does not open the
+    // category again, and the scan ends.
+    void lateStartAfterFinishEndsTheScan_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("large files") << QStringList{"LargeFileClean"};
+        QTest::newRow("duplicates") << QStringList{"DuplicateFileClean"};
+        QTest::newRow("both") << QStringList{"LargeFileClean", "DuplicateFileClean"};
+    }
+    void lateStartAfterFinishEndsTheScan()
+    {
+        QFETCH(QStringList, keys);
+        ScanFixture f;
+        f.onlyCategories(keys);
+        for (int round = 0; round < 2; ++round) {
+            f.home.handOvers = 0;
+            QScan *scan = f.startScan(true);
+            QList<FakeScanWorker *> workers;
+            for (ScanCategory c : {ScanCategory::LargeFiles, ScanCategory::Duplicates})
+                if (keys.contains(c == ScanCategory::LargeFiles ? "LargeFileClean" : "DuplicateFileClean"))
+                    workers << f.workers[c];
+            for (FakeScanWorker *w : workers) {
+                w->running = false;
+                if (w->category == ScanCategory::LargeFiles)
+                    emit w->signals_.OnLargeFileProcessFinish(0);
+                else
+                    emit w->signals_.OnDuplicateFileProcessFinish();
+            }
+            for (FakeScanWorker *w : workers)
+                w->emitStart();
+            QVERIFY2(!scan->IsScanBusy(), qPrintable(QString("round %1").arg(round)));
+            QVERIFY(!bLargeFile && !bDuplicateFile && !bCSTreeStart);
+            QVERIFY(scan->isVisible());
+            QVERIFY(f.home.handOvers >= 1);
+            QVERIFY(scan->VexilonTab->isEnabled() && scan->StopScanTreeButton->isHidden());
+        }
+    }
+
     void endOfScanRunsOnce()
     {
         ScanFixture f;
