@@ -1,7 +1,7 @@
 // Start to home window: VexilonMac on the sample Mac-like tree against a
 // minimal Qt widget window, both under one Xvfb display, in alternating
 // rounds after one unmeasured round each. A start ends when the window with
-// the expected title is mapped. Prints the medians, their ratio and the
+// the expected title is viewable. Prints the medians, their ratio and the
 // machine's load. Needs Xvfb. Usage: bench_startup [rounds] (default 15).
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
@@ -19,9 +19,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/select.h>
 
 namespace {
 
@@ -37,14 +37,48 @@ double median(QVector<double> v)
     return v.isEmpty() ? -1 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
+/// Ends what a start left running on its own (the tray agent it starts):
+/// the processes whose environment names this run's sample tree.
+void endLeftovers(const QString &root)
+{
+    const QByteArray mark = "VEXILON_ROOT=" + QFile::encodeName(root);
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile env(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (env.open(QIODevice::ReadOnly) && env.readAll().split('\0').contains(mark))
+            ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+/// The window's title: _NET_WM_NAME, else WM_NAME, in whatever text type.
+QByteArray windowTitle(Display *display, Window w)
+{
+    QByteArray title;
+    for (const char *name : {"_NET_WM_NAME", "WM_NAME"}) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
+                               &format, &items, &after, &data) == Success && data) {
+            if (format == 8)
+                title = QByteArray(reinterpret_cast<const char *>(data), int(items));
+            XFree(data);
+        }
+        if (!title.isEmpty())
+            break;
+    }
+    return title;
+}
+
 /// Milliseconds from the start of `program` until a window titled `title`
-/// is mapped on the display; -1 when none is within a minute. The program is
-/// ended afterwards.
+/// is viewable on the display; -1 when none is within a minute. The program
+/// is ended afterwards.
 double timeToWindow(Display *display, const QString &program, const QProcessEnvironment &env, const char *title)
 {
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, True);
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -53,32 +87,26 @@ double timeToWindow(Display *display, const QString &program, const QProcessEnvi
     t.start();
     p.start(program, QStringList());
     double ms = -1;
-    const int fd = ConnectionNumber(display);
-    while (ms < 0 && t.elapsed() < 60000) {
-        while (XPending(display)) {
-            XEvent e;
-            XNextEvent(display, &e);
-            if (e.type != MapNotify)
-                continue;
-            char *name = nullptr;
-            if (XFetchName(display, e.xmap.window, &name) && name) {
-                if (qstrcmp(name, title) == 0 && ms < 0)
+    // The top-level windows are looked at every few milliseconds: a window
+    // counts once it is viewable.
+    while (ms < 0 && t.elapsed() < 60000 && p.state() != QProcess::NotRunning) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && ms < 0; ++i) {
+                XWindowAttributes a;
+                if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable
+                    && windowTitle(display, children[i]) == title)
                     ms = t.nsecsElapsed() / 1e6;
-                XFree(name);
             }
+            if (children)
+                XFree(children);
         }
-        if (ms >= 0)
-            break;
-        fd_set fds;
-        FD_ZERO(&fds);
-        FD_SET(fd, &fds);
-        timeval tv{0, 20000};
-        ::select(fd + 1, &fds, nullptr, nullptr, &tv);
+        if (ms < 0)
+            QThread::usleep(2000);
     }
     p.kill();
     p.waitForFinished(10000);
-    XSelectInput(display, root, NoEventMask);
-    XSync(display, True);
     return ms;
 }
 
@@ -132,7 +160,11 @@ int main(int argc, char **argv)
     env.remove(QStringLiteral("VEXILON_TOOLS"));
     QProcessEnvironment appEnv = env;
     appEnv.insert(QStringLiteral("VEXILON_ROOT"), root);
-    auto ours = [&] { return timeToWindow(display, exe, appEnv, "Vexilon Mac"); };
+    auto ours = [&] {
+        const double ms = timeToWindow(display, exe, appEnv, "Vexilon Mac");
+        endLeftovers(root);
+        return ms;
+    };
     auto reference = [&] { return timeToWindow(display, minimal, env, "Minimal"); };
 
     const double loadBefore = loadAverage();
