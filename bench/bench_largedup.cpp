@@ -3,9 +3,11 @@
 //  - large files on a tree of 300,000 files against `find <root> -size +100M`;
 //  - duplicates on trees of 5,000, 20,000 and 80,000 files (200 size classes,
 //    some files equal, one class of distinct files of one size holding a
-//    tenth of the tree) against `jdupes -r` and `rmlint`.
+//    tenth of the tree) against `jdupes -r` and `rmlint`;
+//  - duplicates on 200,000 files of 10,000 bytes, copies of 200 contents,
+//    all in one size class, against the same.
 // Prints the median times, their ratios and the machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup] (both when no part is named).
+// Usage: bench_largedup [large|dup|onesize] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -102,6 +104,33 @@ bool makeDuplicateTree(const QString &users, int files)
     return true;
 }
 
+/// `files` files of `size` bytes in folders of 1,000, every one a copy of
+/// one of `groups` contents: one size class, as many sets as groups.
+bool makeOneSizeTree(const QString &users, int files, int size, int groups)
+{
+    quint64 seed = 0x9e3779b97f4a7c15ull;
+    QVector<QByteArray> contents;
+    for (int g = 0; g < groups; ++g) {
+        QByteArray buf(size, '\0');
+        for (int i = 0; i + 8 <= size; i += 8) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            memcpy(buf.data() + i, &seed, 8);
+        }
+        contents << buf;
+    }
+    for (int i = 0; i < files; ++i) {
+        const QString folder = users + QStringLiteral("/s%1").arg(i / 1000);
+        if (i % 1000 == 0 && !QDir().mkpath(folder))
+            return false;
+        const QByteArray &c = contents.at(i % groups);
+        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), c.constData(), size_t(c.size())))
+            return false;
+    }
+    return true;
+}
+
 /// Runs the contenders in turn, `runs` rounds after one unmeasured round
 /// that reads the tree into the cache, so a change of the machine's load
 /// reaches each alike; the median time of each (-1 when one failed). Each
@@ -192,7 +221,7 @@ int main(int argc, char **argv)
         return 1;
 
     const QString part = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (part != QLatin1String("dup")) {
+    if (part.isEmpty() || part == QLatin1String("large")) {
         // Large files.
         const QString largeRoot = base.path() + QStringLiteral("/large");
         qputenv("VEXILON_ROOT", QFile::encodeName(largeRoot));
@@ -215,20 +244,12 @@ int main(int argc, char **argv)
         return 0;
 
     // Duplicates.
-    double previous = 0;
-    double previousJdupes = 0;
-    for (int files : {5000, 20000, 80000}) {
-        const QString root = base.path() + QStringLiteral("/dup%1").arg(files);
-        const QString users = root + QStringLiteral("/Users");
-        qputenv("VEXILON_ROOT", QFile::encodeName(root));
-        if (!makeDuplicateTree(users, files))
-            return 1;
-        const int runs = files > 20000 ? 3 : (files > 5000 ? 5 : 9);
+    const auto compare = [&](const QString &root, const QString &users, int runs, const QString &what) {
         // The finder alone, without the worker around it, to tell the two apart.
         const QString script = base.path() + QStringLiteral("/finder.pl");
         QFile scriptFile(script);
         if (!scriptFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 1;
+            return QVector<double>();
         scriptFile.write(dupscript::Script({dupscript::Grouping::Content, true, true}, 1));
         scriptFile.close();
         int records = 0;
@@ -246,9 +267,41 @@ int main(int argc, char **argv)
                                 vex::Channels::Separate, -1).started;
         }});
         const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
-        std::printf("duplicates, %d files (medians of %d, load %.1f to %.1f): search %.3f s (%d listed; the finder "
+        std::printf("duplicates, %s (medians of %d, load %.1f to %.1f): search %.3f s (%d listed; the finder "
                     "alone %.3f s), jdupes -r %.3f s, rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
-                    files, runs, loadBefore, loadAverage(), dup, records, finder, jd, rm, dup / jd, dup / rm);
+                    qPrintable(what), runs, loadBefore, loadAverage(), dup, records, finder, jd, rm, dup / jd,
+                    dup / rm);
+        return t;
+    };
+    if (part.isEmpty() || part == QLatin1String("onesize")) {
+        // Every file of one size: one class the workers must share.
+        const QString root = base.path() + QStringLiteral("/onesize");
+        const QString users = root + QStringLiteral("/Users");
+        qputenv("VEXILON_ROOT", QFile::encodeName(root));
+        std::printf("making 200,000 files of 10,000 bytes...\n");
+        std::fflush(stdout);
+        if (!makeOneSizeTree(users, 200000, 10000, 200))
+            return 1;
+        compare(root, users, 5, QStringLiteral("200,000 files of 10,000 bytes in 200 sets"));
+        std::printf("\n");
+        std::fflush(stdout);
+        QDir(root).removeRecursively();
+        if (part == QLatin1String("onesize"))
+            return 0;
+    }
+    double previous = 0;
+    double previousJdupes = 0;
+    for (int files : {5000, 20000, 80000}) {
+        const QString root = base.path() + QStringLiteral("/dup%1").arg(files);
+        const QString users = root + QStringLiteral("/Users");
+        qputenv("VEXILON_ROOT", QFile::encodeName(root));
+        if (!makeDuplicateTree(users, files))
+            return 1;
+        const int runs = files > 20000 ? 3 : (files > 5000 ? 5 : 9);
+        const QVector<double> t = compare(root, users, runs, QStringLiteral("%1 files").arg(files));
+        if (t.isEmpty())
+            return 1;
+        const double dup = t[0], jd = t[2];
         if (previous > 0)
             std::printf(", growth %.2fx for 4x files (jdupes %.2fx)", dup / previous, jd / previousJdupes);
         std::printf("\n");

@@ -3,6 +3,12 @@
 #include "platform/ProcessRunner.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QThread>
+#include <QVector>
+
+#include <memory>
+#include <vector>
 
 using namespace disktools;
 
@@ -11,12 +17,65 @@ std::vector<EfsNode> EFSDriveList;
 std::vector<ModelSerial> ModelSerialList;
 std::vector<UsbSerial> USBSerialNumberList;
 
+namespace {
+
+struct Answer
+{
+    bool started = false;
+    QByteArray out;
+};
+
+// Answers fetched ahead, per thread: a rebuild and a lookup of the home
+// window never take each other's.
+QHash<QStringList, Answer> &prefetched()
+{
+    static thread_local QHash<QStringList, Answer> answers;
+    return answers;
+}
+
+Answer runDiskTool(const QStringList &call)
+{
+    const vex::RunResult r = vex::runTool(call.first(), call.mid(1), vex::Channels::Separate, 120000);
+    return {r.started, r.rawOut};
+}
+
+} // namespace
+
 QStringList diskToolLines(const QString &tool, const QStringList &args, bool *started)
 {
-    const vex::RunResult r = vex::runTool(tool, args, vex::Channels::Separate, 120000);
+    const QStringList call = QStringList{tool} + args;
+    const auto it = prefetched().constFind(call);
+    const Answer a = it != prefetched().constEnd() ? it.value() : runDiskTool(call);
     if (started)
-        *started = r.started;
-    return r.started ? splitLines(r.rawOut) : QStringList();
+        *started = a.started;
+    return a.started ? splitLines(a.out) : QStringList();
+}
+
+void prefetchDiskTools(const QList<QStringList> &calls)
+{
+    QList<QStringList> wanted;
+    for (const QStringList &call : calls)
+        if (!call.isEmpty() && !wanted.contains(call) && !prefetched().contains(call))
+            wanted << call;
+    // Each tool spends most of its time starting: one thread per call, the
+    // first on this one.
+    QVector<Answer> answers(wanted.size());
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 1; i < wanted.size(); ++i) {
+        threads.emplace_back(QThread::create([&answers, &wanted, i] { answers[i] = runDiskTool(wanted.at(i)); }));
+        threads.back()->start();
+    }
+    if (!wanted.isEmpty())
+        answers[0] = runDiskTool(wanted.first());
+    for (const auto &t : threads)
+        t->wait();
+    for (int i = 0; i < wanted.size(); ++i)
+        prefetched().insert(wanted.at(i), answers.at(i));
+}
+
+void clearDiskToolPrefetch()
+{
+    prefetched().clear();
 }
 
 void GetAPFSDriveList()

@@ -16,6 +16,16 @@ extern std::vector<disktools::UsbSerial> USBSerialNumberList;
 /// output, so no two lookups share a file.
 QStringList diskToolLines(const QString &tool, const QStringList &args, bool *started = nullptr);
 
+/// Runs the given calls (each the tool, then its arguments) side by side and
+/// keeps their answers for this thread: until clearDiskToolPrefetch(), a
+/// diskToolLines call with the same tool and arguments takes its answer
+/// instead of running the tool. Only calls whose arguments do not come from
+/// another call's output belong here; the answers are still read in the
+/// order the callers ask for them.
+void prefetchDiskTools(const QList<QStringList> &calls);
+/// Forgets the answers kept for this thread: later calls run their tools.
+void clearDiskToolPrefetch();
+
 void GetAPFSDriveList();
 void GetEFSDriveList();
 /// A partition of type Apple_CoreStorage in "diskutil list <device>".

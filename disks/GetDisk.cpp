@@ -16,15 +16,30 @@ int GetDiskType(const vex::BlockDeviceInfo &media)
 
 void GetDisk()
 {
+    const QList<vex::BlockDeviceInfo> devices = vex::enumerateBlockDevices();
+    const QList<vex::MappedDevice> map = vex::mapDevices(devices);
+
+    // The side lists and the partition listing of every disk do not depend
+    // on one another: the tools run side by side, their answers are read in
+    // the order below.
+    QList<QStringList> calls{{QStringLiteral("ioreg"), QStringLiteral("-l")},
+                             {QStringLiteral("diskutil"), QStringLiteral("cs"), QStringLiteral("list")},
+                             {QStringLiteral("system_profiler"), QStringLiteral("SPUSBDataType")},
+                             {QStringLiteral("diskutil"), QStringLiteral("apfs"), QStringLiteral("list")}};
+    for (const vex::MappedDevice &m : map) {
+        const vex::BlockDeviceInfo &d = devices.at(m.index);
+        const QString path = QStringLiteral("/dev/r") + m.bsdName;
+        if (d.whole && GetDiskType(d) != 4 && isDevicePath(path))
+            calls << QStringList{QStringLiteral("diskutil"), QStringLiteral("list"), path};
+    }
+    prefetchDiskTools(calls);
+
     GetSerialNumberInfo();
     GetEFSDriveList();
     GetUSBSerialNumber();
     GetAPFSDriveList();
 
     freeDriveList();
-
-    const QList<vex::BlockDeviceInfo> devices = vex::enumerateBlockDevices();
-    const QList<vex::MappedDevice> map = vex::mapDevices(devices);
 
     QStringList removablePaths;
     for (const vex::MappedDevice &m : map) {

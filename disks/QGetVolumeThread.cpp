@@ -3,6 +3,7 @@
 #include "disks/Drive.h"
 #include "disks/GetDisk.h"
 #include "disks/GetVol.h"
+#include "platform/OsVersion.h"
 
 #include <QHash>
 
@@ -16,17 +17,48 @@ QMutex &QGetVolumeThread::rebuildMutex()
     return mutex;
 }
 
+namespace {
+
+// What the rest of a rebuild asks the tools once the disks are known: the
+// report of each disk by its two names and as the removable check names it,
+// the system-protection status where the version has it, the mount table and
+// the boot volume's name. None of these takes another's output.
+QList<QStringList> volumeStageCalls()
+{
+    const QString info = QStringLiteral("info");
+    QList<QStringList> calls;
+    for (const Drive *d = pDriveListStart; d; d = d->pNext) {
+        if (d->dwParentId != 0 || d->dwMediaType != 1)
+            continue;
+        const QString path = QString::fromUtf8(fieldText(d->szDevicePath));
+        if (!isDevicePath(path) || !path.startsWith(QLatin1String("/dev/r")))
+            continue;
+        calls << QStringList{QStringLiteral("diskutil"), info, path};
+        if (isBsdName(path.mid(6)))
+            calls << QStringList{QStringLiteral("diskutil"), info, path.mid(6)};
+        calls << QStringList{QStringLiteral("diskutil"), info, QStringLiteral("/dev/") + path.mid(6)};
+    }
+    if (GetVol::versionHasProtectionTest(vex::productVersion()))
+        calls << QStringList{QStringLiteral("csrutil"), QStringLiteral("status")};
+    calls << QStringList{QStringLiteral("mount")} << QStringList{QStringLiteral("diskutil"), info, QStringLiteral("/")};
+    return calls;
+}
+
+} // namespace
+
 void QGetVolumeThread::run()
 {
     {
         QMutexLocker lock(&rebuildMutex());
         GetDisk();
+        prefetchDiskTools(volumeStageCalls());
         {
             GetVol vol;
             vol.GetLogicalVolumes();
         }
         CheckForRemovalMedia();
         GetVolumeNameList();
+        clearDiskToolPrefetch();
     }
     emit OnDiskInitialized();
 }

@@ -3,119 +3,119 @@
 // on Linux: no output, exit 1.
 #include "platform/tools/common/DiskToolCommon.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace standin;
 
 namespace {
 
-QString row(const QString &index, const QString &type, const QString &name, const QString &size, const QString &id)
+std::string row(const std::string &index, const std::string &type, const std::string &name, const std::string &size,
+                const std::string &id)
 {
-    return QStringLiteral("%1 %2 %3 %4   %5").arg(index, 4).arg(type, 26).arg(name, -23).arg(size, 10).arg(id);
+    return arg(arg(arg(arg(arg("%1 %2 %3 %4   %5", index, 4), type, 26), name, -23), size, 10), id);
 }
 
-int list(const QStringList &args)
+int list(const std::vector<std::string> &args)
 {
-    QString only;
-    if (!args.isEmpty()) {
-        only = vex::bsdNameFromPath(args.first());
-        if (only.isEmpty())
+    std::string only;
+    if (!args.empty()) {
+        only = bsdNameFromPath(args.front());
+        if (only.empty())
             return 1;
     }
     bool any = false;
     for (const Volume &disk : volumes()) {
-        if (!disk.info.whole || (!only.isEmpty() && disk.bsdName != only))
+        if (!disk.info.whole || (!only.empty() && disk.bsdName != only))
             continue;
         any = true;
-        const QString where = disk.info.removable || disk.info.usb ? QStringLiteral("external") : QStringLiteral("internal");
-        const QString what = disk.info.virtualDevice ? QStringLiteral("virtual") : QStringLiteral("physical");
-        out(QStringLiteral("/dev/%1 (%2, %3):").arg(disk.bsdName, where, what));
-        out(row(QStringLiteral("#:"), QStringLiteral("TYPE"), QStringLiteral("NAME"), QStringLiteral("SIZE"),
-                QStringLiteral("IDENTIFIER")));
-        QString scheme = schemeName(disk.info.partTableType);
-        if (scheme.isEmpty())
-            scheme = disk.fsType.isEmpty() ? QStringLiteral("Unknown") : disk.fsType;
-        out(row(QStringLiteral("0:"), scheme, disk.info.fsLabel, QLatin1Char('*') + decimalSize(disk.info.sizeBytes),
-                disk.bsdName));
+        const char *where = disk.info.removable || disk.info.usb ? "external" : "internal";
+        const char *what = disk.info.virtualDevice ? "virtual" : "physical";
+        out("/dev/" + disk.bsdName + " (" + where + ", " + what + "):");
+        out(row("#:", "TYPE", "NAME", "SIZE", "IDENTIFIER"));
+        std::string scheme = schemeName(disk.info.partTableType);
+        if (scheme.empty())
+            scheme = disk.fsType.empty() ? "Unknown" : disk.fsType;
+        out(row("0:", scheme, disk.info.fsLabel, "*" + decimalSize(disk.info.sizeBytes), disk.bsdName));
         for (const Volume &p : partitionsOf(disk.bsdName)) {
-            const QString name = p.info.fsLabel.isEmpty() ? p.info.partEntryName : p.info.fsLabel;
-            out(row(QString::number(p.info.partitionNumber) + QLatin1Char(':'), partitionTypeName(p), name,
+            const std::string &name = p.info.fsLabel.empty() ? p.info.partEntryName : p.info.fsLabel;
+            out(row(std::to_string(p.info.partitionNumber) + ":", partitionTypeName(p), name,
                     decimalSize(p.info.sizeBytes), p.bsdName));
         }
-        out(QString());
+        out(std::string());
     }
     return any ? 0 : 1;
 }
 
-void field(const QString &label, const QString &value)
+void field(const std::string &label, const std::string &value)
 {
-    out(QStringLiteral("   %1%2").arg(label + QLatin1Char(':'), -27).arg(value));
+    out(arg(arg("   %1%2", label + ":", -27), value));
 }
 
-int info(const QStringList &args)
+std::string sizeText(long long bytes)
 {
-    if (args.isEmpty())
+    return decimalSize(bytes) + " (" + std::to_string(bytes) + " Bytes) (exactly " + std::to_string(bytes / 512)
+           + " 512-Byte-Units)";
+}
+
+int info(const std::vector<std::string> &args, const char *rawTarget)
+{
+    if (args.empty())
         return 1;
     Volume v;
-    if (!findVolume(args.first(), v)) {
-        fprintf(stderr, "Could not find disk: %s\n", args.first().toLocal8Bit().constData());
+    if (!findVolume(args.front(), v)) {
+        std::fprintf(stderr, "Could not find disk: %s\n", rawTarget);
         return 1;
     }
-    const bool whole = v.info.whole && !v.bsdName.isEmpty();
-    if (!v.bsdName.isEmpty()) {
-        field(QStringLiteral("Device Identifier"), v.bsdName);
-        field(QStringLiteral("Device Node"), QStringLiteral("/dev/") + v.bsdName);
-        field(QStringLiteral("Whole"), whole ? QStringLiteral("Yes") : QStringLiteral("No"));
-        const int cut = v.bsdName.indexOf(QLatin1Char('s'), 4);
-        field(QStringLiteral("Part of Whole"), cut < 0 ? v.bsdName : v.bsdName.left(cut));
-        field(QStringLiteral("Device / Media Name"),
-              whole ? v.info.model : (v.info.partEntryName.isEmpty() ? v.info.fsLabel : v.info.partEntryName));
-        out(QString());
+    const bool whole = v.info.whole && !v.bsdName.empty();
+    if (!v.bsdName.empty()) {
+        field("Device Identifier", v.bsdName);
+        field("Device Node", "/dev/" + v.bsdName);
+        field("Whole", whole ? "Yes" : "No");
+        const size_t cut = v.bsdName.size() > 4 ? v.bsdName.find('s', 4) : std::string::npos;
+        field("Part of Whole", cut == std::string::npos ? v.bsdName : v.bsdName.substr(0, cut));
+        field("Device / Media Name",
+              whole ? v.info.model : (v.info.partEntryName.empty() ? v.info.fsLabel : v.info.partEntryName));
+        out(std::string());
     }
     // An unlabelled file system is shown as the system shows one: "Untitled".
-    const QString volumeName = !v.info.fsLabel.isEmpty() ? v.info.fsLabel
-        : (!v.fsType.isEmpty() || !v.mountPoint.isEmpty()) ? QStringLiteral("Untitled") : QString();
-    field(QStringLiteral("Volume Name"), volumeName);
-    out(QString());
-    field(QStringLiteral("Mounted"), v.mountPoint.isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"));
-    if (!v.mountPoint.isEmpty())
-        field(QStringLiteral("Mount Point"), v.mountPoint);
-    out(QString());
+    const std::string volumeName = !v.info.fsLabel.empty() ? v.info.fsLabel
+        : (!v.fsType.empty() || !v.mountPoint.empty()) ? "Untitled" : "";
+    field("Volume Name", volumeName);
+    out(std::string());
+    field("Mounted", v.mountPoint.empty() ? "No" : "Yes");
+    if (!v.mountPoint.empty())
+        field("Mount Point", v.mountPoint);
+    out(std::string());
     if (whole) {
-        const QString scheme = schemeName(v.info.partTableType);
-        field(QStringLiteral("Content (IOContent)"), scheme.isEmpty() ? v.fsType : scheme);
-    } else if (!v.bsdName.isEmpty()) {
-        field(QStringLiteral("Partition Type"), partitionTypeName(v));
+        const std::string scheme = schemeName(v.info.partTableType);
+        field("Content (IOContent)", scheme.empty() ? v.fsType : scheme);
+    } else if (!v.bsdName.empty()) {
+        field("Partition Type", partitionTypeName(v));
     }
-    if (!v.fsType.isEmpty()) {
-        field(QStringLiteral("File System Personality"), personality(v.fsType));
-        field(QStringLiteral("Type (Bundle)"), v.fsType);
+    if (!v.fsType.empty()) {
+        field("File System Personality", personality(v.fsType));
+        field("Type (Bundle)", v.fsType);
     }
-    out(QString());
-    if (!v.bsdName.isEmpty()) {
-        const QString protocol = v.info.virtualDevice ? QStringLiteral("Disk Image")
-            : v.info.usb ? QStringLiteral("USB") : QStringLiteral("SATA");
-        field(QStringLiteral("Protocol"), protocol);
-        field(QStringLiteral("Disk Size"), QStringLiteral("%1 (%2 Bytes) (exactly %3 512-Byte-Units)")
-                                             .arg(decimalSize(v.info.sizeBytes)).arg(v.info.sizeBytes)
-                                             .arg(v.info.sizeBytes / 512));
-        const int block = vex::logicalSectorSize(QStringLiteral("/dev/") + v.bsdName);
-        field(QStringLiteral("Device Block Size"), QStringLiteral("%1 Bytes").arg(block > 0 ? block : 512));
+    out(std::string());
+    if (!v.bsdName.empty()) {
+        const char *protocol = v.info.virtualDevice ? "Disk Image" : v.info.usb ? "USB" : "SATA";
+        field("Protocol", protocol);
+        field("Disk Size", sizeText(v.info.sizeBytes));
+        const int block = logicalSectorSize("/dev/" + v.bsdName);
+        field("Device Block Size", std::to_string(block > 0 ? block : 512) + " Bytes");
     }
-    if (v.freeBytes >= 0) {
-        const QString text = QStringLiteral("%1 (%2 Bytes) (exactly %3 512-Byte-Units)")
-                                 .arg(decimalSize(v.freeBytes)).arg(v.freeBytes).arg(v.freeBytes / 512);
-        field(QStringLiteral("Volume Free Space"), text);
-    }
-    out(QString());
-    if (!v.bsdName.isEmpty()) {
+    if (v.freeBytes >= 0)
+        field("Volume Free Space", sizeText(v.freeBytes));
+    out(std::string());
+    if (!v.bsdName.empty()) {
         const bool removable = v.info.removable || v.info.optical;
-        field(QStringLiteral("Device Location"), v.info.usb || v.info.removable ? QStringLiteral("External") : QStringLiteral("Internal"));
-        field(QStringLiteral("Removable Media"), removable ? QStringLiteral("Removable") : QStringLiteral("Fixed"));
-        field(QStringLiteral("Ejectable"), removable || v.info.usb ? QStringLiteral("Yes") : QStringLiteral("No"));
+        field("Device Location", v.info.usb || v.info.removable ? "External" : "Internal");
+        field("Removable Media", removable ? "Removable" : "Fixed");
+        field("Ejectable", removable || v.info.usb ? "Yes" : "No");
         if (v.info.optical)
-            field(QStringLiteral("Optical Drive Type"), v.info.dvd ? QStringLiteral("DVD-ROM") : QStringLiteral("CD-ROM"));
+            field("Optical Drive Type", v.info.dvd ? "DVD-ROM" : "CD-ROM");
     }
     return 0;
 }
@@ -124,15 +124,16 @@ int info(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
+    if (argc < 2)
         return 1;
-    const QString verb = args.takeFirst();
-    if (verb == QLatin1String("list"))
+    std::vector<std::string> args;
+    for (int i = 2; i < argc; ++i)
+        args.push_back(utf8(argv[i]));
+    const std::string verb = utf8(argv[1]);
+    if (verb == "list")
         return list(args);
-    if (verb == QLatin1String("info"))
-        return info(args);
+    if (verb == "info")
+        return info(args, argc > 2 ? argv[2] : "");
     // APFS and CoreStorage do not exist here.
     return 1;
 }

@@ -2,45 +2,50 @@
 // Never the Linux fdisk: that one is an interactive editor.
 #include "platform/tools/common/DiskToolCommon.h"
 
-#include <QCoreApplication>
+#include <climits>
+#include <cstdio>
 
 using namespace standin;
 
 namespace {
-QString entry(int number, bool active, int type, qint64 start, qint64 size, const QString &text)
+std::string entry(int number, bool active, int type, long long start, long long size, const std::string &text)
 {
-    return QStringLiteral("%1%2: %3 1023 254  63 - 1023 254  63 [%4 - %5] %6")
-        .arg(active ? QStringLiteral("*") : QStringLiteral(" "))
-        .arg(number)
-        .arg(type, 2, 16, QLatin1Char('0'))
-        .arg(start, 10)
-        .arg(size, 10)
-        .arg(text)
-        .toUpper()
-        .replace(QStringLiteral("UNUSED"), QStringLiteral("unused"));
+    char hex[16];
+    std::snprintf(hex, sizeof hex, type < 0 ? "-%x" : "%02x", type < 0 ? 0u - unsigned(type) : unsigned(type));
+    std::string line = arg(arg(arg(arg(arg(arg("%1%2: %3 1023 254  63 - 1023 254  63 [%4 - %5] %6", active ? "*" : " "),
+                                           number),
+                                       hex),
+                                   start, 10),
+                               size, 10),
+                           text);
+    line = upper(line);
+    for (size_t at = line.find("UNUSED"); at != std::string::npos; at = line.find("UNUSED", at + 6))
+        line.replace(at, 6, "unused");
+    return line;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1)
+    if (argc != 2)
         return 1;
+    const std::string target = utf8(argv[1]);
     Volume disk;
-    if (!findVolume(args.at(0), disk) || !disk.info.whole || disk.info.partTableType != QLatin1String("dos"))
+    if (!findVolume(target, disk) || !disk.info.whole || disk.info.partTableType != "dos")
         return 1;
-    const qint64 sectors = disk.info.sizeBytes / 512;
-    out(QStringLiteral("Disk: %1\tgeometry: %2/255/63 [%3 sectors]").arg(args.at(0)).arg(sectors / (255 * 63)).arg(sectors));
-    out(QStringLiteral("Signature: 0xAA55"));
-    out(QStringLiteral("         Starting       Ending"));
-    out(QStringLiteral(" #: id  cyl  hd sec -  cyl  hd sec [     start -       size]"));
-    out(QStringLiteral("------------------------------------------------------------------------"));
-    const QList<Volume> parts = partitionsOf(disk.bsdName);
+    const long long sectors = disk.info.sizeBytes / 512;
+    out(arg(arg(arg("Disk: %1\tgeometry: %2/255/63 [%3 sectors]", target), sectors / (255 * 63)), sectors));
+    out("Signature: 0xAA55");
+    out("         Starting       Ending");
+    out(" #: id  cyl  hd sec -  cyl  hd sec [     start -       size]");
+    out("------------------------------------------------------------------------");
+    const std::vector<Volume> parts = partitionsOf(disk.bsdName);
     auto typeOf = [](const Volume &p) {
-        bool ok = false;
-        const int t = p.info.partEntryType.mid(2).toInt(&ok, 16);
-        return ok ? t : 0;
+        long long t = 0;
+        return p.info.partEntryType.size() > 2 && toNumber(p.info.partEntryType.substr(2), t, 16) && t >= INT_MIN
+                       && t <= INT_MAX
+                   ? int(t)
+                   : 0;
     };
     for (int n = 1; n <= 4; ++n) {
         const Volume *found = nullptr;
@@ -48,10 +53,10 @@ int main(int argc, char **argv)
             if (p.info.partitionNumber == n)
                 found = &p;
         if (found)
-            out(entry(n, found->info.partEntryFlags == QLatin1String("0x80"), typeOf(*found), found->info.startSector,
+            out(entry(n, found->info.partEntryFlags == "0x80", typeOf(*found), found->info.startSector,
                       found->info.sizeBytes / 512, partitionTypeName(*found)));
         else
-            out(entry(n, false, 0, 0, 0, QStringLiteral("unused")));
+            out(entry(n, false, 0, 0, 0, "unused"));
     }
     bool header = false;
     for (const Volume &p : parts) {
@@ -59,10 +64,10 @@ int main(int argc, char **argv)
             continue;
         if (!header) {
             // The logical partitions follow their own header, from line 13 on.
-            out(QString());
-            out(QStringLiteral("Extended partition table:"));
-            out(QStringLiteral(" #: id  cyl  hd sec -  cyl  hd sec [     start -       size]"));
-            out(QStringLiteral("------------------------------------------------------------------------"));
+            out(std::string());
+            out("Extended partition table:");
+            out(" #: id  cyl  hd sec -  cyl  hd sec [     start -       size]");
+            out("------------------------------------------------------------------------");
             header = true;
         }
         out(entry(p.info.partitionNumber, false, typeOf(p), p.info.startSector, p.info.sizeBytes / 512,

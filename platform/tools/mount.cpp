@@ -2,81 +2,86 @@
 // system, "<device> on <mount point> (<type>, <options>)", from the mount
 // table of this process. Devices of mapped disks get their disk names, Linux
 // file-system types the macOS type the volume list reads.
-#include "platform/MountTable.h"
 #include "platform/tools/common/DiskToolCommon.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QStringList>
-
+#include <algorithm>
 #include <cstdio>
+#include <map>
+
+using namespace standin;
 
 namespace {
 
 // Control characters, a line end among them, are written escaped again so
 // one mount stays one line.
-QString mountField(const QByteArray &raw)
+std::string mountField(const std::string &raw)
 {
-    QByteArray field;
+    std::string field;
     for (const char c : raw) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            field += '\\' + QByteArray::number(static_cast<unsigned char>(c), 8).rightJustified(3, '0');
-        else
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\%03o", static_cast<unsigned char>(c));
+            field += escaped;
+        } else {
             field += c;
+        }
     }
-    return QString::fromUtf8(field);
+    return utf8(field);
 }
 
-QString macType(const QString &linuxType)
+std::string macType(const std::string &linuxType)
 {
-    if (linuxType == QLatin1String("vfat") || linuxType == QLatin1String("msdos"))
-        return QStringLiteral("msdos");
-    if (linuxType == QLatin1String("exfat"))
-        return QStringLiteral("exfat");
-    if (linuxType == QLatin1String("ntfs") || linuxType == QLatin1String("ntfs3") || linuxType == QLatin1String("fuseblk"))
-        return QStringLiteral("ntfs");
-    if (linuxType == QLatin1String("hfs") || linuxType == QLatin1String("hfsplus"))
-        return QStringLiteral("hfs");
-    if (linuxType.startsWith(QLatin1String("ext")) || linuxType == QLatin1String("xfs")
-        || linuxType == QLatin1String("btrfs") || linuxType == QLatin1String("f2fs"))
-        return QStringLiteral("apfs");
+    if (linuxType == "vfat" || linuxType == "msdos")
+        return "msdos";
+    if (linuxType == "exfat")
+        return "exfat";
+    if (linuxType == "ntfs" || linuxType == "ntfs3" || linuxType == "fuseblk")
+        return "ntfs";
+    if (linuxType == "hfs" || linuxType == "hfsplus")
+        return "hfs";
+    if (startsWith(linuxType, "ext") || linuxType == "xfs" || linuxType == "btrfs" || linuxType == "f2fs")
+        return "apfs";
     return linuxType;
 }
 
-bool journaled(const QString &linuxType)
+bool journaled(const std::string &linuxType)
 {
-    return linuxType == QLatin1String("ext3") || linuxType == QLatin1String("ext4") || linuxType == QLatin1String("xfs")
-           || linuxType == QLatin1String("btrfs") || linuxType == QLatin1String("hfsplus");
+    return linuxType == "ext3" || linuxType == "ext4" || linuxType == "xfs" || linuxType == "btrfs"
+           || linuxType == "hfsplus";
 }
 
 } // namespace
 
 int main()
 {
-    const QList<vex::MountEntry> table = vex::readMountTable();
-    if (table.isEmpty())
+    const std::vector<MountEntry> table = readMountTable();
+    if (table.empty())
         return 1;
-    QHash<QString, QString> diskNames;
-    for (const standin::Volume &v : standin::volumes())
-        diskNames.insert(QStringLiteral("%1:%2").arg(v.info.major).arg(v.info.minor), v.bsdName);
-    for (const vex::MountEntry &e : table) {
-        const QString disk = diskNames.value(e.devNumber);
-        const QString device = disk.isEmpty() ? mountField(e.source.toUtf8()) : QStringLiteral("/dev/") + disk;
-        QStringList options{QStringLiteral("local")};
-        if (e.options.contains(QLatin1String("ro")))
-            options << QStringLiteral("read-only");
-        if (e.options.contains(QLatin1String("nodev")))
-            options << QStringLiteral("nodev");
-        if (e.options.contains(QLatin1String("nosuid")))
-            options << QStringLiteral("nosuid");
-        if (journaled(e.fsType))
-            options << QStringLiteral("journaled");
-        if (options.size() < 2)
-            options << QStringLiteral("noowners");
-        const QString out = QStringLiteral("%1 on %2 (%3, %4)\n")
-                                .arg(device, mountField(e.mountPoint), macType(e.fsType),
-                                     options.join(QStringLiteral(", ")));
-        std::fputs(out.toUtf8().constData(), stdout);
+    std::map<std::string, std::string> diskNames;
+    for (const Volume &v : volumes())
+        diskNames[std::to_string(v.info.major) + ":" + std::to_string(v.info.minor)] = v.bsdName;
+    for (const MountEntry &e : table) {
+        const auto it = diskNames.find(e.devNumber);
+        const std::string disk = it != diskNames.end() ? it->second : std::string();
+        const std::string device = disk.empty() ? mountField(e.source) : "/dev/" + disk;
+        auto has = [&e](const char *o) { return std::find(e.options.begin(), e.options.end(), o) != e.options.end(); };
+        std::string options = "local";
+        int count = 1;
+        for (const char *o : {"ro", "nodev", "nosuid"}) {
+            if (has(o)) {
+                options += std::string(", ") + (std::string(o) == "ro" ? "read-only" : o);
+                ++count;
+            }
+        }
+        if (journaled(e.fsType)) {
+            options += ", journaled";
+            ++count;
+        }
+        if (count < 2)
+            options += ", noowners";
+        const std::string line = device + " on " + mountField(e.mountPoint) + " (" + macType(e.fsType) + ", " + options
+                                 + ")\n";
+        std::fputs(line.c_str(), stdout);
     }
     return 0;
 }

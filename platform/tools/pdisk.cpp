@@ -2,28 +2,24 @@
 // the partitions the kernel found in the map.
 #include "platform/tools/common/DiskToolCommon.h"
 
-#include <QCoreApplication>
-
 using namespace standin;
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 2 || args.at(1) != QLatin1String("-dump"))
+    if (argc != 3 || utf8(argv[2]) != "-dump")
         return 1;
+    const std::string target = utf8(argv[1]);
     Volume disk;
-    if (!findVolume(args.at(0), disk) || !disk.info.whole || disk.info.partTableType != QLatin1String("mac"))
+    if (!findVolume(target, disk) || !disk.info.whole || disk.info.partTableType != "mac")
         return 1;
-    out(QStringLiteral("%1\tmap block size=512").arg(args.at(0)));
-    out(QStringLiteral("   #:                type name                    length   base      ( size )"));
+    out(target + "\tmap block size=512");
+    out("   #:                type name                    length   base      ( size )");
     for (const Volume &p : partitionsOf(disk.bsdName)) {
-        out(QStringLiteral("%1: %2 %3 %4 @ %5")
-                .arg(p.info.partitionNumber, 4)
-                .arg(p.info.partEntryType.isEmpty() ? QStringLiteral("Apple_Free") : p.info.partEntryType, 19)
-                .arg(p.info.partEntryName.isEmpty() ? QStringLiteral("Untitled") : p.info.partEntryName, -23)
-                .arg(p.info.sizeBytes / 512, 8)
-                .arg(p.info.startSector, -8));
+        out(arg(arg(arg(arg(arg("%1: %2 %3 %4 @ %5", p.info.partitionNumber, 4),
+                            p.info.partEntryType.empty() ? "Apple_Free" : p.info.partEntryType, 19),
+                        p.info.partEntryName.empty() ? "Untitled" : p.info.partEntryName, -23),
+                    p.info.sizeBytes / 512, 8),
+                p.info.startSector, -8));
     }
     return 0;
 }

@@ -4,37 +4,39 @@
 #include "platform/tools/common/DiskToolCommon.h"
 #include "platform/tools/common/MemInfo.h"
 
-#include <QCoreApplication>
+#include <cstring>
 #include <libudev.h>
 
 using namespace standin;
 
 namespace {
-QString attr(udev_device *d, const char *name)
+std::string attr(udev_device *d, const char *name)
 {
     const char *v = udev_device_get_sysattr_value(d, name);
-    return v ? QString::fromUtf8(v).trimmed() : QString();
+    std::string s = v ? utf8(v) : std::string();
+    const size_t b = s.find_first_not_of(" \t\n\v\f\r");
+    if (b == std::string::npos)
+        return std::string();
+    return s.substr(b, s.find_last_not_of(" \t\n\v\f\r") - b + 1);
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args == QStringList{QStringLiteral("SPHardwareDataType")}) {
-        const long long gb = standin::wholeGigabytes(standin::readMemInfo("/proc/meminfo").totalKb);
+    if (argc == 2 && utf8(argv[1]) == "SPHardwareDataType") {
+        const long long gb = wholeGigabytes(readMemInfo("/proc/meminfo").totalKb);
         if (gb <= 0)
             return 1;
-        out(QStringLiteral("Hardware:"));
-        out(QString());
-        out(QStringLiteral("    Hardware Overview:"));
-        out(QString());
-        out(QStringLiteral("      Memory: %1 GB").arg(gb));
+        out("Hardware:");
+        out(std::string());
+        out("    Hardware Overview:");
+        out(std::string());
+        out("      Memory: " + std::to_string(gb) + " GB");
         return 0;
     }
-    if (args != QStringList{QStringLiteral("SPUSBDataType")})
+    if (argc != 2 || utf8(argv[1]) != "SPUSBDataType")
         return 1;
-    const QList<Volume> all = volumes();
+    const std::vector<Volume> all = volumes();
     udev *u = udev_new();
     if (!u)
         return 1;
@@ -42,34 +44,34 @@ int main(int argc, char **argv)
     udev_enumerate_add_match_subsystem(en, "usb");
     udev_enumerate_add_match_property(en, "DEVTYPE", "usb_device");
     udev_enumerate_scan_devices(en);
-    out(QStringLiteral("USB:"));
-    out(QString());
+    out("USB:");
+    out(std::string());
     udev_list_entry *entry;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(en)) {
-        const QString syspath = QString::fromUtf8(udev_list_entry_get_name(entry));
+        const std::string syspath = utf8(udev_list_entry_get_name(entry));
         udev_device *dev = udev_device_new_from_syspath(u, udev_list_entry_get_name(entry));
         if (!dev)
             continue;
-        const QString product = attr(dev, "product");
-        out(QStringLiteral("        %1:").arg(product.isEmpty() ? QStringLiteral("USB Device") : product));
-        out(QString());
-        out(QStringLiteral("          Product ID: 0x%1").arg(attr(dev, "idProduct")));
-        out(QStringLiteral("          Vendor ID: 0x%1").arg(attr(dev, "idVendor")));
-        const QString serial = attr(dev, "serial");
-        if (!serial.isEmpty())
-            out(QStringLiteral("          Serial Number: %1").arg(serial));
-        const QString maker = attr(dev, "manufacturer");
-        if (!maker.isEmpty())
-            out(QStringLiteral("          Manufacturer: %1").arg(maker));
-        out(QStringLiteral("          Location ID: %1").arg(attr(dev, "devpath")));
+        const std::string product = attr(dev, "product");
+        out(arg("        %1:", product.empty() ? "USB Device" : product));
+        out(std::string());
+        out(arg("          Product ID: 0x%1", attr(dev, "idProduct")));
+        out(arg("          Vendor ID: 0x%1", attr(dev, "idVendor")));
+        const std::string serial = attr(dev, "serial");
+        if (!serial.empty())
+            out(arg("          Serial Number: %1", serial));
+        const std::string maker = attr(dev, "manufacturer");
+        if (!maker.empty())
+            out(arg("          Manufacturer: %1", maker));
+        out(arg("          Location ID: %1", attr(dev, "devpath")));
         for (const Volume &v : all) {
             if (v.info.whole && v.info.usbDevicePath == syspath) {
-                out(QStringLiteral("          Media:"));
-                out(QStringLiteral("            %1:").arg(v.info.model));
-                out(QStringLiteral("              BSD Name: %1").arg(v.bsdName));
+                out("          Media:");
+                out(arg("            %1:", v.info.model));
+                out(arg("              BSD Name: %1", v.bsdName));
             }
         }
-        out(QString());
+        out(std::string());
         udev_device_unref(dev);
     }
     udev_enumerate_unref(en);

@@ -120,18 +120,20 @@ sub read_fd {
     return defined POSIX::read($fd, $buf, $want) ? $buf : undef;
 }
 
-# The paths whose first block, and last one where the files are large, have
-# the same check sum as another path's, in runs of equal sums. The sums are
-# of the 64-bit words at two offsets, so that moved words count: equal bytes
-# give equal sums, equal sums prove nothing. The loop is written out: it
-# runs once for nearly every file of a scan.
-sub ends_buckets {
+# The files of a list whose first block, and last one where the files are
+# large, have the same check sum, as runs of their places in the list in the
+# order the sums first come, single files too. The sums are of the 64-bit
+# words at two offsets, so that moved words count: equal bytes give equal
+# sums, equal sums prove nothing. The loop is written out: it runs once for
+# nearly every file of a scan.
+sub ends_runs {
     my ($size, @paths) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
     my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
     my $first = $flags | $noatime;
     my (%by, @order);
-    for my $p (@paths) {
+    for my $i (0 .. $#paths) {
+        my $p = $paths[$i];
         my $fd = POSIX::open($p, $first);
         $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
         next unless defined $fd;
@@ -141,11 +143,18 @@ sub ends_buckets {
         POSIX::close($fd);
         next unless $ok;
         $ends .= $last;
-        my $k = unpack('%64Q*', $ends) . ',' . unpack('%64Q*', substr($ends, 3));
+        my $k = unpack('%64Q*', $ends) . '.' . unpack('%64Q*', substr($ends, 3));
         push @order, $k unless $by{$k};
-        push @{$by{$k}}, $p;
+        push @{$by{$k}}, $i;
     }
-    return grep { @$_ > 1 } map { $by{$_} } @order;
+    return (\%by, \@order);
+}
+
+# The paths that share the sums of their ends with another path, in runs.
+sub ends_buckets {
+    my ($size, @paths) = @_;
+    my ($by, $order) = ends_runs($size, @paths);
+    return map { [@paths[@$_]] } grep { @$_ > 1 } map { $by->{$_} } @$order;
 }
 
 sub full_digest {
@@ -230,71 +239,49 @@ sub buckets {
 # so that a comparison is only made between files that are very likely equal.
 sub content_groups {
     my ($size, @paths) = @_;
-    my $same = sub { same_file(@_, $size) };
-    return confirmed($same, @paths) if @paths == 2;
-    my @groups;
-    for my $ends (ends_buckets($size, @paths)) {
-        my @whole = @$ends > 2 ? buckets(sub { full_digest($_[0], $size) }, @$ends) : ($ends);
-        push @groups, confirmed($same, @$_) for @whole;
-    }
-    return @groups;
+    return confirmed(sub { same_file(@_, $size) }, @paths) if @paths == 2;
+    return map { run_groups($size, @$_) } ends_buckets($size, @paths);
 }
 
-# Where there is much to read, the size classes are shared out to worker
-# processes (one for every so many files: starting one costs as much as
-# reading a few thousand files alone), the largest class first, each to the
-# one with the fewest files so far.
-# A worker sends the groups of each of its classes back as one line of their
-# positions in the class; only this process prints, as the lines come. What
-# a worker has not reported when it ends, or reported in a form that does
-# not fit its class, is left to this process: the sizes to group here are
-# returned.
-sub groups_in_workers {
-    my ($files, $code, @sizes) = @_;
-    my $count = 0;
-    $count += @{$files->{$_}} for @sizes;
-    my $workers = int($count / $FILES_PER_WORKER);
-    $workers = $WORKERS if $workers > $WORKERS;
-    return @sizes if $workers < 2;
-    my @load = (0) x $workers;
-    my @share = map { [] } @load;
-    for my $size (sort { @{$files->{$b}} <=> @{$files->{$a}} || $a <=> $b } @sizes) {
-        my $least = 0;
-        for my $i (1 .. $#load) {
-            $least = $i if $load[$i] < $load[$least];
-        }
-        push @{$share[$least]}, $size;
-        $load[$least] += @{$files->{$size}};
-    }
+# The groups of one run of paths with equal sums of their ends.
+sub run_groups {
+    my ($size, @run) = @_;
+    my $same = sub { same_file(@_, $size) };
+    my @whole = @run > 2 ? buckets(sub { full_digest($_[0], $size) }, @run) : (\@run);
+    return map { confirmed($same, @$_) } @whole;
+}
+
+# Runs each job in a worker process of its own. A job writes its answers as
+# lines through the function it is given; $take gets each whole line here,
+# as it comes. A job no worker could be started for runs in this process.
+# Returns when every worker has ended.
+sub in_workers {
+    my ($take, @jobs) = @_;
     my $parent = $$;
-    my (%running, @here);
-    for my $mine (@share) {
-        next unless @$mine;
+    my %running;
+    for my $job (@jobs) {
         my ($from, $to, $pid);
         $pid = fork if pipe($from, $to);
         unless (defined $pid) {
             close $_ for grep { defined } $from, $to;
-            push @here, @$mine;
+            $job->($take);
             next;
         }
         if ($pid == 0) {
             close $from;
-            for my $size (@$mine) {
+            $job->(sub {
+                my $line = "$_[0]\n";
                 POSIX::_exit(1) if getppid() != $parent;
-                my $list = $files->{$size};
-                my %at;
-                @at{@$list} = 0 .. $#$list;
-                my $line = "$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @$list)) . "\n";
                 while (length $line) {
                     my $n = syswrite($to, $line);
                     POSIX::_exit(1) unless $n;
                     substr($line, 0, $n, '');
                 }
-            }
+            });
             POSIX::_exit(0);
         }
         close $to;
-        $running{fileno $from} = { pid => $pid, from => $from, buf => '', left => { map { $_ => 1 } @$mine } };
+        $running{fileno $from} = { pid => $pid, from => $from, buf => '' };
     }
     while (%running) {
         my $wanted = '';
@@ -311,25 +298,105 @@ sub groups_in_workers {
                 while ((my $end = index($w->{buf}, "\n")) >= 0) {
                     my $line = substr($w->{buf}, 0, $end + 1, '');
                     chop $line;
-                    take_worker_line($files, $code, $w->{left}, $line);
+                    $take->($line);
                 }
                 next;
             }
             close $w->{from};
             waitpid($w->{pid}, 0);
-            push @here, keys %{$w->{left}};
             delete $running{$fd};
         }
     }
-    return @here;
 }
 
-# One line of a worker: a size it was given and not yet reported, then
-# groups of at least two distinct positions in that class.
+# Where there is much to read, the work is shared out to worker processes
+# (one for every so many files: starting one costs as much as reading a few
+# thousand files alone). A size class larger than half a worker's share would
+# leave the others idle: its files are first sorted by the sums of their ends,
+# read in slices side by side, and each run of equal sums becomes a piece of
+# work of its own. The pieces go out largest first, each to the worker with
+# the fewest files so far.
+# A worker sends the groups of each piece back as one line of their positions
+# in the class; only this process prints, a class as soon as all its pieces
+# are in, the runs of a split class in the order one process finds them. What
+# a worker has not reported when it ends, or reported in a form that does not
+# fit, is left to this process: the runs here, the sizes to group are
+# returned.
+sub groups_in_workers {
+    my ($files, $code, @sizes) = @_;
+    my $count = 0;
+    $count += @{$files->{$_}} for @sizes;
+    my $workers = int($count / $FILES_PER_WORKER);
+    $workers = $WORKERS if $workers > $WORKERS;
+    return @sizes if $workers < 2;
+    my %runs = ends_in_workers($files, $workers, grep { @{$files->{$_}} * 2 * $workers > $count } @sizes);
+    my (@pieces, %split);
+    for my $size (@sizes) {
+        unless ($runs{$size}) {
+            push @pieces, [$size, scalar @{$files->{$size}}];
+            next;
+        }
+        my $list = $runs{$size};
+        $split{$size} = { runs => $list, found => [], left => scalar @$list };
+        push @pieces, map { [$size, scalar @{$list->[$_]}, $_] } 0 .. $#$list;
+    }
+    my @load = (0) x $workers;
+    my @share = map { [] } @load;
+    for my $piece (sort { $b->[1] <=> $a->[1] || $a->[0] <=> $b->[0] || ($a->[2] || 0) <=> ($b->[2] || 0) } @pieces) {
+        my $least = 0;
+        for my $i (1 .. $#load) {
+            $least = $i if $load[$i] < $load[$least];
+        }
+        push @{$share[$least]}, $piece;
+        $load[$least] += $piece->[1];
+    }
+    my %left = map { (defined $_->[2] ? "$_->[0]/$_->[2]" : $_->[0]) => 1 } @pieces;
+    my $done = sub {
+        my ($size) = @_;
+        my $s = delete $split{$size};
+        $code->(@$_) for map { @{$_ || []} } @{$s->{found}};
+    };
+    my @jobs = map {
+        my $mine = $_;
+        sub {
+            my ($say) = @_;
+            for my $piece (@$mine) {
+                my ($size, undef, $run) = @$piece;
+                my $list = $files->{$size};
+                unless (defined $run) {
+                    my %at;
+                    @at{@$list} = 0 .. $#$list;
+                    $say->("$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @$list)));
+                    next;
+                }
+                my $places = $split{$size}{runs}[$run];
+                my %at;
+                @at{@$list[@$places]} = @$places;
+                $say->("$size/$run:" . join(';', map { join ',', @at{@$_} } run_groups($size, @$list[@$places])));
+            }
+        }
+    } grep { @$_ } @share;
+    in_workers(sub { take_worker_line($files, $code, \%left, \%split, $done, $_[0]) }, @jobs);
+    for my $size (sort { $a <=> $b } keys %split) {
+        my $s = $split{$size};
+        my $list = $files->{$size};
+        for my $run (0 .. $#{$s->{runs}}) {
+            next unless $left{"$size/$run"};
+            $s->{found}[$run] = [run_groups($size, @$list[@{$s->{runs}[$run]}])];
+        }
+        $done->($size);
+    }
+    return grep { $left{$_} } @sizes;
+}
+
+# One line of a worker: a class or a run of a class it was given and that is
+# not yet reported, then groups of at least two distinct positions in that
+# class.
 sub take_worker_line {
-    my ($files, $code, $left, $line) = @_;
-    my ($size, $groups) = $line =~ /\A(\d+):((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
-    return unless $left->{$size};
+    my ($files, $code, $left, $split, $done, $line) = @_;
+    my ($size, $run, $groups) = $line =~ /\A(\d+)(?:\/(\d+))?:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    my $piece = defined $run ? "$size/$run" : $size;
+    return unless $left->{$piece};
     my $list = $files->{$size};
     my @found;
     for my $group (split /;/, $groups) {
@@ -338,8 +405,86 @@ sub take_worker_line {
         return if grep { $_ > $#$list || $seen{$_}++ } @at;
         push @found, [@$list[@at]];
     }
-    delete $left->{$size};
-    $code->(@$_) for @found;
+    delete $left->{$piece};
+    unless (defined $run) {
+        $code->(@$_) for @found;
+        return;
+    }
+    my $s = $split->{$size};
+    $s->{found}[$run] = \@found;
+    $done->($size) unless --$s->{left};
+}
+
+# The runs of equal end sums of each large class, as lists of positions in
+# the class: every worker reads one slice of each class, this process joins
+# the slices' runs in the order of the class. A slice no worker reported is
+# read here.
+sub ends_in_workers {
+    my ($files, $workers, @large) = @_;
+    return () unless @large;
+    my (%slices, @jobs);
+    for my $w (0 .. $workers - 1) {
+        my @mine;
+        for my $size (@large) {
+            my $n = @{$files->{$size}};
+            my ($from, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
+            next if $from == $to;
+            push @mine, [$size, $from, $to];
+            $slices{"$size:$from"} = { to => $to };
+        }
+        push @jobs, sub {
+            my ($say) = @_;
+            for (@mine) {
+                my ($size, $from, $to) = @$_;
+                my ($by, $order) = ends_runs($size, @{$files->{$size}}[$from .. $to - 1]);
+                $say->("$size:$from:" . join(';', map { "$_=" . join(',', map { $_ + $from } @{$by->{$_}}) } @$order));
+            }
+        } if @mine;
+    }
+    in_workers(sub { take_ends_line(\%slices, $_[0]) }, @jobs);
+    my %runs;
+    for my $size (@large) {
+        my $list = $files->{$size};
+        my (%by, @order);
+        for my $from (sort { $a <=> $b } map { /\A\Q$size\E:(\d+)\z/ ? $1 : () } keys %slices) {
+            my $slice = $slices{"$size:$from"};
+            unless ($slice->{runs}) {
+                my ($here, $first) = ends_runs($size, @$list[$from .. $slice->{to} - 1]);
+                $slice->{runs} = [map { [$_, [map { $_ + $from } @{$here->{$_}}]] } @$first];
+            }
+            for (@{$slice->{runs}}) {
+                my ($k, $places) = @$_;
+                push @order, $k unless $by{$k};
+                push @{$by{$k}}, @$places;
+            }
+        }
+        $runs{$size} = [grep { @$_ > 1 } map { $by{$_} } @order];
+    }
+    return %runs;
+}
+
+# One line of the end sums of a slice: every sum once, with its positions,
+# which must lie in the slice, rising, each in one run only.
+sub take_ends_line {
+    my ($slices, $line) = @_;
+    my ($key, $text) = $line =~ /\A(\d+:\d+):(.*)\z/ or return;
+    my $slice = $slices->{$key};
+    return if !$slice || $slice->{runs};
+    my ($from) = $key =~ /:(\d+)\z/;
+    my ($used, @runs, %seen) = ('');
+    for my $entry (split /;/, $text, -1) {
+        my ($k, $places) = $entry =~ /\A(\d+\.\d+)=(\d+(?:,\d+)*)\z/ or return;
+        return if $seen{$k}++;
+        my @at = split /,/, $places;
+        my $prev = -1;
+        for (@at) {
+            return if $_ < $from || $_ >= $slice->{to} || $_ <= $prev || vec($used, $_ - $from, 1);
+            vec($used, $_ - $from, 1) = 1;
+            $prev = $_;
+        }
+        push @runs, [$k, \@at];
+    }
+    $slice->{runs} = \@runs;
 }
 )PERL";
 

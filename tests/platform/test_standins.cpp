@@ -1,5 +1,7 @@
-// The sw_vers, open, launchctl and mount stand-ins and the OS-version provider.
+// The sw_vers, open, launchctl, mount and disk stand-ins and the OS-version
+// provider.
 #include "disks/DiskToolParsers.h"
+#include "platform/DeviceMap.h"
 #include "platform/OsVersion.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
@@ -198,6 +200,38 @@ private slots:
         QCOMPARE(list.out, (QStringList{"PID\tStatus\tLabel", "-\t0\tcom.example.a"}));
         QVERIFY(vex::runTool("launchctl", {"unload", agent}).ok());
         QCOMPARE(vex::runTool("launchctl", {"list"}).out, QStringList{"PID\tStatus\tLabel"});
+    }
+
+    // The disk tools enumerate on their own, without the program's code: they
+    // must give every disk of this machine the name, size and model the
+    // program gives it, in the same order.
+    void diskToolsNameDisksAsTheProgramDoes()
+    {
+        const QList<vex::BlockDeviceInfo> devices = vex::enumerateBlockDevices();
+        QStringList wholeLines, models;
+        for (const vex::MappedDevice &m : vex::deviceMap()) {
+            const vex::BlockDeviceInfo &d = devices.value(m.index);
+            if (!d.whole)
+                continue;
+            wholeLines << QStringLiteral("/dev/%1 (%2, %3):")
+                              .arg(m.bsdName, d.removable || d.usb ? "external" : "internal",
+                                   d.virtualDevice ? "virtual" : "physical");
+            if (!d.virtualDevice)
+                models << QStringLiteral("    | |   |   \"Model\" = \"%1\"").arg(d.model);
+            const vex::RunResult info = vex::runTool("diskutil", {"info", m.bsdName});
+            QVERIFY(info.ok());
+            QVERIFY(info.out.contains(QStringLiteral("   Device Node:               /dev/") + m.bsdName));
+            QVERIFY2(info.out.filter("Disk Size:").value(0).contains(QStringLiteral("(%1 Bytes)").arg(d.sizeBytes)),
+                     qPrintable(info.out.join('\n')));
+        }
+        const vex::RunResult list = vex::runTool("diskutil", {"list"});
+        QCOMPARE(list.exitCode, wholeLines.isEmpty() ? 1 : 0);
+        QCOMPARE(list.out.filter(QRegularExpression("^/dev/disk")), wholeLines);
+        QCOMPARE(vex::runTool("ioreg", {"-l"}).out.filter("\"Model\" ="), models);
+        const vex::RunResult none = vex::runTool("diskutil", {"info", "disk999"});
+        QCOMPARE(none.exitCode, 1);
+        QVERIFY(none.out.isEmpty());
+        QCOMPARE(none.err, QStringList{"Could not find disk: disk999"});
     }
 
     // mount prints one macOS line per mounted file system, which the volume

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,9 +38,11 @@ void put(const QString &path, int bytes, char fill)
     QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000), QFileDevice::FileModificationTime));
 }
 
-/// Runs the finder on `dirs`; every group as paths relative to `base`.
-Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
-                 const QString &base, bool sortGroups = true, int workers = 0)
+/// Runs the finder on `dirs`; every group as paths relative to `base`, in
+/// the order printed.
+QList<QStringList> runFinderInOrder(const dupscript::Variant &v, qint64 minimum, const QString &root,
+                                    const QStringList &dirs, const QString &base, bool sortGroups = true,
+                                    int workers = 0)
 {
     const QString script = vex::scratchFile(QStringLiteral("finder-test.pl"));
     QFile f(script);
@@ -48,13 +52,13 @@ Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &roo
     f.write(dupscript::Script(v, minimum, workers));
     f.close();
     const vex::RunResult r = vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
-    Groups groups;
+    QList<QStringList> groups;
     QStringList current;
     for (const QByteArray &rec : r.rawOut.split('\0')) {
         if (rec == dupscript::GroupEnd()) {
             if (sortGroups)
                 current.sort();
-            groups.insert(current);
+            groups << current;
             current.clear();
         } else if (!rec.isEmpty()) {
             const QString p = QFile::decodeName(rec);
@@ -62,6 +66,14 @@ Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &roo
         }
     }
     return groups;
+}
+
+/// The groups of runFinderInOrder, in any order.
+Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
+                 const QString &base, bool sortGroups = true, int workers = 0)
+{
+    const QList<QStringList> groups = runFinderInOrder(v, minimum, root, dirs, base, sortGroups, workers);
+    return Groups(groups.cbegin(), groups.cend());
 }
 
 } // namespace
@@ -250,6 +262,49 @@ private slots:
             hostile << QFile::decodeName("s7/" + n);
         hostile.sort();
         QVERIFY(shared.contains(hostile));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
+    void oneLargeClassSplitByItsEndsFindsWhatOneProcessFinds()
+    {
+        // 10,200 files of one size and three of another. Of the large class,
+        // the first block holds one of 7 patterns and the rest one of 17:
+        // equal end sums do not make files equal, and files are equal when
+        // their numbers leave the same rest by 119. Hostile names among them.
+        QTemporaryDir tmp;
+        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3"};
+        const int size = 4200;
+        for (int i = 0; i < 10200; ++i) {
+            const QByteArray folder = u + "d" + QByteArray::number(i % 5) + "/";
+            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            const QByteArray name = i % 1000 == 7 && i / 1000 < odd.size() ? odd[i / 1000] : QByteArray::number(i);
+            const QByteArray data = QByteArray(4096, char('A' + i % 7)) + QByteArray(size - 4096, char('a' + i % 17));
+            const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, data.constData(), size_t(size)), ssize_t(size));
+            ::close(fd);
+        }
+        for (int i = 0; i < 3; ++i)
+            put(QFile::decodeName(u) + QStringLiteral("small%1").arg(i), 10, 'x');
+        const QString users = QFile::decodeName(u);
+        const dupscript::Variant strict{dupscript::Grouping::Content, true, false};
+        const QList<QStringList> alone = runFinderInOrder(strict, 1, QString(), {users}, users, false, 1);
+        const QList<QStringList> shared = runFinderInOrder(strict, 1, QString(), {users}, users, false, 4);
+        QCOMPARE(alone.size(), 119 + 1);
+        // The large class's groups come in the order one process finds them.
+        QList<QStringList> large = shared;
+        large.removeAll(QStringList{"small0", "small1", "small2"});
+        QList<QStringList> largeAlone = alone;
+        largeAlone.removeAll(QStringList{"small0", "small1", "small2"});
+        QCOMPARE(large.size(), 119);
+        QCOMPARE(large, largeAlone);
+        QCOMPARE(Groups(shared.cbegin(), shared.cend()), Groups(alone.cbegin(), alone.cend()));
+        for (const QByteArray &n : odd) {
+            const QString path = QFile::decodeName("d2/" + n);
+            QVERIFY2(std::any_of(shared.cbegin(), shared.cend(), [&](const QStringList &g) { return g.contains(path); }),
+                     qPrintable(path));
+        }
         QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
     }
 

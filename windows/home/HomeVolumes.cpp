@@ -3,6 +3,7 @@
 #include "windows/home/QSelectVolume.h"
 
 #include "common/GlobalApp.h"
+#include "disks/DiskLists.h"
 #include "disks/QGetVolumeThread.h"
 #include "platform/OsVersion.h"
 #include "platform/ProcessRunner.h"
@@ -239,12 +240,13 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
     }
     bSelectedBoot = true;
     const QString version = vex::productVersion();
-    const vex::RunResult r = vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("info"), id});
-    if (r.started) {
+    bool started = false;
+    const QStringList report = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), id}, &started);
+    if (started) {
         QStringList lines;
         const QString label =
             hometext::usesRemovableMediaLine(version) ? QStringLiteral("Removable Media:") : QStringLiteral("Ejectable:");
-        for (const QString &line : r.out)
+        for (const QString &line : report)
             if (line.contains(label))
                 lines << line;
         const int kind = hometext::externalFromInfo(lines);

@@ -6,6 +6,7 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
+#include "disks/DiskLists.h"
 #include "disks/QGetVolumeThread.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
@@ -151,8 +152,18 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
     move((desktop.width() - this->width()) / 2, (desktop.height() - this->height()) / 2 - 50);
 
     ConnectSignal();
+    // The reports the list and the browser lookup read do not depend on one
+    // another: asked side by side, read in the order below.
+    QList<QStringList> calls{{QStringLiteral("sw_vers")},
+                             {QStringLiteral("defaults"), QStringLiteral("read"), launchServicesPreferences()}};
+    for (Drive *d = pDriveListStart; d; d = d->pNext)
+        if (d->dwParentId != 0 && d->bFreeSpace == 0)
+            calls << QStringList{QStringLiteral("diskutil"), QStringLiteral("info"),
+                                 QString::fromLatin1(fieldText(d->szDeviceIdentifier))};
+    prefetchDiskTools(calls);
     ShowVolume();
     GetDefaultBrowser();
+    clearDiskToolPrefetch();
     OnShowPressImageVexilon();
 
     weeklyagent::installIfNoAgent(pApp.strUserPath, pApp.strUserName, QDateTime::currentDateTime());
@@ -549,8 +560,7 @@ QString QSelectVolume::GetFreeSpace(const QString &deviceIdentifier)
 {
     // Each query reads its own output: the volume-list thread runs the same
     // tool at the same time.
-    const vex::RunResult r = vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("info"), deviceIdentifier});
-    return hometext::freeSpaceText(r.out);
+    return hometext::freeSpaceText(diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), deviceIdentifier}));
 }
 
 QString QSelectVolume::GetSize(qint64 bytes)
@@ -560,8 +570,7 @@ QString QSelectVolume::GetSize(qint64 bytes)
 
 QString QSelectVolume::GetBootOSVersion()
 {
-    const vex::RunResult r = vex::runTool(QStringLiteral("sw_vers"), {});
-    return hometext::versionFromSwVers(r.out);
+    return hometext::versionFromSwVers(diskToolLines(QStringLiteral("sw_vers"), {}));
 }
 
 QString QSelectVolume::GetBootDisk(const QString &deviceIdentifier)
@@ -569,8 +578,7 @@ QString QSelectVolume::GetBootDisk(const QString &deviceIdentifier)
     if (deviceIdentifier.isEmpty())
         return QString();
     const QString id = hometext::bootQueryIdentifier(deviceIdentifier, GetBootOSVersion());
-    const vex::RunResult r = vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("info"), id});
-    return hometext::mountPointFromInfo(r.out);
+    return hometext::mountPointFromInfo(diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("info"), id}));
 }
 
 // ---- Scan launch, running size, scanning view ----
@@ -1097,15 +1105,20 @@ void QSelectVolume::ReadIgnoreFileList()
     homelists::readIgnoreFileList(strIgnoreFileList);
 }
 
+QString QSelectVolume::launchServicesPreferences()
+{
+    const QString name = QDir(QDir::homePath()).dirName();
+    const QString users = name == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    return vex::macPath(users + name + QStringLiteral("/Library/Preferences/com.apple.LaunchServices"));
+}
+
 void QSelectVolume::GetDefaultBrowser()
 {
     pApp.strUserName = QDir(QDir::homePath()).dirName();
     pApp.strUserPath = pApp.strUserName == QLatin1String("root") ? QStringLiteral("/private/var/")
                                                                   : QStringLiteral("/Users/");
-    const QString prefs = vex::macPath(pApp.strUserPath + pApp.strUserName
-                                       + QStringLiteral("/Library/Preferences/com.apple.LaunchServices"));
-    const vex::RunResult r = vex::runTool(QStringLiteral("defaults"), {QStringLiteral("read"), prefs});
-    pApp.strBrowserName = hometext::browserNameFromDefaults(r.out);
+    const QStringList lines = diskToolLines(QStringLiteral("defaults"), {QStringLiteral("read"), launchServicesPreferences()});
+    pApp.strBrowserName = hometext::browserNameFromDefaults(lines);
     // Only Mac OS X 10.6 needs a full bundle path, which is not supported here;
     // the short name is what "open -a" takes on every later system.
 }

@@ -61,6 +61,8 @@ public:
     void CleanBlackList();
     void ReadIgnoreFileList();
     void GetDefaultBrowser();
+    /// The LaunchServices preferences domain the browser lookup reads.
+    static QString launchServicesPreferences();
 
     QString GetEmailSupport() const;
     QString GetViewSupport() const;
