@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace toolshell {
@@ -47,7 +48,14 @@ bool answeredYes()
     return QPopupDialog::answeredWith(result, dialog->StartButton);
 }
 
-bool defaultAsk(Question question)
+// The open "Stop Scan" question, which the end of the scan withdraws.
+QPointer<QDialog> &openScanQuestion()
+{
+    static QPointer<QDialog> dialog;
+    return dialog;
+}
+
+bool defaultAsk(Question question, QWidget *over)
 {
     switch (question) {
     case Question::VolumeClose:
@@ -61,10 +69,17 @@ bool defaultAsk(Question question)
     case Question::ScanAbort: {
         // Yes accepts the "Stop Scan" question; No only hides it.
         auto dialog = makePopup<QScanAbortInfo>();
+        if (over) {
+            // Kept above the window it stops and modal to it alone.
+            dialog->setParent(over, dialog->windowFlags());
+            dialog->setWindowModality(Qt::WindowModal);
+        }
         bool stop = false;
         QObject::connect(dialog->StopImdButton, &QPushButton::clicked, [&stop] { stop = true; });
+        openScanQuestion() = dialog.get();
         dialog->exec();
-        return stop;
+        openScanQuestion() = nullptr;
+        return stop && dialog->result() == QDialog::Accepted;
     }
     }
     return false;
@@ -227,11 +242,19 @@ bool openInBrowser(const QUrl &url)
     return vex::openUrl(url);
 }
 
-bool ask(Question question)
+bool ask(Question question, QWidget *over)
 {
     if (asker())
         return asker()(question);
-    return defaultAsk(question);
+    return defaultAsk(question, over);
+}
+
+void withdraw(Question question)
+{
+    if (question != Question::ScanAbort)
+        return;
+    if (QDialog *dialog = openScanQuestion())
+        dialog->reject();
 }
 
 void setAsker(Asker a)
