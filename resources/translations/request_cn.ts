@@ -35,9 +35,11 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>有 %1 个项目无法删除，它们仍保持勾选。</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>有 %n 个项目无法删除，它们仍保持勾选。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,9 +35,12 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 Objekte konnten nicht entfernt werden; sie bleiben markiert.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht entfernt werden; es bleibt markiert.</numerusform>
+            <numerusform>%n Objekte konnten nicht entfernt werden; sie bleiben markiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

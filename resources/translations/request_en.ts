@@ -35,9 +35,12 @@
         <source> file </source>
         <translation> file </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 items could not be removed; they stay checked.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n item could not be removed; it stays checked.</numerusform>
+            <numerusform>%n items could not be removed; they stay checked.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

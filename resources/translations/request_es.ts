@@ -35,9 +35,12 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>No se pudieron eliminar %1 elementos; siguen marcados.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento; sigue marcado.</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos; siguen marcados.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,9 +35,12 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 éléments n&apos;ont pas pu être supprimés ; ils restent cochés.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être supprimé ; il reste coché.</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être supprimés ; ils restent cochés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

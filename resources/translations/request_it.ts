@@ -35,9 +35,12 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>Impossibile rimuovere %1 elementi; restano selezionati.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>Impossibile rimuovere %n elemento; resta selezionato.</numerusform>
+            <numerusform>Impossibile rimuovere %n elementi; restano selezionati.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -40,7 +40,8 @@ using namespace ResultRow;
 
 namespace {
 
-QString trScan(const char *text) { return QCoreApplication::translate("QScan", text); }
+// A counted text: each language words one item and many.
+QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
 
 } // namespace
 
@@ -133,11 +134,11 @@ void QScan::OnFinishSlimProcess()
 
 void QScan::showCompletionNotice()
 {
-    QString sentence = trScan("Total ") + QString::number(llItemCount) + trScan(" items removed creating ")
-        + strSizeForCompleteSize + trScan(" free space.");
+    QString sentence =
+        trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
     if (!m_itemsStillPresent.isEmpty())
         sentence += QLatin1Char('\n')
-            + trScan("%1 items could not be removed; they stay checked.").arg(m_itemsStillPresent.size());
+            + trScan("%n items could not be removed; they stay checked.", m_itemsStillPresent.size());
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
 }

@@ -216,6 +216,51 @@ private slots:
         QCoreApplication::removeTranslator(&tr);
         QVERIFY2(texts.contains(copy), qPrintable(texts.join('|')));
     }
+
+    // Texts that count read right for one and for many in every language.
+    void countedTextsFitTheirNumber_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QByteArray removed = "Total %n items removed creating %1 free space.";
+        const QByteArray left = "%n items could not be removed; they stay checked.";
+        QTest::newRow("en 1 removed") << "EN" << removed << 1 << "Total 1 item removed creating %1 free space.";
+        QTest::newRow("en 2 removed") << "EN" << removed << 2 << "Total 2 items removed creating %1 free space.";
+        QTest::newRow("en 1 left") << "EN" << left << 1 << "1 item could not be removed; it stays checked.";
+        QTest::newRow("en 3 left") << "EN" << left << 3 << "3 items could not be removed; they stay checked.";
+        QTest::newRow("de 1 removed") << "DE" << removed << 1
+                                      << "Insgesamt 1 Objekt entfernt, %1 Speicherplatz freigegeben.";
+        QTest::newRow("de 5 removed") << "DE" << removed << 5
+                                      << "Insgesamt 5 Objekte entfernt, %1 Speicherplatz freigegeben.";
+        QTest::newRow("de 1 left") << "DE" << left << 1
+                                   << "1 Objekt konnte nicht entfernt werden; es bleibt markiert.";
+        QTest::newRow("fr 1 removed") << "FR" << removed << 1
+                                      << QString::fromUtf8("Total : 1 élément supprimé, libérant %1 d'espace.");
+        QTest::newRow("fr 2 left") << "FR" << left << 2
+                                   << QString::fromUtf8("2 éléments n'ont pas pu être supprimés ; ils restent cochés.");
+        QTest::newRow("it 1 left") << "IT" << left << 1 << "Impossibile rimuovere 1 elemento; resta selezionato.";
+        QTest::newRow("es 1 removed") << "ES" << removed << 1
+                                      << "Total 1 elemento eliminado, liberando %1 de espacio.";
+        QTest::newRow("ja 1 removed") << "JA" << removed << 1
+                                      << QString::fromUtf8("合計 1 個の項目を削除し、%1 の空き容量を作成しました。");
+        QTest::newRow("cn 4 left") << "CN" << left << 4
+                                   << QString::fromUtf8("有 4 个项目无法删除，它们仍保持勾选。");
+    }
+    void countedTextsFitTheirNumber()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QTranslator tr;
+        QVERIFY(tr.load(QStringLiteral(VEX_TR_DIR "/") + lang + "/LANG_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&tr);
+        const QString text = QCoreApplication::translate("QScan", source.constData(), nullptr, count);
+        QCoreApplication::removeTranslator(&tr);
+        QCOMPARE(text, expected);
+    }
 };
 
 QTEST_MAIN(TestResources)
