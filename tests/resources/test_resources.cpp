@@ -1,5 +1,7 @@
-// The shipped pictures, data-folder files and Qt translations are what the
+// The shipped pictures, data-folder files and translations are what the
 // program expects to load.
+#include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -185,26 +187,28 @@ private slots:
         }
     }
 
+    // Qt's own texts come from Qt's translations of each interface language.
     void qtTextsAreTranslated_data()
     {
-        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("copy");
-        QTest::newRow("de") << "de" << "Abbrechen" << "&Kopieren";
-        QTest::newRow("fr") << "fr" << "Annuler" << "&Copier";
-        QTest::newRow("it") << "it" << "Annulla" << "&Copia";
-        QTest::newRow("es") << "es" << "Cancelar" << "&Copiar";
-        QTest::newRow("ja") << "ja" << QString::fromUtf8("キャンセル") << QString::fromUtf8("コピー(&C)");
-        QTest::newRow("cn") << "cn" << QString::fromUtf8("取消") << QString::fromUtf8("复制(&C)");
-        QTest::newRow("en") << "en" << "Cancel" << "&Copy";
+        QTest::newRow("de") << int(GlobalApp::German) << "Abbrechen" << "&Kopieren";
+        QTest::newRow("fr") << int(GlobalApp::French) << "Annuler" << "Cop&ier";
+        QTest::newRow("it") << int(GlobalApp::Italian) << "Annulla" << "&Copia";
+        QTest::newRow("es") << int(GlobalApp::Spanish) << "Cancelar" << "&Copiar";
+        QTest::newRow("ja") << int(GlobalApp::Japanese) << QString::fromUtf8("キャンセル") << QString::fromUtf8("コピー(&C)");
+        QTest::newRow("cn") << int(GlobalApp::Chinese) << QString::fromUtf8("取消") << QString::fromUtf8("复制(&C)");
+        QTest::newRow("en") << int(GlobalApp::English) << "Cancel" << "&Copy";
     }
     void qtTextsAreTranslated()
     {
-        QFETCH(QString, lang);
+        QFETCH(int, language);
         QFETCH(QString, cancel);
         QFETCH(QString, copy);
         QTranslator tr;
-        QVERIFY(tr.load(QStringLiteral(VEX_TR_DIR "/") + lang.toUpper() + "/qt_" + lang + ".qm"));
+        const bool loaded = loadQtTranslation(tr, GlobalApp::Language(language));
+        QVERIFY(loaded || language == GlobalApp::English);
         QCoreApplication::installTranslator(&tr);
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);

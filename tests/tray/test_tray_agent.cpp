@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("missing or 0") << 0 << "/Translation/EN" << "qt_en" << "LANG_EN";
         QTest::newRow("German") << 1 << "/Translation/DE" << "qt_de" << "LANG_DE";
         QTest::newRow("Japanese") << 5 << "/Translation/JA" << "qt_ja" << "LANG_JA";
-        QTest::newRow("Chinese") << 6 << "/Translation/CN" << "qt_cn" << "LANG_CN";
+        QTest::newRow("Chinese") << 6 << "/Translation/CN" << "qt_zh_CN" << "LANG_CN";
         QTest::newRow("7") << 7 << "/Translation/EN" << "qt_en" << "LANG_EN";
         QTest::newRow("-1") << -1 << "/Translation/EN" << "qt_en" << "LANG_EN";
     }
