@@ -13,11 +13,21 @@ ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(unsigned int id, QWidget *paren
     const QString picture = pictureOf(id);
     if (!picture.isEmpty())
         PixmapLabel->setPixmap(QPixmap(picture));
-    CreateTitlebarLayout(m_pTitleLabel, QString(),
+    m_stripTitle = CreateTitlebarLayout(m_pTitleLabel, QString(),
                          QColor(pApp.titleBarColor.red, pApp.titleBarColor.green, pApp.titleBarColor.blue));
     // The update buttons leave this set for the next box; it only carries one bit.
     updateWindowTitle = false;
     CreateCentralLayout(m_pBackgroundFrame);
+}
+
+void ExtendedSmallMessageDlg::setStripTitle(const QString &title)
+{
+    m_stripTitle->setText(title);
+}
+
+QString ExtendedSmallMessageDlg::stripTitle() const
+{
+    return m_stripTitle->text();
 }
 
 QString ExtendedSmallMessageDlg::pictureOf(unsigned int id)

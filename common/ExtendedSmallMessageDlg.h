@@ -12,10 +12,14 @@ public:
 
     /// Picture resource of a message id; empty for ids without one.
     static QString pictureOf(unsigned int id);
+    /// The title strip's text; empty by default.
+    void setStripTitle(const QString &title);
+    QString stripTitle() const;
 
 protected:
     void retranslateShell() override;
 
 private:
     void SetFixedSizeWidget();
+    QLabel *m_stripTitle = nullptr;
 };

@@ -36,9 +36,10 @@ QTranslator &GlobalApp::ownTranslator(Language language)
     }
 }
 
-void GlobalApp::ShowMessage(unsigned int id, QString text, int lines)
+void GlobalApp::ShowMessage(unsigned int id, QString text, int lines, const QString &title)
 {
     ExtendedSmallMessageDlg box(id, nullptr);
+    box.setStripTitle(title);
     box.textEdit->clear();
     QTextCursor cursor = box.textEdit->textCursor();
     cursor.movePosition(QTextCursor::Start);

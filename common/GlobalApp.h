@@ -17,8 +17,9 @@ public:
 
     /// The modal message box: id 1 question, 2 information, 3 warning picture;
     /// `lines` < 2 puts two blank paragraphs above the text, otherwise one.
-    /// One OK button. The text comes translated from the caller.
-    void ShowMessage(unsigned int id, QString text, int lines);
+    /// One OK button. The text comes translated from the caller, and so does
+    /// `title`, the title strip's text (none by default).
+    void ShowMessage(unsigned int id, QString text, int lines, const QString &title = QString());
 
     /// Qt's translation and the program's own translation of a language.
     QTranslator &qtTranslator(Language language);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 
 namespace {
 const char *const kCodes[GlobalApp::LanguageCount] = {"DE", "FR", "IT", "ES", "CN", "JA", "EN"};
@@ -14,9 +15,9 @@ void loadPair(GlobalApp &app, const QString &root, GlobalApp::Language language,
     TranslatorPath = root + translationFolderOf(language);
     if (ownFirst) {
         app.ownTranslator(language).load(ownTranslationName(language), TranslatorPath);
-        app.qtTranslator(language).load(qtTranslationName(language), TranslatorPath);
+        loadQtTranslation(app.qtTranslator(language), language);
     } else {
-        app.qtTranslator(language).load(qtTranslationName(language), TranslatorPath);
+        loadQtTranslation(app.qtTranslator(language), language);
         app.ownTranslator(language).load(ownTranslationName(language), TranslatorPath);
     }
 }
@@ -77,7 +78,25 @@ QString translationFolderOf(GlobalApp::Language language)
 
 QString qtTranslationName(GlobalApp::Language language)
 {
-    return QStringLiteral("qt_") + QString::fromLatin1(kCodes[language]).toLower();
+    // Qt names its catalogs by locale: Chinese is "zh_CN", not our "CN".
+    const QString code = language == GlobalApp::Chinese ? QStringLiteral("zh_CN")
+                                                         : QString::fromLatin1(kCodes[language]).toLower();
+    return QStringLiteral("qt_") + code;
+}
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool loadQtTranslation(QTranslator &translator, GlobalApp::Language language)
+{
+    // Qt's own dialogs (the folder chooser, message boxes, edit menus) speak
+    // the interface language through Qt's catalogs; "qt_xx" gathers the
+    // catalogs of all of Qt's modules, "qtbase_xx" holds the widgets' part.
+    const QString name = qtTranslationName(language);
+    return translator.load(name, qtTranslationsFolder())
+        || translator.load(QString(name).replace(0, 2, QStringLiteral("qtbase")), qtTranslationsFolder());
 }
 
 QString ownTranslationName(GlobalApp::Language language)

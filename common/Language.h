@@ -20,14 +20,21 @@ GlobalApp::Language languageOfFlags(const GlobalApp &app);
 QLocale localeOf(GlobalApp::Language language);
 /// "/Translation/EN" ... "/Translation/CN".
 QString translationFolderOf(GlobalApp::Language language);
-/// Base names of the compiled translations: "qt_de" and "LANG_DE" ...
+/// Base names of the translations: Qt's own catalog "qt_de" ... "qt_zh_CN",
+/// and the program's "LANG_DE" ...
 QString qtTranslationName(GlobalApp::Language language);
 QString ownTranslationName(GlobalApp::Language language);
+/// Where Qt's own translations lie (Debian's qttranslations5-l10n).
+QString qtTranslationsFolder();
+/// Loads Qt's own translation of `language` from qtTranslationsFolder();
+/// false when Qt has none for it.
+bool loadQtTranslation(QTranslator &translator, GlobalApp::Language language);
 /// The translation root R: the executable's folder, up one, into "Resources".
 QString translationRootFrom(const QString &exeDir);
 
 /// Loads every language into its pair and installs the pair of the chosen
-/// language (Qt's first, the program's own second). Missing files leave a
+/// language (Qt's first, the program's own second). Qt's translation comes
+/// from Qt's own folder, the program's from `root`. Missing files leave a
 /// translator empty; nothing is reported.
 void loadAndInstallTranslators(GlobalApp &app, const QString &root, GlobalApp::Language chosen);
 /// Reads LanguageType from app.strLinkPlistPath, sets the flags and loads and

@@ -194,11 +194,11 @@ bool openInBrowser(const QUrl &url)
     return vex::openUrl(url);
 }
 
-bool ask(Question question)
+bool ask(Question question, QWidget *over)
 {
     if (asker())
         return asker()(question);
-    return askByDialog(question);
+    return askByDialog(question, over);
 }
 
 void setAsker(Asker a)

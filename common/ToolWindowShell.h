@@ -52,16 +52,21 @@ bool openInBrowser(const QUrl &url);
 /// The questions asked by the window frames. Tests replace the asker.
 enum class Question { VolumeClose, VolumeCloseOnRun, EventClose, ScanAbort, StopProcess };
 using Asker = std::function<bool(Question)>;
-/// True when the user answered Yes (OK for the notice).
-bool ask(Question question);
+/// True when the user answered Yes (OK for the notice). A question over a
+/// window is modal to that window only.
+bool ask(Question question, QWidget *over = nullptr);
 void setAsker(Asker asker);
+/// Closes an open question of this kind as answered No: the state it asked
+/// about has ended meanwhile.
+void withdraw(Question question);
 
 /// Ends the application's event loop; tests replace it.
 void quitApplication();
 void setQuitHook(std::function<void()> hook);
 
-/// The questions as the pop-up dialogs ask them (the dialogs provide it).
-bool askByDialog(Question question);
+/// The questions as the pop-up dialogs ask them, the "Stop Scan" question
+/// modal to `over` (the dialogs provide it, and `withdraw`).
+bool askByDialog(Question question, QWidget *over);
 
 /// Shows the software-update check as a dialog of `parent`; its "no updates"
 /// answer goes to `home`'s OnNoUpdateAvailable() (the update module provides it).

@@ -3,6 +3,7 @@
 #include "dialogs/CloseDialogs.h"
 #include "dialogs/StopDialogs.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace toolshell {
@@ -17,9 +18,16 @@ bool answeredYes()
     return QPopupDialog::answeredWith(result, dialog->StartButton);
 }
 
+// The open "Stop Scan" question, which the end of the scan withdraws.
+QPointer<QDialog> &openScanQuestion()
+{
+    static QPointer<QDialog> dialog;
+    return dialog;
+}
+
 } // namespace
 
-bool askByDialog(Question question)
+bool askByDialog(Question question, QWidget *over)
 {
     switch (question) {
     case Question::VolumeClose:
@@ -33,13 +41,28 @@ bool askByDialog(Question question)
     case Question::ScanAbort: {
         // Yes accepts the "Stop Scan" question; No only hides it.
         auto dialog = makePopup<QScanAbortInfo>();
+        if (over) {
+            // Kept above the window it stops and modal to it alone.
+            dialog->setParent(over, dialog->windowFlags());
+            dialog->setWindowModality(Qt::WindowModal);
+        }
         bool stop = false;
         QObject::connect(dialog->StopImdButton, &QPushButton::clicked, [&stop] { stop = true; });
+        openScanQuestion() = dialog.get();
         dialog->exec();
-        return stop;
+        openScanQuestion() = nullptr;
+        return stop && dialog->result() == QDialog::Accepted;
     }
     }
     return false;
+}
+
+void withdraw(Question question)
+{
+    if (question != Question::ScanAbort)
+        return;
+    if (QDialog *dialog = openScanQuestion())
+        dialog->reject();
 }
 
 } // namespace toolshell

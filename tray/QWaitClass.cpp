@@ -40,10 +40,6 @@ QString text(const char *source)
     return QCoreApplication::translate("QWaitClass", source);
 }
 
-// A process of the interactive application has no argument after its
-// executable; task modes and the launcher have one.
-const char kTaskModeMarker[] = "/MacOS/VexilonMac ";
-
 } // namespace
 
 QWaitClass::QWaitClass(QObject *parent) : QObject(parent)
@@ -175,20 +171,34 @@ void QWaitClass::TrashWarning()
     showGauge(gaugePicture(chooseGauge(dwTrashCurrentSize, TrashLimit, true)));
 }
 
-bool mainApplicationListed(const QStringList &processLines)
+QString mainProgramPath()
 {
-    for (const QString &line : processLines) {
-        if (line.contains(QLatin1String("grep VexilonMac.app")) || line.contains(QLatin1String(kTaskModeMarker))
-            || !line.contains(QLatin1String("VexilonMac.app")) || line.contains(QLatin1String("QuarnelSMART.app")))
+    return MainApplicationPathTrash + QStringLiteral("/Contents/MacOS/VexilonMac.app/Contents/MacOS/VexilonMac");
+}
+
+bool mainApplicationListed(const QList<OwnProcess> &processes, const QString &program)
+{
+    // The same file, not the same text: an editor, a build or a file manager
+    // with the bundle's path in its command line is not the application.
+    struct stat target {};
+    if (::stat(QFile::encodeName(program).constData(), &target) != 0)
+        return false;
+    for (const OwnProcess &p : processes) {
+        // The interactive application has no argument; task modes and the
+        // launcher have one.
+        if (p.args.size() > 1)
             continue;
-        return true;
+        struct stat st {};
+        if (::stat(QFile::encodeName(p.exe).constData(), &st) == 0 && st.st_dev == target.st_dev
+            && st.st_ino == target.st_ino)
+            return true;
     }
     return false;
 }
 
-QStringList ownProcessLines()
+QList<OwnProcess> ownProcesses()
 {
-    QStringList lines;
+    QList<OwnProcess> out;
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &pid : pids) {
         bool numeric = false;
@@ -205,27 +215,31 @@ QStringList ownProcessLines()
         QByteArray args = cmdline.read(65536);
         while (args.endsWith('\0'))
             args.chop(1);
-        if (!args.isEmpty())
-            lines << QString::fromLocal8Bit(args.replace('\0', ' '));
+        if (args.isEmpty())
+            continue;
+        OwnProcess p;
+        p.exe = QString::fromLatin1(proc + "/exe");
+        for (const QByteArray &arg : args.split('\0'))
+            p.args << QFile::decodeName(arg);
+        out << p;
     }
-    return lines;
+    return out;
 }
 
-bool QWaitClass::launchMainApplication(const QStringList &processLines)
+bool QWaitClass::launchMainApplication(const QList<OwnProcess> &processes)
 {
-    if (mainApplicationListed(processLines))
+    const QString exe = mainProgramPath();
+    if (mainApplicationListed(processes, exe))
         return false;
     sharedplist::update({{QStringLiteral("SystemTrayLaunchTrash"), false}});
     // Linux has no "open -a" for bundles: the bundle's program is started
     // itself, with its path as one argument and no shell.
-    const QString exe =
-        MainApplicationPathTrash + QStringLiteral("/Contents/MacOS/VexilonMac.app/Contents/MacOS/VexilonMac");
     return vex::startDetachedTool(exe, QStringList());
 }
 
 void QWaitClass::OnLaunchApplicationTrash()
 {
-    launchMainApplication(ownProcessLines());
+    launchMainApplication(ownProcesses());
 }
 
 void QWaitClass::OnQutiApplicationTrash()

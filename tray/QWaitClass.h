@@ -1,9 +1,11 @@
 #pragma once
 // The tray agent's controller: the Trash gauge in the menu bar, its menu, the
 // 20-second refresh, and what the menu entries do.
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QMenu;
@@ -14,6 +16,13 @@ class QTrashWarning;
 class QWidget;
 
 namespace tray {
+
+/// One of this user's processes.
+struct OwnProcess
+{
+    QString exe;      ///< a path that leads to the program it runs ("/proc/<pid>/exe")
+    QStringList args; ///< its command line, the program first
+};
 
 class QWaitClass : public QObject
 {
@@ -43,9 +52,9 @@ public:
     static qint64 GetSchSize(const QString &path);
     static QString GetSize(qint64 bytes);
 
-    /// Starts the main application unless `processLines` (this user's
-    /// processes) show it running; false when it runs or could not be started.
-    bool launchMainApplication(const QStringList &processLines);
+    /// Starts the main application unless `processes` (this user's) show it
+    /// running; false when it runs or could not be started.
+    bool launchMainApplication(const QList<OwnProcess> &processes);
 
 private slots:
     void TrashWarning();
@@ -64,11 +73,13 @@ private:
 /// start-up measurement.
 void GetSchSize2(const QString &path);
 
-/// True when one of the lines (process command lines, as `ps` shows them)
-/// is the main application: it holds "VexilonMac.app" and none of the search
-/// itself, the task mode that empties the Trash, or the agent's own bundle.
-bool mainApplicationListed(const QStringList &processLines);
-/// This user's running processes, one command line each.
-QStringList ownProcessLines();
+/// The interactive application's program inside the bundle at
+/// MainApplicationPathTrash.
+QString mainProgramPath();
+/// True when one of the processes runs `program` itself (the same file, not
+/// a name in its command line) with no argument: task modes have one.
+bool mainApplicationListed(const QList<OwnProcess> &processes, const QString &program);
+/// This user's running processes.
+QList<OwnProcess> ownProcesses();
 
 } // namespace tray

@@ -1,6 +1,7 @@
 #include "tray/TrayStartUp.h"
 
 #include "common/Globals.h"
+#include "common/Language.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "common/MacFont.h"
@@ -33,7 +34,7 @@ TrayLanguage selectLanguage(int languageType)
         row = rows[languageType - 1];
     *row.flag = true;
     const QString code = QString::fromLatin1(row.code);
-    return {QStringLiteral("/Translation/") + code, QStringLiteral("qt_") + code.toLower(),
+    return {QStringLiteral("/Translation/") + code, qtTranslationName(languageFromType(languageType)),
             QStringLiteral("LANG_") + code};
 }
 
@@ -82,7 +83,8 @@ int trayMain(int argc, char **argv)
     TranslatorPath = resourcesFolderFrom(exeDir) + language.folder;
     QTranslator qtTranslator;
     QTranslator ownTranslator;
-    qtTranslator.load(language.qtBase, TranslatorPath);
+    // Qt's own texts come from Qt's catalogs, the agent's from its bundle.
+    loadQtTranslation(qtTranslator, languageFromType(languageType));
     QCoreApplication::installTranslator(&qtTranslator);
     ownTranslator.load(language.ownBase, TranslatorPath);
     QCoreApplication::installTranslator(&ownTranslator);

@@ -5,7 +5,8 @@
 namespace tray {
 
 /// A language of the shared plist's LanguageType: its folder below the
-/// translations ("/Translation/DE") and the two translator base names.
+/// translations ("/Translation/DE") and the two translator base names (Qt's
+/// own from Qt's folder, the agent's from that folder).
 struct TrayLanguage {
     QString folder;
     QString qtBase;

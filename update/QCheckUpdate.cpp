@@ -36,7 +36,8 @@ QString softwareUpdateSlot(int slot)
 }
 
 std::function<void(const QString &)> QCheckUpdate::failureNotice = [](const QString &text) {
-    pApp.ShowMessage(3, text, 1);
+    // Two lines or more: the text starts one line higher.
+    pApp.ShowMessage(3, text, 2, tr("Software Update"));
 };
 
 QCheckUpdate::QCheckUpdate(QWidget *parent) : QDialog(parent)
@@ -79,7 +80,7 @@ void QCheckUpdate::endWithFailure(const QString &why)
     if (pApp.bUpdateCheckByUser) {
         pApp.bUpdateCheckByUser = false;
         if (failureNotice)
-            failureNotice(tr("The check for updates failed: %1 Please try again later.").arg(why));
+            failureNotice(tr("The check for updates failed. Please try again later.") + QLatin1Char('\n') + why);
     }
 }
 

@@ -350,6 +350,29 @@ bool installBundle(const QString &newBundle, const QString &parentDir, QString *
     return true;
 }
 
+QString networkFailureText(QNetworkReply::NetworkError code, const QString &host, const QString &systemText)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("update::Fetch", text); };
+    switch (code) {
+    case QNetworkReply::HostNotFoundError:
+        return tr("The server %1 was not found. Check the connection to the internet.").arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("The server %1 did not accept the connection.").arg(host);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return tr("The server did not answer in time.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("No secure connection to the server %1 could be made.").arg(host);
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+        return tr("There is no connection to the internet.");
+    default:
+        return tr("The server %1 could not be reached.").arg(host) + QLatin1Char('\n') + systemText;
+    }
+}
+
 void Fetch::setTimeLimitOverride(int ms)
 {
     g_timeLimitOverride = ms;
@@ -406,7 +429,7 @@ void Fetch::onFinished()
     m_deadline.stop();
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_reply->error() != QNetworkReply::NoError) {
-        fail(m_reply->errorString());
+        fail(networkFailureText(m_reply->error(), m_reply->url().host(), m_reply->errorString()));
         return;
     }
     if (status != 200) {

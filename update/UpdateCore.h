@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -64,6 +65,11 @@ QString bundleVersion(const QString &bundle);
 /// it under a temporary name and swapped in with one rename, so the folder
 /// never lacks the application; the old copy is removed afterwards.
 bool installBundle(const QString &newBundle, const QString &parentDir, QString *error);
+
+/// A failed request worded for the user: a whole sentence in the interface
+/// language for the usual faults, the system's own text on a second line
+/// for the rarer ones.
+QString networkFailureText(QNetworkReply::NetworkError code, const QString &host, const QString &systemText);
 
 /// One GET with a time limit and a size limit, kept in memory.
 class Fetch : public QObject

@@ -3,17 +3,11 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>共删除 </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> 个项目，释放 </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> 空间。</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>共删除 %n 个项目，释放 %1 空间。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

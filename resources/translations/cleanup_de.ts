@@ -3,17 +3,12 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>Insgesamt </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> Objekte entfernt, </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> Speicherplatz freigegeben.</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>Insgesamt %n Objekt entfernt, %1 Speicherplatz freigegeben.</numerusform>
+            <numerusform>Insgesamt %n Objekte entfernt, %1 Speicherplatz freigegeben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

@@ -3,17 +3,12 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> items removed creating </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> free space.</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>Total %n item removed creating %1 free space.</numerusform>
+            <numerusform>Total %n items removed creating %1 free space.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

@@ -3,17 +3,12 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>Total </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> elementos eliminados, liberando </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> de espacio.</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>Total %n elemento eliminado, liberando %1 de espacio.</numerusform>
+            <numerusform>Total %n elementos eliminados, liberando %1 de espacio.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

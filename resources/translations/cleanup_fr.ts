@@ -3,17 +3,12 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>Total : </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> éléments supprimés, libérant </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> d'espace.</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>Total : %n élément supprimé, libérant %1 d&apos;espace.</numerusform>
+            <numerusform>Total : %n éléments supprimés, libérant %1 d&apos;espace.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

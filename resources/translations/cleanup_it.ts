@@ -3,17 +3,12 @@
 <TS version="2.1" language="it_IT">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>Totale </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> elementi rimossi, liberati </translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> di spazio.</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>Totale %n elemento rimosso, liberati %1 di spazio.</numerusform>
+            <numerusform>Totale %n elementi rimossi, liberati %1 di spazio.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

@@ -3,17 +3,11 @@
 <TS version="2.1" language="ja_JP">
 <context>
     <name>QScan</name>
-    <message>
-        <source>Total </source>
-        <translation>合計 </translation>
-    </message>
-    <message>
-        <source> items removed creating </source>
-        <translation> 個の項目を削除し、</translation>
-    </message>
-    <message>
-        <source> free space.</source>
-        <translation> の空き容量を作成しました。</translation>
+    <message numerus="yes">
+        <source>Total %n items removed creating %1 free space.</source>
+        <translation>
+            <numerusform>合計 %n 個の項目を削除し、%1 の空き容量を作成しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open Directory</source>

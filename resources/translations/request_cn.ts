@@ -35,13 +35,17 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>有 %1 个项目无法删除，它们仍保持勾选。</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>有 %n 个项目无法删除，它们仍保持勾选。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>有 %1 个重复组未被链接，因为它们保留的副本将被删除或移动；其副本保持原样。</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>有 %n 个重复组未被链接，因为它们保留的副本将被删除或移动；其副本保持原样。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,13 +35,19 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 Objekte konnten nicht entfernt werden; sie bleiben markiert.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n Objekt konnte nicht entfernt werden; es bleibt markiert.</numerusform>
+            <numerusform>%n Objekte konnten nicht entfernt werden; sie bleiben markiert.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>%1 Duplikatgruppen wurden nicht verknüpft, da die Kopie, die sie behalten, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>%n Duplikatgruppe wurde nicht verknüpft, da die Kopie, die sie behält, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
+            <numerusform>%n Duplikatgruppen wurden nicht verknüpft, da die Kopie, die sie behalten, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,13 +35,19 @@
         <source> file </source>
         <translation> file </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 items could not be removed; they stay checked.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n item could not be removed; it stays checked.</numerusform>
+            <numerusform>%n items could not be removed; they stay checked.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>%n duplicate group was not linked, as the copy it keeps is removed or moved; its copies stay as they are.</numerusform>
+            <numerusform>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,13 +35,19 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>No se pudieron eliminar %1 elementos; siguen marcados.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento; sigue marcado.</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos; siguen marcados.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>%1 grupos de duplicados no se enlazaron, porque la copia que conservan se elimina o se mueve; sus copias quedan como están.</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>%n grupo de duplicados no se enlazó, porque la copia que conserva se elimina o se mueve; sus copias quedan como están.</numerusform>
+            <numerusform>%n grupos de duplicados no se enlazaron, porque la copia que conservan se elimina o se mueve; sus copias quedan como están.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

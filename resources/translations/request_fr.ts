@@ -35,13 +35,19 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>%1 éléments n&apos;ont pas pu être supprimés ; ils restent cochés.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être supprimé ; il reste coché.</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être supprimés ; ils restent cochés.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>%1 groupes de doublons n&apos;ont pas été liés, car la copie qu&apos;ils conservent est supprimée ou déplacée ; leurs copies restent telles quelles.</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>%n groupe de doublons n&apos;a pas été lié, car la copie qu&apos;il conserve est supprimée ou déplacée ; ses copies restent telles quelles.</numerusform>
+            <numerusform>%n groupes de doublons n&apos;ont pas été liés, car la copie qu&apos;ils conservent est supprimée ou déplacée ; leurs copies restent telles quelles.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

@@ -35,13 +35,19 @@
         <source> file </source>
         <translation> </translation>
     </message>
-    <message>
-        <source>%1 items could not be removed; they stay checked.</source>
-        <translation>Impossibile rimuovere %1 elementi; restano selezionati.</translation>
+    <message numerus="yes">
+        <source>%n items could not be removed; they stay checked.</source>
+        <translation>
+            <numerusform>Impossibile rimuovere %n elemento; resta selezionato.</numerusform>
+            <numerusform>Impossibile rimuovere %n elementi; restano selezionati.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
-        <translation>%1 gruppi di duplicati non sono stati collegati, perché la copia che conservano viene rimossa o spostata; le loro copie restano come sono.</translation>
+    <message numerus="yes">
+        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <translation>
+            <numerusform>%n gruppo di duplicati non è stato collegato, perché la copia che conserva viene rimossa o spostata; le sue copie restano come sono.</numerusform>
+            <numerusform>%n gruppi di duplicati non sono stati collegati, perché la copia che conservano viene rimossa o spostata; le loro copie restano come sono.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;

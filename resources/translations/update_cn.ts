@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>服务器返回状态 %1。</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>找不到服务器 %1。请检查互联网连接。</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>服务器 %1 拒绝了连接。</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>无法与服务器 %1 建立安全连接。</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>没有互联网连接。</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>无法访问服务器 %1。</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>检查更新失败：%1 请稍后再试。</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>检查更新失败。请稍后再试。</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>软件更新</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>Der Server antwortete mit Status %1.</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>Der Server %1 wurde nicht gefunden. Prüfen Sie die Verbindung zum Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>Der Server %1 hat die Verbindung nicht angenommen.</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>Zum Server %1 konnte keine sichere Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>Es besteht keine Verbindung zum Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>Der Server %1 ist nicht erreichbar.</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>Die Suche nach Updates ist fehlgeschlagen: %1 Bitte versuchen Sie es später erneut.</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>Die Suche nach Updates ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>Softwareaktualisierung</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>The server answered with status %1.</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>The server %1 was not found. Check the connection to the internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>The server %1 did not accept the connection.</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>No secure connection to the server %1 could be made.</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>There is no connection to the internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>The server %1 could not be reached.</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>The check for updates failed: %1 Please try again later.</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>The check for updates failed. Please try again later.</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>Software Update</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

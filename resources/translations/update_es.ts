@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>El servidor respondió con el estado %1.</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>No se encontró el servidor %1. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>El servidor %1 no aceptó la conexión.</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>No se pudo establecer una conexión segura con el servidor %1.</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>No hay conexión a Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>No se puede acceder al servidor %1.</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>La búsqueda de actualizaciones ha fallado: %1 Inténtelo de nuevo más tarde.</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>La búsqueda de actualizaciones ha fallado. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>Actualización de software</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

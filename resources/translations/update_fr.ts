@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>Le serveur a répondu avec le statut %1.</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>Le serveur %1 est introuvable. Vérifiez la connexion à Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>Aucune connexion sécurisée au serveur %1 n&apos;a pu être établie.</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>Il n&apos;y a pas de connexion à Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>Le serveur %1 est injoignable.</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>La recherche de mises à jour a échoué : %1 Veuillez réessayer plus tard.</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>La recherche de mises à jour a échoué. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>Il server ha risposto con lo stato %1.</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>Il server %1 non è stato trovato. Controllare la connessione a Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>Il server %1 non ha accettato la connessione.</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>Impossibile stabilire una connessione sicura con il server %1.</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>Non c&apos;è connessione a Internet.</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>Il server %1 non è raggiungibile.</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>La ricerca di aggiornamenti non è riuscita: %1 Riprovare più tardi.</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>La ricerca di aggiornamenti non è riuscita. Riprovare più tardi.</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>Aggiornamento software</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

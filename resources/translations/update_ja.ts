@@ -57,12 +57,36 @@
       <source>The server answered with status %1.</source>
       <translation>サーバーの応答はステータス %1 でした。</translation>
     </message>
+    <message>
+      <source>The server %1 was not found. Check the connection to the internet.</source>
+      <translation>サーバー %1 が見つかりませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+      <source>The server %1 did not accept the connection.</source>
+      <translation>サーバー %1 が接続を受け付けませんでした。</translation>
+    </message>
+    <message>
+      <source>No secure connection to the server %1 could be made.</source>
+      <translation>サーバー %1 に安全に接続できませんでした。</translation>
+    </message>
+    <message>
+      <source>There is no connection to the internet.</source>
+      <translation>インターネットに接続されていません。</translation>
+    </message>
+    <message>
+      <source>The server %1 could not be reached.</source>
+      <translation>サーバー %1 に接続できませんでした。</translation>
+    </message>
   </context>
   <context>
     <name>QCheckUpdate</name>
     <message>
-      <source>The check for updates failed: %1 Please try again later.</source>
-      <translation>アップデートの確認に失敗しました: %1 後でもう一度お試しください。</translation>
+      <source>The check for updates failed. Please try again later.</source>
+      <translation>アップデートの確認に失敗しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+      <source>Software Update</source>
+      <translation>ソフトウェア・アップデート</translation>
     </message>
     <message>
       <source>The version text cannot be kept.</source>

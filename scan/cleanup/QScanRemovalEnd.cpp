@@ -40,7 +40,8 @@ using namespace ResultRow;
 
 namespace {
 
-QString trScan(const char *text) { return QCoreApplication::translate("QScan", text); }
+// A counted text: each language words one item and many.
+QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
 
 } // namespace
 
@@ -137,16 +138,16 @@ void QScan::OnFinishSlimProcess()
 
 void QScan::showCompletionNotice()
 {
-    QString sentence = trScan("Total ") + QString::number(llItemCount) + trScan(" items removed creating ")
-        + strSizeForCompleteSize + trScan(" free space.");
+    QString sentence =
+        trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
     if (!m_itemsStillPresent.isEmpty())
         sentence += QLatin1Char('\n')
-            + trScan("%1 items could not be removed; they stay checked.").arg(m_itemsStillPresent.size());
+            + trScan("%n items could not be removed; they stay checked.", m_itemsStillPresent.size());
     if (m_unlinkedGroups > 0)
         sentence += QLatin1Char('\n')
-            + trScan("%1 duplicate groups were not linked, as the copy they keep is removed or moved; "
-                     "their copies stay as they are.")
-                  .arg(m_unlinkedGroups);
+            + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
+                     "their copies stay as they are.",
+                     m_unlinkedGroups);
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
 }

@@ -262,6 +262,9 @@ void BuildLanguagesTree(QScan &w)
     root->setFont(ColCountText, rowFont());
     root->setText(ColRowId, QString::number(RowLanguages));
     f.refreshSelectedLabel();
+    // The build follows its newest group at the bottom; the finished tree
+    // opens at its root, as the other trees do.
+    tree->scrollToTop();
 }
 
 } // namespace languagestree

@@ -11,25 +11,31 @@
 namespace {
 const char *const kFolders[GlobalApp::LanguageCount] = {"DE", "FR", "IT", "ES", "CN", "JA", "EN"};
 
-/// Compiles a translation whose "Probe" texts name the file they come from:
-/// "which" in every file, "qtonly" in Qt's files only.
-bool writeQm(const QString &folder, const QString &name, bool qtFile)
+/// Compiles a translation whose "Probe" text names the file it comes from.
+bool writeQm(const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);
     const QString ts = folder + "/" + name + ".ts";
     QFile f(ts);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n<context>"
-                      "<name>Probe</name>\n<message><source>which</source><translation>" + name.toUtf8()
-                      + "</translation></message>\n";
-    if (qtFile)
-        text += "<message><source>qtonly</source><translation>" + name.toUtf8() + "</translation></message>\n";
-    text += "</context>\n</TS>\n";
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n<context>"
+                            "<name>Probe</name>\n<message><source>which</source><translation>" + name.toUtf8()
+                            + "</translation></message>\n</context>\n</TS>\n";
     f.write(text);
     f.close();
     const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease";
     return QProcess::execute(lrelease, {"-silent", ts, "-qm", folder + "/" + name + ".qm"}) == 0;
+}
+
+// A text of Qt's own folder chooser, as Qt translates it.
+QString lookIn(const QTranslator &t)
+{
+    return t.translate("QFileDialog", "Look in:");
+}
+QString lookIn()
+{
+    return QCoreApplication::translate("QFileDialog", "Look in:");
 }
 
 QString probe(const QTranslator &t)
@@ -54,8 +60,7 @@ private slots:
         for (int i = 0; i < GlobalApp::LanguageCount; ++i) {
             const auto language = GlobalApp::Language(i);
             const QString folder = translationRootFrom(m_exeDir) + "/Translation/" + kFolders[i];
-            QVERIFY(writeQm(folder, qtTranslationName(language), true));
-            QVERIFY(writeQm(folder, ownTranslationName(language), false));
+            QVERIFY(writeQm(folder, ownTranslationName(language)));
         }
     }
 
@@ -103,19 +108,40 @@ private slots:
         setLanguageFlags(app, language);
         loadAndInstallTranslators(app, translationRootFrom(m_exeDir), language);
 
-        // Every pair is loaded, so a switch needs no files; Qt's English only
-        // when English was chosen.
+        // Every pair is loaded, so a switch needs no files. Qt's own texts
+        // come from Qt's translations, for every language but English, whose
+        // are the texts themselves.
         for (int i = 0; i < GlobalApp::LanguageCount; ++i) {
             const auto each = GlobalApp::Language(i);
             QCOMPARE(probe(app.ownTranslator(each)), ownTranslationName(each));
-            if (each == GlobalApp::English && language != GlobalApp::English)
-                QVERIFY(app.qtTranslator(each).isEmpty());
-            else
-                QCOMPARE(probe(app.qtTranslator(each)), qtTranslationName(each));
+            if (each == GlobalApp::English) {
+                if (language != GlobalApp::English)
+                    QVERIFY(app.qtTranslator(each).isEmpty());
+                continue;
+            }
+            QVERIFY2(!lookIn(app.qtTranslator(each)).isEmpty() && lookIn(app.qtTranslator(each)) != "Look in:",
+                     qPrintable(qtTranslationName(each)));
         }
         // The chosen pair is installed, the program's own last.
         QCOMPARE(QCoreApplication::translate("Probe", "which"), ownTranslationName(language));
-        QCOMPARE(QCoreApplication::translate("Probe", "qtonly"), qtTranslationName(language));
+        if (language == GlobalApp::English)
+            QCOMPARE(lookIn(), QString("Look in:"));
+        else
+            QCOMPARE(lookIn(), lookIn(app.qtTranslator(language)));
+    }
+
+    // The clean-up's folder chooser in German: none of Qt's texts stay English.
+    void germanFolderChooserTexts()
+    {
+        GlobalApp app;
+        setLanguageFlags(app, GlobalApp::German);
+        loadAndInstallTranslators(app, translationRootFrom(m_exeDir), GlobalApp::German);
+        QCOMPARE(lookIn(), QString::fromUtf8("Suchen in:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Directory:"), QString("Verzeichnis:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Files of type:"), QString("Dateien des Typs:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Choose"), QString::fromUtf8("&Auswählen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+        switchInterfaceLanguage(app, GlobalApp::English);
     }
 
     void switchAtRunTime()
@@ -126,12 +152,12 @@ private slots:
         switchInterfaceLanguage(app, GlobalApp::Spanish);
         QVERIFY(app.bSpanish && !app.bJapanese);
         QCOMPARE(QCoreApplication::translate("Probe", "which"), QString("LANG_ES"));
-        QCOMPARE(QCoreApplication::translate("Probe", "qtonly"), QString("qt_es"));
+        QCOMPARE(lookIn(), lookIn(app.qtTranslator(GlobalApp::Spanish)));
+        QVERIFY(lookIn() != "Look in:");
         switchInterfaceLanguage(app, GlobalApp::English);
         QVERIFY(app.bEnglish && !app.bSpanish);
         QCOMPARE(QCoreApplication::translate("Probe", "which"), QString("LANG_EN"));
-        // Qt's English was never loaded: nothing else answers.
-        QCOMPARE(QCoreApplication::translate("Probe", "qtonly"), QString("qtonly"));
+        QCOMPARE(lookIn(), QString("Look in:"));
     }
 
     void languageReadFromTheLinkPlist()
@@ -149,7 +175,7 @@ private slots:
         QTemporaryDir tmp;
         const QString exeDir = apptest::makeBundleTree(tmp.path());
         const QString root = translationRootFrom(exeDir);
-        QVERIFY(writeQm(root + "/Translation/DE", "LANG_DE", false));
+        QVERIFY(writeQm(root + "/Translation/DE", "LANG_DE"));
         GlobalApp app;
         setLanguageFlags(app, GlobalApp::French);
         loadAndInstallTranslators(app, root, GlobalApp::French);

@@ -20,6 +20,7 @@
 
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -88,6 +89,10 @@ private slots:
         SetGroupTotals(g, 26000, 4);
         SetCheck(g, Qt::PartiallyChecked);
 
+        // The program's own English words the counted texts for one and many.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(VEX_TR_DIR "/EN/LANG_EN.qm")));
+        QCoreApplication::installTranslator(&english);
         bRemoveProcessStarted = true;
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
         scan.m_RemoveFileThread->OnSlimmingProcessStart({a, b, refused}, {}, false, false, false, {}, {}, {});
@@ -104,8 +109,9 @@ private slots:
         QCOMPARE(g->text(ColRemainingSize), QStringLiteral("18000"));
         QCOMPARE(scan.llItemCount, 2);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
-        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
-            "\n1 items could not be removed; they stay checked."));
+        QVERIFY2(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
+                     "\n1 item could not be removed; it stays checked."),
+                 qPrintable(scan.ProgressInfoDialog->LabelRemovedFile->text()));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
         QVERIFY(scan.RemoveFileButton->isEnabled());
         QVERIFY(scan.treeWidgetCache->isEnabled());

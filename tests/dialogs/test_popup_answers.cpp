@@ -171,8 +171,8 @@ private slots:
         // Notes after the count are shown whole, above the OK button.
         progress.prepareCompletion(QStringLiteral("Total 3 items removed creating 2 MB free space.\n"
                                                   "2 items could not be removed; they stay checked.\n"
-                                                  "1 duplicate groups were not linked, as the copy they keep is "
-                                                  "removed or moved; their copies stay as they are."));
+                                                  "1 duplicate group was not linked, as the copy it keeps is "
+                                                  "removed or moved; its copies stay as they are."));
         QLabel *note = progress.LabelRemovedFile;
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
         QVERIFY(progress.ButtonOKRemove->geometry().top() > note->geometry().bottom());

@@ -28,11 +28,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include "dialogs/QPopupDialog.h"
+#include "dialogs/StopDialogs.h"
+#include "tests/scan/ScanTestSupport.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <thread>
 
 Q_DECLARE_METATYPE(ToolTab)
+
+// How the "Stop Scan" question meets the end of the scan.
+enum class StopRace { OpenWhenScanEnds, YesAfterScanEnded, YesWhileRunning };
+Q_DECLARE_METATYPE(StopRace)
 
 namespace {
 alignas(16) unsigned char g_fakeDrive[4096];
@@ -598,6 +607,7 @@ private slots:
         QCOMPARE(m_asked, QList<toolshell::Question>{toolshell::Question::StopProcess});
 
         bStartScan = true;
+        bCacheStarted = true;
         bScanStop = false;
         m_answers = {false};
         QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
@@ -606,11 +616,112 @@ private slots:
         QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
         QVERIFY(bScanStop);
         QVERIFY(bStopImediatly);
-        // No category runs: the passes end at once.
-        QVERIFY(!m_home->stopSchedule()->isActive());
+        QVERIFY(m_home->stopSchedule()->isActive());
+        m_home->stopSchedule()->cancel();
+        bCacheStarted = false;
         bStartScan = false;
         bRiroZuzedovStop = false;
         m_home->restoreStartView();
+    }
+
+    // Stop clicked near the end of a scan: a question still open when the scan
+    // ends closes by itself, a "Yes" after the end stops nothing, and a "Yes"
+    // while the scan runs stops it; the result trees are usable afterwards.
+    void stopQuestionMeetsTheEndOfTheScan_data()
+    {
+        QTest::addColumn<StopRace>("race");
+        QTest::newRow("question open when the scan ends") << StopRace::OpenWhenScanEnds;
+        QTest::newRow("yes after the scan ended") << StopRace::YesAfterScanEnded;
+        QTest::newRow("yes while the scan runs") << StopRace::YesWhileRunning;
+    }
+    void stopQuestionMeetsTheEndOfTheScan()
+    {
+        QFETCH(StopRace, race);
+        scantest::FakeWorkers workers;
+        QVariantMap prefs;
+        for (const char *key : {"UserLogsClean", "SystemJunkClean", "DownloadFolderClean", "MailAttachmentClean",
+                                "iTuneDownloadClean", "PhotoJunkClean", "TrashesLeftOversClean",
+                                "ManageExtensionsClean", "LargeFileClean", "DuplicateFileClean", "LanguagesClean"})
+            prefs.insert(QLatin1String(key), false);
+        prefs.insert("UserCachesClean", true);
+        writePrefs(prefs); // the caches alone
+        bBoot = true;
+        m_SelectedDrive = reinterpret_cast<Drive *>(g_fakeDrive);
+        m_home->OnStart();
+        QScan *scan = m_home->m_pScan;
+        QVERIFY(scan && bStartScan);
+        scantest::FakeScanWorker *cache = workers[ScanCategory::Cache];
+        QVERIFY(cache && cache->running);
+        QVERIFY(bCacheStarted && !bLogStarted && !bSystemJunkStarted && !bLargeFile);
+        const QList<QTreeWidget *> trees{scan->treeWidget, scan->treeWidgetManageExtension,
+                                         scan->treeWidgetTrashLeftOver, scan->treeWidgetCache, scan->treeWidget11,
+                                         scan->treeWidgetLog, scan->treeWidgetDuplicate, scan->treeWidgetSystemJunk};
+        auto treesEnabled = [&trees] {
+            return std::all_of(trees.begin(), trees.end(), [](QTreeWidget *t) { return t->isEnabled(); });
+        };
+
+        QPointer<QScanAbortInfo> question;
+        QWidget *questionParent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool lateYes = false;
+        QTimer watch;
+        if (race == StopRace::OpenWhenScanEnds) {
+            // The real question: once it shows, the scan ends under it. Should
+            // it stay open, the user's late "Yes" is clicked.
+            toolshell::setAsker({});
+            watch.setInterval(5);
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (!question) {
+                    question = qobject_cast<QScanAbortInfo *>(QApplication::activeModalWidget());
+                    if (!question || !question->isVisible())
+                        return;
+                    questionParent = question->parentWidget();
+                    modality = question->windowModality();
+                    cache->runEmpty();
+                    return;
+                }
+                watch.stop();
+                if (question->isVisible()) {
+                    lateYes = true;
+                    question->StopImdButton->click();
+                }
+            });
+            watch.start();
+        } else {
+            toolshell::setAsker([&](toolshell::Question q) {
+                m_asked << q;
+                if (race == StopRace::YesAfterScanEnded)
+                    cache->runEmpty();
+                return true;
+            });
+        }
+        QTest::mouseClick(m_home->CancelButton, Qt::LeftButton);
+        watch.stop();
+        toolshell::setAsker([this](toolshell::Question q) {
+            m_asked << q;
+            return m_answers.isEmpty() ? false : m_answers.takeFirst();
+        });
+
+        if (race == StopRace::YesWhileRunning) {
+            QVERIFY(bScanStop && bStopImediatly);
+            QVERIFY(!treesEnabled());
+            // The stopped worker reports its end.
+            cache->runEmpty();
+        } else {
+            QVERIFY(!bScanStop && !bStopImediatly);
+        }
+        if (race == StopRace::OpenWhenScanEnds) {
+            QCOMPARE(questionParent, static_cast<QWidget *>(m_home));
+            QCOMPARE(modality, Qt::WindowModal);
+            QVERIFY2(!lateYes, "the question stayed open after the scan had ended");
+        }
+        QVERIFY(!anyCategoryStarted());
+        QVERIFY(scan->isVisible());
+        QVERIFY(!m_home->isVisible());
+        QVERIFY(treesEnabled());
+        m_home->stopSchedule()->cancel();
+        emit scan->GoBack(false);
+        m_SelectedDrive = nullptr;
     }
 
     void helpAndSupportAddresses()

@@ -1,5 +1,7 @@
-// The shipped pictures, data-folder files and Qt translations are what the
+// The shipped pictures, data-folder files and translations are what the
 // program expects to load.
+#include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -185,26 +187,28 @@ private slots:
         }
     }
 
+    // Qt's own texts come from Qt's translations of each interface language.
     void qtTextsAreTranslated_data()
     {
-        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("copy");
-        QTest::newRow("de") << "de" << "Abbrechen" << "&Kopieren";
-        QTest::newRow("fr") << "fr" << "Annuler" << "&Copier";
-        QTest::newRow("it") << "it" << "Annulla" << "&Copia";
-        QTest::newRow("es") << "es" << "Cancelar" << "&Copiar";
-        QTest::newRow("ja") << "ja" << QString::fromUtf8("キャンセル") << QString::fromUtf8("コピー(&C)");
-        QTest::newRow("cn") << "cn" << QString::fromUtf8("取消") << QString::fromUtf8("复制(&C)");
-        QTest::newRow("en") << "en" << "Cancel" << "&Copy";
+        QTest::newRow("de") << int(GlobalApp::German) << "Abbrechen" << "&Kopieren";
+        QTest::newRow("fr") << int(GlobalApp::French) << "Annuler" << "Cop&ier";
+        QTest::newRow("it") << int(GlobalApp::Italian) << "Annulla" << "&Copia";
+        QTest::newRow("es") << int(GlobalApp::Spanish) << "Cancelar" << "&Copiar";
+        QTest::newRow("ja") << int(GlobalApp::Japanese) << QString::fromUtf8("キャンセル") << QString::fromUtf8("コピー(&C)");
+        QTest::newRow("cn") << int(GlobalApp::Chinese) << QString::fromUtf8("取消") << QString::fromUtf8("复制(&C)");
+        QTest::newRow("en") << int(GlobalApp::English) << "Cancel" << "&Copy";
     }
     void qtTextsAreTranslated()
     {
-        QFETCH(QString, lang);
+        QFETCH(int, language);
         QFETCH(QString, cancel);
         QFETCH(QString, copy);
         QTranslator tr;
-        QVERIFY(tr.load(QStringLiteral(VEX_TR_DIR "/") + lang.toUpper() + "/qt_" + lang + ".qm"));
+        const bool loaded = loadQtTranslation(tr, GlobalApp::Language(language));
+        QVERIFY(loaded || language == GlobalApp::English);
         QCoreApplication::installTranslator(&tr);
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
@@ -215,6 +219,51 @@ private slots:
             texts << a->text().section('\t', 0, 0);
         QCoreApplication::removeTranslator(&tr);
         QVERIFY2(texts.contains(copy), qPrintable(texts.join('|')));
+    }
+
+    // Texts that count read right for one and for many in every language.
+    void countedTextsFitTheirNumber_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QByteArray removed = "Total %n items removed creating %1 free space.";
+        const QByteArray left = "%n items could not be removed; they stay checked.";
+        QTest::newRow("en 1 removed") << "EN" << removed << 1 << "Total 1 item removed creating %1 free space.";
+        QTest::newRow("en 2 removed") << "EN" << removed << 2 << "Total 2 items removed creating %1 free space.";
+        QTest::newRow("en 1 left") << "EN" << left << 1 << "1 item could not be removed; it stays checked.";
+        QTest::newRow("en 3 left") << "EN" << left << 3 << "3 items could not be removed; they stay checked.";
+        QTest::newRow("de 1 removed") << "DE" << removed << 1
+                                      << "Insgesamt 1 Objekt entfernt, %1 Speicherplatz freigegeben.";
+        QTest::newRow("de 5 removed") << "DE" << removed << 5
+                                      << "Insgesamt 5 Objekte entfernt, %1 Speicherplatz freigegeben.";
+        QTest::newRow("de 1 left") << "DE" << left << 1
+                                   << "1 Objekt konnte nicht entfernt werden; es bleibt markiert.";
+        QTest::newRow("fr 1 removed") << "FR" << removed << 1
+                                      << QString::fromUtf8("Total : 1 élément supprimé, libérant %1 d'espace.");
+        QTest::newRow("fr 2 left") << "FR" << left << 2
+                                   << QString::fromUtf8("2 éléments n'ont pas pu être supprimés ; ils restent cochés.");
+        QTest::newRow("it 1 left") << "IT" << left << 1 << "Impossibile rimuovere 1 elemento; resta selezionato.";
+        QTest::newRow("es 1 removed") << "ES" << removed << 1
+                                      << "Total 1 elemento eliminado, liberando %1 de espacio.";
+        QTest::newRow("ja 1 removed") << "JA" << removed << 1
+                                      << QString::fromUtf8("合計 1 個の項目を削除し、%1 の空き容量を作成しました。");
+        QTest::newRow("cn 4 left") << "CN" << left << 4
+                                   << QString::fromUtf8("有 4 个项目无法删除，它们仍保持勾选。");
+    }
+    void countedTextsFitTheirNumber()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QTranslator tr;
+        QVERIFY(tr.load(QStringLiteral(VEX_TR_DIR "/") + lang + "/LANG_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&tr);
+        const QString text = QCoreApplication::translate("QScan", source.constData(), nullptr, count);
+        QCoreApplication::removeTranslator(&tr);
+        QCOMPARE(text, expected);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -170,6 +171,24 @@ private slots:
         const QString title = root->text(ColName);
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(title, QStringLiteral("Sprachdateien"));
+    }
+
+    // The build scrolls down with each new group; the finished tree opens
+    // at its root row.
+    void finishedTreeOpensAtItsRoot()
+    {
+        for (int i = 0; i < 40; ++i) {
+            const QString language = QStringLiteral("Language %1").arg(i, 2, 10, QLatin1Char('0'));
+            file(language, QString(), folder(m_root.path() + "/Applications", "/Loose/" + language + ".lproj", 5));
+            listLangList << language;
+        }
+        ScanFixture f;
+        QScan *scan = build(f, "GroupByLang");
+        QTreeWidget *tree = scan->treeWidget;
+        QVERIFY(scan->isVisible());
+        QTRY_VERIFY(tree->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(tree->verticalScrollBar()->value(), 0);
+        QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(tree->topLevelItem(0))));
     }
 
     void groupedByApplication_data()

@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("missing or 0") << 0 << "/Translation/EN" << "qt_en" << "LANG_EN";
         QTest::newRow("German") << 1 << "/Translation/DE" << "qt_de" << "LANG_DE";
         QTest::newRow("Japanese") << 5 << "/Translation/JA" << "qt_ja" << "LANG_JA";
-        QTest::newRow("Chinese") << 6 << "/Translation/CN" << "qt_cn" << "LANG_CN";
+        QTest::newRow("Chinese") << 6 << "/Translation/CN" << "qt_zh_CN" << "LANG_CN";
         QTest::newRow("7") << 7 << "/Translation/EN" << "qt_en" << "LANG_EN";
         QTest::newRow("-1") << -1 << "/Translation/EN" << "qt_en" << "LANG_EN";
     }
@@ -105,23 +105,48 @@ private slots:
                  a + "/Contents/MacOS/VexilonMac.app/Contents/MacOS/QuarnelSMART.app/Contents/Resources");
     }
 
+    // The application is the bundle's own program running without argument,
+    // whatever other processes hold in their command lines.
     void runningApplicationIsTheInteractiveOne_data()
     {
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("running");
-        const QString exe = "/Apps/VexilonMac.app/Contents/MacOS/VexilonMac.app/Contents/MacOS/VexilonMac";
-        QTest::newRow("interactive") << exe << true;
-        QTest::newRow("a task mode") << exe + " UninstallDelete" << false;
-        QTest::newRow("the agent") << "/Apps/VexilonMac.app/Contents/MacOS/VexilonMac.app/Contents/MacOS/"
-                                      "QuarnelSMART.app/Contents/MacOS/QuarnelSMART VexilonLauncher" << false;
-        QTest::newRow("the search") << "grep VexilonMac.app" << false;
-        QTest::newRow("other") << "/usr/bin/bash" << false;
+        const QString program = "VexilonMac.app/Contents/MacOS/VexilonMac";
+        QTest::newRow("interactive") << program << QStringList{"@" + program} << true;
+        QTest::newRow("through a link") << "link" << QStringList{"@link"} << true;
+        QTest::newRow("a task mode") << program << QStringList{"@" + program, "UninstallDelete"} << false;
+        QTest::newRow("the agent") << "QuarnelSMART.app/Contents/MacOS/QuarnelSMART"
+                                   << QStringList{"@" + program + "/../QuarnelSMART.app/Contents/MacOS/QuarnelSMART"}
+                                   << false;
+        QTest::newRow("an editor of the bundle") << "vim" << QStringList{"/usr/bin/vim", "@" + program} << false;
+        QTest::newRow("a build in the bundle")
+            << "make" << QStringList{"make", "-C", "@VexilonMac.app/Contents"} << false;
+        QTest::newRow("a copy elsewhere") << "Other/VexilonMac.app/Contents/MacOS/VexilonMac"
+                                          << QStringList{"@Other/VexilonMac.app/Contents/MacOS/VexilonMac"} << false;
+        QTest::newRow("grep VexilonMac.app") << "grep" << QStringList{"grep", "VexilonMac.app"} << false;
     }
     void runningApplicationIsTheInteractiveOne()
     {
-        QFETCH(QString, line);
+        QFETCH(QString, exe);
+        QFETCH(QStringList, args);
         QFETCH(bool, running);
-        QCOMPARE(tray::mainApplicationListed({"/usr/bin/other", line}), running);
+        QTemporaryDir dir;
+        const QString program = dir.path() + "/VexilonMac.app/Contents/MacOS/VexilonMac";
+        for (const QString &file : {QString("VexilonMac.app/Contents/MacOS/VexilonMac"),
+                                    QString("QuarnelSMART.app/Contents/MacOS/QuarnelSMART"), QString("vim"),
+                                    QString("make"), QString("grep"),
+                                    QString("Other/VexilonMac.app/Contents/MacOS/VexilonMac")}) {
+            QVERIFY(QDir().mkpath(QFileInfo(dir.path() + "/" + file).absolutePath()));
+            QFile f(dir.path() + "/" + file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::link(program, dir.path() + "/link"));
+        for (QString &a : args)
+            a.replace(QLatin1Char('@'), dir.path() + "/");
+        const QList<tray::OwnProcess> processes{{"/bin/sh", {"/bin/sh"}}, {dir.path() + "/" + exe, args}};
+        QCOMPARE(tray::mainApplicationListed(processes, program), running);
     }
 
     void noIconWhenTheTrayIsOff()
@@ -166,13 +191,31 @@ private slots:
         stand.close();
         QVERIFY(stand.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         tray::QWaitClass off; // the tray is off; Go to works all the same
-        QVERIFY(off.launchMainApplication({"/usr/bin/bash"}));
+        QCOMPARE(tray::mainProgramPath(), exeDir + "/VexilonMac");
+        // Another program with the bundle's path in its command line (an
+        // editor of its notes) is not the application. cat waits on its open
+        // input before it reads the file.
+        QProcess editor;
+        const QString notes = tray::MainApplicationPathTrash + "/Contents/MacOS/VexilonMac.app/notes";
+        editor.start("/bin/cat", {"-", notes});
+        QVERIFY(editor.waitForStarted());
+        QList<tray::OwnProcess> processes;
+        auto listed = [&processes](const QString &arg) {
+            for (const tray::OwnProcess &p : processes)
+                if (p.args.contains(arg))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed((processes = tray::ownProcesses(), notes)), 30000);
+        QVERIFY(off.launchMainApplication(processes));
         QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(false));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(exeDir + "/VexilonMac.started"), 30000);
+        editor.kill();
+        editor.waitForFinished();
 
-        // While one runs, nothing is started and nothing written.
-        const QString running = bundles.path() + "/Other/VexilonMac.app/Contents/MacOS/VexilonMac";
-        QVERIFY(QDir().mkpath(QFileInfo(running).absolutePath()));
+        // While the bundle's program runs, nothing is started and nothing written.
+        const QString running = exeDir + "/VexilonMac";
+        QVERIFY(QFile::remove(running));
         // cat without arguments waits on its open input, as the interactive
         // application runs without arguments.
         QVERIFY(QFile::copy("/bin/cat", running));
@@ -181,9 +224,8 @@ private slots:
         QProcess app;
         app.start(running, QStringList());
         QVERIFY(app.waitForStarted());
-        QStringList lines;
-        QTRY_VERIFY_WITH_TIMEOUT((lines = tray::ownProcessLines()).contains(running), 30000);
-        QVERIFY(!off.launchMainApplication(lines));
+        QTRY_VERIFY_WITH_TIMEOUT(listed((processes = tray::ownProcesses(), running)), 30000);
+        QVERIFY(!off.launchMainApplication(processes));
         QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(true));
         app.kill();
         app.waitForFinished();

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sodium.h>
@@ -363,6 +364,66 @@ private slots:
         }
         if (!allowHttp)
             QVERIFY(server.requested.isEmpty());
+    }
+
+    // A failed check says so in whole sentences of the interface language:
+    // the failure first, then what went wrong.
+    void failureReadsAsWholeSentences_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "EN"
+                            << "The check for updates failed. Please try again later.\n"
+                               "The server 127.0.0.1 did not accept the connection.";
+        QTest::newRow("de") << "DE"
+                            << QString::fromUtf8("Die Suche nach Updates ist fehlgeschlagen. Bitte versuchen Sie es "
+                                                 "später erneut.\nDer Server 127.0.0.1 hat die Verbindung nicht "
+                                                 "angenommen.");
+    }
+    void failureReadsAsWholeSentences()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(VEX_TR_DIR "/") + lang + "/LANG_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&own);
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+            closedPort = probe.serverPort();
+        }
+        writeLink(QStringLiteral("http://127.0.0.1:%1/up/").arg(closedPort), keys.publicKey);
+        QWidget parent;
+        pApp.bUpdateCheckByUser = true;
+        new QCheckUpdate(&parent);
+        QTRY_VERIFY_WITH_TIMEOUT(!pApp.bUpdateCheckByUser, 20000);
+        QCOMPARE(failureNotices, QStringList{expected});
+    }
+
+    void networkFailuresAreSentences_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("host not found") << int(QNetworkReply::HostNotFoundError)
+                                        << "The server www.vexilonmac.example was not found. Check the connection "
+                                           "to the internet.";
+        QTest::newRow("no secure connection") << int(QNetworkReply::SslHandshakeFailedError)
+                                              << "No secure connection to the server www.vexilonmac.example could "
+                                                 "be made.";
+        QTest::newRow("no network") << int(QNetworkReply::UnknownNetworkError)
+                                    << "There is no connection to the internet.";
+        QTest::newRow("other: the system's text below")
+            << int(QNetworkReply::ProtocolFailure)
+            << "The server www.vexilonmac.example could not be reached.\nProtocol error";
+    }
+    void networkFailuresAreSentences()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QCOMPARE(update::networkFailureText(QNetworkReply::NetworkError(code), "www.vexilonmac.example",
+                                            "Protocol error"),
+                 expected);
     }
 
     void download_data()

@@ -71,6 +71,8 @@ public:
     void enableVolumeTree() override { m_home->DriveTreeWidget->setEnabled(true); }
     void showResultsInPlace(QWidget *results) override
     {
+        // The scan has ended: a stop question still open has nothing left to stop.
+        toolshell::withdraw(toolshell::Question::ScanAbort);
         m_home->showNormal();
         windowGeometry = m_home->geometry();
         results->setGeometry(windowGeometry);
@@ -806,7 +808,7 @@ void QSelectVolume::OnCSLanguageSize(qint64 size, QString path) { addFoundSize(s
 void QSelectVolume::OnCancel()
 {
     if (bStartScan) {
-        if (toolshell::ask(toolshell::Question::ScanAbort))
+        if (toolshell::ask(toolshell::Question::ScanAbort, this))
             OnStopImmediately();
         return;
     }
@@ -816,6 +818,10 @@ void QSelectVolume::OnCancel()
 
 void QSelectVolume::OnStopImmediately()
 {
+    // A "Yes" that comes after the last category has ended stops nothing: the
+    // results are shown already and their trees must stay usable.
+    if (!anyCategoryStarted())
+        return;
     bStopImediatly = true;
     if (!bScheduleLauncher) {
         setNavigationEnabled(true);
