@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "uninstaller/UninstallerGlobals.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +99,7 @@ QString homeFolder()
 {
     QString user = userPath + userName;
     if (userName.isEmpty())
-        user = QStringLiteral("/Users/") + QFileInfo(QDir::homePath()).fileName();
+        user = QStringLiteral("/Users/") + QFileInfo(vex::homeFolder()).fileName();
     return vex::macPath(user);
 }
 

@@ -29,6 +29,7 @@
 #include "uninstaller/QUninstaller.h"
 #include "preferences/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
+#include "platform/Environment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1099,7 +1100,7 @@ void QSelectVolume::ReadIgnoreFileList()
 
 void QSelectVolume::GetDefaultBrowser()
 {
-    pApp.strUserName = QDir(QDir::homePath()).dirName();
+    pApp.strUserName = QDir(vex::homeFolder()).dirName();
     pApp.strUserPath = pApp.strUserName == QLatin1String("root") ? QStringLiteral("/private/var/")
                                                                   : QStringLiteral("/Users/");
     const QString prefs = vex::macPath(pApp.strUserPath + pApp.strUserName
