@@ -1,5 +1,6 @@
 // The preferences window: first run, load and save of every page, the lists,
 // OK and Cancel, the Trash limit and the interface-language switch.
+#include "common/ExtendedSmallMessageDlg.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/QPopupDialog.h"
@@ -24,6 +25,8 @@
 #include <QProcess>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,7 +53,9 @@ struct Install
         pApp.strLinkPlistPath = data.filePath("VexilonMacLink.plist");
         BlackListPath = data.filePath("black.plist");
         strUserBlackListPath = data.filePath("UserBlackList.plist");
-        MainApplicationPath = data.filePath("QuarnelSMART.app");
+        // Beside the test program, where (run as root) only root can change
+        // it: the agent for all users may start it.
+        MainApplicationPath = QCoreApplication::applicationDirPath() + "/QuarnelSMART.app";
         vex::openPlist(strPrefFileSettingPath)->setValue("SoundFilePath", SoundFilesPath);
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bJapanese = pApp.bChinese = false;
         pApp.bEnglish = true;
@@ -88,6 +93,7 @@ private slots:
     void trashLimitAndSize();
     void untouchedPasswordKept();
     void okReturnsToCaller();
+    void agentForAllUsersRefusedWhereOthersCanChangeIt();
     void ignoreList();
     void languageSwitch();
     void helpPages();
@@ -406,6 +412,31 @@ void TestPrefWindow::okReturnsToCaller()
     QVERIFY(w.FrameSchedule->isVisible() && !w.FrameRight->isVisible());
     pQSelectVolume = nullptr;
     windowNumberForLoginItem = 0;
+}
+
+void TestPrefWindow::agentForAllUsersRefusedWhereOthersCanChangeIt()
+{
+    Install in;
+    QTemporaryDir open;
+    QVERIFY(::chmod(QFile::encodeName(open.path()).constData(), 0777) == 0);
+    MainApplicationPath = open.path() + "/QuarnelSMART.app";
+    QString shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget())) {
+            shown = box->textEdit->toPlainText();
+            box->OkButton->click();
+        }
+    });
+    watch.start(10);
+    // The first run saves: the tray agent's login agent is refused with a
+    // message, the scheduled run (beside the test program) is written.
+    QVexilonMacSettings w;
+    watch.stop();
+    QVERIFY2(shown.contains("can be changed by users other than root"), qPrintable(shown));
+    QVERIFY2(shown.contains(open.path()), qPrintable(shown));
+    QVERIFY(!QFileInfo::exists(vex::macPath(agents::kTrayLoginFile)));
+    QVERIFY(QFileInfo::exists(vex::macPath(agents::kSchedulerFile)));
 }
 
 void TestPrefWindow::ignoreList()
