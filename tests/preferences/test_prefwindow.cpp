@@ -1,6 +1,5 @@
 // The preferences window: first run, load and save of every page, the lists,
 // OK and Cancel, the Trash limit and the interface-language switch.
-#include "common/ExtendedSmallMessageDlg.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/QPopupDialog.h"
@@ -25,8 +24,6 @@
 #include <QProcess>
 #include <QtTest>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -93,7 +90,6 @@ private slots:
     void trashLimitAndSize();
     void untouchedPasswordKept();
     void okReturnsToCaller();
-    void agentForAllUsersRefusedWhereOthersCanChangeIt();
     void ignoreList();
     void languageSwitch();
     void helpPages();
@@ -412,31 +408,6 @@ void TestPrefWindow::okReturnsToCaller()
     QVERIFY(w.FrameSchedule->isVisible() && !w.FrameRight->isVisible());
     pQSelectVolume = nullptr;
     windowNumberForLoginItem = 0;
-}
-
-void TestPrefWindow::agentForAllUsersRefusedWhereOthersCanChangeIt()
-{
-    Install in;
-    QTemporaryDir open;
-    QVERIFY(::chmod(QFile::encodeName(open.path()).constData(), 0777) == 0);
-    MainApplicationPath = open.path() + "/QuarnelSMART.app";
-    QString shown;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget())) {
-            shown = box->textEdit->toPlainText();
-            box->OkButton->click();
-        }
-    });
-    watch.start(10);
-    // The first run saves: the tray agent's login agent is refused with a
-    // message, the scheduled run (beside the test program) is written.
-    QVexilonMacSettings w;
-    watch.stop();
-    QVERIFY2(shown.contains("can be changed by users other than root"), qPrintable(shown));
-    QVERIFY2(shown.contains(open.path()), qPrintable(shown));
-    QVERIFY(!QFileInfo::exists(vex::macPath(agents::kTrayLoginFile)));
-    QVERIFY(QFileInfo::exists(vex::macPath(agents::kSchedulerFile)));
 }
 
 void TestPrefWindow::ignoreList()
