@@ -47,9 +47,9 @@ void bringToFront(QWidget *window)
 bool readLauncherMarker(const QString &path)
 {
     // Anyone can plant a file here: a link must not start a scan, a FIFO must
-    // not stall the start.
+    // not stall the start, another user's file is not ours to follow.
     QByteArray text;
-    if (!vex::readFileNoFollow(path, 4096, &text))
+    if (!vex::readOwnFileNoFollow(path, 4096, &text))
         return false;
     text.truncate(19);
     const int end = text.indexOf('\0');

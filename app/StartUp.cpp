@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Language.h"
 #include "app/TaskDispatch.h"
+#include "platform/Environment.h"
 #include "platform/Plist.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ void useFormFontResolution()
 
 int vexMain(int argc, char **argv)
 {
+    // Installed set-user-ID, nothing the caller's environment says is
+    // trusted, down to what the toolkit itself reads.
+    vex::confineSetIdEnvironment();
     QCoreApplication::setSetuidAllowed(true);
     const bool noDisplay = runOffscreenWithoutDisplay();
     useFormFontResolution();

@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "platform/Paths.h"
+#include "platform/Environment.h"
 
 #include <QDir>
 #include <QSettings>
@@ -26,7 +27,7 @@ bool updateWindowTitle = false;
 
 void GetUserName()
 {
-    userName = QDir(QDir::homePath()).dirName();
+    userName = QDir(vex::homeFolder()).dirName();
     userPath = userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
 }
 

@@ -885,7 +885,18 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
     return writeAtomically(path, data, mode, error, true);
 }
 
-bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode)
+namespace {
+bool userOrRoot(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+void logForeignOwner(const QString &path, uid_t owner)
+{
+    qWarning("%s belongs to user %u, not to us or root: taken as absent", qPrintable(path), unsigned(owner));
+}
+
+bool readNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode,
+                  bool ownOnly)
 {
     auto fail = [&](int e, const QString &why) {
         if (error)
@@ -907,6 +918,10 @@ bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QS
         return fail(errno, errorText(errno));
     if (!S_ISREG(st.st_mode))
         return fail(EINVAL, QStringLiteral("not a regular file"));
+    if (ownOnly && !userOrRoot(st.st_uid)) {
+        logForeignOwner(path, st.st_uid);
+        return fail(EPERM, QStringLiteral("the file belongs to another user"));
+    }
     if (st.st_size > maxBytes)
         return fail(EFBIG, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
     // The file may grow while it is read; never more than maxBytes.
@@ -937,6 +952,27 @@ bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QS
     data->resize(int(got));
     if (errorCode)
         *errorCode = 0;
+    return true;
+}
+} // namespace
+
+bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode)
+{
+    return readNoFollow(path, maxBytes, data, error, errorCode, false);
+}
+
+bool readOwnFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode)
+{
+    return readNoFollow(path, maxBytes, data, error, errorCode, true);
+}
+
+bool plantedByOther(const QString &path)
+{
+    struct stat st;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (path.isEmpty() || ::lstat(bytes.constData(), &st) != 0 || userOrRoot(st.st_uid))
+        return false;
+    logForeignOwner(path, st.st_uid);
     return true;
 }
 

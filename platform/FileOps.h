@@ -105,6 +105,15 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
 /// at most maxBytes. A missing file is an error with errorCode ENOENT.
 bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
                       int *errorCode = nullptr);
+/// readFileNoFollow for a file at a fixed name in a folder every user can
+/// write (/var/tmp, /Users/Shared), which the sticky bit keeps its planter's:
+/// read only when it belongs to this user or to root. Another user's file
+/// counts as absent (errorCode EPERM) and a log line names it.
+bool readOwnFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
+                         int *errorCode = nullptr);
+/// True, with a log line, when what is at the path (not followed) belongs to
+/// a user other than us and root; false when nothing is there.
+bool plantedByOther(const QString &path);
 /// Copies the folder `from` to `to` (which must not exist yet): folders and
 /// regular files only, modes kept without group/other write and set-id bits.
 /// A link or any other kind of item refuses the copy. On failure `error` says

@@ -1,5 +1,7 @@
 #include "platform/MountTable.h"
 
+#include "platform/Environment.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -52,7 +54,7 @@ QList<MountEntry> parseMountTable(const QByteArray &text)
 
 QList<MountEntry> readMountTable()
 {
-    const QByteArray fixture = qgetenv("VEXILON_MOUNTINFO");
+    const QByteArray fixture = environmentOverride("VEXILON_MOUNTINFO");
     QFile f(fixture.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : QFile::decodeName(fixture));
     if (!f.open(QIODevice::ReadOnly))
         return {};

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/Environment.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,7 +9,7 @@ namespace vex {
 
 QString rootFolder()
 {
-    const QString env = qEnvironmentVariable("VEXILON_ROOT");
+    const QString env = QString::fromLocal8Bit(environmentOverride("VEXILON_ROOT"));
     if (env.isEmpty())
         return QStringLiteral("/");
     QString root = QDir::cleanPath(QFileInfo(env).absoluteFilePath());

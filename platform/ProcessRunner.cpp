@@ -1,5 +1,7 @@
 #include "platform/ProcessRunner.h"
 
+#include "platform/Environment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,14 +103,18 @@ QString executableIn(const QString &folder, const QString &name)
 
 QStringList standInFolders()
 {
+    // Running set-id, only the installed bundle's own tools are run: the
+    // override is empty then, and the build tree is not looked at.
     QStringList folders;
-    const QString fixtures = qEnvironmentVariable("VEXILON_TOOLS");
+    const QString fixtures = QString::fromLocal8Bit(environmentOverride("VEXILON_TOOLS"));
     if (!fixtures.isEmpty())
         folders << fixtures;
     if (QCoreApplication::instance())
         folders << QCoreApplication::applicationDirPath() + QStringLiteral("/tools");
 #ifdef VEX_STAGED_EXE_DIR
-    folders << QStringLiteral(VEX_STAGED_EXE_DIR "/tools");
+    // Test builds only: test programs run from outside the staged bundle.
+    if (!runsSetId())
+        folders << QStringLiteral(VEX_STAGED_EXE_DIR "/tools");
 #endif
     return folders;
 }
@@ -150,6 +156,8 @@ QString resolveTool(const QString &name)
         }
         return QString();
     }
+    if (runsSetId())
+        return QStandardPaths::findExecutable(bare, QString::fromLatin1(kTrustedPath).split(QLatin1Char(':')));
     return QStandardPaths::findExecutable(bare);
 }
 

@@ -25,9 +25,10 @@ struct RunResult {
 
 /// Where a tool name leads. Names of macOS tools (diskutil, sw_vers, open, ...)
 /// resolve to stand-ins: first $VEXILON_TOOLS (test fixtures), then the
-/// "tools" folder beside the executable, then the staged build's tools folder.
-/// Other names (find, perl, zip, ...) resolve through PATH. An absolute path
-/// is used as it is. Empty when nothing is found.
+/// "tools" folder beside the executable, then, in test builds, the staged
+/// build's tools folder. Other names (find, perl, zip, ...) resolve through
+/// PATH. Running set-id, only the folder beside the executable and a fixed
+/// PATH count. An absolute path is used as it is. Empty when nothing is found.
 QString resolveTool(const QString &name);
 /// True for the names that must never run a Linux program of the same name.
 bool isMacToolName(const QString &name);

@@ -1,5 +1,7 @@
 #include "platform/Scratch.h"
 
+#include "platform/Environment.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -24,7 +26,7 @@ QString scratchDir()
     if (!dir) {
         // Qt gives an empty temp path when TMPDIR names no folder; that must
         // not put the folder at "/".
-        QString base = QDir::tempPath();
+        QString base = tempFolder();
         if (base.isEmpty() || !QFileInfo(base).isDir())
             base = QStringLiteral("/tmp");
         // QTemporaryDir creates the folder with mode 0700.

@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QVariantList>
+
+#include <sys/stat.h>
 
 namespace agents {
 
@@ -87,8 +90,59 @@ QVariantMap trayLoginAgent(const QString &trayBundle)
     return d;
 }
 
-bool writeAgentFile(const QString &macFile, const QVariantMap &description)
+namespace {
+// The first of `path` and the folders above it that someone but root could
+// change; each part is taken as it resolves, so a link's target counts.
+QString firstChangeable(const QString &path)
 {
+    QString part = path;
+    for (;;) {
+        struct stat st;
+        if (::stat(QFile::encodeName(part).constData(), &st) == 0) {
+            const bool groupWrite = (st.st_mode & S_IWGRP) && st.st_gid != 0;
+            if (st.st_uid != 0 || groupWrite || (st.st_mode & S_IWOTH))
+                return part;
+        }
+        if (part == QLatin1String("/"))
+            return QString();
+        part = QFileInfo(part).path();
+    }
+}
+} // namespace
+
+QString changeableByOthers(const QString &program)
+{
+    if (!program.startsWith(QLatin1Char('/')))
+        return program;
+    const QString clean = QDir::cleanPath(program);
+    const QString found = firstChangeable(clean);
+    if (!found.isEmpty())
+        return found;
+    // A link on the way leads elsewhere: the folders above its target count too.
+    const QString resolved = QFileInfo(clean).canonicalFilePath();
+    return resolved.isEmpty() || resolved == clean ? QString() : firstChangeable(resolved);
+}
+
+bool isSystemWideAgent(const QString &macFile)
+{
+    return QDir::cleanPath(macFile).startsWith(QLatin1String("/Library/LaunchAgents/"));
+}
+
+bool writeAgentFile(const QString &macFile, const QVariantMap &description, QString *unsafe)
+{
+    if (isSystemWideAgent(macFile)) {
+        // Started for every user who logs in: whoever can change the program
+        // would run code as each of them.
+        const QString program = description.value(QStringLiteral("ProgramArguments")).toList().value(0).toString();
+        const QString changeable = program.isEmpty() ? QStringLiteral("(no program)") : changeableByOthers(program);
+        if (!changeable.isEmpty()) {
+            qWarning("not writing %s: %s can be changed by users other than root", qPrintable(macFile),
+                     qPrintable(changeable));
+            if (unsafe)
+                *unsafe = changeable;
+            return false;
+        }
+    }
     const QString host = vex::macPath(macFile);
     // A missing LaunchAgents folder is made (the system-wide one exists on
     // every Mac, a mapped root may lack it); a linked one is refused below.

@@ -35,10 +35,22 @@ QVariantMap volumeWatchAgent(const QString &program, const QString &osVersion);
 /// The tray agent's login agent; `trayBundle` is MainApplicationPath.
 QVariantMap trayLoginAgent(const QString &trayBundle);
 
+/// The first of `program` and the folders above it (links resolved as well)
+/// that a user other than root could change: owned by another user, or
+/// writable by a group other than root's or by everyone. Empty when only root
+/// can change them. A missing part counts through the folder above it; a
+/// relative path comes back as it is.
+QString changeableByOthers(const QString &program);
+/// True for an agent file in the system-wide "/Library/LaunchAgents", which
+/// starts its program for every user who logs in.
+bool isSystemWideAgent(const QString &macFile);
+
 /// Writes an agent file (macOS path) as an XML plist through a temporary file
 /// and a rename, mode 0644, making a missing LaunchAgents folder. Refuses a
-/// folder or file that is a symbolic link. False on failure.
-bool writeAgentFile(const QString &macFile, const QVariantMap &description);
+/// folder or file that is a symbolic link, and a system-wide agent whose
+/// program (the first ProgramArguments entry) other users could change; then
+/// `unsafe` (when given) names the part they could change. False on failure.
+bool writeAgentFile(const QString &macFile, const QVariantMap &description, QString *unsafe = nullptr);
 /// "launchctl unload" then "launchctl load" on the file.
 void loadAgent(const QString &macFile);
 /// "launchctl unload" on the file, then the file is removed.

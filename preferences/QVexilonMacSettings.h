@@ -199,6 +199,9 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    /// Writes a system-wide launch agent; when other users could change its
+    /// program, writes nothing and says so in a message.
+    bool writeAgentForEveryone(const QString &macFile, const QVariantMap &description);
     void init();
     void CreateToolBarItems();
     void initQVexilonMacSettings();

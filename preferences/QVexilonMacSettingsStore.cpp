@@ -17,6 +17,7 @@
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "platform/Environment.h"
 
 #include <QDate>
 #include <QDir>
@@ -86,7 +87,7 @@ void QVexilonMacSettings::GetUserName()
     if (const passwd *pw = getpwuid(getuid()))
         name = QString::fromLocal8Bit(pw->pw_name);
     if (name.isEmpty())
-        name = QDir(QDir::homePath()).dirName();
+        name = QDir(vex::homeFolder()).dirName();
     if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
         name.clear();
     strUserName = name;
@@ -627,19 +628,34 @@ QVariantMap QVexilonMacSettings::CreateMyDictionaryMonthly(int day, int hour, in
     return agents::schedulerAgent(agents::programPath(), agents::Interval::Monthly, hour, minute, day);
 }
 
+bool QVexilonMacSettings::writeAgentForEveryone(const QString &macFile, const QVariantMap &description)
+{
+    QString unsafe;
+    if (agents::writeAgentFile(macFile, description, &unsafe))
+        return true;
+    if (unsafe.isEmpty())
+        return false;
+    pApp.ShowMessage(2,
+                     tr("The launch agent for all users was not written: %1 can be changed by users other than "
+                        "root. Move Vexilon Mac to a folder that only root can change.")
+                         .arg(vex::displayPath(unsafe)),
+                     2);
+    return false;
+}
+
 void QVexilonMacSettings::CreatePlistFileEveryday(int hour, int minute)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryEveryday(hour, minute));
+    writeAgentForEveryone(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryEveryday(hour, minute));
 }
 
 void QVexilonMacSettings::CreatePlistFileWeekly(int hour, int minute, int weekday)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryWeekly(hour, minute, weekday));
+    writeAgentForEveryone(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryWeekly(hour, minute, weekday));
 }
 
 void QVexilonMacSettings::CreatePlistFileMonthly(int day, int hour, int minute)
 {
-    agents::writeAgentFile(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryMonthly(day, hour, minute));
+    writeAgentForEveryone(QLatin1String(agents::kSchedulerFile), CreateMyDictionaryMonthly(day, hour, minute));
 }
 
 void QVexilonMacSettings::loadSystemForLauncher()
@@ -674,7 +690,7 @@ void QVexilonMacSettings::CreatePlistFileToWatchVolumes()
 
 void QVexilonMacSettings::CreatePlistFile()
 {
-    agents::writeAgentFile(QLatin1String(agents::kTrayLoginFile), CreateSmartDictionary());
+    writeAgentForEveryone(QLatin1String(agents::kTrayLoginFile), CreateSmartDictionary());
 }
 
 void QVexilonMacSettings::DeleteAtStartup()

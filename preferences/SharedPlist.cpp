@@ -22,7 +22,8 @@ bool exists()
 
 QVariantMap read()
 {
-    if (!exists())
+    // Every user can write the folder: another user's file is not ours.
+    if (!exists() || vex::plantedByOther(path()))
         return QVariantMap();
     return vex::readPlistFile(path()).toMap();
 }

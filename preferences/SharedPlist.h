@@ -13,7 +13,8 @@ inline constexpr const char *kPath = "/Users/Shared/quarnelVexilonMac.plist";
 QString path();
 /// True when a regular file (not a link) is there.
 bool exists();
-/// Its keys; empty when missing, a link, or not a plist.
+/// Its keys; empty when missing, a link, not a plist, or another user's
+/// (neither ours nor root's).
 QVariantMap read();
 /// Sets the given keys, keeping the others, and writes the file at once
 /// (temporary file and rename, mode 0644). False on failure.

@@ -11,19 +11,18 @@
 
 #include <cstdio>
 
-namespace {
-// The snapshot is read only as a regular file of our own making; a link or
-// anything else planted at its name counts as no snapshot.
-bool readSnapshot(QStringList *lines)
+// The snapshot is read only as a regular file of our own making; a link,
+// another user's file or anything else planted at its name counts as no
+// snapshot.
+bool readTrashSnapshot(QStringList *lines)
 {
     QByteArray data;
-    if (!vex::readFileNoFollow(trashSnapshotPath(), 64 * 1024 * 1024, &data))
+    if (!vex::readOwnFileNoFollow(trashSnapshotPath(), 64 * 1024 * 1024, &data))
         return false;
     for (const QByteArray &line : data.split('\n'))
         *lines << QFile::decodeName(line);
     return true;
 }
-} // namespace
 
 int autoUninstallerMode()
 {
@@ -33,7 +32,7 @@ int autoUninstallerMode()
     // interrupted run is read twice.
     const QStringList listing = tool.OnGenerateScript();
     QStringList snapshot;
-    const bool haveSnapshot = readSnapshot(&snapshot);
+    const bool haveSnapshot = readTrashSnapshot(&snapshot);
     strListApp += newApplicationNames(listing, haveSnapshot ? &snapshot : nullptr);
     const bool bAppfile = !strListApp.isEmpty();
 

@@ -1,6 +1,7 @@
 #include "tasks/QTrashWarning.h"
 
 #include "common/Globals.h"
+#include "platform/FileOps.h"
 #include "platform/Plist.h"
 #include "tasks/QTrashEmptyThread.h"
 
@@ -54,7 +55,10 @@ void QTrashWarning::build()
     connect(m_pWorker, &QThread::finished, this, &QTrashWarning::OnFinish);
 
     auto prefs = vex::openPlist(strPrefFileSettingPath);
-    if (prefs->value(QStringLiteral("DonotAskEmptyTrash"), false).toBool()) {
+    // The agent's settings are the shared plist, which another user could
+    // have planted to make Empty Trash skip its question.
+    const bool trusted = !m_agent || !vex::plantedByOther(strPrefFileSettingPath);
+    if (trusted && prefs->value(QStringLiteral("DonotAskEmptyTrash"), false).toBool()) {
         DonotShowCheckButton->setChecked(true);
         OnEmptyTrash();
     }

@@ -11,6 +11,7 @@
 #include "uninstaller/DropArea.h"
 #include "common/UninstallerGlobals.h"
 #include "common/ToolWindowShell.h"
+#include "platform/Environment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,7 +120,7 @@ UninstallerToolDlg::~UninstallerToolDlg()
 
 void UninstallerToolDlg::GetUserName()
 {
-    StrUserName = QDir(QDir::homePath()).dirName();
+    StrUserName = QDir(vex::homeFolder()).dirName();
     StrUserPath = StrUserName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/Environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ QStringList volumeFolders()
     QStringList folders{vex::macPath(QStringLiteral("/Volumes"))};
     if (!vex::hasMappedRoot()) {
         // Linux mounts removable media for the user here.
-        const QString user = QFileInfo(QDir::homePath()).fileName();
+        const QString user = QFileInfo(vex::homeFolder()).fileName();
         folders << QStringLiteral("/media/") + user << QStringLiteral("/run/media/") + user << QStringLiteral("/media");
     }
     return folders;
@@ -172,7 +173,8 @@ bool ISCD_DVD(QString volumePath)
 QStringList GetOldVolumeList()
 {
     QByteArray data;
-    if (!vex::readFileNoFollow(oldVolumeListPath(), 4 * 1024 * 1024, &data))
+    // Another user's list counts as none.
+    if (!vex::readOwnFileNoFollow(oldVolumeListPath(), 4 * 1024 * 1024, &data))
         return {};
     QStringList list;
     for (const QByteArray &line : data.split('\n'))

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Language.h"
+#include "platform/Environment.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "common/MacFont.h"
@@ -56,6 +57,8 @@ QString resourcesFolderFrom(const QString &exeDir)
 
 int trayMain(int argc, char **argv)
 {
+    // Installed set-user-ID, nothing the caller's environment says is trusted.
+    vex::confineSetIdEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("QuarnelSMART: no display (DISPLAY or WAYLAND_DISPLAY) for the Trash icon\n", stderr);
@@ -74,11 +77,7 @@ int trayMain(int argc, char **argv)
     const QString exeDir = QCoreApplication::applicationDirPath();
     MainApplicationPathTrash = outerBundleFrom(exeDir);
 
-    int languageType = 0;
-    {
-        auto shared = vex::openPlist(strPrefFileSettingPath);
-        languageType = shared->value(QStringLiteral("LanguageType"), QVariant()).toInt();
-    }
+    const int languageType = sharedplist::read().value(QStringLiteral("LanguageType")).toInt();
     const TrayLanguage language = selectLanguage(languageType);
     TranslatorPath = resourcesFolderFrom(exeDir) + language.folder;
     QTranslator qtTranslator;

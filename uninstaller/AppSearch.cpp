@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "common/UninstallerGlobals.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -101,7 +102,7 @@ QString homeFolder()
 {
     QString user = userPath + userName;
     if (userName.isEmpty())
-        user = QStringLiteral("/Users/") + QFileInfo(QDir::homePath()).fileName();
+        user = QStringLiteral("/Users/") + QFileInfo(vex::homeFolder()).fileName();
     return vex::macPath(user);
 }
 

@@ -176,7 +176,12 @@ void QDownloadApp::install(const QByteArray &archive)
 
     m_strParentPath = installFolder();
     m_strBundlePath = m_strParentPath + QStringLiteral("/VexilonMac.app");
-    QTemporaryDir work(update::updateFolder() + QStringLiteral("/install-XXXXXX"));
+    const QString folder = update::updateFolder();
+    if (folder.isEmpty()) {
+        showFailure(tr("No private folder for the update can be made."));
+        return;
+    }
+    QTemporaryDir work(folder + QStringLiteral("/install-XXXXXX"));
     if (!work.isValid()) {
         showFailure(tr("No private folder for the update can be made."));
         return;

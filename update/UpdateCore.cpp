@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/Scratch.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -204,9 +205,12 @@ bool isAllowedAddress(const QUrl &url)
 
 QString updateFolder()
 {
-    const QString folder = vex::scratchDir() + QStringLiteral("/Quarnel");
-    QDir().mkpath(folder);
-    return folder;
+    // Without the private folder there is no place for the update, never "/".
+    const QString scratch = vex::scratchDir();
+    if (scratch.isEmpty())
+        return QString();
+    const QString folder = scratch + QStringLiteral("/Quarnel");
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 QString recordPath(const QString &application)
@@ -215,13 +219,15 @@ QString recordPath(const QString &application)
     if (!pApp.strUserName.isEmpty())
         home = pApp.strUserPath + pApp.strUserName;
     else
-        home = ::geteuid() == 0 ? QStringLiteral("/private/var/root") : QStringLiteral("/Users/") + QDir::home().dirName();
+        home = ::getuid() == 0 ? QStringLiteral("/private/var/root")
+                               : QStringLiteral("/Users/") + QDir(vex::homeFolder()).dirName();
     return vex::macPath(home + QStringLiteral("/Library/Preferences/com.apple.") + application + QStringLiteral(".plist"));
 }
 
 QString versionTextPath()
 {
-    return updateFolder() + QStringLiteral("/VexilonMac.txt");
+    const QString folder = updateFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/VexilonMac.txt");
 }
 
 bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &key)

@@ -40,11 +40,11 @@ QByteArray publicKey();
 bool isAllowedAddress(const QUrl &url);
 
 /// The private folder of the update files (the version text, the archive and
-/// the unpacked bundle); created when missing.
+/// the unpacked bundle); created when missing. Empty when it cannot be made.
 QString updateFolder();
 /// The user's preferences plist of the settings domain "apple" / `application`.
 QString recordPath(const QString &application);
-/// The downloaded version text.
+/// The downloaded version text; empty when there is no update folder.
 QString versionTextPath();
 
 /// True only when `signature` is a detached Ed25519 signature of `data` by

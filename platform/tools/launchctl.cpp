@@ -2,6 +2,7 @@
 // are recorded, one line each, in <root>/var/log/launchctl.log, and "list"
 // prints the jobs that the recorded calls leave loaded, in launchctl's
 // "PID<tab>Status<tab>Label" form. Nothing else is printed; the exit is 0.
+#include "platform/Environment.h"
 #include "platform/FileOps.h"
 #include "platform/Plist.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 QByteArray rootFolder()
 {
-    const char *root = std::getenv("VEXILON_ROOT");
-    return root && *root ? QByteArray(root) : QByteArray("/");
+    const QByteArray root = vex::environmentOverride("VEXILON_ROOT");
+    return root.isEmpty() ? QByteArray("/") : root;
 }
 
 QByteArray logPath()

@@ -175,6 +175,10 @@
         <translation>没有可用的更新。</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>未写入适用于所有用户的启动代理：%1 可被 root 以外的用户更改。请将 Vexilon Mac 移到只有 root 才能更改的文件夹中。</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>退出</translation>
     </message>

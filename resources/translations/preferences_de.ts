@@ -175,6 +175,10 @@
         <translation>Es sind keine Aktualisierungen verfügbar.</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>Der Startagent für alle Benutzer wurde nicht geschrieben: %1 kann von anderen Benutzern als root geändert werden. Verschieben Sie Vexilon Mac in einen Ordner, den nur root ändern kann.</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

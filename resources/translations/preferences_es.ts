@@ -175,6 +175,10 @@
         <translation>No hay actualizaciones disponibles.</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>No se ha escrito el agente de inicio para todos los usuarios: %1 puede ser modificado por usuarios distintos de root. Mueva Vexilon Mac a una carpeta que solo root pueda modificar.</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>

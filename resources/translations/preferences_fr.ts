@@ -175,6 +175,10 @@
         <translation>Aucune mise à jour n'est disponible.</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>L'agent de lancement pour tous les utilisateurs n'a pas été écrit : %1 peut être modifié par d'autres utilisateurs que root. Déplacez Vexilon Mac dans un dossier que seul root peut modifier.</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

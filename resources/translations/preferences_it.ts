@@ -175,6 +175,10 @@
         <translation>Non sono disponibili aggiornamenti.</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>L'agente di avvio per tutti gli utenti non è stato scritto: %1 può essere modificato da utenti diversi da root. Sposta Vexilon Mac in una cartella che solo root può modificare.</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>

@@ -175,6 +175,10 @@
         <translation>利用可能なアップデートはありません。</translation>
     </message>
     <message>
+        <source>The launch agent for all users was not written: %1 can be changed by users other than root. Move Vexilon Mac to a folder that only root can change.</source>
+        <translation>すべてのユーザー用の起動エージェントは書き込まれませんでした: %1 は root 以外のユーザーが変更できます。Vexilon Mac を root だけが変更できるフォルダに移動してください。</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>終了</translation>
     </message>

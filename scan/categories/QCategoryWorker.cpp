@@ -5,6 +5,7 @@
 #include "platform/Plist.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -30,7 +31,7 @@ void QCategoryWorker::WaitForSearch()
 
 void QCategoryWorker::GetUserName()
 {
-    strUserName = QDir(QDir::homePath()).dirName();
+    strUserName = QDir(vex::homeFolder()).dirName();
     strUserPath = strUserName == QLatin1String("root") ? QStringLiteral("/private/var/")
                                                        : QStringLiteral("/Users/");
 }

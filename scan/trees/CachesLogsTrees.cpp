@@ -9,6 +9,7 @@
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,7 +105,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
 
 QString macHome()
 {
-    const QString user = QDir(QDir::homePath()).dirName();
+    const QString user = QDir(vex::homeFolder()).dirName();
     return (user == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/")) + user;
 }
 

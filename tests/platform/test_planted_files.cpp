@@ -1,10 +1,18 @@
 // Files another user can plant (shared folders, /var/tmp, other applications'
 // bundles): a link, a FIFO or a huge file where a small file is expected is
 // refused at once, never followed, never waited for, never copied.
+#include "app/InteractiveStart.h"
+#include "app/TaskDispatch.h"
+#include "common/Globals.h"
 #include "platform/FileOps.h"
 #include "platform/Plist.h"
+#include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
 #include "scan/BundleIdentity.h"
+#include "tasks/AutoUninstallerMode.h"
+#include "tasks/QTrashEmptyThread.h"
+#include "tasks/QTrashWarning.h"
+#include "tasks/VolumeWatch.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
@@ -31,6 +39,13 @@ QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+// A worker that empties nothing.
+class IdleWorker : public QTrashEmptyThread
+{
+protected:
+    void run() override {}
+};
 
 const QByteArray kInfoPlist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                               "<key>CFBundleIdentifier</key><string>com.example.x</string></dict></plist>";
@@ -207,7 +222,64 @@ private slots:
         QVERIFY(v.open(QIODevice::ReadOnly));
         QCOMPARE(v.readAll(), QByteArray("keep"));
     }
+
+    // Fixed names in folders every user can write: another user can plant
+    // them and, with the sticky bit, the victim cannot remove them. Only a
+    // file of ours or root's is taken; another user's counts as absent.
+    void anotherUsersFileAtAFixedNameCountsAsAbsent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("foreign");
+        for (const char *kind : {"scheduled-run marker", "volume list", "Trash snapshot", "shared plist",
+                                 "tray's Empty Trash question"}) {
+            QTest::addRow("%s, ours", kind) << kind << false;
+            QTest::addRow("%s, another user's", kind) << kind << true;
+        }
+    }
+    void anotherUsersFileAtAFixedNameCountsAsAbsent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, foreign);
+        vextest::ScopedRoot root;
+        const QByteArray doNotAsk = vex::toXmlPlist(QVariantMap{{"DonotAskEmptyTrash", true}});
+        QString path;
+        if (kind == "scheduled-run marker")
+            path = root.writeFile("/var/tmp/.LauncherSettings", QByteArray("LaunchVexilonMac-1\0", 19));
+        else if (kind == "volume list")
+            path = root.writeFile("/var/tmp/.OldVolumeList", "/Volumes/Planted\n");
+        else if (kind == "Trash snapshot")
+            path = root.writeFile("/var/tmp/.TemFile", "/Users/alice/.Trash/A.app\n");
+        else
+            path = root.writeFile("/Users/Shared/quarnelVexilonMac.plist", doNotAsk);
+        if (foreign && ::lchown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+            QSKIP("giving a file to another user needs root");
+
+        QCOMPARE(vex::plantedByOther(path), foreign);
+        QByteArray data;
+        int code = -1;
+        QCOMPARE(vex::readOwnFileNoFollow(path, 1 << 20, &data, nullptr, &code), !foreign);
+        QCOMPARE(code, foreign ? int(EPERM) : 0);
+
+        bool taken = false;
+        if (kind == "scheduled-run marker") {
+            taken = readLauncherMarker(launcherMarkerPath());
+        } else if (kind == "volume list") {
+            taken = GetOldVolumeList() == QStringList{"/Volumes/Planted"};
+        } else if (kind == "Trash snapshot") {
+            QStringList lines;
+            taken = readTrashSnapshot(&lines) && lines.contains("/Users/alice/.Trash/A.app");
+        } else if (kind == "shared plist") {
+            taken = sharedplist::read().value("DonotAskEmptyTrash").toBool();
+        } else {
+            // The agent's question reads the shared plist; a "do not ask"
+            // there empties the Trash at once, without the question.
+            strPrefFileSettingPath = sharedplist::path();
+            QTrashWarning question(nullptr, new IdleWorker);
+            taken = question.EmptyTrashButton->isHidden();
+        }
+        QCOMPARE(taken, !foreign);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPlantedFiles)
+QTEST_MAIN(TestPlantedFiles)
 #include "test_planted_files.moc"

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +61,8 @@ private slots:
     void watchAgentKeys();
     void trayLoginAgentKeys();
     void agentFileWrittenSafely();
+    void agentForAllUsersOnlyForAProgramOnlyRootCanChange_data();
+    void agentForAllUsersOnlyForAProgramOnlyRootCanChange();
     void loadAndRemoveThroughLaunchctl();
     void startChecksReadTheListing();
     void sharedPlistKeepsOtherKeys();
@@ -143,6 +146,72 @@ void TestPrefAgents::agentFileWrittenSafely()
     QVERIFY(QFile::link(elsewhere, root.path() + "/Users/bob/Library/LaunchAgents"));
     QVERIFY(!agents::writeAgentFile(agents::trashWatchFile("/Users/", "bob"), agents::volumeWatchAgent("/p", "")));
     QVERIFY(QDir(elsewhere).entryList(QDir::Files).isEmpty());
+}
+
+void TestPrefAgents::agentForAllUsersOnlyForAProgramOnlyRootCanChange_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("unsafe");   // relative to the bundle's folder; "-" when written
+    QTest::addColumn<bool>("forAllUsers");
+    QTest::newRow("folders only root can change") << "safe" << "-" << true;
+    QTest::newRow("program not there yet") << "missing" << "-" << true;
+    QTest::newRow("folder above writable by everyone") << "world" << "apps" << true;
+    QTest::newRow("sticky folder above, like /tmp") << "sticky" << "apps" << true;
+    QTest::newRow("folder above writable by a user group") << "group" << "apps" << true;
+    QTest::newRow("folder above owned by a user") << "folderOwner" << "apps" << true;
+    QTest::newRow("program owned by a user") << "programOwner" << "apps/Vex.app/Contents/MacOS/VexilonMac" << true;
+    QTest::newRow("missing program in a writable folder") << "missingWorld" << "apps" << true;
+    QTest::newRow("link to a program in a writable folder") << "link" << "open" << true;
+    QTest::newRow("the user's own agent") << "world" << "-" << false;
+}
+
+void TestPrefAgents::agentForAllUsersOnlyForAProgramOnlyRootCanChange()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, unsafe);
+    QFETCH(bool, forAllUsers);
+    // Beside the test program: folders only root can change when run as
+    // root; /tmp itself is writable by everyone.
+    QTemporaryDir base(QCoreApplication::applicationDirPath() + "/agents-XXXXXX");
+    QVERIFY(base.isValid());
+    if (!agents::changeableByOthers(base.path()).isEmpty())
+        QSKIP("needs a folder only root can change, as when run as root");
+    vextest::ScopedRoot root;
+    const QString b = base.path();
+    const QString exeDir = b + "/apps/Vex.app/Contents/MacOS";
+    QVERIFY(QDir().mkpath(exeDir));
+    QString program = exeDir + "/VexilonMac";
+    if (setUp != "missing" && setUp != "missingWorld") {
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                 | QFile::ExeOther));
+    }
+    const QByteArray apps = QFile::encodeName(b + "/apps");
+    if (setUp == "world" || setUp == "missingWorld")
+        QVERIFY(::chmod(apps.constData(), 0777) == 0);
+    else if (setUp == "sticky")
+        QVERIFY(::chmod(apps.constData(), 01777) == 0);
+    else if (setUp == "group")
+        QVERIFY(::chown(apps.constData(), 0, 65534) == 0 && ::chmod(apps.constData(), 0775) == 0);
+    else if (setUp == "folderOwner")
+        QVERIFY(::chown(apps.constData(), 65534, 0) == 0);
+    else if (setUp == "programOwner")
+        QVERIFY(::chown(QFile::encodeName(program).constData(), 65534, 0) == 0);
+    else if (setUp == "link") {
+        QVERIFY(QDir().mkpath(b + "/open"));
+        QVERIFY(::chmod(QFile::encodeName(b + "/open").constData(), 0777) == 0);
+        QVERIFY(QFile::rename(program, b + "/open/VexilonMac"));
+        QVERIFY(QFile::link(b + "/open/VexilonMac", program));
+    }
+
+    const QString file = forAllUsers ? QString(agents::kSchedulerFile) : agents::trashWatchFile("/Users/", "alice");
+    QString said;
+    const bool written = agents::writeAgentFile(
+        file, agents::schedulerAgent(program, agents::Interval::Daily, 1, 2, 0), &said);
+    QCOMPARE(written, unsafe == "-");
+    QCOMPARE(QFileInfo::exists(vex::macPath(file)), written);
+    QCOMPARE(said, unsafe == "-" ? QString() : b + "/" + unsafe);
 }
 
 void TestPrefAgents::loadAndRemoveThroughLaunchctl()

@@ -50,7 +50,9 @@ struct Install
         pApp.strLinkPlistPath = data.filePath("VexilonMacLink.plist");
         BlackListPath = data.filePath("black.plist");
         strUserBlackListPath = data.filePath("UserBlackList.plist");
-        MainApplicationPath = data.filePath("QuarnelSMART.app");
+        // Beside the test program, where (run as root) only root can change
+        // it: the agent for all users may start it.
+        MainApplicationPath = QCoreApplication::applicationDirPath() + "/QuarnelSMART.app";
         vex::openPlist(strPrefFileSettingPath)->setValue("SoundFilePath", SoundFilesPath);
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = pApp.bJapanese = pApp.bChinese = false;
         pApp.bEnglish = true;

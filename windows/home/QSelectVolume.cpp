@@ -30,6 +30,7 @@
 #include "uninstaller/QUninstaller.h"
 #include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
+#include "platform/Environment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1120,7 +1121,7 @@ QString QSelectVolume::launchServicesPreferences()
 
 void QSelectVolume::GetDefaultBrowser()
 {
-    pApp.strUserName = QDir(QDir::homePath()).dirName();
+    pApp.strUserName = QDir(vex::homeFolder()).dirName();
     pApp.strUserPath = pApp.strUserName == QLatin1String("root") ? QStringLiteral("/private/var/")
                                                                   : QStringLiteral("/Users/");
     const QStringList lines = diskToolLines(QStringLiteral("defaults"), {QStringLiteral("read"), launchServicesPreferences()});

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
+#include "preferences/LaunchAgents.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,13 @@ QVariantMap agentDictionary(const QString &executable, int hour, int minute, int
 int CreatePlistFileWeekly(int hour, int minute, int weekday)
 {
     const QString exe = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/VexilonMac");
+    // The agent starts the program for every user: not when others could change it.
+    const QString unsafe = agents::changeableByOthers(exe);
+    if (!unsafe.isEmpty()) {
+        qWarning("not writing the weekly reminder agent: %s can be changed by users other than root",
+                 qPrintable(unsafe));
+        return 0;
+    }
     // A failed write (no right to the folder) leaves no file; the next start tries again.
     const QString path = vex::macPath(agentPath());
     QDir().mkpath(QFileInfo(path).absolutePath());

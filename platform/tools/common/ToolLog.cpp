@@ -1,5 +1,7 @@
 #include "platform/tools/common/ToolLog.h"
 
+#include "platform/Environment.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,8 +35,9 @@ bool makeFolder(const std::string &path)
 
 void logToolCall(const char *tool, int argc, char **argv)
 {
-    const char *root = std::getenv("VEXILON_ROOT");
-    if (!root || !*root)
+    const QByteArray rootBytes = vex::environmentOverride("VEXILON_ROOT");
+    const char *root = rootBytes.constData();
+    if (!*root)
         return;
     const std::string var = std::string(root) + "/var";
     const std::string log = var + "/log";

@@ -1,0 +1,89 @@
+#include "platform/Environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <pwd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace vex {
+
+namespace {
+
+// What a set-id process keeps of the caller's environment: where to show its
+// windows and in which language. Nothing here names a file we would run,
+// read as configuration or remove.
+bool keptWhenSetId(const QByteArray &name)
+{
+    static const char *const kept[] = {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "LANG", "LANGUAGE",
+                                       "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "TERM"};
+    for (const char *k : kept)
+        if (name == k)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<QByteArray> environmentFor(const ProcessIds &ids, const QList<QByteArray> &current, const Account &account)
+{
+    if (!privilegedBySetId(ids))
+        return current;
+    QList<QByteArray> out;
+    for (const QByteArray &entry : current) {
+        const int eq = entry.indexOf('=');
+        if (eq > 0 && keptWhenSetId(entry.left(eq)))
+            out << entry;
+    }
+    out << QByteArray("PATH=") + kTrustedPath;
+    if (!account.home.isEmpty())
+        out << "HOME=" + account.home;
+    if (!account.name.isEmpty())
+        out << "USER=" + account.name << "LOGNAME=" + account.name;
+    return out;
+}
+
+Account realUserAccount()
+{
+    Account account;
+    std::vector<char> buffer(16384);
+    struct passwd pw;
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found) {
+        account.name = QByteArray(found->pw_name);
+        account.home = QByteArray(found->pw_dir);
+    }
+    return account;
+}
+
+bool confineSetIdEnvironment()
+{
+    const ProcessIds ids{::getuid(), ::geteuid(), ::getgid(), ::getegid()};
+    if (!privilegedBySetId(ids))
+        return false;
+    QList<QByteArray> current;
+    for (char **e = environ; e && *e; ++e)
+        current << QByteArray(*e);
+    const QList<QByteArray> confined = environmentFor(ids, current, realUserAccount());
+    ::clearenv();
+    for (const QByteArray &entry : confined) {
+        const int eq = entry.indexOf('=');
+        ::setenv(entry.left(eq).constData(), entry.mid(eq + 1).constData(), 1);
+    }
+    if (!qEnvironmentVariableIsSet("HOME"))
+        ::setenv("HOME", "/", 1);
+    return true;
+}
+
+QString homeFolder()
+{
+    if (!runsSetId())
+        return QDir::homePath();
+    const Account account = realUserAccount();
+    return account.home.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(QFile::decodeName(account.home));
+}
+
+} // namespace vex

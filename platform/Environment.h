@@ -1,0 +1,68 @@
+#pragma once
+// What the program takes from its environment. Installed set-user-ID (or
+// set-group-ID), the caller's environment is not to be trusted: it would pick
+// the tools we run, the root of what we remove and the user we act for. Every
+// override the program reads goes through here.
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QString>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace vex {
+
+/// The ids that decide whether the environment is trusted.
+struct ProcessIds {
+    uid_t realUid;
+    uid_t effectiveUid;
+    gid_t realGid;
+    gid_t effectiveGid;
+};
+/// True when real and effective ids differ: started set-user-ID or set-group-ID.
+inline bool privilegedBySetId(const ProcessIds &ids)
+{
+    return ids.realUid != ids.effectiveUid || ids.realGid != ids.effectiveGid;
+}
+/// The same for this process (which never changes its ids).
+inline bool runsSetId()
+{
+    static const bool setId = privilegedBySetId({::getuid(), ::geteuid(), ::getgid(), ::getegid()});
+    return setId;
+}
+/// A test or sample-run override (VEXILON_ROOT, VEXILON_TOOLS,
+/// VEXILON_MOUNTINFO): its value, or empty when running set-id.
+inline QByteArray environmentOverride(const char *name)
+{
+    return runsSetId() ? QByteArray() : qgetenv(name);
+}
+
+/// The search path a set-id process uses, whatever PATH said.
+inline constexpr const char *kTrustedPath = "/usr/sbin:/usr/bin:/sbin:/bin";
+
+/// The user a set-id process acts for, from the password database.
+struct Account {
+    QByteArray name;
+    QByteArray home;
+};
+/// The environment ("NAME=value" entries) a process with these ids runs with:
+/// `current` as it is when the ids agree; otherwise only the entries that
+/// choose the display and the language, with HOME, USER and LOGNAME from
+/// `account` and PATH fixed.
+QList<QByteArray> environmentFor(const ProcessIds &ids, const QList<QByteArray> &current, const Account &account);
+/// The password database's entry of the real user (empty when there is none).
+Account realUserAccount();
+/// Called first in main: when running set-id, replaces the process
+/// environment by environmentFor(...). True when it did.
+bool confineSetIdEnvironment();
+/// The user's home folder: Qt's home path, or, when running set-id, the
+/// password database's home of the real user.
+QString homeFolder();
+/// The folder temporary files go in: Qt's temp path, "/tmp" when running set-id.
+inline QString tempFolder()
+{
+    return runsSetId() ? QStringLiteral("/tmp") : QDir::tempPath();
+}
+
+} // namespace vex

@@ -1,0 +1,41 @@
+// Starts as the programs do (the environment step first) and says what it
+// would use: the root, the home and scratch folders, the tools, the mount
+// table. Then runs the tools it found, as the programs would. The set-id tests
+// run a set-user-ID copy of it as another user.
+// Prints NAME=VALUE lines; exits 0.
+#include "platform/Environment.h"
+#include "platform/MountTable.h"
+#include "platform/Paths.h"
+#include "platform/ProcessRunner.h"
+#include "platform/Scratch.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+void say(const char *name, const QString &value)
+{
+    std::printf("%s=%s\n", name, value.toLocal8Bit().constData());
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool confined = vex::confineSetIdEnvironment();
+    QCoreApplication::setSetuidAllowed(true);
+    QCoreApplication app(argc, argv);
+    say("confined", QString::number(confined));
+    say("root", vex::rootFolder());
+    say("home", vex::homeFolder());
+    say("HOME", qEnvironmentVariable("HOME"));
+    say("PATH", qEnvironmentVariable("PATH"));
+    say("scratch", vex::scratchDir());
+    say("diskutil", vex::resolveTool(QStringLiteral("diskutil")));
+    say("sqlite3", vex::resolveTool(QStringLiteral("sqlite3")));
+    say("plantedMount", QString::number(vex::isMountPoint(QStringLiteral("/planted-mount"), vex::readMountTable())));
+    vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("list")});
+    vex::runTool(QStringLiteral("sqlite3"), {QStringLiteral("-version")});
+    std::fflush(stdout);
+    return 0;
+}
