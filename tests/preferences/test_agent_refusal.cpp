@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "preferences/LaunchAgents.h"
-#include "preferences/PrefGlobals.h"
+#include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "tests/support/TestSupport.h"
 
