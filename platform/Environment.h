@@ -8,29 +8,10 @@
 #include <QList>
 #include <QString>
 
-#include <sys/types.h>
-#include <unistd.h>
+#include "platform/SetId.h"
 
 namespace vex {
 
-/// The ids that decide whether the environment is trusted.
-struct ProcessIds {
-    uid_t realUid;
-    uid_t effectiveUid;
-    gid_t realGid;
-    gid_t effectiveGid;
-};
-/// True when real and effective ids differ: started set-user-ID or set-group-ID.
-inline bool privilegedBySetId(const ProcessIds &ids)
-{
-    return ids.realUid != ids.effectiveUid || ids.realGid != ids.effectiveGid;
-}
-/// The same for this process (which never changes its ids).
-inline bool runsSetId()
-{
-    static const bool setId = privilegedBySetId({::getuid(), ::geteuid(), ::getgid(), ::getegid()});
-    return setId;
-}
 /// A test or sample-run override (VEXILON_ROOT, VEXILON_TOOLS,
 /// VEXILON_MOUNTINFO): its value, or empty when running set-id.
 inline QByteArray environmentOverride(const char *name)

@@ -1,5 +1,7 @@
 #include "platform/tools/common/DiskToolCommon.h"
 
+#include "platform/SetId.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -447,8 +449,8 @@ bool toNumber(const std::string &text, long long &value, int base)
 
 std::vector<MountEntry> readMountTable()
 {
-    const char *fixture = std::getenv("VEXILON_MOUNTINFO");
-    FILE *f = std::fopen(fixture && *fixture ? fixture : "/proc/self/mountinfo", "rb");
+    const char *fixture = vex::trustedOverride("VEXILON_MOUNTINFO");
+    FILE *f = std::fopen(*fixture ? fixture : "/proc/self/mountinfo", "rb");
     if (!f)
         return {};
     // The table of the kernel has no size; read to the end, within reason.

@@ -1,6 +1,6 @@
 #include "platform/tools/common/ToolLog.h"
 
-#include "platform/Environment.h"
+#include "platform/SetId.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,8 +35,7 @@ bool makeFolder(const std::string &path)
 
 void logToolCall(const char *tool, int argc, char **argv)
 {
-    const QByteArray rootBytes = vex::environmentOverride("VEXILON_ROOT");
-    const char *root = rootBytes.constData();
+    const char *root = vex::trustedOverride("VEXILON_ROOT");
     if (!*root)
         return;
     const std::string var = std::string(root) + "/var";
