@@ -561,7 +561,11 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     int err = 0;
     ZipWriter w;
     w.baseFd = srcDirFd;
-    w.za = zip_open(enc(outDir + QLatin1Char('/') + QFile::decodeName(tmp)).constData(), ZIP_CREATE | ZIP_EXCL, &err);
+    // libzip writes its own temporary file beside the name it is given and
+    // renames it by path: the name goes through the open folder, so a folder
+    // swapped for a link after it was opened cannot lead the writing elsewhere.
+    const QByteArray throughFd = "/proc/self/fd/" + QByteArray::number(outDirFd) + '/' + tmp;
+    w.za = zip_open(throughFd.constData(), ZIP_CREATE | ZIP_EXCL, &err);
     if (!w.za)
         return fail(QStringLiteral("cannot make an archive in %1").arg(outDir));
     bool ok;

@@ -65,6 +65,24 @@ bool emptyEntry(const QString &path)
 
 } // namespace
 
+QString ownVolumeTrash(const QString &volume)
+{
+    // ".Trashes" holds one folder per user id; on a volume whose files all
+    // belong to whoever mounted it (or when run as root) the others would go
+    // as well. The real id: a set-user-ID start empties its caller's folder.
+    return volume + QStringLiteral("/.Trashes/") + QString::number(::getuid());
+}
+
+void emptyVolumeTrashFolder(const QString &folder)
+{
+    // Each entry goes by its path below the volume, never by where a link led
+    // the listing: a link on the way refuses the removal. The folder stays.
+    for (const QString &name : vexscan::listFolderNames(folder)) {
+        if (vexscan::isPlainName(name))
+            removeItem(folder + QLatin1Char('/') + name);
+    }
+}
+
 QTrashEmptyThread::QTrashEmptyThread(QObject *parent) : QTrashEmptyThread(parent, Scope::VolumesAndUserTrash)
 {
 }
@@ -90,16 +108,12 @@ void QTrashEmptyThread::run()
 void QTrashEmptyThread::listVolumeTrashes()
 {
     strVolNameList.clear();
-    // Only the running user's own Trash folder of each volume: ".Trashes"
-    // holds one folder per user id, and on a volume whose files all belong to
-    // whoever mounted it (or when run as root) the others would go as well.
-    const QString own = QStringLiteral("/.Trashes/") + QString::number(::getuid());
     // The folder is read directly: a volume name is never text of a command,
     // and one that could not be joined to "/Volumes" is left out.
     const QStringList volumes = vexscan::listFolderNames(vex::macPath(QStringLiteral("/Volumes")));
     for (const QString &name : volumes) {
         if (vexscan::isPlainName(name))
-            strVolNameList << QStringLiteral("/Volumes/") + name + own;
+            strVolNameList << ownVolumeTrash(QStringLiteral("/Volumes/") + name);
     }
 }
 
@@ -110,17 +124,10 @@ QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
     const QStringList names = vexscan::listFolderNames(trashPath, &listed);
     const bool taskMode = m_scope == Scope::VolumesAndUserTrash;
     if (taskMode) {
-        // Each entry goes by its path below the volume, never by where a link
-        // led the listing: a volume that is a link (the start-up disk's entry)
-        // or a link on the way refuses the removal, so only real volume
-        // folders lose their Trash. The user's folder itself stays.
-        for (const QString &volumeTrash : qAsConst(strVolNameList)) {
-            const QString folder = vex::macPath(volumeTrash);
-            for (const QString &name : vexscan::listFolderNames(folder)) {
-                if (vexscan::isPlainName(name))
-                    removeItem(folder + QLatin1Char('/') + name);
-            }
-        }
+        // A volume that is a link (the start-up disk's entry) refuses the
+        // removals, so only real volume folders lose their Trash.
+        for (const QString &volumeTrash : qAsConst(strVolNameList))
+            emptyVolumeTrashFolder(vex::macPath(volumeTrash));
     }
     if (listed.isEmpty())
         return result;

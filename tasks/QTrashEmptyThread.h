@@ -12,6 +12,14 @@ extern QStringList strVolNameList;
 /// Ignore-list items (key) of the task-mode worker; only ever added to.
 extern QMap<QString, QString> m_FileIgnoreFileList;
 
+/// The running user's (real uid) Trash folder of `volume`:
+/// "<volume>/.Trashes/<uid>", in the same spelling as `volume`.
+QString ownVolumeTrash(const QString &volume);
+/// Removes every entry of a volume's Trash folder (a host path), each as a
+/// link where it is one; the folder itself stays. A link on the way from the
+/// root refuses the removal, so nothing a link leads to goes.
+void emptyVolumeTrashFolder(const QString &folder);
+
 class QTrashEmptyThread : public QThread
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Environment.h"
+#include "tasks/QTrashEmptyThread.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,15 +57,24 @@ QStringList infoLines(const QString &hostPath)
         .out;
 }
 
-void removeAtTop(const QStringList &volumes, std::initializer_list<const char *> names)
+// The host paths of the listed volumes that may be cleaned.
+QStringList usableVolumes(const QStringList &volumes)
 {
     if (volumes.isEmpty())
-        return;
+        return {};
     const QList<vex::MountEntry> table = vex::readMountTable();
+    QStringList result;
     for (const QString &volume : volumes) {
         const QString host = vex::macPath(volume);
-        if (volume.isEmpty() || !usableVolume(host, table))
-            continue;
+        if (!volume.isEmpty() && usableVolume(host, table))
+            result << host;
+    }
+    return result;
+}
+
+void removeAtTop(const QStringList &volumes, std::initializer_list<const char *> names)
+{
+    for (const QString &host : usableVolumes(volumes)) {
         for (const char *name : names) {
             const QString item = host + QLatin1Char('/') + QLatin1String(name);
             // A link under a junk name goes as a link; nothing is followed.
@@ -211,7 +221,10 @@ bool GetChangeInVolumeFolder(QStringList oldList, QStringList newList)
 
 void OnTrashCleanUp(QStringList volumes)
 {
-    removeAtTop(volumes, {".Trashes"});
+    // Only the running user's own Trash folder: the others in ".Trashes"
+    // belong to other users, even where every file seems the user's own.
+    for (const QString &host : usableVolumes(volumes))
+        emptyVolumeTrashFolder(ownVolumeTrash(host));
 }
 
 void OnJunkFileCleanUp(QStringList volumes)

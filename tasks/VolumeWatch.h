@@ -19,8 +19,9 @@ void WriteToFileVolumeList(QStringList list);
 /// True when `newList` is empty or holds a path that `oldList` lacks.
 bool GetChangeInVolumeFolder(QStringList oldList, QStringList newList);
 
-/// Remove the volume's Trash folder, macOS junk and Windows junk at the top
-/// of each listed volume.
+/// Empty the running user's own folder of the volume's Trash (other users'
+/// folders stay), remove macOS junk and Windows junk at the top of each
+/// listed volume.
 void OnTrashCleanUp(QStringList volumes);
 void OnJunkFileCleanUp(QStringList volumes);
 void OnWindowsJunkFileDelete(QStringList volumes);

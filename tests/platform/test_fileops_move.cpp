@@ -231,6 +231,48 @@ private slots:
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 
+    // The chosen target folder is swapped for a link to an outside folder
+    // while files are archived into it: the archive is written, checked and
+    // named through the folder as opened, so nothing (not even a temporary
+    // file of the archive writing) is ever made where the link leads.
+    void archivesAreNeverWrittenThroughASwappedTarget()
+    {
+        vextest::ScopedRoot root;
+        QTemporaryDir outside;
+        const QString big = root.path() + "/Users/tester/Big";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(outside.path() + "/earlier.zip", "the user's"));
+        const QByteArray frames(64 * 1024, 'f');
+        for (int i = 0; i < kRounds; ++i)
+            QVERIFY(write(QString("%1/movie %2 $(x).mov").arg(big).arg(i), frames));
+        const QMap<QString, QByteArray> before = snapshot(outside.path());
+
+        QVector<vex::ArchiveReport> reports;
+        FolderSwapper swapper(target, outside.path());
+        for (int i = 0; i < kRounds; ++i)
+            reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), target, true);
+        swapper.stop();
+        QVERIFY(swapper.swaps() > 0);
+
+        QCOMPARE(snapshot(outside.path()), before);
+        int moved = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            const QString item = QString("%1/movie %2 $(x).mov").arg(big).arg(i);
+            const vex::ArchiveReport &r = reports[i];
+            if (!r.originalGone) {
+                QCOMPARE(read(item), frames);
+                continue;
+            }
+            ++moved;
+            QVERIFY2(!exists(item), qPrintable(item));
+            QCOMPARE(linkTarget(item + ".zip"), r.archive);
+            QCOMPARE(zipEntry(r.archive, QFileInfo(r.archive).completeBaseName().toUtf8()), frames);
+        }
+        QVERIFY(moved > 0);
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
     void namesOfAnyLengthFitOrTheItemStays_data()
     {
         QTest::addColumn<int>("length");

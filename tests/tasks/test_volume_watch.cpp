@@ -21,18 +21,38 @@ using namespace tasktest;
 namespace {
 const QString kStick = QStringLiteral("/Volumes/") + hostileName("Stick");
 
-// The junk of one volume top, and what must stay beside it.
-const QStringList kJunk{".Trashes", ".Spotlight-V100", ".DS_Store", ".fseventsd", "Thumbs.db", "RECYCLED"};
+// The junk of one volume top, and what must stay beside it. Of ".Trashes"
+// only the running user's folder is emptied.
+const QStringList kJunk{".Spotlight-V100", ".DS_Store", ".fseventsd", "Thumbs.db", "RECYCLED"};
+
+// The running user's (real uid) Trash folder of a volume, and another user's.
+QString ownTrash(const QString &vol)
+{
+    return vol + "/.Trashes/" + QString::number(::getuid());
+}
+QString otherTrash(const QString &vol)
+{
+    return vol + "/.Trashes/" + QString::number(::getuid() == 501 ? 502 : 501);
+}
+
+bool emptyFolder(const QString &hostPath)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(hostPath).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && QDir(hostPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
 
 void makeVolume(const Fixture &fx, const QString &vol)
 {
-    fx.file(vol + "/.Trashes/501/old file");
+    fx.file(ownTrash(vol) + "/old file");
+    fx.file(ownTrash(vol) + "/" + hostileName("-rf") + "/.hidden");
+    fx.file(otherTrash(vol) + "/theirs");
     fx.file(vol + "/.Spotlight-V100/Store-V2/index");
     fx.file(vol + "/.DS_Store");
     fx.link(fx.outside() + "/keep", vol + "/.fseventsd");   // a link under a junk name
     fx.file(vol + "/Thumbs.db");
     fx.file(vol + "/RECYCLED/INFO2");
-    fx.link(fx.outside() + "/keep", vol + "/.Trashes/501/to outside");
+    fx.link(fx.outside() + "/keep", ownTrash(vol) + "/to outside");
     // Below the top, dot-underscore files and anything else stay.
     fx.file(vol + "/sub/.DS_Store");
     fx.file(vol + "/sub/Thumbs.db");
@@ -46,14 +66,15 @@ bool junkGone(const Fixture &fx, const QString &vol)
     for (const QString &name : kJunk)
         if (existsNoFollow(fx.host(vol + "/" + name)))
             return false;
-    return true;
+    return emptyFolder(fx.host(ownTrash(vol)));
 }
 
 bool keptIntact(const Fixture &fx, const QString &vol)
 {
     return QFileInfo::exists(fx.host(vol + "/sub/.DS_Store")) && QFileInfo::exists(fx.host(vol + "/sub/Thumbs.db"))
            && QFileInfo::exists(fx.host(vol + "/._photo.jpg")) && QFileInfo::exists(fx.host(vol + "/" + hostileName("-rf")))
-           && existsNoFollow(QFile::encodeName(fx.host(vol)) + "/caf\xe9\xff.txt") && fx.outsideIntact();
+           && existsNoFollow(QFile::encodeName(fx.host(vol)) + "/caf\xe9\xff.txt") && fx.outsideIntact()
+           && QFileInfo::exists(fx.host(otherTrash(vol) + "/theirs"));
 }
 
 QByteArray readAll(const QString &path)
@@ -186,6 +207,59 @@ private slots:
         QVERIFY(ISCD_DVD("/Volumes/Disc"));
         QVERIFY(!ISCD_DVD(kStick));
         QVERIFY(!QFileInfo::exists("PWNED") && !QFileInfo::exists(fx.host("/PWNED")));
+    }
+
+    // The Trash clean-up of a new volume empties the running user's own
+    // folder of ".Trashes" and nothing else: other users' folders stay, and a
+    // link on the way (".Trashes" itself, or the user's folder) refuses it.
+    void trashCleanUpTakesOnlyOwnFolder_data()
+    {
+        QTest::addColumn<QString>("linked");   // "", ".Trashes" or the user's folder
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("two users' folders") << "" << true;
+        QTest::newRow(".Trashes a link") << ".Trashes" << false;
+        QTest::newRow("own folder a link") << "own" << false;
+    }
+    void trashCleanUpTakesOnlyOwnFolder()
+    {
+        QFETCH(QString, linked);
+        QFETCH(bool, emptied);
+        Fixture fx;
+        // Outside the root: a Trash folder of each user, reached by the links.
+        const QString elsewhere = fx.outside() + "/elsewhere";
+        const QString own = QString::number(::getuid());
+        const QString other = QFileInfo(otherTrash(kStick)).fileName();
+        for (const QString &user : {own, other}) {
+            QDir().mkpath(elsewhere + "/.Trashes/" + user);
+            writeBytes(QFile::encodeName(elsewhere + "/.Trashes/" + user + "/outside file"));
+        }
+        if (linked == ".Trashes") {
+            QVERIFY(fx.link(elsewhere + "/.Trashes", kStick + "/.Trashes"));
+        } else {
+            fx.file(otherTrash(kStick) + "/theirs");
+            fx.file(otherTrash(kStick) + "/their folder/" + hostileName("-rf"));
+            if (linked == "own") {
+                QVERIFY(fx.link(elsewhere + "/.Trashes/" + own, ownTrash(kStick)));
+            } else {
+                fx.file(ownTrash(kStick) + "/old file");
+                fx.file(ownTrash(kStick) + "/" + hostileName("\nline") + "\n/.hidden");
+                QVERIFY(fx.link(fx.outside() + "/keep", ownTrash(kStick) + "/to outside"));
+            }
+        }
+        fx.file(kStick + "/keep.txt");
+        ScopedEnv mounts("VEXILON_MOUNTINFO", QFile::encodeName(fx.mountTable({QFile::encodeName(fx.host(kStick))})));
+
+        OnTrashCleanUp({kStick});
+
+        QCOMPARE(emptyFolder(fx.host(ownTrash(kStick))), emptied);
+        for (const QString &user : {own, other})
+            QVERIFY(QFileInfo::exists(elsewhere + "/.Trashes/" + user + "/outside file"));
+        if (linked != ".Trashes") {
+            QVERIFY(QFileInfo::exists(fx.host(otherTrash(kStick) + "/theirs")));
+            QVERIFY(QFileInfo::exists(fx.host(otherTrash(kStick) + "/their folder/" + hostileName("-rf"))));
+        }
+        QVERIFY(existsNoFollow(fx.host(kStick + "/.Trashes")));
+        QVERIFY(QFileInfo::exists(fx.host(kStick + "/keep.txt")) && fx.outsideIntact());
     }
 
     // The ways the mode ends, run in this process with the answer given to
