@@ -775,10 +775,14 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         r.error = item.error;
         return r;
     }
-    // Already gone (moved by a run that was cut short, for one) counts as gone.
-    r.originalGone = item.absent;
-    if (item.absent)
+    // A folder above that is missing may only be away for a moment (another
+    // process renaming it): the item is not called gone then, only left alone.
+    // An item missing from its own folder is gone (moved by a run that was cut
+    // short, for one).
+    if (item.absent) {
+        r.error = QStringLiteral("a folder above the item is missing; the item is left alone");
         return r;
+    }
     removeLeftovers(item.fd, kLinkPrefix, false);
     removeLeftovers(item.fd, kGonePrefix, false);
     const QByteArray linkName = item.name + ".zip";
