@@ -189,12 +189,19 @@ void drawDisk(QPainter &p, const QRectF &r, const QColor &c)
 {
     const qreal w = r.width() * 0.7, h = r.height() * 0.5;
     QRectF box(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
-    p.setPen(glyphPen(r, c, 0.8));
+    const QPen pen = glyphPen(r, c, 0.8);
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, h * 0.15, h * 0.15);
     p.drawLine(QPointF(box.left(), box.top() + h * 0.62), QPointF(box.right(), box.top() + h * 0.62));
+    // The LED sits inside the lower slot, clear of the strokes around it, and
+    // is filled without an outline so it cannot grow into them.
+    const qreal slotTop = box.top() + h * 0.62 + pen.widthF() / 2, slotBottom = box.bottom() - pen.widthF() / 2;
+    const qreal slot = slotBottom - slotTop;
+    p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawEllipse(QPointF(box.right() - w * 0.14, box.top() + h * 0.81), h * 0.06, h * 0.06);
+    p.drawEllipse(QPointF(box.right() - pen.widthF() / 2 - slot * 0.6, (slotTop + slotBottom) / 2), slot * 0.22,
+                  slot * 0.22);
 }
 
 void drawBroom(QPainter &p, const QRectF &r, const QColor &c)
