@@ -663,6 +663,9 @@ private slots:
         QCOMPARE(m_home->m_pLabelTrash->maximumWidth(), 170);
         QCOMPARE(m_home->VolumeLab->maximumWidth(), 94);
         QCOMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon für Ihren Mac"));
+        // The headings hold a whole line of their font, descenders included.
+        for (QLabel *l : {m_home->DriveDetailLab, m_home->VexilonMacLab, m_home->SummryLabOne})
+            QVERIFY2(l->minimumHeight() >= l->fontMetrics().height(), qPrintable(l->objectName()));
         bSelectedBoot = true;
         strVolName = "Backup";
         m_home->SetFixedSizeWidget();
