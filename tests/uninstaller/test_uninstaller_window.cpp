@@ -6,6 +6,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
 #include "preferences/MyButtonToolBar.h"
@@ -107,7 +108,8 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(!m_win->m_pButtonBack->isEnabled());
         QCOMPARE(m_win->m_ProtectedAppList.size(), 53);
-        QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps") + QString(26, ' '));
+        QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps"));
+        QCOMPARE(m_win->m_pApplicationButton->styleSheet(), sideButtonSheet("img_ApplicationNormal.png"));
         QVERIFY(m_win->m_pButtonUninstall->isDown());
     }
 
@@ -279,19 +281,17 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("loginTab");
-        QTest::addColumn<int>("appsCaption");
-        QTest::newRow("German") << 0 << 1060 << 105 << 32;
-        QTest::newRow("French") << 1 << 1058 << 146 << 26;
-        QTest::newRow("Italian") << 2 << 980 << 127 << 32;
-        QTest::newRow("Spanish") << 3 << 1100 << 124 << 30;
-        QTest::newRow("English") << 4 << 960 << 86 << 30;
+        QTest::newRow("German") << 0 << 1060 << 105;
+        QTest::newRow("French") << 1 << 1058 << 146;
+        QTest::newRow("Italian") << 2 << 980 << 127;
+        QTest::newRow("Spanish") << 3 << 1100 << 124;
+        QTest::newRow("English") << 4 << 960 << 86;
     }
     void layoutsPerLanguage()
     {
         QFETCH(int, language);
         QFETCH(int, width);
         QFETCH(int, loginTab);
-        QFETCH(int, appsCaption);
         pApp.bGerman = language == 0;
         pApp.bFrench = language == 1;
         pApp.bItalian = language == 2;
@@ -300,9 +300,8 @@ private slots:
         QCOMPARE(m_win->width(), width);
         QCOMPARE(m_win->height(), 650);
         QCOMPARE(m_win->m_pButtonLoginItem->width(), loginTab);
-        QCOMPARE(m_win->m_pApplicationButton->text().size(), appsCaption);
-        if (language == 3)
-            QVERIFY(m_win->m_pDragDropButton->text().startsWith(QString(10, ' ')));
+        // Captions without padding blanks in every language.
+        QCOMPARE(m_win->m_pDragDropButton->text(), m_win->m_pDragDropButton->text().trimmed());
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = false;
         // Japanese and Chinese have no layout of their own: nothing changes.
         pApp.bJapanese = true;
