@@ -486,7 +486,6 @@ void QUninstaller::ReadForWidgetFiles()
     m_widget.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Widgets")));
     DeleteButtonBottom->setEnabled(false);
     emit OnDropFinish();
-    m_pWidgetTree->header()->resizeSection(0, 300);
 }
 
 void QUninstaller::ReadForPluginFiles()

@@ -1,6 +1,7 @@
 // The uninstaller window over a sample /Applications under a temporary root:
 // listings, a dropped bundle, the uninstall of exactly the checked items, the
 // stop, and the layouts per language.
+#include <QHeaderView>
 #include <QMimeData>
 #include <QtTest>
 
@@ -142,6 +143,10 @@ private slots:
         waitIdle();
         QCOMPARE(rowTexts(m_win->m_pPluginTree, 3),
                  (QStringList{r("/Library/Internet Plug-Ins/Viewer.plugin"), m_home + "/Library/PreferencePanes/Tuner.prefPane"}));
+        // The size column starts at one place in the three listings.
+        const int sizeAt = m_win->m_pApplicationTree->header()->sectionPosition(2);
+        QCOMPARE(m_win->m_pWidgetTree->header()->sectionPosition(2), sizeAt);
+        QCOMPARE(m_win->m_pPluginTree->header()->sectionPosition(2), sizeAt);
     }
 
     void droppedBundleShowsOnlyItsOwnFiles()
