@@ -256,10 +256,9 @@ void QVexilonMacSettings::SetStyleSheetGeneral()
         "QComboBox {padding-left: 11px;color: rgb(78, 78, 96);background-color: #ffffff;border-radius: 3px;}"
         "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: top right;"
         "image: url(:/images/img_ComboBoxPassword.png);width: 18px;height: 19px;border-top-right-radius: 2px;"
-        "border-bottom-right-radius: 2px;}"
-        // The pop-up list: dark words on white, the current row in the accent colour.
-        "QComboBox QAbstractItemView {background-color: #ffffff; color: #26262e; outline: 0;"
-        "selection-background-color: #077cee; selection-color: #ffffff;}"));
+        "border-bottom-right-radius: 2px;}QListView::item { color:  rgb(78, 78, 96); }"
+        // The pop-up list on white, as the box itself: the words keep their contrast.
+        "QComboBox QAbstractItemView {background-color: #ffffff;}"));
     LanguagePushButton->setStyleSheet(QStringLiteral(
         "QPushButton {font-size: 12px;font-family: Helvetica Neue;color: #3C9AFF;text-align: left;border: none;"
         "text-decoration: underline;}"));
