@@ -97,7 +97,7 @@ private slots:
             QCOMPARE(row->text(0), name);
             QCOMPARE(row->childCount(), 0);
             QVERIFY2(!row->icon(0).isNull(), qPrintable(name));
-            QVERIFY2(!row->icon(0).pixmap(18, 18).isNull(), qPrintable(name));
+            QCOMPARE(row->icon(0).pixmap(18, 18).size(), QSize(16, 11)); // never stretched
             QCOMPARE(row->sizeHint(0), QSize(26, 26));
             QCOMPARE(row->font(0).pointSize(), 11);
             const bool ticked = name != "English" && name != "German" && name != "Welsh";
