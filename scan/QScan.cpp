@@ -243,11 +243,6 @@ void QScan::initQScan()
         for (int col : {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18})
             t->setColumnHidden(col, true);
     }
-    // These trees have rows whose name holds the path as a second line; at the
-    // uniform row height only the name shows, and eliding it for the hidden
-    // line would cut it with room to spare.
-    for (QTreeWidget *t : {treeWidgetCache, treeWidgetTrashLeftOver})
-        t->setTextElideMode(Qt::ElideNone);
     retranslateTrees();
 
     const QString white = QStringLiteral("QLabel {color : #ffffff;}");
