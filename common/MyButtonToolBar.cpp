@@ -1,5 +1,7 @@
 #include "common/MyButtonToolBar.h"
 
+#include "common/MacFont.h"
+
 #include <QMouseEvent>
 
 MyButtonToolBar::MyButtonToolBar(const QString &text, QWidget *parent)
@@ -9,6 +11,8 @@ MyButtonToolBar::MyButtonToolBar(const QString &text, QWidget *parent)
     setCheckable(true);
     setFixedWidth(86);
     setMinimumHeight(23);
+    // Its own font: the windows differ in the font their children inherit.
+    setFont(macFont(QStringLiteral("Helvetica neue"), 13));
 }
 
 void MyButtonToolBar::mousePressEvent(QMouseEvent *e)
@@ -21,7 +25,7 @@ void MyButtonToolBar::mouseReleaseEvent(QMouseEvent *e)
 {
     // The release is handled as a press, so the button stays down and no
     // clicked() is ever emitted.
-        QAbstractButton::mousePressEvent(e);
+    QAbstractButton::mousePressEvent(e);
     emit OnReleasePixmap();
 }
 

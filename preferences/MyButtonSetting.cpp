@@ -1,4 +1,3 @@
-#include "common/MacFont.h"
 #include "preferences/MyButtonSetting.h"
 
 MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
@@ -6,5 +5,4 @@ MyButtonSetting::MyButtonSetting(const QString &text, QWidget *parent)
 {
     setMinimumHeight(59);
     setFixedWidth(258);
-    setFont(macFont(QStringLiteral("Helvetica neue"), 13));
 }

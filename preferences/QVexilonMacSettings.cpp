@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "dialogs/CloseDialogs.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
@@ -29,18 +30,17 @@ namespace {
 struct Category
 {
     const char *name;
-    int pad;
     const char *picture;   // picture stem: img_<stem>Normal.png / img_<stem>Press.png
 };
 // Side-bar order; the page frames follow the same order (see pageFrames()).
 const Category kCategories[7] = {
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "General"), 29, "General"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Folder Search"), 25, "FolderSearch"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Languages"), 26, "Language"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Files"), 32, "File"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Cleanup"), 28, "Device"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Scheduler"), 27, "Scheduler"},
-    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Ignore List"), 28, "Ignorelist"}};
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "General"), "General"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Folder Search"), "FolderSearch"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Languages"), "Language"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Files"), "File"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Cleanup"), "Device"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Scheduler"), "Scheduler"},
+    {QT_TRANSLATE_NOOP("QVexilonMacSettings", "Ignore List"), "Ignorelist"}};
 
 struct ToolTab
 {
@@ -65,11 +65,6 @@ QString pictureSheet(const QString &picture)
 const char *const kHelpBase = "https://www.vexilonmac.example";
 
 } // namespace
-
-QString paddedCategoryText(const QString &translated, int pad)
-{
-    return translated.size() >= pad ? translated : translated + QString(pad - translated.size(), QLatin1Char(' '));
-}
 
 QVexilonMacSettings::QVexilonMacSettings(QWidget *parent)
     : QDialog(parent)
@@ -385,7 +380,7 @@ void QVexilonMacSettings::initQVexilonMacSettings()
                                     &FileCategoryButton, &DeviceCategoryButton, &SchedulerCategoryButton,
                                     &IgnoreListCategoryButton};
     for (int i = 0; i < 7; ++i)
-        *buttons[i] = new MyButtonSetting(paddedCategoryText(tr(kCategories[i].name), kCategories[i].pad), this);
+        *buttons[i] = new MyButtonSetting(tr(kCategories[i].name), this);
     for (int i = 0; i < 7; ++i) {
         pictureCategory(i, false);
         MyButtonSetting *b = *buttons[i];
@@ -409,7 +404,7 @@ void QVexilonMacSettings::pictureCategory(int index, bool pressed)
 {
     MyButtonSetting *all[7] = {GeneralCategoryButton, FolderSearchCategoryButton, LanguageCategoryButton,
                                FileCategoryButton, DeviceCategoryButton, SchedulerCategoryButton, IgnoreListCategoryButton};
-    all[index]->setStyleSheet(pictureSheet(QStringLiteral("img_%1%2.png")
+    all[index]->setStyleSheet(sideButtonSheet(QStringLiteral("img_%1%2.png")
                                                .arg(QLatin1String(kCategories[index].picture),
                                                     pressed ? QStringLiteral("Press") : QStringLiteral("Normal"))));
 }

@@ -73,7 +73,9 @@ QIcon QVexilonMacSettings::GetLanguageIcon(QString language)
     QIcon icon;
     const int i = languages::languageNames().indexOf(language);
     if (i >= 0)
-        icon.addFile(QStringLiteral(":/images/Languages/img_%1.png").arg(QLatin1String(kFlags[i])), QSize(48, 48),
+        // No declared size: the engine then takes the picture's own 16x11 and
+        // never stretches a flag into the square icon area.
+        icon.addFile(QStringLiteral(":/images/Languages/img_%1.png").arg(QLatin1String(kFlags[i])), QSize(),
                      QIcon::Normal, QIcon::Off);
     return icon;
 }

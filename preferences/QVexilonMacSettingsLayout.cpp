@@ -18,8 +18,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-QString paddedCategoryText(const QString &translated, int pad);
-
 namespace {
 
 const QString kWhiteCheck = QStringLiteral(
@@ -258,7 +256,9 @@ void QVexilonMacSettings::SetStyleSheetGeneral()
         "QComboBox {padding-left: 11px;color: rgb(78, 78, 96);background-color: #ffffff;border-radius: 3px;}"
         "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: top right;"
         "image: url(:/images/img_ComboBoxPassword.png);width: 18px;height: 19px;border-top-right-radius: 2px;"
-        "border-bottom-right-radius: 2px;}QListView::item { color:  rgb(78, 78, 96); }"));
+        "border-bottom-right-radius: 2px;}QListView::item { color:  rgb(78, 78, 96); }"
+        // The pop-up list on white, as the box itself: the words keep their contrast.
+        "QComboBox QAbstractItemView {background-color: #ffffff;}"));
     LanguagePushButton->setStyleSheet(QStringLiteral(
         "QPushButton {font-size: 12px;font-family: Helvetica Neue;color: #3C9AFF;text-align: left;border: none;"
         "text-decoration: underline;}"));
@@ -821,7 +821,6 @@ struct QVexilonMacSettings::LanguageLayout
     int infoIconX;           // -1: leave as it is
     int quickStrictRightMargin;  // -1: leave as it is
     int categoryPointSize;
-    int pads[7];
     bool frenchUnits;
 };
 
@@ -851,20 +850,15 @@ void QVexilonMacSettings::SetSpanishGeometry() { applyLanguageLayout(*layoutFor(
 
 static const QVexilonMacSettings::LanguageLayout kLayouts[5] = {
     // English
-    {960, 135, {320, 45}, 86, 86, 38, 16, 233, -1, -1, 188, 117, 104, 114, 130, 91, false, 109, 170, 13,
-     {29, 25, 26, 32, 28, 27, 28}, false},
+    {960, 135, {320, 45}, 86, 86, 38, 16, 233, -1, -1, 188, 117, 104, 114, 130, 91, false, 109, 170, 13, false},
     // German
-    {1060, 135, {347, 45}, 105, 105, 38, 16, 320, 370, 80, 188, 117, 104, 114, 180, 133, false, 139, 140, 13,
-     {27, 24, 26, 28, 26, 26, 26}, false},
+    {1060, 135, {347, 45}, 105, 105, 38, 16, 320, 370, 80, 188, 117, 104, 114, 180, 133, false, 139, 140, 13, false},
     // French
-    {1058, 150, {347, 45}, 134, 146, -1, 30, 330, 380, 115, 180, 125, 86, 128, 150, 111, false, -1, -1, 13,
-     {30, 26, 27, 32, 26, 27, 28}, true},
+    {1058, 150, {347, 45}, 134, 146, -1, 30, 330, 380, 115, 180, 125, 86, 128, 150, 111, false, -1, -1, 13, true},
     // Italian
-    {980, 153, {320, 45}, 117, 127, 38, 16, 320, 370, 90, 176, 129, 84, 130, 180, 131, true, 139, 140, 13,
-     {27, 25, 29, 32, 30, 26, 25}, false},
+    {980, 153, {320, 45}, 117, 127, 38, 16, 320, 370, 90, 176, 129, 84, 130, 180, 131, true, 139, 140, 13, false},
     // Spanish
-    {1100, 145, {320, 45}, 117, 124, 38, 16, 320, 370, 120, 180, 125, 86, 128, 150, 116, false, 129, 150, 12,
-     {31, 20, 31, 32, 31, 30, 31}, false}};
+    {1100, 145, {320, 45}, 117, 124, 38, 16, 320, 370, 120, 180, 125, 86, 128, 150, 116, false, 129, 150, 12, false}};
 
 static const QVexilonMacSettings::LanguageLayout *layoutFor(int language)
 {
@@ -931,7 +925,7 @@ void QVexilonMacSettings::applyLanguageLayout(const LanguageLayout &l)
     MyButtonSetting *buttons[7] = {GeneralCategoryButton, FolderSearchCategoryButton, LanguageCategoryButton,
                                    FileCategoryButton, DeviceCategoryButton, SchedulerCategoryButton, IgnoreListCategoryButton};
     for (int i = 0; i < 7; ++i)
-        buttons[i]->setText(paddedCategoryText(tr(names[i]), l.pads[i]));
+        buttons[i]->setText(tr(names[i]));
 
     m_windowWidth = l.windowWidth;
     setMinimumWidth(qMin(minimumWidth(), l.windowWidth));

@@ -7,6 +7,7 @@
 #include "common/SizeText.h"
 
 #include "common/GlobalApp.h"
+#include "common/SideButton.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/ProcessRunner.h"
@@ -269,29 +270,24 @@ void QScan::initQScan()
     keep.setRetainSizeWhenHidden(true);
     LabelClean->setSizePolicy(keep);
 
-    const ResultsLayout &english = resultsLayout(LayoutLanguage::English);
-    auto caption = [&](const char *text, CaptionButton b) {
-        return padCaption(tr(text), english.captionLength[int(b)]);
-    };
-    LogButton = new MyButton(caption("Log Files", CaptionButton::Log), this);
-    ExtensionButton = new MyButton(caption("Manage Extensions", CaptionButton::Extension), this);
-    CacheButton = new MyButton(caption("Cache Files", CaptionButton::Cache), this);
-    DuplicateButton = new MyButton(caption("Duplicate Files", CaptionButton::Duplicate), this);
-    LanguageButton = new MyButton(caption("Language Files", CaptionButton::Language), this);
-    JunkButton = new MyButton(caption("Junk Files", CaptionButton::Junk), this);
-    LargeButton = new MyButton(caption("Large Files", CaptionButton::Large), this);
-    const int binaryPad = qMax(0, 24 - tr("Universal Binaries").size());
-    BinaryButton = new MyButton(QStringLiteral("Universal Binaries") + QString(binaryPad, QLatin1Char(' ')), this);
-    TrashButton = new MyButton(caption("Trashes && Leftovers", CaptionButton::Trash), this);
-    LogButton->setStyleSheet(pictureStyle(QStringLiteral("img_LogNormal.png")));
-    ExtensionButton->setStyleSheet(pictureStyle(QStringLiteral("img_ExtensionNormal.png")));
-    CacheButton->setStyleSheet(pictureStyle(QStringLiteral("img_CacheNormal.png")));
-    DuplicateButton->setStyleSheet(pictureStyle(QStringLiteral("img_DuplicateNormal.png")));
-    LanguageButton->setStyleSheet(pictureStyle(QStringLiteral("img_LanguageNormalScan.png")));
-    JunkButton->setStyleSheet(pictureStyle(QStringLiteral("img_JunkNormal.png")));
-    LargeButton->setStyleSheet(pictureStyle(QStringLiteral("img_LargeNormal.png")));
-    BinaryButton->setStyleSheet(pictureStyle(QStringLiteral("img_LargeNormal.png")));
-    TrashButton->setStyleSheet(pictureStyle(QStringLiteral("img_TrashNormal.png")));
+    LogButton = new MyButton(tr("Log Files"), this);
+    ExtensionButton = new MyButton(tr("Manage Extensions"), this);
+    CacheButton = new MyButton(tr("Cache Files"), this);
+    DuplicateButton = new MyButton(tr("Duplicate Files"), this);
+    LanguageButton = new MyButton(tr("Language Files"), this);
+    JunkButton = new MyButton(tr("Junk Files"), this);
+    LargeButton = new MyButton(tr("Large Files"), this);
+    BinaryButton = new MyButton(QStringLiteral("Universal Binaries"), this);
+    TrashButton = new MyButton(tr("Trashes && Leftovers"), this);
+    LogButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_LogNormal.png")));
+    ExtensionButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_ExtensionNormal.png")));
+    CacheButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_CacheNormal.png")));
+    DuplicateButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_DuplicateNormal.png")));
+    LanguageButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_LanguageNormalScan.png")));
+    JunkButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_JunkNormal.png")));
+    LargeButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_LargeNormal.png")));
+    BinaryButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_LargeNormal.png")));
+    TrashButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_TrashNormal.png")));
 }
 
 void QScan::SetPaletteQScan()

@@ -4,6 +4,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "scan/MyButton.h"
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"
@@ -25,16 +26,16 @@ using namespace scanparts;
 void QScan::openCategoryPage(ScanCategory c)
 {
     ScanCategoryUi &page = cat(c);
-    page.button->setStyleSheet(pictureStyle(QLatin1String(page.pressedPicture)));
+    page.button->setStyleSheet(sideButtonSheet(QLatin1String(page.pressedPicture)));
     for (int i = 0; i < kScanCategoryCount; ++i) {
         ScanCategoryUi &u = m_categories[i];
         u.gifLabel->setMovie(i == index(c) ? u.busy.get() : u.idle.get());
     }
     for (int i = 0; i < kScanCategoryCount; ++i) {
         if (i != index(c))
-            m_categories[i].button->setStyleSheet(pictureStyle(QLatin1String(m_categories[i].normalPicture)));
+            m_categories[i].button->setStyleSheet(sideButtonSheet(QLatin1String(m_categories[i].normalPicture)));
     }
-    BinaryButton->setStyleSheet(pictureStyle(QStringLiteral("img_LogNormal.png")));
+    BinaryButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_LogNormal.png")));
     for (int i = 0; i < kScanCategoryCount; ++i) {
         if (i != index(c))
             m_categories[i].button->setDown(false);
@@ -50,14 +51,14 @@ void QScan::hoverCategoryButton(ScanCategory c)
 {
     ScanCategoryUi &u = cat(c);
     const bool down = u.button->isDown();
-    u.button->setStyleSheet(pictureStyle(QLatin1String(down ? u.pressedPicture : u.normalPicture)));
+    u.button->setStyleSheet(sideButtonSheet(QLatin1String(down ? u.pressedPicture : u.normalPicture)));
     u.gifLabel->setMovie(down ? u.busy.get() : u.idle.get());
 }
 
 void QScan::releaseCategoryButton(ScanCategory c)
 {
     ScanCategoryUi &u = cat(c);
-    u.button->setStyleSheet(pictureStyle(QLatin1String(u.pressedPicture)));
+    u.button->setStyleSheet(sideButtonSheet(QLatin1String(u.pressedPicture)));
     u.gifLabel->setMovie(u.busy.get());
     for (int i = 0; i < kScanCategoryCount; ++i) {
         if (i != index(c))
@@ -311,7 +312,7 @@ void QScan::applyLayout(const ResultsLayout &l)
         {TrashButton, QT_TR_NOOP("Trashes && Leftovers")},
     };
     for (int i = 0; i < kCaptionButtonCount; ++i)
-        captions[i].button->setText(padCaption(tr(captions[i].text), l.captionLength[i]));
+        captions[i].button->setText(tr(captions[i].text));
 
     resize(l.width, l.height);
     for (MyButton *t : {MemoryTab, UninstallTab, PreferencesTab, VexilonTab})

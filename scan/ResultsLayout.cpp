@@ -17,12 +17,12 @@ LayoutLanguage currentLayoutLanguage()
 
 const ResultsLayout &resultsLayout(LayoutLanguage language)
 {
-    //                             w     h   u3h u3w t3w tab login remove pt french  Log Ext Cache Dup Lang Junk Large Trash
-    static const ResultsLayout german{1060, 650, 18, 90, 72, 105, 105, 154, 12, false, {29, 19, 28, 29, 28, 32, 29, 22}};
-    static const ResultsLayout french{1058, 650, 16, 95, 50, 134, 146, 164, 13, true, {30, 20, 28, 27, 25, 29, 28, 23}};
-    static const ResultsLayout italian{980, 650, 16, 90, 50, 117, 127, 154, 12, false, {33, 28, 33, 33, 34, 30, 19, 31}};
-    static const ResultsLayout spanish{1100, 650, 16, 100, 87, 117, 124, 154, 12, false, {25, 15, 25, 28, 25, 23, 26, 28}};
-    static const ResultsLayout english{960, 650, 16, 62, 50, 86, 86, 154, 13, false, {30, 21, 28, 27, 25, 29, 29, 23}};
+    //                             w     h   u3h u3w t3w tab login remove pt french
+    static const ResultsLayout german{1060, 650, 18, 90, 72, 105, 105, 154, 12, false};
+    static const ResultsLayout french{1058, 650, 16, 95, 50, 134, 146, 164, 13, true};
+    static const ResultsLayout italian{980, 650, 16, 90, 50, 117, 127, 154, 12, false};
+    static const ResultsLayout spanish{1100, 650, 16, 100, 87, 117, 124, 154, 12, false};
+    static const ResultsLayout english{960, 650, 16, 62, 50, 86, 86, 154, 13, false};
     switch (language) {
     case LayoutLanguage::German: return german;
     case LayoutLanguage::French: return french;
@@ -45,13 +45,6 @@ CaptionSizes captionSizes(LayoutLanguage language)
     case LayoutLanguage::None: break;
     }
     return {50, 62, 16};
-}
-
-QString padCaption(const QString &text, int length)
-{
-    if (text.size() >= length)
-        return text;
-    return text + QString(length - text.size(), QLatin1Char(' '));
 }
 
 bool convertUnitWord(QString &text, bool frenchUnits)

@@ -27,7 +27,6 @@ struct ResultsLayout
     int removeButtonWidth;
     int buttonPointSize;     ///< category-button font
     bool frenchUnits;        ///< Ko, Mo, Go
-    std::array<int, kCaptionButtonCount> captionLength;
 };
 
 /// The layout of a language; English for None.
@@ -41,9 +40,6 @@ struct CaptionSizes
     int uncheck3Height;
 };
 CaptionSizes captionSizes(LayoutLanguage language);
-
-/// `text` followed by blanks up to `length` characters (none when longer).
-QString padCaption(const QString &text, int length);
 
 /// Brings the unit word at the end of a size text to the language's units.
 /// Returns false when the text ends in no unit word of either kind (nothing

@@ -102,11 +102,6 @@ QLabel *sideFiller()
     return l;
 }
 
-QString padded(const QString &label, int length)
-{
-    return label + QString(qMax(0, length - label.size()), QLatin1Char(' '));
-}
-
 void handOver(QWidget *from, QWidget *target)
 {
     windowGeometry = from->geometry();

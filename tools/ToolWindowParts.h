@@ -19,8 +19,6 @@ void buildTitleStrip(ToolWindowShell *window, QLabel *header, QLabel **title, QL
 QLabel *sideHeading(const QString &text);
 /// The grey filler under the side button.
 QLabel *sideFiller();
-/// `label` followed by blanks up to `length` characters.
-QString padded(const QString &label, int length);
 /// `target` takes the frame of `from` and shows; `from` hides.
 void handOver(QWidget *from, QWidget *target);
 /// Calls the method `name` (no arguments) of another window when it has one.

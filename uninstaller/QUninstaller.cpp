@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
 #include "common/MyButtonToolBar.h"
 #include "common/PrefGlobals.h"
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kWhiteCaption = QStringLiteral("QPushButton {color : rgb(255,255,255);}");
 const QString kLineSheet = QStringLiteral("QLabel {background-color : #42424c;}");
 const QString kHeaderZone = QStringLiteral("QLabel {background-color : #656572;}QLabel {color : #ffffff;}");
 const QString kDetailZone = QStringLiteral("QLabel {background-color : #6e6d7d;}QLabel {color : #ffffff;}");
@@ -186,14 +186,7 @@ const PageLook kPages[] = {
 
 QString pageSheet(int index, bool pressed)
 {
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1)}")
-               .arg(QLatin1String(pressed ? kPages[index].pressed : kPages[index].normal))
-        + kWhiteCaption;
-}
-
-QString padded(const QString &text, int width)
-{
-    return text.size() >= width ? text : text + QString(width - text.size(), QLatin1Char(' '));
+    return sideButtonSheet(QLatin1String(pressed ? kPages[index].pressed : kPages[index].normal));
 }
 } // namespace
 
@@ -288,10 +281,9 @@ void QUninstaller::buildPage(InfoPanel &p, QTreeWidget *&tree, QLabel *page, con
 
 void QUninstaller::UninstallInit()
 {
-    const int widths[] = {23, 30, 28, 30};
     MyButton **buttons[] = {&m_pDragDropButton, &m_pApplicationButton, &m_pWidgetsButton, &m_pPluginButton};
     for (int i = 0; i < 4; ++i) {
-        *buttons[i] = new MyButton(padded(trClass(kPages[i].caption), widths[i]), this);
+        *buttons[i] = new MyButton(trClass(kPages[i].caption), this);
         pageButtons[i] = *buttons[i];
     }
     for (int i = 0; i < 4; ++i)

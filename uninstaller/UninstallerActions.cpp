@@ -300,16 +300,14 @@ struct LanguageLayout {
     int uninstallWidth;   ///< 0: kept
     int frameWidth;       ///< 0: kept
     int pageFontSize;
-    int pageWidths[4];
-    bool spanishLead;
 };
 const LanguageLayout kLayouts[] = {
     // German, French, Italian, Spanish, English
-    {1060, 78, 105, 105, 0, 0, 13, {16, 32, 30, 32}, false},
-    {1058, 78, 134, 146, 185, 0, 12, {26, 26, 26, 26}, false},
-    {980, 85, 117, 127, 154, 258, 13, {26, 32, 31, 33}, false},
-    {1100, 82, 117, 124, 0, 0, 12, {22, 30, 32, 27}, true},
-    {960, 78, 86, 86, 154, 258, 13, {23, 30, 28, 30}, false},
+    {1060, 78, 105, 105, 0, 0, 13},
+    {1058, 78, 134, 146, 185, 0, 12},
+    {980, 85, 117, 127, 154, 258, 13},
+    {1100, 82, 117, 124, 0, 0, 12},
+    {960, 78, 86, 86, 154, 258, 13},
 };
 const char *const kPageCaptions[] = {QT_TRANSLATE_NOOP("QUninstaller", "Drag && Drop App"),
                                      QT_TRANSLATE_NOOP("QUninstaller", "Apps"),
@@ -335,14 +333,8 @@ void QUninstaller::applyLanguageLayout(int language)
         panels[i]->modifiedCaption->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "    Modified :       ")));
     }
     m_pSelectCategoryLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "      Select Category")));
-    for (int i = 0; i < 4; ++i) {
-        const QString text = trClass(kPageCaptions[i]);
-        const int n = l.pageWidths[i];
-        QString caption = text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
-        if (i == 0 && l.spanishLead)
-            caption = QString(10, QLatin1Char(' ')) + caption;
-        pageButton(i)->setText(caption);
-    }
+    for (int i = 0; i < 4; ++i)
+        pageButton(i)->setText(trClass(kPageCaptions[i]));
     applyFrameLayout({l.width, 650, l.tabWidth, l.loginTabWidth});
     if (l.uninstallWidth)
         DeleteButtonBottom->setFixedWidth(l.uninstallWidth);

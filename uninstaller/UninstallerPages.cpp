@@ -3,6 +3,7 @@
 #include "uninstaller/QUninstaller.h"
 
 #include "common/GlobalApp.h"
+#include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
 #include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
@@ -123,9 +124,7 @@ void QUninstaller::CallUninstallerThread(int mode)
     if (mode == 0 || mode == 4) {
         for (int i = 0; i < 4; ++i)
             pageButton(i)->setEnabled(false);
-        m_pDragDropButton->setStyleSheet(
-            QStringLiteral("QPushButton{border-image: url(:/images/img_UninstallPressed.png)}QPushButton {color : "
-                           "rgb(255,255,255);}"));
+        m_pDragDropButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_UninstallPressed.png")));
         m_pDragDropButton->setDown(true);
         m_ScriptThread.StartUninstallerThreadForAppList(strListAppName, mode);
     } else {
@@ -487,7 +486,6 @@ void QUninstaller::ReadForWidgetFiles()
     m_widget.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Widgets")));
     DeleteButtonBottom->setEnabled(false);
     emit OnDropFinish();
-    m_pWidgetTree->header()->resizeSection(0, 300);
 }
 
 void QUninstaller::ReadForPluginFiles()

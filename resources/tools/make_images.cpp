@@ -189,12 +189,19 @@ void drawDisk(QPainter &p, const QRectF &r, const QColor &c)
 {
     const qreal w = r.width() * 0.7, h = r.height() * 0.5;
     QRectF box(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
-    p.setPen(glyphPen(r, c, 0.8));
+    const QPen pen = glyphPen(r, c, 0.8);
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, h * 0.15, h * 0.15);
     p.drawLine(QPointF(box.left(), box.top() + h * 0.62), QPointF(box.right(), box.top() + h * 0.62));
+    // The LED sits inside the lower slot, clear of the strokes around it, and
+    // is filled without an outline so it cannot grow into them.
+    const qreal slotTop = box.top() + h * 0.62 + pen.widthF() / 2, slotBottom = box.bottom() - pen.widthF() / 2;
+    const qreal slot = slotBottom - slotTop;
+    p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawEllipse(QPointF(box.right() - w * 0.14, box.top() + h * 0.81), h * 0.06, h * 0.06);
+    p.drawEllipse(QPointF(box.right() - pen.widthF() / 2 - slot * 0.6, (slotTop + slotBottom) / 2), slot * 0.22,
+                  slot * 0.22);
 }
 
 void drawBroom(QPainter &p, const QRectF &r, const QColor &c)
@@ -698,26 +705,6 @@ QImage drawStill(const Entry &e)
         // Transparent but for the mark at the top left: the widgets beneath stay visible.
         const qreal s = qMin<qreal>(105, qMin(e.width, e.height) * 0.9);
         drawMark(p, QRectF(15, 15, s, s));
-    } else if (e.style == "flag") {
-        // A plain striped flag; stripe colours come from the label (colour words), else from its name.
-        QList<QColor> stripes;
-        for (const QString &w : e.label.split(' ', Qt::SkipEmptyParts)) {
-            const QColor c = colourWord(w, QColor());
-            if (c.isValid())
-                stripes << c;
-        }
-        if (stripes.isEmpty()) {
-            const uint h = qHash(e.label);
-            stripes << QColor::fromHsv(h % 360, 160, 210) << Qt::white << QColor::fromHsv((h / 7) % 360, 170, 160);
-        }
-        const bool vertical = hasWord(e.label, {"vertical"});
-        const qreal band = (vertical ? e.width : e.height) / qreal(stripes.size());
-        for (int i = 0; i < stripes.size(); ++i)
-            p.fillRect(vertical ? QRectF(band * i, 0, band + 0.5, e.height) : QRectF(0, band * i, e.width, band + 0.5),
-                       stripes[i]);
-        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     } else {
         std::fprintf(stderr, "%s: unknown style %s\n", qPrintable(e.origin), qPrintable(e.style));
     }
@@ -968,6 +955,31 @@ bool parseLine(const QString &line, Entry &e)
         && (e.name.endsWith(".png") || e.name.endsWith(".gif"));
 }
 
+// A country's flag taken unchanged from the collection: the label is its file name
+// there ("jp" for jp.png), and the listed size must be the collection's own.
+bool copyFlag(const Entry &e, const QString &flagsDir, const QString &path)
+{
+    const QString code = e.label.trimmed();
+    if (flagsDir.isEmpty() || code.isEmpty() || code.contains('/') || code.contains(' ')) {
+        std::fprintf(stderr, "%s: a flag needs --flags DIR and one country name\n", qPrintable(e.origin));
+        return false;
+    }
+    const QString source = QDir(flagsDir).filePath(code + ".png");
+    const QImage flag(source);
+    if (flag.isNull() || flag.size() != QSize(e.width, e.height)) {
+        std::fprintf(stderr, "%s: %s missing or not %dx%d\n", qPrintable(e.origin), qPrintable(source), e.width,
+                     e.height);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::copy(source, path)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(e.origin), qPrintable(path));
+        return false;
+    }
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -976,8 +988,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool force = args.removeAll("--force") > 0;
+    // Flags are copied, not drawn: "--flags DIR" names the folder of the flag collection.
+    QString flagsDir;
+    const int flagsAt = args.indexOf("--flags");
+    if (flagsAt >= 0 && flagsAt + 1 < args.size()) {
+        flagsDir = args[flagsAt + 1];
+        args.removeAt(flagsAt + 1);
+        args.removeAt(flagsAt);
+    }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_images [--force] LISTS_DIR IMAGES_DIR\n");
+        std::fprintf(stderr, "usage: make_images [--force] [--flags DIR] LISTS_DIR IMAGES_DIR\n");
         return 2;
     }
     const QDir lists(args[0]), images(args[1]);
@@ -1017,7 +1037,13 @@ int main(int argc, char **argv)
             continue;
         QDir().mkpath(QFileInfo(path).path());
         bool ok;
-        if (e.name.endsWith(".gif")) {
+        if (e.style == "flag") {
+            ok = copyFlag(e, flagsDir, path);
+            if (!ok) {
+                ++errors;
+                continue;
+            }
+        } else if (e.name.endsWith(".gif")) {
             std::vector<QImage> frames;
             if (e.style == "spinner")
                 frames = drawSpinner(e, e.width >= e.height * 4 ? 17 : 12);

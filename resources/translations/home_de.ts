@@ -175,7 +175,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Duplicate Files</source>
-        <translation>Duplikatdateien</translation>
+        <translation>Doppelte Dateien</translation>
     </message>
     <message>
         <source>Large Files</source>

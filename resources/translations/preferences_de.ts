@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>  System Junk</source>
-        <translation>  Systemmüll</translation>
+        <translation>  System-Datenmüll</translation>
     </message>
     <message>
         <source>  Manage Extensions</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>  iTunes Junk</source>
-        <translation>  iTunes-Müll</translation>
+        <translation>  iTunes-Datenmüll</translation>
     </message>
     <message>
         <source>  Downloads</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>  Photo Junk</source>
-        <translation>  Foto-Müll</translation>
+        <translation>  Foto-Datenmüll</translation>
     </message>
     <message>
         <source>Junk Files :</source>
-        <translation>Müll :</translation>
+        <translation>Datenmüll :</translation>
     </message>
     <message>
         <source>Others </source>
@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>  Enable automatic Mac OS service junk Cleanup</source>
-        <translation>  Mac OS-Dienstmüll automatisch bereinigen</translation>
+        <translation>  Datenmüll von Mac OS-Diensten automatisch bereinigen</translation>
     </message>
     <message>
         <source>  Enable automatic Windows Service junk Cleanup</source>
-        <translation>  Windows-Dienstmüll automatisch bereinigen</translation>
+        <translation>  Datenmüll von Windows-Diensten automatisch bereinigen</translation>
     </message>
     <message>
         <source>  Enable automatic trash cleanup from the external device.</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Duplicate files scan option&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Suchoption für Duplikate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Suchoption für doppelte Dateien&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Scanning Option&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Following large files, duplicate files, manage extension, junk files and apps will  be excluded while scanning the volume for optimization&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Die folgenden großen und doppelten Dateien, Erweiterungen, Müll und Programme werden bei der Suche ausgelassen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;Die folgenden großen und doppelten Dateien, Erweiterungen, Datenmüll und Programme werden bei der Suche ausgelassen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>    Exclusion List</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Junk Files</source>
-        <translation>Junk-Dateien</translation>
+        <translation>Datenmüll</translation>
     </message>
     <message>
         <source>Total</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Junk Files</source>
-        <translation>Junk-Dateien</translation>
+        <translation>Datenmüll</translation>
     </message>
     <message>
         <source>Large Files</source>

@@ -167,6 +167,15 @@ private slots:
         // The way in asks for the login items: the list replaces the busy view.
         if (which == ToolTab::LoginItem)
             QVERIFY(static_cast<LoginItems *>(pLogLoginItems)->treeWidget->isVisible());
+        // Every window draws its tabs in the home window's tab font.
+        const QFontInfo homeFont(m_home->tab(ToolTab::Vexilon)->font());
+        QCOMPARE(homeFont.pointSize(), 13);
+        const QList<MyButtonToolBar *> tabs = target->findChildren<MyButtonToolBar *>();
+        QVERIFY(tabs.size() >= 5);
+        for (MyButtonToolBar *t : tabs) {
+            const QFontInfo f(t->font());
+            QVERIFY2(f.pointSize() == homeFont.pointSize() && f.family() == homeFont.family(), qPrintable(t->text()));
+        }
 
         // The clean-up tab of the other window leads back home with the home
         // tab down; the preferences window has its own way back.
@@ -765,6 +774,9 @@ private slots:
         QCOMPARE(m_home->m_pLabelTrash->maximumWidth(), 170);
         QCOMPARE(m_home->VolumeLab->maximumWidth(), 94);
         QCOMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon für Ihren Mac"));
+        // The headings hold a whole line of their font, descenders included.
+        for (QLabel *l : {m_home->DriveDetailLab, m_home->VexilonMacLab, m_home->SummryLabOne})
+            QVERIFY2(l->minimumHeight() >= l->fontMetrics().height(), qPrintable(l->objectName()));
         bSelectedBoot = true;
         strVolName = "Backup";
         m_home->SetFixedSizeWidget();

@@ -14,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -64,7 +65,25 @@ QStringList disabledRows(QTreeWidget *t)
 class TestLanguagePage : public QObject
 {
     Q_OBJECT
+    // One window serves the flag tests: building it is slow.
+    std::unique_ptr<Setup> m_flagSetup;
+    std::unique_ptr<QVexilonMacSettings> m_flagWindow;
+    QVexilonMacSettings &flagWindow()
+    {
+        if (!m_flagWindow) {
+            m_flagSetup = std::make_unique<Setup>("en_US.UTF-8", QVariantMap());
+            m_flagWindow = std::make_unique<QVexilonMacSettings>();
+        }
+        return *m_flagWindow;
+    }
+
 private slots:
+    void cleanupTestCase()
+    {
+        m_flagWindow.reset();
+        m_flagSetup.reset();
+    }
+
     void rowsFlagsAndTicks()
     {
         Setup s("en_US.UTF-8", {{"German", false}, {"Welsh", false}, {"Thai", "yes"}});
@@ -78,7 +97,7 @@ private slots:
             QCOMPARE(row->text(0), name);
             QCOMPARE(row->childCount(), 0);
             QVERIFY2(!row->icon(0).isNull(), qPrintable(name));
-            QVERIFY2(!row->icon(0).pixmap(18, 18).isNull(), qPrintable(name));
+            QCOMPARE(row->icon(0).pixmap(18, 18).size(), QSize(16, 11)); // never stretched
             QCOMPARE(row->sizeHint(0), QSize(26, 26));
             QCOMPARE(row->font(0).pointSize(), 11);
             const bool ticked = name != "English" && name != "German" && name != "Welsh";
@@ -153,6 +172,50 @@ private slots:
         QCOMPARE(p.value("LanguagesToDelete.German").toBool(), true);
         QCOMPARE(lstLanguages.size(), 42);
         QVERIFY(!lstLanguages.contains("French") && !lstLanguages.contains("English"));
+    }
+
+    // Each language shows a flag of its own: no blank picture, no two
+    // languages with the same one.
+    void everyLanguageHasItsOwnFlag()
+    {
+        QVexilonMacSettings &w = flagWindow();
+        QHash<QByteArray, QString> seen;
+        for (const QString &name : languages::languageNames()) {
+            const QIcon icon = w.GetLanguageIcon(name);
+            const QImage flag = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(flag.size(), QSize(16, 11));
+            QSet<QRgb> colours;
+            for (int y = 0; y < flag.height(); ++y)
+                for (int x = 0; x < flag.width(); ++x)
+                    colours.insert(flag.pixel(x, y));
+            QVERIFY2(colours.size() > 2, qPrintable(name)); // a drawn flag, not a blank or plain stripes
+            const QByteArray pixels(reinterpret_cast<const char *>(flag.constBits()), int(flag.sizeInBytes()));
+            QVERIFY2(!seen.contains(pixels), qPrintable(name + " has the flag of " + seen.value(pixels)));
+            seen.insert(pixels, name);
+        }
+    }
+
+    // The languages whose flags were once wrong show their country's flag
+    // from the flag collection.
+    void flagIsTheCountrys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("country");
+        const std::pair<const char *, const char *> cases[] = {
+            {"Japanese", "jp"}, {"Korean", "kr"}, {"Croatian", "hr"}, {"Dutch", "nl"}, {"Czech", "cz"},
+            {"Polish", "pl"},   {"Danish", "dk"}, {"Finnish", "fi"},  {"English", "gb"}, {"Arabic", "sa"},
+            {"Catalan", "catalonia"}, {"Welsh", "wales"}};
+        for (const auto &c : cases)
+            QTest::newRow(c.first) << QString(c.first) << QString(c.second);
+    }
+    void flagIsTheCountrys()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, country);
+        const QImage shown = flagWindow().GetLanguageIcon(language).pixmap(QSize(48, 48)).toImage();
+        const QImage expected("/usr/share/flags/countries/16x11/" + country + ".png"); // famfamfam-flag-png
+        QVERIFY2(!expected.isNull(), "the famfamfam-flag-png package is installed by scripts/install-deps");
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
 };
 

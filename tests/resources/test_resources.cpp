@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
@@ -159,6 +160,35 @@ private slots:
         plist_t ignore = readPlist(dataFile("IgnoreFileList.plist"));
         QVERIFY(ignore && plist_dict_get_item(ignore, "Total"));
         plist_free(ignore);
+    }
+
+    // The German texts name one thing with one term in every window: junk is
+    // "Datenmüll", duplicates are "doppelte Dateien".
+    void germanTermsAreOneEach_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Junk-Dateien") << "junk-";
+        QTest::newRow("Müll alone") << "(?<!daten)müll";
+        QTest::newRow("Duplikat") << "duplikat";
+    }
+    void germanTermsAreOneEach()
+    {
+        QFETCH(QString, other);
+        const QRegularExpression term(other);
+        const QRegularExpression translation("<translation[^>]*>(.*?)</translation>",
+                                             QRegularExpression::DotMatchesEverythingOption);
+        const QDir dir(QStringLiteral(VEX_SOURCE_DIR "/resources/translations"));
+        int texts = 0;
+        for (const QString &name : dir.entryList({"*_de.ts"}, QDir::Files)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString ts = QString::fromUtf8(f.readAll());
+            for (auto it = translation.globalMatch(ts); it.hasNext(); ++texts) {
+                const QString text = it.next().captured(1).toLower();
+                QVERIFY2(!term.match(text).hasMatch(), qPrintable(name + ": " + text.left(200)));
+            }
+        }
+        QVERIFY(texts > 100);
     }
 
     void soundIsSixteenBitPcm()

@@ -1,5 +1,6 @@
 // The results window's form, category buttons, pages and per-language layouts.
 #include "common/GlobalApp.h"
+#include "common/SideButton.h"
 #include "scan/MyButton.h"
 #include "scan/ResultsLayout.h"
 #include "tests/scan/ScanTestSupport.h"
@@ -26,13 +27,6 @@ void setLanguage(const QString &lang)
     pApp.bEnglish = lang == "en";
 }
 
-int trailingBlanks(const QString &s)
-{
-    int n = 0;
-    while (n < s.size() && s.at(s.size() - 1 - n) == QLatin1Char(' '))
-        ++n;
-    return n;
-}
 
 } // namespace
 
@@ -79,11 +73,12 @@ private slots:
             }
             QCOMPARE(shown, QStringList({"File Name", "Size", "Count"}));
         }
-        // English captions padded to their lengths; "&&" shows one ampersand.
-        QCOMPARE(trailingBlanks(scan.LogButton->text()), 21);
-        QCOMPARE(trailingBlanks(scan.ExtensionButton->text()), 4);
-        QCOMPARE(trailingBlanks(scan.TrashButton->text()), 3);
-        QVERIFY(scan.TrashButton->text().startsWith("Trashes && Leftovers"));
+        // Captions without padding blanks ("&&" shows one ampersand); the
+        // side-bar look starts every caption at the same place.
+        QCOMPARE(scan.LogButton->text(), QStringLiteral("Log Files"));
+        QCOMPARE(scan.TrashButton->text(), QStringLiteral("Trashes && Leftovers"));
+        QCOMPARE(scan.LogButton->styleSheet(), sideButtonSheet("img_LogNormal.png"));
+        QCOMPARE(scan.TrashButton->styleSheet(), sideButtonSheet("img_TrashNormal.png"));
         QVERIFY(scan.treeWidget->isVisibleTo(&scan));
         QVERIFY(!scan.treeWidgetCache->isVisibleTo(&scan));
         QVERIFY(!scan.NextButton->isEnabled());
@@ -120,14 +115,13 @@ private slots:
         QTest::addColumn<int>("loginTabWidth");
         QTest::addColumn<int>("removeWidth");
         QTest::addColumn<int>("buttonPoints");
-        QTest::addColumn<int>("logCaption");
-        QTest::newRow("German") << "de" << 1060 << 90 << 18 << 72 << 105 << 105 << 154 << 12 << 29;
-        QTest::newRow("French") << "fr" << 1058 << 95 << 16 << 50 << 134 << 146 << 164 << 13 << 30;
-        QTest::newRow("Italian") << "it" << 980 << 90 << 16 << 50 << 117 << 127 << 154 << 12 << 33;
-        QTest::newRow("Spanish") << "es" << 1100 << 100 << 16 << 87 << 117 << 124 << 154 << 12 << 25;
-        QTest::newRow("English") << "en" << 960 << 62 << 16 << 50 << 86 << 86 << 154 << 13 << 30;
+        QTest::newRow("German") << "de" << 1060 << 90 << 18 << 72 << 105 << 105 << 154 << 12;
+        QTest::newRow("French") << "fr" << 1058 << 95 << 16 << 50 << 134 << 146 << 164 << 13;
+        QTest::newRow("Italian") << "it" << 980 << 90 << 16 << 50 << 117 << 127 << 154 << 12;
+        QTest::newRow("Spanish") << "es" << 1100 << 100 << 16 << 87 << 117 << 124 << 154 << 12;
+        QTest::newRow("English") << "en" << 960 << 62 << 16 << 50 << 86 << 86 << 154 << 13;
         // No layout at all: the construction's size and captions stay.
-        QTest::newRow("Japanese") << "ja" << 960 << 62 << 16 << 50 << 86 << 86 << 154 << 13 << 30;
+        QTest::newRow("Japanese") << "ja" << 960 << 62 << 16 << 50 << 86 << 86 << 154 << 13;
     }
     void perLanguageLayouts()
     {
@@ -140,7 +134,6 @@ private slots:
         QFETCH(int, loginTabWidth);
         QFETCH(int, removeWidth);
         QFETCH(int, buttonPoints);
-        QFETCH(int, logCaption);
         ScanFixture f;
         setLanguage(lang);
         QScan scan(nullptr, true, nullptr);
@@ -153,11 +146,9 @@ private slots:
         QCOMPARE(scan.LoginItemsTab->maximumWidth(), loginTabWidth);
         QCOMPARE(scan.RemoveFileButton->maximumWidth(), removeWidth);
         QCOMPARE(scan.CacheButton->font().pointSize(), buttonPoints);
-        QCOMPARE(scan.LogButton->text().size(), logCaption);
         // Running the layout again changes nothing.
         scan.SetFixedSizeWidget();
         QCOMPARE(scan.width(), width);
-        QCOMPARE(scan.LogButton->text().size(), logCaption);
     }
 
     void sizeSetterCaptions_data()
@@ -257,10 +248,9 @@ private slots:
         QScan scan(nullptr, true, nullptr);
         QCoreApplication::removeTranslator(&own);
         QCOMPARE(scan.LabelClean->text(), QStringLiteral("Suche abgeschlossen"));
-        QCOMPARE(scan.LogButton->text(), QStringLiteral("Protokolldateien") + QString(13, QLatin1Char(' ')));
-        // Longer than its length: shown whole, without blanks.
+        QCOMPARE(scan.LogButton->text(), QStringLiteral("Protokolldateien"));
         QCOMPARE(scan.ExtensionButton->text(), QStringLiteral("Erweiterungen verwalten"));
-        QCOMPARE(scan.TrashButton->text(), QStringLiteral("Papierkorb && Reste") + QString(3, QLatin1Char(' ')));
+        QCOMPARE(scan.TrashButton->text(), QStringLiteral("Papierkorb && Reste"));
     }
 
     void buttonReportsTheMouseOnly()

@@ -197,7 +197,9 @@ private slots:
             QCOMPARE(w->tab(ToolTab::LoginItem)->width(), loginTabWidth);
         }
         QCOMPARE(memory.CleanUpNow_Button->width(), cleanUpWidth);
-        QCOMPARE(login.m_pLoginItemsButton->text().startsWith(QString(10, ' ')), language == GlobalApp::Spanish);
+        // Side captions without padding blanks: the side-bar look places them.
+        QCOMPARE(login.m_pLoginItemsButton->text(), login.m_pLoginItemsButton->text().trimmed());
+        QCOMPARE(memory.m_pMemoryButton->text(), memory.m_pMemoryButton->text().trimmed());
         // Japanese and Chinese keep what the last layout left.
         setLanguage(GlobalApp::Japanese);
         login.SetFixedSizeWidget();

@@ -1,11 +1,13 @@
 // The uninstaller window over a sample /Applications under a temporary root:
 // listings, a dropped bundle, the uninstall of exactly the checked items, the
 // stop, and the layouts per language.
+#include <QHeaderView>
 #include <QMimeData>
 #include <QtTest>
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
 #include "common/MyButtonToolBar.h"
@@ -109,7 +111,8 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(!m_win->m_pButtonBack->isEnabled());
         QCOMPARE(m_win->m_ProtectedAppList.size(), 53);
-        QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps") + QString(26, ' '));
+        QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps"));
+        QCOMPARE(m_win->m_pApplicationButton->styleSheet(), sideButtonSheet("img_ApplicationNormal.png"));
         QVERIFY(m_win->m_pButtonUninstall->isDown());
     }
 
@@ -142,6 +145,10 @@ private slots:
         waitIdle();
         QCOMPARE(rowTexts(m_win->m_pPluginTree, 3),
                  (QStringList{r("/Library/Internet Plug-Ins/Viewer.plugin"), m_home + "/Library/PreferencePanes/Tuner.prefPane"}));
+        // The size column starts at one place in the three listings.
+        const int sizeAt = m_win->m_pApplicationTree->header()->sectionPosition(2);
+        QCOMPARE(m_win->m_pWidgetTree->header()->sectionPosition(2), sizeAt);
+        QCOMPARE(m_win->m_pPluginTree->header()->sectionPosition(2), sizeAt);
     }
 
     void droppedBundleShowsOnlyItsOwnFiles()
@@ -347,19 +354,17 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("loginTab");
-        QTest::addColumn<int>("appsCaption");
-        QTest::newRow("German") << 0 << 1060 << 105 << 32;
-        QTest::newRow("French") << 1 << 1058 << 146 << 26;
-        QTest::newRow("Italian") << 2 << 980 << 127 << 32;
-        QTest::newRow("Spanish") << 3 << 1100 << 124 << 30;
-        QTest::newRow("English") << 4 << 960 << 86 << 30;
+        QTest::newRow("German") << 0 << 1060 << 105;
+        QTest::newRow("French") << 1 << 1058 << 146;
+        QTest::newRow("Italian") << 2 << 980 << 127;
+        QTest::newRow("Spanish") << 3 << 1100 << 124;
+        QTest::newRow("English") << 4 << 960 << 86;
     }
     void layoutsPerLanguage()
     {
         QFETCH(int, language);
         QFETCH(int, width);
         QFETCH(int, loginTab);
-        QFETCH(int, appsCaption);
         pApp.bGerman = language == 0;
         pApp.bFrench = language == 1;
         pApp.bItalian = language == 2;
@@ -368,9 +373,8 @@ private slots:
         QCOMPARE(m_win->width(), width);
         QCOMPARE(m_win->height(), 650);
         QCOMPARE(m_win->m_pButtonLoginItem->width(), loginTab);
-        QCOMPARE(m_win->m_pApplicationButton->text().size(), appsCaption);
-        if (language == 3)
-            QVERIFY(m_win->m_pDragDropButton->text().startsWith(QString(10, ' ')));
+        // Captions without padding blanks in every language.
+        QCOMPARE(m_win->m_pDragDropButton->text(), m_win->m_pDragDropButton->text().trimmed());
         pApp.bGerman = pApp.bFrench = pApp.bItalian = pApp.bSpanish = false;
         // Japanese and Chinese have no layout of their own: nothing changes.
         pApp.bJapanese = true;

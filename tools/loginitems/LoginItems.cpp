@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
 #include "common/MyButtonToolBar.h"
@@ -29,16 +30,14 @@ namespace {
 // One row per interface language: German, French, Italian, Spanish, English.
 struct LoginLayout {
     toolshell::FrameLayout frame;
-    int sideTextLength;   ///< label padded with blanks up to this length
-    int leadingBlanks;    ///< Spanish starts with ten blanks
     int sideFontSize;
 };
 const LoginLayout kLayouts[] = {
-    {{1060, 650, 105, 105}, 21, 0, 13},
-    {{1058, 650, 134, 146}, 13, 0, 13},
-    {{980, 650, 117, 127}, 21, 0, 13},
-    {{1100, 650, 117, 124}, 36, 10, 12},
-    {{960, 650, 86, 86}, 26, 0, 13},
+    {{1060, 650, 105, 105}, 13},
+    {{1058, 650, 134, 146}, 13},
+    {{980, 650, 117, 127}, 13},
+    {{1100, 650, 117, 124}, 12},
+    {{960, 650, 86, 86}, 13},
 };
 enum { German, French, Italian, Spanish, English };
 
@@ -47,7 +46,7 @@ const char *const kNameHeader = QT_TRANSLATE_NOOP("LoginItems",
 
 QString sideSheet(bool pressed)
 {
-    return toolshell::tabStyle(pressed ? QStringLiteral("img_LoginPressed.png") : QStringLiteral("img_LoginNormal.png"));
+    return sideButtonSheet(pressed ? QStringLiteral("img_LoginPressed.png") : QStringLiteral("img_LoginNormal.png"));
 }
 
 } // namespace
@@ -73,7 +72,7 @@ LoginItems::LoginItems(QWidget *parent) : ToolWindowShell(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_pLoginItemsButton = new MyButton(toolparts::padded(tr("Login Items"), 26), this);
+    m_pLoginItemsButton = new MyButton(tr("Login Items"), this);
     m_pLoginItemsButton->setStyleSheet(sideSheet(false));
     const QString nowSheet = QStringLiteral("QPushButton{border-image: url(:/images/img_VexilonNow.png)}QPushButton:hover { "
                                             "border-image: url(:/images/img_VexilonNow.png)}QPushButton:disabled { "
@@ -400,13 +399,7 @@ void LoginItems::applyLanguage(int row)
     const LoginLayout &l = kLayouts[row];
     treeWidget->setHeaderLabels({tr(kNameHeader), tr("Kind")});
     m_pLabelManageLoginItems->setText(tr("      Manage Login Items"));
-    const QString label = tr("Login Items");
-    QString side = QString(l.leadingBlanks, QLatin1Char(' ')) + label;
-    if (l.leadingBlanks > 0)
-        side += QString(qMax(0, l.sideTextLength - label.size()), QLatin1Char(' '));
-    else
-        side = toolparts::padded(label, l.sideTextLength);
-    m_pLoginItemsButton->setText(side);
+    m_pLoginItemsButton->setText(tr("Login Items"));
     m_windowSize = QSize(l.frame.width, l.frame.height);
     applyFrameLayout(l.frame);
     m_pLoginItemsButton->setFont(QFont(QStringLiteral("Helvetica neue"), l.sideFontSize));

@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/SideButton.h"
 #include "common/SizeText.h"
 #include "platform/Plist.h"
 #include "common/MyButtonToolBar.h"
@@ -35,15 +36,14 @@ namespace {
 struct MemoryLayout {
     toolshell::FrameLayout frame;
     int cleanUpWidth;
-    int sideTextLength;
 };
 // German, French, Italian, Spanish, English.
 const MemoryLayout kLayouts[] = {
-    {{1060, 650, 105, 105}, 145, 23},
-    {{1058, 650, 134, 146}, 165, 23},
-    {{980, 650, 117, 127}, 145, 26},
-    {{1100, 650, 117, 124}, 170, 23},
-    {{960, 650, 86, 86}, 145, 23},
+    {{1060, 650, 105, 105}, 145},
+    {{1058, 650, 134, 146}, 165},
+    {{980, 650, 117, 127}, 145},
+    {{1100, 650, 117, 124}, 170},
+    {{960, 650, 86, 86}, 145},
 };
 enum { German, French, Italian, Spanish, English };
 
@@ -110,8 +110,8 @@ void QMemoryCleanUpAnalyseWidget::init()
     setAutoFillBackground(true);
     const QRect desktop = QApplication::desktop()->geometry();
     move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2 - 50);
-    m_pMemoryButton = new MyButton(toolparts::padded(tr("Memory Cleanup"), 23), this);
-    m_pMemoryButton->setStyleSheet(toolshell::tabStyle(QStringLiteral("img_MemoryNormal.png")));
+    m_pMemoryButton = new MyButton(tr("Memory Cleanup"), this);
+    m_pMemoryButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_MemoryNormal.png")));
 }
 
 void QMemoryCleanUpAnalyseWidget::setLayoutMemoryCleanUpAnalyseWidget()
@@ -402,7 +402,7 @@ void QMemoryCleanUpAnalyseWidget::ShowMemoryResult()
 void QMemoryCleanUpAnalyseWidget::sideButtonLook(bool pressed)
 {
     m_pMemoryButton->setStyleSheet(
-        toolshell::tabStyle(pressed ? QStringLiteral("img_MemoryPressed.png") : QStringLiteral("img_MemoryNormal.png")));
+        sideButtonSheet(pressed ? QStringLiteral("img_MemoryPressed.png") : QStringLiteral("img_MemoryNormal.png")));
 }
 
 void QMemoryCleanUpAnalyseWidget::OnShowPressImageMemory()
@@ -510,7 +510,7 @@ void QMemoryCleanUpAnalyseWidget::applyLanguage(int row)
 {
     const MemoryLayout &l = kLayouts[row];
     m_pLabelOptimizeMemory->setText(tr("      Optimize Memory"));
-    m_pMemoryButton->setText(toolparts::padded(tr("Memory Cleanup"), l.sideTextLength));
+    m_pMemoryButton->setText(tr("Memory Cleanup"));
     applyFrameLayout(l.frame);
     CleanUpNow_Button->setFixedWidth(l.cleanUpWidth);
 }

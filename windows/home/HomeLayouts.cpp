@@ -59,9 +59,9 @@ Summary bootSummary(Lang lang)
     case Lang::German:
         return {QStringLiteral("Vexilon für Ihren Mac"), QStringLiteral("Vexilon-Volume:"),
                 twoParagraphs("Optimieren Sie Ihren Mac, damit er maximale Leistung erbringt. Entfernen Sie dazu "
-                              "temporäre Dateien, Objekte im Papierkorb, Duplikatdateien, Caches, Protokolle und "
-                              "anderen Datenmüll. Wenn Sie Duplikat- und Datenmüll vom Mac entfernen, wird auf der "
-                              "Festplatte Speicherplatz freigegeben.",
+                              "temporäre Dateien, Objekte im Papierkorb, doppelte Dateien, Caches, Protokolle und "
+                              "anderen Datenmüll. Wenn Sie doppelte Dateien und Datenmüll vom Mac entfernen, wird auf "
+                              "der Festplatte Speicherplatz freigegeben.",
                               "Klicken Sie auf 'Überprüfen', um Datenmüll zu entfernen und Ihren Mac mit Vexilon "
                               "zu optimieren.")};
     case Lang::French:
@@ -102,7 +102,7 @@ Summary otherSummary(Lang lang)
     switch (lang) {
     case Lang::German:
         return {QStringLiteral("Eigenes Volume bereinigen"), QStringLiteral("Bereinigen "),
-                twoParagraphs("Optimieren Sie die Leistung des Volumes und entfernen Sie Duplikatdateien, "
+                twoParagraphs("Optimieren Sie die Leistung des Volumes und entfernen Sie doppelte Dateien, "
                               "Sprachdateien und nicht benötigte große Dateien. Auf diese Weise können Sie nicht mehr "
                               "benötigte Dateien erkennen und entfernen und so Speicherplatz auf dem Volume "
                               "freigeben.",

@@ -210,6 +210,10 @@ void QSelectVolume::init()
     for (QLabel *l : {VolNameLab, VolTypeLab, VolSizeLab, VolFreeLab, SummryLab})
         l->setFont(small);
     SummryLabOne->setFont(QFont(QStringLiteral("Helvetica neue"), 17, QFont::Normal, false));
+    // The headings' heights were made for Helvetica Neue; a taller stand-in
+    // face needs its whole line, or descenders ("g", "y") are cut.
+    for (QLabel *l : {DriveDetailLab, VexilonMacLab, SummryLabOne})
+        l->setFixedHeight(qMax(l->minimumHeight(), l->fontMetrics().height()));
     SetPalette();
 }
 
