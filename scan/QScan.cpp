@@ -16,6 +16,7 @@
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
+#include "scan/trees/ResultRow.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -227,6 +228,7 @@ void QScan::initQScan()
     const QList<QTreeWidget *> trees = allTrees(*this);
     for (QTreeWidget *t : trees) {
         t->setUniformRowHeights(true);
+        ResultRow::ShowNamesByFirstLine(t);
         t->header()->setDefaultAlignment(Qt::AlignRight);
     }
     const QStringList labels = {QString(), QString(), QString(), QString(), QString(), QString(),

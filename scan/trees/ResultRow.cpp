@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -170,8 +171,36 @@ QString PlainToolTip(const QString &text)
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
+namespace {
+
+/// A name whose row holds its path as a second line shows its first line
+/// whole: the rows are one line high, and the style would otherwise cut the
+/// visible line short to hint at the hidden one.
+class FirstLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int end = option->text.indexOf(QLatin1Char('\n'));
+        if (end >= 0)
+            option->text.truncate(end);
+    }
+};
+
+} // namespace
+
+void ShowNamesByFirstLine(QTreeWidget *tree)
+{
+    tree->setItemDelegateForColumn(ColName, new FirstLineDelegate(tree));
+}
+
 void SetUpResultTree(QTreeWidget *tree)
 {
+    ShowNamesByFirstLine(tree);
     tree->setColumnCount(kColumns);
     QStringList labels;
     for (int c = 0; c < kColumns; ++c)

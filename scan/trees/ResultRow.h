@@ -73,6 +73,8 @@ QString VisibleText(const QString &text);
 QString PlainToolTip(const QString &text);
 
 /// Columns, headers, widths and hidden columns of a result tree.
+/// The name column draws only the first line of a two-line name.
+void ShowNamesByFirstLine(QTreeWidget *tree);
 void SetUpResultTree(QTreeWidget *tree);
 
 /// A top-level group row: title, row id, parent row id (the root code),

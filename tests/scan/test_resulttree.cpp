@@ -5,6 +5,7 @@
 #include "tests/scan/ScanFixture.h"
 
 #include <QTreeWidget>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace scantest;
@@ -17,6 +18,7 @@ private slots:
     void sizeText_data();
     void sizeText();
     void rowsCarryTheirIdsAndWholePath();
+    void twoLineNamesShowTheirFirstLineWhole();
     void namesShowAsPlainText_data();
     void namesShowAsPlainText();
     void checkMirrorFollowsTheState();
@@ -47,6 +49,29 @@ void TestResultTree::sizeText()
     QFETCH(QString, text);
     QCOMPARE(GetSize(bytes), text);
     QCOMPARE(SizeText(bytes), text + "   ");
+}
+
+void TestResultTree::twoLineNamesShowTheirFirstLineWhole()
+{
+    // The rows are one line high: a name with its path below is drawn as its
+    // first line alone, as wide and high as that line, never cut short.
+    QTreeWidget tree;
+    SetUpResultTree(&tree);
+    QTreeWidgetItem *group = MakeGroupRow(&tree, "User Caches", GroupUserCaches, RootCaches);
+    FileRow twoLines{"iPod Photo Cache", "/Users/tester/Pictures/iPod Photo Cache", 540, 2, CategoryCaches};
+    twoLines.secondLine = twoLines.path;
+    QTreeWidgetItem *both = MakeFileRow(group, twoLines);
+    QTreeWidgetItem *one = MakeFileRow(group, {"iPod Photo Cache", "/elsewhere", 540, 2, CategoryCaches});
+    QVERIFY(both->text(ColName).contains(QLatin1Char('\n')));
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    QAbstractItemDelegate *names = tree.itemDelegateForColumn(ColName);
+    QVERIFY(names);
+    const QModelIndex groupIndex = tree.model()->index(0, ColName);
+    QCOMPARE(group->child(0), both);
+    QCOMPARE(group->child(1), one);
+    QCOMPARE(names->sizeHint(option, tree.model()->index(0, ColName, groupIndex)),
+             names->sizeHint(option, tree.model()->index(1, ColName, groupIndex)));
 }
 
 void TestResultTree::rowsCarryTheirIdsAndWholePath()
