@@ -45,8 +45,8 @@
     <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
-            <numerusform>%n Duplikatgruppe wurde nicht verknüpft, da die Kopie, die sie behält, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
-            <numerusform>%n Duplikatgruppen wurden nicht verknüpft, da die Kopie, die sie behalten, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
+            <numerusform>%n Gruppe doppelter Dateien wurde nicht verknüpft, da die Kopie, die sie behält, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
+            <numerusform>%n Gruppen doppelter Dateien wurden nicht verknüpft, da die Kopie, die sie behalten, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
         </translation>
     </message>
     <message>

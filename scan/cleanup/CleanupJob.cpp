@@ -5,6 +5,7 @@
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
 
+#include <algorithm>
 #include <QHash>
 #include <QSet>
 #include <QTreeWidget>
@@ -92,11 +93,20 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
     }
     // A large file is moved, archived or removed by its own step once the
     // user has chosen how; it is not removed before that.
+    // Nor is a folder that holds one removed whole before it: the folder
+    // stays, so the large file's own choice is kept.
     if (!job.large.isEmpty()) {
+        QStringList sortedLarge = job.large;
+        std::sort(sortedLarge.begin(), sortedLarge.end());
         const QSet<QString> large(job.large.begin(), job.large.end());
+        auto holdsLarge = [&sortedLarge](const QString &folder) {
+            const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+            const auto at = std::lower_bound(sortedLarge.cbegin(), sortedLarge.cend(), prefix);
+            return at != sortedLarge.cend() && at->startsWith(prefix);
+        };
         QStringList files;
         for (const QString &p : qAsConst(job.files))
-            if (p.isEmpty() || !large.contains(p))
+            if (p.isEmpty() || (!large.contains(p) && !holdsLarge(p)))
                 files.append(p);
         job.files = files;
     }

@@ -200,18 +200,18 @@ void QThreadRemoveFile::largePhase()
             removeItem(p, p);
             continue;
         }
-        if (!existsNoFollow(host))
-            continue; // gone already: there is nothing to archive, and nothing stays
-
         if (m_job.targetDir.isEmpty()) {
-            // To be moved, but nowhere to go: it stays.
-            noteStillPresent(p);
+            // To be moved, but nowhere to go: it stays (unless gone already).
+            if (existsNoFollow(host))
+                noteStillPresent(p);
             continue;
         }
         // The link is in place before the original goes; an item whose
-        // archive or link cannot be made stays, and is reported.
+        // archive or link cannot be made stays, and is reported. An item gone
+        // already counts as gone; the move still clears what an interrupted
+        // run left beside it.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut);
-        if (!moved.originalGone)
+        if (!moved.originalGone && existsNoFollow(host))
             noteStillPresent(p);
     }
 }

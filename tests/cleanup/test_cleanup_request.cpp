@@ -163,6 +163,25 @@ private slots:
         QCOMPARE(job.languagesSelected, languages);
     }
 
+    void aFolderHoldingACheckedLargeFileStays()
+    {
+        // Removing the folder whole would take the large file with it, whatever
+        // was chosen for large files; a sibling named like the folder goes.
+        QTreeWidget caches, large;
+        SetUpResultTree(&caches);
+        SetUpResultTree(&large);
+        QTreeWidgetItem *g = group(&caches, GroupUserCaches, RootCaches);
+        const QString folder = "/Users/u/Library/Caches/-rf $(x)";
+        fileRow(g, folder, 9000, CategoryCaches);
+        fileRow(g, folder + " 2", 10, CategoryCaches);
+        fileRow(g, "/Users/u/Library/Caches/other", 10, CategoryCaches);
+        fileRow(largeRoot(&large, Qt::Checked), folder + "/disk image.iso", 8000, CategoryLarge);
+        cleanup::CleanupJob job;
+        cleanup::CollectJob({&caches, &large}, job);
+        QCOMPARE(job.large, QStringList{folder + "/disk image.iso"});
+        QCOMPARE(job.files, (QStringList{folder + " 2", "/Users/u/Library/Caches/other"}));
+    }
+
     void duplicatePairsComeFromOneWalk()
     {
         QTreeWidget tree;
