@@ -185,9 +185,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const int end = option->text.indexOf(QLatin1Char('\n'));
-        if (end >= 0)
-            option->text.truncate(end);
+        // The delegate has turned the line break into a line separator by now.
+        for (const QChar breakChar : {QChar(QChar::LineSeparator), QChar(QLatin1Char('\n'))}) {
+            const int end = option->text.indexOf(breakChar);
+            if (end >= 0)
+                option->text.truncate(end);
+        }
     }
 };
 

@@ -5,6 +5,8 @@
 #include "tests/scan/ScanFixture.h"
 
 #include <QTreeWidget>
+#include <QImage>
+#include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QtTest>
 
@@ -70,8 +72,16 @@ void TestResultTree::twoLineNamesShowTheirFirstLineWhole()
     const QModelIndex groupIndex = tree.model()->index(0, ColName);
     QCOMPARE(group->child(0), both);
     QCOMPARE(group->child(1), one);
-    QCOMPARE(names->sizeHint(option, tree.model()->index(0, ColName, groupIndex)),
-             names->sizeHint(option, tree.model()->index(1, ColName, groupIndex)));
+    // Drawn into a one-line row, both look the same: no second line, no "…".
+    option.rect = QRect(0, 0, 400, option.fontMetrics.height() + 6);
+    auto drawn = [&](int row) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        names->paint(&painter, option, tree.model()->index(row, ColName, groupIndex));
+        return image;
+    };
+    QCOMPARE(drawn(0), drawn(1));
 }
 
 void TestResultTree::rowsCarryTheirIdsAndWholePath()
