@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -750,9 +751,14 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
             *error = why;
         return false;
     };
-    FdGuard srcDir(::open(enc(folderOf(source)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The source's folder is reached from the root as a removal reaches it:
+    // a folder swapped for a link cannot put another file into the archive.
+    OpenParent in = openParentOf(source);
+    if (!in.error.isEmpty() || in.absent)
+        return fail(in.absent ? errnoText(ENOENT) : in.error);
+    FdGuard srcDir(std::exchange(in.fd, -1));
     FdGuard outDir(::open(enc(folderOf(zipPath)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (srcDir.fd < 0 || outDir.fd < 0)
+    if (outDir.fd < 0)
         return fail(errnoText(errno));
     const QByteArray srcName = enc(nameOf(source));
     struct stat st;
