@@ -8,9 +8,9 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <zip.h>
 
 using namespace cleanuptest;
+using vextest::zipEntry;
 
 namespace {
 
@@ -20,25 +20,6 @@ QByteArray readFile(const QString &path)
         return "<link>";
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
-{
-    int err = 0;
-    zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
-    if (!za)
-        return "<no archive>";
-    QByteArray data = "<no entry>";
-    if (zip_file_t *f = zip_fopen(za, name.constData(), 0)) {
-        data.clear();
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            data.append(buf, int(n));
-        zip_fclose(f);
-    }
-    zip_discard(za);
-    return data;
 }
 
 QStringList namesIn(const QString &dir)

@@ -17,7 +17,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <zip.h>
+
+using vextest::zipEntry;
 
 namespace {
 
@@ -55,25 +56,6 @@ QByteArray read(const QString &path)
         return "<link>";
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
-{
-    int err = 0;
-    zip_t *za = zip_open(enc(zipPath).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return "<no archive>";
-    QByteArray data = "<no entry>";
-    if (zip_file_t *f = zip_fopen(za, name.constData(), 0)) {
-        data.clear();
-        char buf[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            data.append(buf, int(n));
-        zip_fclose(f);
-    }
-    zip_discard(za);
-    return data;
 }
 
 /// Every entry below `dir` (links not followed) with what it is: the bytes

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <zip.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +104,25 @@ ScopedFdLimit::~ScopedFdLimit()
         r.rlim_cur = m_old;
         ::setrlimit(RLIMIT_NOFILE, &r);
     }
+}
+
+QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
+{
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!za)
+        return "<no archive>";
+    QByteArray data = "<no entry>";
+    if (zip_file_t *f = zip_fopen(za, name.constData(), 0)) {
+        data.clear();
+        char buf[65536];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            data.append(buf, int(n));
+        zip_fclose(f);
+    }
+    zip_discard(za);
+    return data;
 }
 
 } // namespace vextest

@@ -23,6 +23,10 @@ private:
 
 QString fixturePath(const QString &relative);
 
+/// The bytes of entry `name` in the zip archive at `zipPath` (checked whole),
+/// or "<no archive>" / "<no entry>".
+QByteArray zipEntry(const QString &zipPath, const QByteArray &name);
+
 /// A folder for big throw-away trees: memory-backed when the machine has
 /// one (/dev/shm), so building and removing them costs no disk time.
 QString fastTempBase();
