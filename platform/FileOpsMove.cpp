@@ -652,15 +652,6 @@ void setMoveStepHook(MoveStepHook hook)
     g_stepHook.store(hook);
 }
 
-bool sameContent(const QString &a, const QString &b)
-{
-    struct stat sa, sb;
-    FdGuard fa(::open(enc(a).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    FdGuard fb(::open(enc(b).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    return fa.fd >= 0 && fb.fd >= 0 && ::fstat(fa.fd, &sa) == 0 && ::fstat(fb.fd, &sb) == 0 && S_ISREG(sa.st_mode)
-        && S_ISREG(sb.st_mode) && sameContentFd(fa.fd, fb.fd);
-}
-
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
 {
     LinkReport r;

@@ -21,10 +21,6 @@ struct LinkReport {
 /// interrupted run beside the copy are removed.
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept);
 
-/// True when the two regular files hold the same bytes (neither is followed
-/// when it is a link; a link, a folder or a missing file compares unequal).
-bool sameContent(const QString &a, const QString &b);
-
 struct ArchiveReport {
     bool originalGone = false; ///< the item is archived and removed, or was gone already
     QString archive;           ///< the zip made in the target folder
