@@ -13,7 +13,17 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -47,13 +57,6 @@ QSet<qint64> &children()
     return set;
 }
 
-// Each child leads its own process group, so a stop also reaches what a script
-// started in turn.
-class GroupProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { ::setpgid(0, 0); }
-};
 
 // True while pid is still a child of this process (running or not yet reaped);
 // guards against signalling a process that reused a reaped child's id.
@@ -163,6 +166,75 @@ QString resolveTool(const QString &name)
 
 namespace {
 
+// The child's end of each channel; a pipe's ends are close-on-exec, so
+// children started at the same time by other threads never hold them open.
+struct Pipe {
+    int read = -1;
+    int write = -1;
+    bool open() { int fds[2]; if (::pipe2(fds, O_CLOEXEC) != 0) return false; read = fds[0]; write = fds[1]; return true; }
+};
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Reads what the pipe has now; false at its end or on an error.
+bool drain(int fd, QByteArray *into)
+{
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            into->append(buf, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 && errno == EAGAIN;
+    }
+}
+
+// A write to a child that has already ended must fail, not raise SIGPIPE in
+// the whole program: the signal is held for this thread and a pending one
+// taken back.
+ssize_t writeWithoutSigpipe(int fd, const char *data, size_t size)
+{
+    sigset_t pipeSet, old;
+    sigemptyset(&pipeSet);
+    sigaddset(&pipeSet, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    ::sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeSet, &old);
+    ssize_t n;
+    do
+        n = ::write(fd, data, size);
+    while (n < 0 && errno == EINTR);
+    const int saved = errno;
+    if (n < 0 && saved == EPIPE && !alreadyPending) {
+        const timespec now{0, 0};
+        while (::sigtimedwait(&pipeSet, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = saved;
+    return n;
+}
+
+int openProcessFd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    Q_UNUSED(pid);
+    return -1;
+#endif
+}
+
 RunResult runChild(const QString &program, const QStringList &args, Channels channels, int timeoutMs,
                    const QByteArray &standardInput, const QString &outputFile)
 {
@@ -178,21 +250,78 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
         QMutexLocker lock(&childMutex);
         generation = stopGeneration;
     }
-    GroupProcess p;
-    p.setProcessChannelMode(channels == Channels::Merged ? QProcess::MergedChannels
-                                                         : QProcess::SeparateChannels);
-    if (!outputFile.isEmpty()) {
-        p.setStandardOutputFile(outputFile, QIODevice::Truncate);
-        if (channels == Channels::Separate)
-            p.setStandardErrorFile(QProcess::nullDevice());
+
+    // Started by posix_spawn, which does not copy the address space: a fork
+    // of a large, many-threaded program costs more than most tools run.
+    Pipe in, out, err;
+    int fileFd = -1;
+    int nullFd = -1;
+    bool ready = in.open();
+    if (outputFile.isEmpty())
+        ready = ready && out.open();
+    else
+        ready = ready && (fileFd = ::open(QFile::encodeName(outputFile).constData(),
+                                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) >= 0;
+    if (channels == Channels::Separate) {
+        if (outputFile.isEmpty())
+            ready = ready && err.open();
+        else
+            ready = ready && (nullFd = ::open("/dev/null", O_WRONLY | O_CLOEXEC)) >= 0;
     }
-    p.start(path, args);
-    if (!p.waitForStarted(-1)) {
-        qWarning("runTool: %s did not start: %s", qPrintable(path), qPrintable(p.errorString()));
+    auto closeAll = [&] {
+        for (int *fd : {&in.read, &in.write, &out.read, &out.write, &err.read, &err.write, &fileFd, &nullFd})
+            closeFd(*fd);
+    };
+    if (!ready) {
+        qWarning("runTool: no channels for %s", qPrintable(path));
+        closeAll();
+        return r;
+    }
+    const int outFd = fileFd >= 0 ? fileFd : out.write;
+    const int errFd = channels == Channels::Merged ? outFd : (nullFd >= 0 ? nullFd : err.write);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    ::posix_spawnattr_init(&attr);
+    // Each child leads its own process group, so a stop also reaches what a
+    // script started in turn; it starts with default signals and none blocked.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setpgroup(&attr, 0);
+    ::posix_spawnattr_setsigmask(&attr, &none);
+    ::posix_spawnattr_setsigdefault(&attr, &defaults);
+    ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const QByteArray file = QFile::encodeName(path);
+    QList<QByteArray> argBytes{file};
+    for (const QString &a : args)
+        argBytes << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, file.constData(), &actions, &attr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attr);
+    closeFd(in.read);
+    closeFd(out.write);
+    closeFd(err.write);
+    closeFd(fileFd);
+    closeFd(nullFd);
+    if (spawned != 0) {
+        qWarning("runTool: %s did not start: %s", qPrintable(path), std::strerror(spawned));
+        closeAll();
         return r;
     }
     r.started = true;
-    const qint64 pid = p.processId();
     {
         QMutexLocker lock(&childMutex);
         children().insert(pid);
@@ -200,28 +329,87 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
             signalChild(pid, SIGKILL); // started while a stop was under way
     }
 
-    if (!standardInput.isEmpty())
-        p.write(standardInput);
-    p.closeWriteChannel();
-
-    if (!p.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs) && p.state() != QProcess::NotRunning) {
-        r.timedOut = true;
-        signalChild(pid, SIGKILL);
-        p.waitForFinished(-1);
+    // Fed, read and waited for in one loop: a child that fills a pipe while
+    // its input is still being written never stalls either side.
+    int procFd = openProcessFd(pid);
+    for (int fd : {in.write, out.read, err.read})
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    if (standardInput.isEmpty())
+        closeFd(in.write);
+    QElapsedTimer timer;
+    timer.start();
+    qint64 written = 0;
+    QByteArray errBytes;
+    int status = 0;
+    bool exited = false;
+    while (!exited) {
+        pollfd fds[4];
+        int n = 0;
+        auto add = [&](int fd, short events) { if (fd >= 0) fds[n++] = pollfd{fd, events, 0}; };
+        add(in.write, POLLOUT);
+        add(out.read, POLLIN);
+        add(err.read, POLLIN);
+        add(procFd, POLLIN);
+        int wait = procFd >= 0 ? -1 : 5; // without a process descriptor, look now and then
+        if (timeoutMs >= 0) {
+            const qint64 left = timeoutMs - timer.elapsed();
+            if (left <= 0) {
+                r.timedOut = true;
+                signalChild(pid, SIGKILL);
+                break;
+            }
+            wait = wait < 0 ? int(left) : int(qMin<qint64>(wait, left));
+        }
+        const int ready = ::poll(fds, nfds_t(n), wait);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (in.write >= 0) {
+            const ssize_t w = writeWithoutSigpipe(in.write, standardInput.constData() + written,
+                                                  size_t(standardInput.size() - written));
+            if (w > 0)
+                written += w;
+            if ((w < 0 && errno != EAGAIN && errno != EINTR) || written >= standardInput.size())
+                closeFd(in.write);
+        }
+        if (out.read >= 0 && !drain(out.read, &r.rawOut))
+            closeFd(out.read);
+        if (err.read >= 0 && !drain(err.read, &errBytes))
+            closeFd(err.read);
+        // The child's end, not its channels', ends the run: something it
+        // started may keep them open.
+        pid_t got;
+        do
+            got = ::waitpid(pid, &status, WNOHANG);
+        while (got < 0 && errno == EINTR);
+        exited = got == pid || (got < 0 && errno == ECHILD);
     }
+    if (!exited) {
+        pid_t got;
+        do
+            got = ::waitpid(pid, &status, 0);
+        while (got < 0 && errno == EINTR);
+    }
+    // What was written before the end is still read.
+    if (out.read >= 0)
+        drain(out.read, &r.rawOut);
+    if (err.read >= 0)
+        drain(err.read, &errBytes);
+    closeFd(procFd);
+    closeAll();
     {
         QMutexLocker lock(&childMutex);
         children().remove(pid);
     }
 
-    r.crashed = !r.timedOut && p.exitStatus() == QProcess::CrashExit;
-    r.exitCode = (r.crashed || r.timedOut) ? -1 : p.exitCode();
-    if (outputFile.isEmpty()) {
-        r.rawOut = p.readAllStandardOutput();
+    r.crashed = !r.timedOut && WIFSIGNALED(status);
+    r.exitCode = (r.crashed || r.timedOut || !WIFEXITED(status)) ? -1 : WEXITSTATUS(status);
+    if (outputFile.isEmpty())
         r.out = splitLines(r.rawOut);
-    }
+    else
+        r.rawOut.clear();
     if (channels == Channels::Separate && outputFile.isEmpty())
-        r.err = splitLines(p.readAllStandardError());
+        r.err = splitLines(errBytes);
     return r;
 }
 

@@ -175,6 +175,18 @@ private slots:
         QVERIFY(!r.ok());
     }
 
+    void runEndsWithTheChildThoughItsOutputStaysOpen()
+    {
+        // What the child leaves running still holds its output; the run ends
+        // with the child, with what it wrote.
+        const vex::RunResult r = vex::runTool("/bin/sh", {"-c", "sleep 30 & echo $!"}, vex::Channels::Separate, 20000);
+        QVERIFY(r.ok());
+        QCOMPARE(r.out.size(), 1);
+        const pid_t left = pid_t(r.out.first().toLongLong());
+        QVERIFY(left > 0);
+        ::kill(left, SIGKILL);
+    }
+
     void macToolsNeverResolveToLinuxPrograms_data()
     {
         QTest::addColumn<QString>("name");
