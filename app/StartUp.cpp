@@ -10,6 +10,7 @@
 #include "platform/Plist.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QSettings>
 
 #include <cstdio>
@@ -33,6 +34,16 @@ void useFormFontResolution()
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");
 }
+// No window here draws with OpenGL, yet on X the toolkit loads the GL driver
+// (a software one can be a large compiler library) before the first window
+// shows. Returns true when it was turned off here, not by the user.
+bool drawWithoutOpenGl()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        return false;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return true;
+}
 } // namespace
 
 int vexMain(int argc, char **argv)
@@ -43,12 +54,19 @@ int vexMain(int argc, char **argv)
     QCoreApplication::setSetuidAllowed(true);
     const bool noDisplay = runOffscreenWithoutDisplay();
     useFormFontResolution();
+    const bool withoutGl = drawWithoutOpenGl();
     QApplication app(argc, argv);
     // The platform is chosen now. A program this process starts (the
     // scheduled launcher's application) gets the environment of a normal
     // start: without a display it must say so, not run unseen.
     if (noDisplay)
         qunsetenv("QT_QPA_PLATFORM");
+    if (withoutGl) {
+        // The choice is made when first asked for, then kept: ask now, so
+        // the programs started later get the user's environment back.
+        QOpenGLContext::supportsThreadedOpenGL();
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+    }
     // Every window, from the licence dialog on, finds the same face for the
     // forms' "Helvetica Neue".
     addMacFontSubstitutes();
