@@ -103,15 +103,41 @@ bool checkFullDiskAccess()
 
 } // namespace homeopening
 
+void prepareHomeWindowBehindSplash(QWaitClass *splash)
+{
+    if (splash->m_homeStage != QWaitClass::HomeStage::None)
+        return;
+    splash->m_homeStage = QWaitClass::HomeStage::Building;
+    // A question the window asks while it is built runs its own event loop:
+    // the volume list may report then, and is taken once the window is whole.
+    splash->m_pSelectVolume = new QSelectVolume(nullptr, QSelectVolume::VolumeList::Later);
+    const bool listReady = splash->m_homeStage == QWaitClass::HomeStage::ListArrived;
+    splash->m_homeStage = QWaitClass::HomeStage::Built;
+    if (listReady)
+        openHomeWindowFromSplash(splash);
+}
+
 void openHomeWindowFromSplash(QWaitClass *splash)
 {
-    if (splash->m_pSelectVolume)
+    switch (splash->m_homeStage) {
+    case QWaitClass::HomeStage::Building:
+        splash->m_homeStage = QWaitClass::HomeStage::ListArrived;
         return;
+    case QWaitClass::HomeStage::ListArrived:
+    case QWaitClass::HomeStage::Opened:
+        return;
+    case QWaitClass::HomeStage::None:
+    case QWaitClass::HomeStage::Built:
+        break;
+    }
+    splash->m_homeStage = QWaitClass::HomeStage::Opened;
     if (splash->m_pMovie)
         splash->m_pMovie->stop();
     splash->hide();
-    auto *home = new QSelectVolume(nullptr);
-    splash->m_pSelectVolume = home;
+    if (!splash->m_pSelectVolume)
+        splash->m_pSelectVolume = new QSelectVolume(nullptr, QSelectVolume::VolumeList::Later);
+    QSelectVolume *home = splash->m_pSelectVolume;
+    home->showVolumeList();
     home->activateWindow();
     home->SetFixedSizeWidget();
     home->show();
@@ -119,6 +145,7 @@ void openHomeWindowFromSplash(QWaitClass *splash)
         home->OnStart();
         return;
     }
+    home->createToolWindowsOnceShown();
     home->m_pCheckUpdate = new QCheckUpdate(splash);
     home->m_pCheckUpdate->show();
     if (homeopening::checkFullDiskAccess())

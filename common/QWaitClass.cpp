@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QMovie>
+#include <QTimer>
 
 QWaitClass::QWaitClass(QWidget *parent) : QDialog(parent), m_AutoRefreshDriveThread(nullptr)
 {
@@ -43,6 +44,17 @@ void QWaitClass::OnInitializeVexilonMac()
 {
     ++m_volumeListReports;
     openHomeWindowFromSplash(this);
+}
+
+void QWaitClass::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Once the splash is on screen, the home window is built behind it while
+    // the tools that list the volumes run.
+    if (!m_homePrepareQueued) {
+        m_homePrepareQueued = true;
+        QTimer::singleShot(0, this, [this] { prepareHomeWindowBehindSplash(this); });
+    }
 }
 
 void QWaitClass::mousePressEvent(QMouseEvent *event)

@@ -20,6 +20,9 @@ public:
     ~QWaitClass() override;
 
     QSelectVolume *m_pSelectVolume = nullptr;
+    /// How far the home window behind the splash has come.
+    enum class HomeStage { None, Building, ListArrived, Built, Opened };
+    HomeStage m_homeStage = HomeStage::None;
     QGetVolumeThread *m_pGetVolumeThread = nullptr;
     QMovie *m_pMovie = nullptr;
     QAutoRefreshDriveThread m_AutoRefreshDriveThread;
@@ -31,6 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void OnInitializeVexilonMac();
@@ -38,6 +42,7 @@ private slots:
 private:
     QPoint m_PressPosition;
     int m_volumeListReports = 0;
+    bool m_homePrepareQueued = false;
     std::unique_ptr<QMovie> m_movieOwner;
     std::unique_ptr<QGetVolumeThread> m_volumeThreadOwner;
 };
@@ -45,3 +50,6 @@ private:
 /// Opens the home window once the volume list is ready (the splash's
 /// completion slot calls it).
 void openHomeWindowFromSplash(QWaitClass *splash);
+/// Builds the home window, hidden, while the volume list is still being read
+/// (called once the splash is on screen).
+void prepareHomeWindowBehindSplash(QWaitClass *splash);

@@ -8,6 +8,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "disks/QGetVolumeThread.h"
 #include "tests/support/TestSupport.h"
+#include "windows/home/QSelectVolume.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -259,6 +260,30 @@ private slots:
         QCOMPARE(splash.volumeListReports(), 0);
         QTRY_COMPARE(splash.volumeListReports(), 1);
         QVERIFY(splash.m_AutoRefreshDriveThread.isRunning());
+    }
+
+    void homeWindowBuiltBehindTheSplashOpensOnceWithTheList()
+    {
+        // Built while the volume list is read, the home window stays hidden and
+        // empty; the list's report opens that same window, filled, once.
+        vextest::ScopedRoot root;
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
+        QWaitClass splash;
+        prepareHomeWindowBehindSplash(&splash);
+        QSelectVolume *home = splash.m_pSelectVolume;
+        QVERIFY(home);
+        QVERIFY(!home->isVisible());
+        QCOMPARE(home->DriveTreeWidget->topLevelItemCount(), 0);
+        prepareHomeWindowBehindSplash(&splash);
+        QCOMPARE(splash.m_pSelectVolume, home);
+        QVERIFY(splash.m_pGetVolumeThread->wait(120000));
+        QTRY_COMPARE(splash.volumeListReports(), 1);
+        QCOMPARE(splash.m_pSelectVolume, home);
+        QVERIFY(home->isVisible());
+        QVERIFY(home->DriveTreeWidget->topLevelItemCount() > 0);
+        openHomeWindowFromSplash(&splash);
+        QCOMPARE(splash.m_pSelectVolume, home);
+        home->hide();
     }
 
     void splashDragsFromAnywhere()

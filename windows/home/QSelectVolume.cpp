@@ -27,6 +27,7 @@
 #include "scan/ScanGlobals.h"
 #include "update/QCheckUpdate.h"
 #include "preferences/BlackList.h"
+#include "preferences/PrefStore.h"
 #include "uninstaller/QUninstaller.h"
 #include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMovie>
+#include <QTimer>
 #include <QTreeWidget>
 
 QSelectVolume *homeWindowInstance()
@@ -106,7 +108,7 @@ QLabel *filler(int w = -1, int h = -1)
 }
 } // namespace
 
-QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
+QSelectVolume::QSelectVolume(QWidget *parent, VolumeList volumes) : ToolWindowShell(parent)
 {
     setupUi(this);
     CSGlobalSize = 0;
@@ -133,11 +135,11 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
 
     ReadBlackListPlistFile();
 
-    pLogLoginItems = new LoginItems(nullptr);
-    pGlobalUninstaller = new QUninstaller(nullptr);
-    pGlobalMemoryCleanUpAnalyseWidget = new QMemoryCleanUpAnalyseWidget(nullptr);
-    m_pGlobalVexilonMacSettings = new QVexilonMacSettings(nullptr);
-    m_pGlobalVexilonMacSettings->hide();
+    // Behind the splash, the tool windows are made once the home window is on
+    // screen. A first run makes them now: the preferences window stores the
+    // first-run defaults that the rest reads.
+    if (volumes == VolumeList::Ready || prefs::isFirstRun(*prefs::openPreferences()))
+        createToolWindows();
 
     setWindowFlags(Qt::FramelessWindowHint);
     QPalette pal = palette();
@@ -155,6 +157,48 @@ QSelectVolume::QSelectVolume(QWidget *parent) : ToolWindowShell(parent)
     move((desktop.width() - this->width()) / 2, (desktop.height() - this->height()) / 2 - 50);
 
     ConnectSignal();
+    if (volumes == VolumeList::Ready)
+        showVolumeList();
+}
+
+void QSelectVolume::createToolWindows()
+{
+    if (!pLogLoginItems)
+        pLogLoginItems = new LoginItems(nullptr);
+    if (!pGlobalUninstaller)
+        pGlobalUninstaller = new QUninstaller(nullptr);
+    if (!pGlobalMemoryCleanUpAnalyseWidget)
+        pGlobalMemoryCleanUpAnalyseWidget = new QMemoryCleanUpAnalyseWidget(nullptr);
+    if (!m_pGlobalVexilonMacSettings) {
+        // Sets the scan's thresholds and filters from the stored preferences.
+        m_pGlobalVexilonMacSettings = new QVexilonMacSettings(nullptr);
+        m_pGlobalVexilonMacSettings->hide();
+    }
+}
+
+void QSelectVolume::createToolWindowsOnceShown()
+{
+    m_toolWindowsOnPaint = true;
+}
+
+bool QSelectVolume::event(QEvent *e)
+{
+    const bool handled = ToolWindowShell::event(e);
+    // Made right after the first paint, so the window is seen at once.
+    if (e->type() == QEvent::Paint && m_toolWindowsOnPaint) {
+        m_toolWindowsOnPaint = false;
+        QTimer::singleShot(0, this, [this] { createToolWindows(); });
+    }
+    return handled;
+}
+
+void QSelectVolume::showVolumeList()
+{
+    if (m_volumeListShown)
+        return;
+    m_volumeListShown = true;
+    // Drive changes matter once there is a list to change.
+    connectDriveWatcher();
     // The reports the list and the browser lookup read do not depend on one
     // another: asked side by side, read in the order below.
     QList<QStringList> calls{{QStringLiteral("sw_vers")},
@@ -539,7 +583,6 @@ void QSelectVolume::ConnectSignal()
     connect(m_pButtonRam, SIGNAL(clicked()), this, SLOT(OnStartAnalyzingMemoryStatus()));
     connect(m_pButtonLoginItem, SIGNAL(clicked()), this, SLOT(OnLoginItems()));
     connect(m_pButtonUninstall, SIGNAL(clicked()), this, SLOT(OnUninstaller()));
-    connectDriveWatcher();
     connect(m_pButtonMinimize, SIGNAL(clicked()), this, SLOT(OnMinimized()));
     connect(m_pButtonMaximize, SIGNAL(clicked()), this, SLOT(OnMaximized()));
     connect(m_pButtonClose, SIGNAL(clicked()), this, SLOT(OnClose()));
@@ -678,6 +721,8 @@ void QSelectVolume::setNavigationEnabled(bool enabled)
 
 void QSelectVolume::OnStart()
 {
+    // The scan reads the thresholds and filters the preferences window sets.
+    createToolWindows();
     bVolumeScanWin = false;
     setNavigationEnabled(false);
     m_pButtonBack->setEnabled(false);
@@ -981,6 +1026,7 @@ void QSelectVolume::OnPreferences()
 
 void QSelectVolume::openLoginItemsFrom(QWidget *from, int number)
 {
+    createToolWindows();
     windowGeometry = from->geometry();
     if (number == 1) {
         windowNumber = number;
@@ -1001,6 +1047,7 @@ void QSelectVolume::openLoginItemsFrom(QWidget *from, int number)
 
 void QSelectVolume::openMemoryFrom(QWidget *from, int number)
 {
+    createToolWindows();
     // Both windows keep these two texts in their own translation context.
     static const char *const kTexts[] = {QT_TRANSLATE_NOOP("QScan", "Scanning System Memory"),
                                          QT_TRANSLATE_NOOP("QScan", "Wait while scanning system memory...")};
@@ -1028,6 +1075,7 @@ void QSelectVolume::openMemoryFrom(QWidget *from, int number)
 
 void QSelectVolume::openUninstallerFrom(QWidget *from, int number)
 {
+    createToolWindows();
     if (number == 1)
         bUninstallWindow = true;
     uninstaller()->OnShowPressImageUninstall();
@@ -1045,6 +1093,7 @@ void QSelectVolume::openUninstallerFrom(QWidget *from, int number)
 
 void QSelectVolume::openPreferencesFrom(QWidget *from, int number)
 {
+    createToolWindows();
     bReset = true;
     windowGeometry = from->geometry();
     m_pGlobalVexilonMacSettings->setGeometry(windowGeometry);

@@ -26,8 +26,19 @@ class QSelectVolume : public ToolWindowShell, public Ui::SelectVolumeDialog
 {
     Q_OBJECT
 public:
-    explicit QSelectVolume(QWidget *parent = nullptr);
+    /// Whether the volume list is ready when the window is made. A window
+    /// made while the list is still being read waits for showVolumeList().
+    enum class VolumeList { Ready, Later };
+    explicit QSelectVolume(QWidget *parent = nullptr, VolumeList volumes = VolumeList::Ready);
     ~QSelectVolume() override;
+    /// Fills the window from the volume list, once; the constructor does it
+    /// when the list is ready.
+    void showVolumeList();
+    /// Makes the login items, uninstaller, memory and preferences windows,
+    /// those not made yet.
+    void createToolWindows();
+    /// Makes them right after the window is first painted.
+    void createToolWindowsOnceShown();
 
     // Texts of sizes and volumes.
     static QString GetTotalSpace(qint64 bytes);
@@ -131,6 +142,7 @@ private slots:
     void OnInitializeVolume();
 
 protected:
+    bool event(QEvent *e) override;
     void navigateTo(ToolTab which) override;
     QString helpTopic() const override;
     QString helpFile() const override;
@@ -173,6 +185,8 @@ private:
     ScanStopSchedule *m_pStopSchedule = nullptr;
     ScanHomeLink *m_pScanLink = nullptr;
     bool m_bRebuildPending = false;
+    bool m_volumeListShown = false;
+    bool m_toolWindowsOnPaint = false;
 };
 
 /// The home window (pQSelectVolume) as its own class; null before it exists.
