@@ -9,6 +9,9 @@
 #include "disks/QGetVolumeThread.h"
 #include "tests/support/TestSupport.h"
 #include "windows/home/QSelectVolume.h"
+#include "common/PrefGlobals.h"
+#include "preferences/PrefStore.h"
+#include "preferences/QVexilonMacSettings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -284,6 +287,39 @@ private slots:
         openHomeWindowFromSplash(&splash);
         QCOMPARE(splash.m_pSelectVolume, home);
         home->hide();
+    }
+
+    void toolWindowsComeAfterTheFirstPaintOrAtOnceOnAFirstRun()
+    {
+        // Globals of earlier cases go, so what this case makes can be seen.
+        auto dropToolWindows = [] {
+            for (QWidget **w : {&pLogLoginItems, &pGlobalUninstaller, &pGlobalMemoryCleanUpAnalyseWidget,
+                                reinterpret_cast<QWidget **>(&m_pGlobalVexilonMacSettings)}) {
+                delete *w;
+                *w = nullptr;
+            }
+        };
+        vextest::ScopedRoot root;
+        const QString oldPrefs = strPrefFileSettingPath;
+        strPrefFileSettingPath = root.path() + "/VexilonMacSettings.plist";
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
+        dropToolWindows();
+        {
+            // A first run: the preferences window stores its defaults at once.
+            QSelectVolume first(nullptr, QSelectVolume::VolumeList::Later);
+            QVERIFY(m_pGlobalVexilonMacSettings && pGlobalUninstaller && pLogLoginItems);
+            QVERIFY(!prefs::isFirstRun(*prefs::openPreferences()));
+        }
+        dropToolWindows();
+        QSelectVolume home(nullptr, QSelectVolume::VolumeList::Later);
+        QVERIFY(!m_pGlobalVexilonMacSettings && !pGlobalUninstaller && !pLogLoginItems
+                && !pGlobalMemoryCleanUpAnalyseWidget);
+        home.createToolWindowsOnceShown();
+        home.show();
+        QTRY_VERIFY(m_pGlobalVexilonMacSettings && pGlobalUninstaller && pLogLoginItems
+                    && pGlobalMemoryCleanUpAnalyseWidget);
+        home.hide();
+        strPrefFileSettingPath = oldPrefs;
     }
 
     void splashDragsFromAnywhere()
