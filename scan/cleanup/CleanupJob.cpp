@@ -30,7 +30,24 @@ int stateOf(const QTreeWidgetItem *row)
 struct Listed
 {
     QSet<QString> files, universal, junkApps, large;
+    /// The bytes each counted path added to the total.
+    QHash<QString, qint64> bytes;
 };
+
+QString asFolder(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+/// `sorted` holds `path` or a path inside it.
+bool holdsAny(const QStringList &sorted, const QString &path)
+{
+    if (std::binary_search(sorted.cbegin(), sorted.cend(), path))
+        return true;
+    const QString prefix = asFolder(path);
+    const auto at = std::lower_bound(sorted.cbegin(), sorted.cend(), prefix);
+    return at != sorted.cend() && at->startsWith(prefix);
+}
 
 void collectRow(const QTreeWidgetItem *row, CleanupJob &job, Listed &listed)
 {
@@ -63,9 +80,12 @@ void collectRow(const QTreeWidgetItem *row, CleanupJob &job, Listed &listed)
                 seen->insert(path);
             }
             if (leaf && (path.isEmpty() || !job.counted.contains(path))) {
-                job.totalSize += readSigned(row, ColSizeBytes);
-                if (!path.isEmpty())
+                const qint64 bytes = readSigned(row, ColSizeBytes);
+                job.totalSize += bytes;
+                if (!path.isEmpty()) {
                     job.counted.insert(path);
+                    listed.bytes.insert(path, bytes);
+                }
             }
         }
         return;
@@ -95,21 +115,39 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
     // user has chosen how; it is not removed before that.
     // Nor is a folder that holds one removed whole before it: the folder
     // stays, so the large file's own choice is kept.
-    if (!job.large.isEmpty()) {
-        QStringList sortedLarge = job.large;
-        std::sort(sortedLarge.begin(), sortedLarge.end());
-        const QSet<QString> large(job.large.begin(), job.large.end());
-        auto holdsLarge = [&sortedLarge](const QString &folder) {
-            const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-            const auto at = std::lower_bound(sortedLarge.cbegin(), sortedLarge.cend(), prefix);
-            return at != sortedLarge.cend() && at->startsWith(prefix);
-        };
+    QStringList sortedLarge = job.large;
+    std::sort(sortedLarge.begin(), sortedLarge.end());
+    if (!sortedLarge.isEmpty()) {
         QStringList files;
         for (const QString &p : qAsConst(job.files))
-            if (p.isEmpty() || (!large.contains(p) && !holdsLarge(p)))
+            if (p.isEmpty() || !holdsAny(sortedLarge, p))
                 files.append(p);
         job.files = files;
     }
+    // The same holds for an application's developer files. An application's
+    // row counts the bytes of all its files; a path counted by a row of its
+    // own that is one of them, or lies inside one, is not counted again.
+    QStringList sortedCounted(listed.bytes.keyBegin(), listed.bytes.keyEnd());
+    std::sort(sortedCounted.begin(), sortedCounted.end());
+    QSet<QString> countedTwice;
+    for (const QString &app : qAsConst(job.junkApps)) {
+        const QList<QString> junk = hashJunkList.values(app);
+        for (const QString &f : junk) {
+            if (f.isEmpty())
+                continue;
+            if (!sortedLarge.isEmpty() && holdsAny(sortedLarge, f))
+                job.junkHeld.insert(f);
+            if (listed.bytes.contains(f))
+                countedTwice.insert(f);
+            const QString prefix = asFolder(f);
+            for (auto at = std::lower_bound(sortedCounted.cbegin(), sortedCounted.cend(), prefix);
+                 at != sortedCounted.cend() && at->startsWith(prefix); ++at)
+                if (!listed.junkApps.contains(*at))
+                    countedTwice.insert(*at);
+        }
+    }
+    for (const QString &p : qAsConst(countedTwice))
+        job.totalSize -= listed.bytes.value(p);
 }
 
 QSet<QString> CleanupJob::paths() const
@@ -121,7 +159,8 @@ QSet<QString> CleanupJob::paths() const
                 out.insert(p);
     for (const QString &app : junkApps)
         for (const QString &f : hashJunkList.values(app))
-            out.insert(f);
+            if (!junkHeld.contains(f))
+                out.insert(f);
     return out;
 }
 

@@ -17,6 +17,9 @@ struct CleanupJob
     QStringList files;     ///< removed outright (a checked group row adds "")
     QStringList universal; ///< universal binaries to thin
     QStringList junkApps;  ///< keys of applications whose developer files go
+    /// Developer files of those applications that are, or hold, a checked
+    /// large file: the junk step leaves them to the large-file step.
+    QSet<QString> junkHeld;
     QStringList large;     ///< large files, held back for their re-check
     qint64 totalSize = 0;  ///< bytes the confirmations name, each path once
     bool languagesSelected = false;
@@ -28,7 +31,8 @@ struct CleanupJob
     /// Duplicate groups left as they are: their kept copy goes or moves.
     int unlinkedGroups = 0;
 
-    /// Every path the job acts on: files, large files, junk files, linked copies.
+    /// Every path the job acts on: files, large files, junk files (but the
+    /// ones held back), linked copies.
     QSet<QString> paths() const;
 
     /// Anything that goes without the large-file re-check.
@@ -45,7 +49,9 @@ struct CleanupJob
 /// only set the flag and add their size. Rows with a row id add no size.
 /// One path is one item: it is listed and counted once, and a path checked
 /// as a large file is left to the large-file step (a move or an archive
-/// must not lose to a plain removal).
+/// must not lose to a plain or a developer-file removal), together with any
+/// folder that holds one. A path that is also one of a checked application's
+/// developer files, or lies inside one, is counted once.
 void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
 
 /// Frees the pairs of the previous request and makes the new ones from the

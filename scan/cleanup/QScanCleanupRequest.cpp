@@ -493,7 +493,7 @@ void QScan::handOff(int start, const cleanup::CleanupJob &job, const QString &ta
     else
         OnRemoveLanguageFiles();
     m_RemoveFileThread->OnSlimmingProcessStart(job.files, target, bMoveFile, bShortCutFile, bZipFile, job.universal,
-                                               job.junkApps, job.large);
+                                               job.junkApps, job.large, job.junkHeld);
 }
 
 void QScan::OnStartSlimProcess()

@@ -67,9 +67,9 @@ QThreadRemoveFile::~QThreadRemoveFile()
 
 void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut,
                                                bool zip, QStringList universal, QStringList junkApps,
-                                               QStringList large)
+                                               QStringList large, QSet<QString> junkHeld)
 {
-    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, {}};
+    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, junkHeld, {}};
     // The pairs go with this job alone; the list is not read on the worker's thread.
     for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext)
         job.pairs.append({n->path, n->kept});
@@ -245,6 +245,9 @@ void QThreadRemoveFile::junkPhase()
         for (const QString &f : paths) {
             if (stopRequested())
                 break;
+            // Checked as a large file, or holding one: its own choice decides.
+            if (m_job.junkHeld.contains(f))
+                continue;
             emit IsCopy(f);
             removeItem(f, f);
         }

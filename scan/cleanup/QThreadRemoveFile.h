@@ -34,9 +34,11 @@ public:
 
     /// Hands over one job (GUI thread). Waits while a run holds the job; a
     /// job handed over while the thread is still winding down is run all the
-    /// same, after the one before it.
+    /// same, after the one before it. The developer files in `junkHeld` are
+    /// left where they are by the junk step (the large-file step has them).
     void OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut, bool zip,
-                                QStringList universal, QStringList junkApps, QStringList large);
+                                QStringList universal, QStringList junkApps, QStringList large,
+                                QSet<QString> junkHeld = {});
 
     /// Items of the jobs so far that are still present after their removal
     /// was tried (paths as handed over; for junk applications the junk file
@@ -75,6 +77,7 @@ private:
         QStringList universal;
         QStringList junkApps;
         QStringList large;
+        QSet<QString> junkHeld;
         /// The duplicate pairs of the request, taken over with the job: a
         /// later job of the same clean-up does not link them again.
         QList<QPair<QString, QString>> pairs;

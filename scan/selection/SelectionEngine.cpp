@@ -1,13 +1,16 @@
 #include "scan/selection/SelectionEngine.h"
 
+#include "scan/JunkItemRecord.h"
 #include "scan/trees/ResultRow.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <limits>
 
 namespace selection {
@@ -468,11 +471,14 @@ Tally tallyTree(QTreeWidget *tree)
 Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
 {
     Overlap o;
-    QSet<QString> earlier; // paths counted in the trees before the one walked
+    // Paths counted in the trees before the one walked, with their bytes.
+    QHash<QString, qint64> earlier;
     for (QTreeWidget *t : trees) {
         if (!t)
             continue;
-        QSet<QString> own;
+        QHash<QString, qint64> own;
+        QStringList sortedEarlier;
+        QSet<QString> insideJunk;
         for (QTreeWidgetItemIterator it(t); *it; ++it) {
             if (!countedRow(*it))
                 continue;
@@ -483,11 +489,33 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
                 o.bytes += readSigned(*it, ColSizeBytes);
                 if (t == tree)
                     ++o.items;
-            } else {
-                own.insert(path);
+            } else if (!own.contains(path)) {
+                own.insert(path, readSigned(*it, ColSizeBytes));
+            }
+            // An application's row counts the bytes of all its developer
+            // files: an earlier path that is one of them, or lies inside
+            // one, is not counted again (the row stays an item of its own).
+            if (readId(*it, ColParentId) != ResultRow::GroupSystemJunk || earlier.isEmpty())
+                continue;
+            if (sortedEarlier.isEmpty()) {
+                sortedEarlier = QStringList(earlier.keyBegin(), earlier.keyEnd());
+                std::sort(sortedEarlier.begin(), sortedEarlier.end());
+            }
+            for (const QString &f : hashJunkList.values(path)) {
+                if (f.isEmpty())
+                    continue;
+                if (earlier.contains(f))
+                    insideJunk.insert(f);
+                const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+                for (auto at = std::lower_bound(sortedEarlier.cbegin(), sortedEarlier.cend(), prefix);
+                     at != sortedEarlier.cend() && at->startsWith(prefix); ++at)
+                    insideJunk.insert(*at);
             }
         }
-        earlier.unite(own);
+        for (const QString &p : qAsConst(insideJunk))
+            o.bytes += earlier.value(p);
+        for (auto it = own.cbegin(); it != own.cend(); ++it)
+            earlier.insert(it.key(), it.value());
     }
     return o;
 }

@@ -192,7 +192,9 @@ Tally tallyTree(QTreeWidget *tree);
 /// One file can stand in several trees (a download that is also a large
 /// file); it is selected once. Over `trees` in their order: the bytes of
 /// every counted row whose path a tree before it already counts, and how
-/// many of those rows `tree` holds.
+/// many of those rows `tree` holds; an application's row of developer files
+/// adds the bytes of each such path that is one of its files or lies inside
+/// one (the row itself stays an item).
 struct Overlap
 {
     qint64 bytes = 0;

@@ -183,6 +183,32 @@ private slots:
         QCOMPARE(job.files, (QStringList{folder + " 2", "/Users/u/Library/Caches/other"}));
     }
 
+    void junkFilesHoldingACheckedLargeFileAreHeldBack()
+    {
+        // The junk step leaves a developer file checked as a large file and a
+        // developer folder that holds one; a sibling named like the folder,
+        // and the application's other files, go. Each path's bytes count once.
+        QTreeWidget junk, large;
+        SetUpResultTree(&junk);
+        SetUpResultTree(&large);
+        const QString res = "/Applications/A \"$(x)\".app/Contents/Resources/";
+        const QString key = "/Applications/A \"$(x)\".app";
+        for (const char *name : {"info.nib", "data.dependency", "-classes.nib", "-classes.nib 2"})
+            hashJunkList.insert(key, res + name);
+        hashJunkList.insert(key, res + "info.nib"); // found again by a second scan
+        fileRow(group(&junk, GroupSystemJunk, RootSystemJunk), key, 700, CategorySystemJunk);
+        QTreeWidgetItem *root = largeRoot(&large, Qt::Checked);
+        fileRow(root, res + "data.dependency", 300, CategoryLarge);
+        fileRow(root, res + "-classes.nib/big", 200, CategoryLarge);
+        cleanup::CleanupJob job;
+        cleanup::CollectJob({&large, &junk}, job);
+        QCOMPARE(job.junkApps, QStringList{key});
+        QCOMPARE(job.junkHeld, (QSet<QString>{res + "data.dependency", res + "-classes.nib"}));
+        QCOMPARE(job.totalSize, 700);
+        QCOMPARE(job.paths(), (QSet<QString>{res + "info.nib", res + "-classes.nib 2", res + "data.dependency",
+                                             res + "-classes.nib/big"}));
+    }
+
     void duplicatePairsComeFromOneWalk()
     {
         QTreeWidget tree;
@@ -580,6 +606,80 @@ private slots:
             : QStringList{"Old Installer.dmg", "kept 'one'.mov", "other.iso", "kept 'one'.mov", "copy one.mov",
                           "kept two", "Old Installer.dmg"};
         QCOMPARE(left, expectedLeft);
+        cleanup::setFolderPicker({});
+    }
+
+    // A developer file of a checked junk application that is also a checked
+    // large file is moved, not removed, by the junk step; so is a developer
+    // folder that holds one. The rest of the application's files go, and
+    // each path's bytes are counted once.
+    void aJunkApplicationLeavesItsLargeFilesToTheirChoice()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString bundle = "/Applications/Tool 'x' $(id).app/Contents/Resources/";
+        const QString info = t.file(bundle + "info.nib", QByteArray(1000, 'n'));
+        const QString dependency = t.file(bundle + "data.dependency", QByteArray(5000, 'd'));
+        const QString classes = t.host(bundle + "-classes.nib");
+        const QString inside = t.file(bundle + "-classes.nib/big\nfile", QByteArray(4000, 'b'));
+        const QString beside = t.file(bundle + "-classes.nib/keyedobjects", QByteArray(100, 'k'));
+        const QString key = "/Applications/Tool 'x' $(id).app";
+        for (const QString &p : {info, dependency, classes})
+            hashJunkList.insert(key, p);
+        const QString picked = t.host("/Users/tester/Archive");
+        QDir().mkpath(picked);
+
+        QTreeWidgetItem *junk = group(scan.treeWidgetSystemJunk, GroupSystemJunk, RootSystemJunk);
+        fileRow(junk, key, 10100, CategorySystemJunk)->setText(ColName, "Tool");
+        QTreeWidgetItem *large = largeRoot(scan.treeWidget11, Qt::PartiallyChecked);
+        fileRow(large, dependency, 5000, CategoryLarge);
+        fileRow(large, inside, 4000, CategoryLarge);
+        fileRow(large, t.file("/Users/tester/other.iso", QByteArray(9000, 'o')), 9000, CategoryLarge, Qt::Unchecked);
+
+        // Selected: the application's 10100 bytes hold the large files' bytes.
+        scan.llItemCount = 0;
+        scan.GetSizeSlimsInfo();
+        scan.GetSizeSlimsInfoLarge();
+        scan.GetSizeSlimsInfoCache();
+        scan.GetSizeSlimsInfoTrashLeftOver();
+        scan.GetSizeSlimsInfoDuplicate();
+        scan.GetSizeSlimsInfoManageExtension();
+        scan.GetSizeSlimsInfoLog();
+        QCOMPARE(scan.GetSizeSlimsInfoSystemJunk(), scan.GetSize(10100));
+        QCOMPARE(scan.llItemCount, 3);
+
+        DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+        QString warning;
+        spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
+        QVERIFY2(warning.contains(" free up " + scan.GetSize(10100) + " of drive"), qPrintable(warning));
+
+        // Both large files became archives with a link at their place; the
+        // folder that held one stays with the rest of what it holds.
+        t.verify({info, dependency, inside});
+        for (const QString &p : {dependency, inside}) {
+            QVERIFY(isLink(p + ".zip"));
+            const QFileInfo archive(QFileInfo(p + ".zip").symLinkTarget());
+            QVERIFY(archive.isFile());
+            QCOMPARE(archive.absolutePath(), picked + "/QuarnelDir");
+        }
+        QVERIFY(existsNoFollow(beside));
+        QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
+                 "Total 3 items removed creating " + scan.GetSize(10100) + " free space.");
+        // Only the unchecked large file is still listed.
+        QStringList left;
+        for (QTreeWidget *tree : {scan.treeWidget11, scan.treeWidgetSystemJunk})
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if (!(*it)->text(ColEntryPath).isEmpty())
+                    left << (*it)->text(ColName);
+        QCOMPARE(left, QStringList{"other.iso"});
         cleanup::setFolderPicker({});
     }
 
