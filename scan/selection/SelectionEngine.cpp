@@ -1,5 +1,6 @@
 #include "scan/selection/SelectionEngine.h"
 
+#include "platform/Paths.h"
 #include "scan/trees/ResultRow.h"
 
 #include <QAbstractItemModel>
@@ -468,26 +469,28 @@ Tally tallyTree(QTreeWidget *tree)
 Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
 {
     Overlap o;
-    QSet<QString> earlier; // paths counted in the trees before the one walked
+    // Paths counted so far, in the trees before and in the rows before: a
+    // path two groups of one tree both list is selected once too.
+    QSet<QString> counted;
     for (QTreeWidget *t : trees) {
         if (!t)
             continue;
-        QSet<QString> own;
         for (QTreeWidgetItemIterator it(t); *it; ++it) {
             if (!countedRow(*it))
                 continue;
             const QString path = (*it)->text(ResultRow::ColEntryPath);
             if (path.isEmpty())
                 continue;
-            if (earlier.contains(path)) {
+            // Host and macOS forms of one path are one file.
+            const QString key = vex::macPath(vex::unmapPath(path));
+            if (counted.contains(key)) {
                 o.bytes += readSigned(*it, ColSizeBytes);
                 if (t == tree)
                     ++o.items;
             } else {
-                own.insert(path);
+                counted.insert(key);
             }
         }
-        earlier.unite(own);
     }
     return o;
 }

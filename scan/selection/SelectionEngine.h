@@ -190,9 +190,10 @@ struct Tally
 Tally tallyTree(QTreeWidget *tree);
 
 /// One file can stand in several trees (a download that is also a large
-/// file); it is selected once. Over `trees` in their order: the bytes of
-/// every counted row whose path a tree before it already counts, and how
-/// many of those rows `tree` holds.
+/// file) or in two groups of one tree; it is selected once. Over `trees` in
+/// their order: the bytes of every counted row whose path a tree before it,
+/// or a row before it, already counts, and how many of those rows `tree`
+/// holds.
 struct Overlap
 {
     qint64 bytes = 0;

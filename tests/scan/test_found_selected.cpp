@@ -1,8 +1,8 @@
 // The two figures of the results window after a real scan: "Found", the sum
 // of what the category workers report while they search, and "Selected", the
-// sum of the checked rows (each path once). Every row a scan makes starts
-// checked, so for each category, and for the first-run choice of categories
-// together, the two agree to the byte.
+// sum of the checked rows; both count each path once. Every row a scan makes
+// starts checked, so for each category, and for categories that find the
+// same files, the two agree to the byte.
 #include "preferences/PrefStore.h"
 #include "scan/QScan.h"
 #include "scan/ScanWorkers.h"
@@ -30,8 +30,10 @@ public:
 public slots:
     void add(qint64 size, const QString &path)
     {
-        bytes += size;
         paths << path;
+        if (!FirstFoundReport(path))
+            return;
+        bytes += size;
         CSGlobalSize += size;
         strCSGlobalSize = hometext::scanSizeText(CSGlobalSize);
     }
@@ -85,6 +87,11 @@ void TestFoundSelected::foundEqualsSelected_data()
     QTest::newRow("extensions") << QStringList{"ManageExtensionsClean"};
     QTest::newRow("languages") << QStringList{"LanguagesClean"};
     QTest::newRow("large files") << QStringList{"LargeFileClean"};
+    // A download that is also a large file; startup items that are both
+    // extensions and leftovers; a preference two leftover groups list.
+    QTest::newRow("large files and downloads") << QStringList{"LargeFileClean", "SystemJunkClean",
+                                                              "DownloadFolderClean"};
+    QTest::newRow("first-run choice") << QStringList();
 }
 
 void TestFoundSelected::foundEqualsSelected()
