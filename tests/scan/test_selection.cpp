@@ -6,6 +6,7 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFrame.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
@@ -657,6 +658,44 @@ private slots:
         QCOMPARE(scan.GetSizeSlimsInfoTrashLeftOver(), scan.GetSize(9300));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 9300LL);
         QCOMPARE(scan.llItemCount, 2LL);
+    }
+
+    // A finish slot can hand the results over while another tree's build
+    // still adds rows; the figure that build leaves, in its event passes and
+    // at its end, counts a path of two trees once, as the hand-over did.
+    void aBuildAfterTheHandOverCountsEachPathOnce()
+    {
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString dmg = QStringLiteral("/Users/u/Downloads/-rf `id`.dmg");
+        Row large;
+        large.parentId = "32";
+        large.layout = "1";
+        large.category = CategoryLarge;
+        large.bytes = 900000;
+        large.path = dmg;
+        add(scan.treeWidget11, nullptr, large);
+        llCSSizeLarge = 900000;
+        QTreeWidgetItem *downloads = MakeGroupRow(scan.treeWidgetSystemJunk, QStringLiteral("d"), GroupDownloads,
+                                                  RootSystemJunk);
+        {
+            treeframe::TreeFrame build(scan, ScanCategory::SystemJunk);
+            for (const QString &p : {dmg, QStringLiteral("/Users/u/Downloads/other")}) {
+                FileRow junk;
+                junk.name = QStringLiteral("f");
+                junk.path = p;
+                junk.bytes = 900000;
+                junk.category = CategorySystemJunk;
+                MakeFileRow(downloads, junk);
+                llCSSizeSystemJunk += 900000;
+                build.refreshSelectedLabel();
+                build.pumpEvents(true);
+                QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(llCSSizeLarge + llCSSizeSystemJunk - 900000));
+            }
+            llCSSizeSystemJunk += 1000; // a last row, laid out only when the build ends
+            build.refreshSelectedLabel();
+        }
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(1801000));
     }
 
     void negativeSizesShowAsZero()
