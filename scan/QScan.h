@@ -72,6 +72,9 @@ public:
 
     void SetLabelTotalLength(const QString &text);
     void SetLabelUnCheckLength(const QString &text);
+    /// The bytes of checked rows whose path a tree before them, or a row
+    /// before them, already counts: what the selected total leaves out.
+    qint64 SelectedOverlapBytes();
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();

@@ -81,6 +81,7 @@ void QScan::StartVexilonMacScan()
     bIOSBackUp = false;
     bStopTree = false;
     CSGlobalSize = 0;
+    ResetFoundReports();
     bStopImediatly = false;
     strCSGlobalSize.clear();
     LabelTotal2->setText(QStringLiteral("0.0"));

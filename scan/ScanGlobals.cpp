@@ -1,7 +1,10 @@
 #include "scan/ScanGlobals.h"
 
+#include "platform/Paths.h"
+
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 
 std::atomic<bool> bScanStop{false};
 std::atomic<bool> bStopTree{false};
@@ -79,6 +82,7 @@ QString strLabelUnchekChange;
 namespace {
 
 QMutex g_reportMutex;
+QSet<QString> g_foundPaths;
 QPointer<QObject> g_reportContext;
 SizeReportFn g_reportFn;
 
@@ -116,3 +120,17 @@ bool anyCategoryStarted()
     return bCacheStarted || bLogStarted || bSystemJunkStarted || bTrashesLeftOversStarted || bManageExtensions
         || bLargeFile || bDuplicateFile || bLanguages;
 }
+
+bool FirstFoundReport(const QString &path)
+{
+    if (path.isEmpty())
+        return true;
+    // Workers report host or macOS paths; one file is one key either way.
+    const QString key = vex::macPath(vex::unmapPath(path));
+    if (g_foundPaths.contains(key))
+        return false;
+    g_foundPaths.insert(key);
+    return true;
+}
+
+void ResetFoundReports() { g_foundPaths.clear(); }

@@ -55,6 +55,14 @@ void SetCacheSizeReport(QObject *context, SizeReportFn fn);
 /// Queues one report; does nothing when no receiver is set.
 void ReportCacheSize(qint64 size, const QString &path);
 
+/// The found total counts a path once however many categories report it (a
+/// download that is also a large file), as the selected total does: true the
+/// first time `path` is reported in the current scan, and for an empty path.
+/// GUI thread only.
+bool FirstFoundReport(const QString &path);
+/// Forgets the paths of the last scan; goes with CSGlobalSize = 0.
+void ResetFoundReports();
+
 /// The dormant universal-binary category's started flag; never set.
 extern bool bUniversal;
 /// A scan of the current results window runs (scan start to hand-over).

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
+#include "scan/trees/TreeHelpers.h"
 #include "common/HomeGlobals.h"
 
 #include <QFileInfo>
@@ -127,7 +128,17 @@ bool QThreadManageExtensions::RecordItem(ScanItemRecord *&head, ScanItemRecord *
 
 void QThreadManageExtensions::OnGetWidgetFiles()
 {
-    strWidget_ManageExtList = FindNamed({HomePath(QStringLiteral("/Library/Widgets"))}, {QStringLiteral("*.wdgt")});
+    const QStringList widgets =
+        FindNamed({HomePath(QStringLiteral("/Library/Widgets"))}, {QStringLiteral("*.wdgt")});
+    strWidget_ManageExtList = widgets;
+    // Every widget that gets a row counts in the found total, measured as its
+    // row measures it; one without a row (no name, ignored) counts nowhere.
+    for (const QString &path : widgets) {
+        const QString shown = TreeHelpers::WidgetName(path);
+        if (shown.isEmpty() || IsIgnoreFile(shown))
+            continue;
+        ReportCacheSize(vexscan::entryTotals(path).bytes, path);
+    }
 }
 
 QString QThreadManageExtensions::RelatedFilesName(const QString &paneName)

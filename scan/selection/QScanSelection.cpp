@@ -42,6 +42,14 @@ QString junkApplicationPath(const QString &key)
     return vex::macPath(bundle.isEmpty() ? mac : bundle);
 }
 
+/// The trees whose rows carry paths, in the order that decides which of two
+/// rows of one path counts.
+QList<QTreeWidget *> overlapTrees(const QScan &w)
+{
+    return {w.treeWidget11, w.treeWidgetCache, w.treeWidgetTrashLeftOver, w.treeWidgetDuplicate,
+            w.treeWidgetManageExtension, w.treeWidgetLog, w.treeWidgetSystemJunk};
+}
+
 } // namespace
 
 #define VEX_SELECTION_DEFINE(S, TREE)                                                              \
@@ -154,10 +162,7 @@ QString QScan::tallyTree(QTreeWidget *tree)
     selectedTotalOf(tree) = tally.bytes;
     // A path checked in several trees is one item of its bytes: the tree that
     // comes first in this order counts it.
-    const selection::Overlap overlap = selection::overlapOf(
-        {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
-         treeWidgetLog, treeWidgetSystemJunk},
-        tree);
+    const selection::Overlap overlap = selection::overlapOf(overlapTrees(*this), tree);
     llItemCount += tally.items - overlap.items;
     const long long total = llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension
         + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver - overlap.bytes;
@@ -167,6 +172,8 @@ QString QScan::tallyTree(QTreeWidget *tree)
     RemoveFileButton->setEnabled(true);
     return strSizeForCompleteSize;
 }
+
+qint64 QScan::SelectedOverlapBytes() { return selection::overlapOf(overlapTrees(*this), nullptr).bytes; }
 
 void QScan::showSizeInfoOf(QTreeWidget *tree)
 {

@@ -1,5 +1,6 @@
 #include "scan/selection/SelectionEngine.h"
 
+#include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/ResultRow.h"
 
@@ -471,12 +472,13 @@ Tally tallyTree(QTreeWidget *tree)
 Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
 {
     Overlap o;
-    // Paths counted in the trees before the one walked, with their bytes.
-    QHash<QString, qint64> earlier;
+    // Paths counted so far, with their bytes, in the trees before and in the
+    // rows before: a path two groups of one tree both list is selected once too.
+    QHash<QString, qint64> counted;
     for (QTreeWidget *t : trees) {
         if (!t)
             continue;
-        QHash<QString, qint64> own;
+        const QHash<QString, qint64> earlier = counted; // the trees before this one
         QStringList sortedEarlier;
         QSet<QString> insideJunk;
         for (QTreeWidgetItemIterator it(t); *it; ++it) {
@@ -485,12 +487,14 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
             const QString path = (*it)->text(ResultRow::ColEntryPath);
             if (path.isEmpty())
                 continue;
-            if (earlier.contains(path)) {
+            // Host and macOS forms of one path are one file.
+            const QString key = vex::macPath(vex::unmapPath(path));
+            if (counted.contains(key)) {
                 o.bytes += readSigned(*it, ColSizeBytes);
                 if (t == tree)
                     ++o.items;
-            } else if (!own.contains(path)) {
-                own.insert(path, readSigned(*it, ColSizeBytes));
+            } else {
+                counted.insert(key, readSigned(*it, ColSizeBytes));
             }
             // An application's row counts the bytes of all its developer
             // files: an earlier path that is one of them, or lies inside
@@ -501,9 +505,10 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
                 sortedEarlier = QStringList(earlier.keyBegin(), earlier.keyEnd());
                 std::sort(sortedEarlier.begin(), sortedEarlier.end());
             }
-            for (const QString &f : hashJunkList.values(path)) {
-                if (f.isEmpty())
+            for (const QString &file : hashJunkList.values(path)) {
+                if (file.isEmpty())
                     continue;
+                const QString f = vex::macPath(vex::unmapPath(file));
                 if (earlier.contains(f))
                     insideJunk.insert(f);
                 const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
@@ -514,8 +519,6 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
         }
         for (const QString &p : qAsConst(insideJunk))
             o.bytes += earlier.value(p);
-        for (auto it = own.cbegin(); it != own.cend(); ++it)
-            earlier.insert(it.key(), it.value());
     }
     return o;
 }

@@ -190,11 +190,12 @@ struct Tally
 Tally tallyTree(QTreeWidget *tree);
 
 /// One file can stand in several trees (a download that is also a large
-/// file); it is selected once. Over `trees` in their order: the bytes of
-/// every counted row whose path a tree before it already counts, and how
-/// many of those rows `tree` holds; an application's row of developer files
-/// adds the bytes of each such path that is one of its files or lies inside
-/// one (the row itself stays an item).
+/// file) or in two groups of one tree; it is selected once. Over `trees` in
+/// their order: the bytes of every counted row whose path a tree before it,
+/// or a row before it, already counts, and how many of those rows `tree`
+/// holds; an application's row of developer files adds the bytes of each path
+/// of a tree before it that is one of its files or lies inside one (the row
+/// itself stays an item).
 struct Overlap
 {
     qint64 bytes = 0;

@@ -195,14 +195,8 @@ void BuildExtensionsTree(QScan &w)
             if (!f.recordFrame())
                 break;
             const QString path = strWidget_ManageExtList.at(i);
-            const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-            if (parts.isEmpty())
-                continue;
-            const QStringList pieces = parts.last().split(QLatin1Char('.'), Qt::SkipEmptyParts);
-            if (pieces.isEmpty())
-                continue;
-            const QString shown = pieces.first();
-            if (TreeHelpers::IsIgnoreFile(shown, keys))
+            const QString shown = TreeHelpers::WidgetName(path);
+            if (shown.isEmpty() || TreeHelpers::IsIgnoreFile(shown, keys))
                 continue;
             // A bundle is measured without entering links; a link as itself.
             const vexscan::EntryTotals t = vexscan::entryTotals(path);

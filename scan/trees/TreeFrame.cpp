@@ -61,7 +61,7 @@ bool TreeFrame::recordFrame()
 
 TreeFrame::~TreeFrame()
 {
-    flushSelectedLabel();
+    flushSelectedLabel(true);
 }
 
 void TreeFrame::pumpEvents(bool force)
@@ -81,14 +81,20 @@ void TreeFrame::refreshSelectedLabel()
     m_labelDirty = true;
 }
 
-void TreeFrame::flushSelectedLabel()
+void TreeFrame::flushSelectedLabel(bool buildEnds)
 {
     if (!m_labelDirty)
         return;
     m_labelDirty = false;
-    const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
+    long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
         + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
-    const QString text = ResultRow::GetSize(total);
+    // Once the scan has handed over (a finish slot may run inside a build
+    // that still adds rows) and when a build ends, the figure counts each
+    // path once, as the tally after a click does; before, the running sum
+    // spares the walk over every tree.
+    if (buildEnds || !anyCategoryStarted())
+        total -= window.SelectedOverlapBytes();
+    const QString text = ResultRow::GetSize(qMax(total, 0LL));
     if (text != strLabelUnchekChange)
         window.SetLabelUnCheckLength(text);
 }

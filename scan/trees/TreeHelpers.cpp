@@ -58,6 +58,15 @@ bool IsIgnoreFile(const QString &text, const QStringList &keys)
     return false;
 }
 
+QString WidgetName(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return QString();
+    const QStringList pieces = parts.last().split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? QString() : pieces.first();
+}
+
 quint32 RecordFileCount(const ScanItemRecord *r)
 {
     return r->nFileCount >= 0 ? quint32(r->nFileCount) : EntryFileCount(RecordFullPath(r));

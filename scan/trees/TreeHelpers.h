@@ -20,6 +20,11 @@ QStringList IgnoreKeys(const QMap<QString, QString> &ignoreMap);
 /// True when `text` contains one of the prepared keys, letter case ignored.
 bool IsIgnoreFile(const QString &text, const QStringList &keys);
 
+/// The name a widget bundle's row shows: the first dot-separated piece of
+/// its last path component ("/x/World Clock.wdgt" gives "World Clock");
+/// empty when there is none, and then the widget gets no row.
+QString WidgetName(const QString &path);
+
 /// Number of files below a folder, at any depth, ".DS_Store" left out.
 /// A link counts as one file and is never followed, so a link to "/" costs
 /// nothing and a link loop cannot recur. The count is this call's own: a

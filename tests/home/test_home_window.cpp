@@ -3,6 +3,7 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
+#include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "scan/ScanWorkers.h"
@@ -552,17 +553,24 @@ private slots:
     void runningSizeFromWorkerThreads()
     {
         CSGlobalSize = 0;
+        ResetFoundReports();
         std::vector<std::thread> workers;
         for (int t = 0; t < 4; ++t)
-            workers.emplace_back([this] {
+            workers.emplace_back([this, t] {
                 for (int i = 0; i < 250; ++i)
-                    m_home->OnCSCacheSize(1024, QStringLiteral("/Users/anna/Library/Caches/item"));
+                    m_home->OnCSCacheSize(1024, QStringLiteral("/Users/anna/Library/Caches/item%1").arg(t * 250 + i));
             });
         for (auto &w : workers)
             w.join();
         QTRY_COMPARE(CSGlobalSize, qint64(1000 * 1024));
         QCOMPARE(m_home->LabelSizeGIF->text(), QStringLiteral("1000  KB"));
         QCOMPARE(strCSGlobalSize, QStringLiteral("1000  KB"));
+        // A path a second category reports again is not found twice, in
+        // whichever form the path comes.
+        m_home->OnCSLargeSize(1024, QStringLiteral("/Users/anna/Library/Caches/item7"));
+        m_home->OnCSLargeSize(1024, vex::macPath(QStringLiteral("/Users/anna/Library/Caches/item8")));
+        m_home->OnCSLargeSize(2048, QStringLiteral("/Users/anna/Library/Caches/other"));
+        QCOMPARE(CSGlobalSize, qint64(1002 * 1024));
     }
 
     void stopScheduleEndsWithTheScan()

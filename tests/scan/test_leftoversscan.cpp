@@ -402,9 +402,10 @@ private slots:
         QVERIFY(!pDictionaryPluginsStart);
         QCOMPARE(ManageExtensionsCount.load(), 14u);
 
-        // Every record reported once to the running total.
-        qint64 recorded = 0;
-        int records = 0;
+        // Every record, and every widget that gets a row, reported once to
+        // the running total.
+        qint64 recorded = 10 + 20 + linkSize(env.outside());
+        int records = 3;
         for (const ScanItemRecord *head :
              {pPreferencesStart, pSpotLightPluginsStart, pDictionaryPluginsStart, pStartUpItemsPluginsStart,
               pQuickLookPluginsStart, pFinderPluginsStart, pQuickTimePluginsStart, pServicePluginsStart,

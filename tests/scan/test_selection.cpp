@@ -6,6 +6,7 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFrame.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
@@ -108,7 +109,9 @@ QTreeWidgetItem *groupTree(QTreeWidget *tree, ulong rowId, ulong rootCode, const
     for (qint64 b : sizes) {
         FileRow r;
         r.name = QStringLiteral("f");
-        r.path = QStringLiteral("/Users/u/Library/x");
+        // One path is one file, selected once: every row has its own.
+        static int made = 0;
+        r.path = QStringLiteral("/Users/u/Library/x%1").arg(++made);
         r.bytes = b;
         r.category = category;
         MakeFileRow(group, r);
@@ -611,6 +614,88 @@ private slots:
         clickBox(t, group); // partial -> checked
         QCOMPARE(*total, expectAll);
         QCOMPARE(scan.llItemCount, filesAll);
+    }
+
+    // A preference listed by two leftover groups, and a download that is a
+    // large file too (one row in the host form of its path, one in the
+    // macOS form), is one file: its bytes and its item count once.
+    void aPathIsSelectedOnce()
+    {
+        ScanFixture f;
+        vextest::ScopedRoot root;
+        QScan scan(nullptr, true, nullptr);
+        const QString plist = QStringLiteral("/Users/u/Library/Preferences/widget-x.plist");
+        QTreeWidgetItem *widgets = MakeGroupRow(scan.treeWidgetTrashLeftOver, QStringLiteral("w"), 11, 9);
+        QTreeWidgetItem *apps = MakeGroupRow(scan.treeWidgetTrashLeftOver, QStringLiteral("a"), 14, 9);
+        for (QTreeWidgetItem *group : {widgets, apps}) {
+            FileRow r;
+            r.name = QStringLiteral("widget-x");
+            r.path = plist;
+            r.bytes = 300;
+            r.category = CategoryTrashLeftOvers;
+            MakeFileRow(group, r);
+        }
+        const QString dmg = QStringLiteral("/Users/u/Downloads/it's $(x).dmg");
+        QTreeWidgetItem *downloads = MakeGroupRow(scan.treeWidgetSystemJunk, QStringLiteral("d"), GroupDownloads,
+                                                  RootSystemJunk);
+        FileRow junk;
+        junk.name = QStringLiteral("dmg");
+        junk.path = vex::macPath(dmg);
+        junk.bytes = 9000;
+        junk.category = CategorySystemJunk;
+        MakeFileRow(downloads, junk);
+        Row large;
+        large.parentId = "32";
+        large.layout = "1";
+        large.category = CategoryLarge;
+        large.bytes = 9000;
+        large.path = dmg;
+        add(scan.treeWidget11, nullptr, large);
+
+        scan.llItemCount = 0;
+        scan.GetSizeSlimsInfoLarge();
+        scan.GetSizeSlimsInfoSystemJunk();
+        QCOMPARE(scan.GetSizeSlimsInfoTrashLeftOver(), scan.GetSize(9300));
+        QCOMPARE(lltoUdateUnckeLabelOnDeletion, 9300LL);
+        QCOMPARE(scan.llItemCount, 2LL);
+    }
+
+    // A finish slot can hand the results over while another tree's build
+    // still adds rows; the figure that build leaves, in its event passes and
+    // at its end, counts a path of two trees once, as the hand-over did.
+    void aBuildAfterTheHandOverCountsEachPathOnce()
+    {
+        ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString dmg = QStringLiteral("/Users/u/Downloads/-rf `id`.dmg");
+        Row large;
+        large.parentId = "32";
+        large.layout = "1";
+        large.category = CategoryLarge;
+        large.bytes = 900000;
+        large.path = dmg;
+        add(scan.treeWidget11, nullptr, large);
+        llCSSizeLarge = 900000;
+        QTreeWidgetItem *downloads = MakeGroupRow(scan.treeWidgetSystemJunk, QStringLiteral("d"), GroupDownloads,
+                                                  RootSystemJunk);
+        {
+            treeframe::TreeFrame build(scan, ScanCategory::SystemJunk);
+            for (const QString &p : {dmg, QStringLiteral("/Users/u/Downloads/other")}) {
+                FileRow junk;
+                junk.name = QStringLiteral("f");
+                junk.path = p;
+                junk.bytes = 900000;
+                junk.category = CategorySystemJunk;
+                MakeFileRow(downloads, junk);
+                llCSSizeSystemJunk += 900000;
+                build.refreshSelectedLabel();
+                build.pumpEvents(true);
+                QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(llCSSizeLarge + llCSSizeSystemJunk - 900000));
+            }
+            llCSSizeSystemJunk += 1000; // a last row, laid out only when the build ends
+            build.refreshSelectedLabel();
+        }
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(1801000));
     }
 
     void negativeSizesShowAsZero()

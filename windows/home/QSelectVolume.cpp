@@ -112,6 +112,7 @@ QSelectVolume::QSelectVolume(QWidget *parent, VolumeList volumes) : ToolWindowSh
 {
     setupUi(this);
     CSGlobalSize = 0;
+    ResetFoundReports();
     pQSelectVolume = this;
     s_home = this;
     m_pScan = nullptr;
@@ -831,9 +832,11 @@ void QSelectVolume::OnStart()
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)
 {
-    CSGlobalSize += size;
-    strCSGlobalSize = GetSize(CSGlobalSize);
-    LabelSizeGIF->setText(strCSGlobalSize);
+    if (FirstFoundReport(path)) {
+        CSGlobalSize += size;
+        strCSGlobalSize = GetSize(CSGlobalSize);
+        LabelSizeGIF->setText(strCSGlobalSize);
+    }
     const QString shown =
         LabelWaitGIF->fontMetrics().elidedText(vex::displayPath(path), Qt::ElideRight, LabelWaitGIF->width());
     LabelWaitGIF->setAlignment(Qt::AlignCenter);
