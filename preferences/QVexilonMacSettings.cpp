@@ -196,7 +196,9 @@ void QVexilonMacSettings::init()
     if (m_firstRunPending) {
         m_firstRunPending = false;
         GetInitialSettings();
+        m_savingStartValues = true;
         LoadSettings();
+        m_savingStartValues = false;
     }
 }
 

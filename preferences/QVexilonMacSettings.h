@@ -235,6 +235,9 @@ private:
     void returnToCaller(bool full);
     bool m_passwordEdited = false;
     bool m_firstRunPending = false;
+    /// True while a first run stores its start values on its own: a refused
+    /// agent is logged then, and told when the user saves.
+    bool m_savingStartValues = false;
 
     QPoint m_dragOffset;
     QPoint m_pressPosition;

@@ -633,7 +633,9 @@ bool QVexilonMacSettings::writeAgentForEveryone(const QString &macFile, const QV
     QString unsafe;
     if (agents::writeAgentFile(macFile, description, &unsafe))
         return true;
-    if (unsafe.isEmpty())
+    // Nobody asked for this save yet: the refusal is in the log, as for the
+    // weekly reminder, and is shown when the user saves the preferences.
+    if (unsafe.isEmpty() || m_savingStartValues)
         return false;
     pApp.ShowMessage(2,
                      tr("The launch agent for all users was not written: %1 can be changed by users other than "

@@ -1,5 +1,5 @@
 // The preferences' save refuses a launch agent for all users whose program
-// other users could change, and says so.
+// other users could change, and says so when the user saves.
 #include "common/ExtendedSmallMessageDlg.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
@@ -47,17 +47,24 @@ private slots:
             }
         });
         watch.start(10);
-        // The first run saves: the tray agent's login agent is refused with a
-        // message; the scheduled run, whose program is beside the test
-        // program, is written.
+        // The first run saves on its own: the tray agent's login agent is
+        // refused and logged, with no message nobody asked for; the scheduled
+        // run, whose program is beside the test program, is written.
         QVexilonMacSettings w;
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        QVERIFY(!QFileInfo::exists(vex::macPath(agents::kTrayLoginFile)));
+        if (agents::changeableByOthers(QCoreApplication::applicationDirPath()).isEmpty())
+            QVERIFY(QFileInfo::exists(vex::macPath(agents::kSchedulerFile)));
+        // The user's own save says why.
+        w.EnableTrashStatusCheckBox->setChecked(true);
+        QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
+        w.OnOk();
+        QTRY_VERIFY(!shown.isEmpty());
         watch.stop();
         QPopupDialog::clearQueuedAnswers();
         QVERIFY2(shown.contains("can be changed by users other than root"), qPrintable(shown));
         QVERIFY2(shown.contains(open.path()), qPrintable(shown));
         QVERIFY(!QFileInfo::exists(vex::macPath(agents::kTrayLoginFile)));
-        if (agents::changeableByOthers(QCoreApplication::applicationDirPath()).isEmpty())
-            QVERIFY(QFileInfo::exists(vex::macPath(agents::kSchedulerFile)));
     }
 };
 
