@@ -42,7 +42,7 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget())) {
-                shown = box->textEdit->toPlainText();
+                shown += box->textEdit->toPlainText() + '\n';
                 box->OkButton->click();
             }
         });
@@ -59,7 +59,7 @@ private slots:
         w.EnableTrashStatusCheckBox->setChecked(true);
         QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         w.OnOk();
-        QTRY_VERIFY(!shown.isEmpty());
+        QTRY_VERIFY2(shown.contains(open.path()), qPrintable(shown));
         watch.stop();
         QPopupDialog::clearQueuedAnswers();
         QVERIFY2(shown.contains("can be changed by users other than root"), qPrintable(shown));
