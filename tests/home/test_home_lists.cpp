@@ -109,6 +109,8 @@ private slots:
     }
     void weeklyAgent()
     {
+        if (!vextest::agentsForAllUsersAllowed())
+            QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
         QFETCH(QString, present);
         vextest::ScopedRoot root;
         if (!present.isEmpty())

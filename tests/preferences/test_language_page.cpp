@@ -131,6 +131,8 @@ private slots:
 
     void bulkButtonsAndSave()
     {
+        if (!vextest::agentsForAllUsersAllowed())
+            QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
         Setup s("fr_FR.UTF-8", {});
         QVexilonMacSettings w;
         bReset = true;

@@ -98,6 +98,8 @@ private slots:
 
 void TestPrefWindow::firstRunWritesEveryDefault()
 {
+    if (!vextest::agentsForAllUsersAllowed())
+        QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
     Install in;
     QVexilonMacSettings w;
     const QVariantMap p = in.prefs();
@@ -146,6 +148,8 @@ void TestPrefWindow::laterStartsKeepTheFile()
 
 void TestPrefWindow::okSavesEveryPage()
 {
+    if (!vextest::agentsForAllUsersAllowed())
+        QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
     Install in;
     {
         QVexilonMacSettings w;

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "preferences/LaunchAgents.h"
+
 #include <zip.h>
 
 #include <QDir>
@@ -123,6 +125,11 @@ QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
     }
     zip_discard(za);
     return data;
+}
+
+bool agentsForAllUsersAllowed()
+{
+    return agents::changeableByOthers(agents::programPath()).isEmpty();
 }
 
 } // namespace vextest

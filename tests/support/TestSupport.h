@@ -31,6 +31,11 @@ QByteArray zipEntry(const QString &zipPath, const QByteArray &name);
 /// one (/dev/shm), so building and removing them costs no disk time.
 QString fastTempBase();
 
+/// True when the test program lies in a folder only root and its owner can
+/// change. Launch agents for all users that start it are refused otherwise
+/// (a build tree under /tmp, for example), which the agent tests need.
+bool agentsForAllUsersAllowed();
+
 /// Makes `base`/`top` and `depth` folders below it, one in the other (each
 /// named "d"), with `bytes` bytes in a file "f" at every `fileEvery`-th level
 /// and at the bottom. Built by descriptors, so no path is ever spelled out.
