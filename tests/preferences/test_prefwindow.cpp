@@ -81,6 +81,12 @@ class TestPrefWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every save here writes launch agents for all users.
+    void initTestCase()
+    {
+        if (!vextest::agentsForAllUsersAllowed())
+            QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
+    }
     void firstRunWritesEveryDefault();
     void laterStartsKeepTheFile();
     void okSavesEveryPage();
@@ -98,8 +104,6 @@ private slots:
 
 void TestPrefWindow::firstRunWritesEveryDefault()
 {
-    if (!vextest::agentsForAllUsersAllowed())
-        QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
     Install in;
     QVexilonMacSettings w;
     const QVariantMap p = in.prefs();
@@ -148,8 +152,6 @@ void TestPrefWindow::laterStartsKeepTheFile()
 
 void TestPrefWindow::okSavesEveryPage()
 {
-    if (!vextest::agentsForAllUsersAllowed())
-        QSKIP("the test program lies in a folder other users can change: agents for all users are refused there");
     Install in;
     {
         QVexilonMacSettings w;
