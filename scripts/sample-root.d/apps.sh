@@ -24,8 +24,8 @@ fi
 
 # sized FILE BYTES: a file of exactly BYTES bytes.
 sized() {
-  mkdir -p "$(dirname "$1")"
-  head -c "$2" /dev/zero | tr '\0' a > "$1"
+  [ -d "${1%/*}" ] || mkdir -p "${1%/*}"
+  local fill=a; while (( ${#fill} < $2 )); do fill+=$fill; done; fill=${fill:0:$2}; printf '%s' "$fill" > "$1"
 }
 
 # bundle PATH BYTES: a bundle folder with an Info.plist and an executable.
@@ -33,7 +33,7 @@ bundle() {
   rm -rf "$1"
   mkdir -p "$1/Contents/MacOS" "$1/Contents/Resources"
   printf '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict><key>CFBundleName</key><string>%s</string></dict></plist>\n' \
-    "$(basename "$1")" > "$1/Contents/Info.plist"
+    "${1##*/}" > "$1/Contents/Info.plist"
   sized "$1/Contents/MacOS/main" "$2"
 }
 

@@ -24,8 +24,8 @@ fi
 
 # sized FILE BYTES: a file of exactly BYTES bytes.
 sized() {
-  mkdir -p "$(dirname "$1")"
-  head -c "$2" /dev/zero | tr '\0' j > "$1"
+  [ -d "${1%/*}" ] || mkdir -p "${1%/*}"
+  local fill=j; while (( ${#fill} < $2 )); do fill+=$fill; done; fill=${fill:0:$2}; printf '%s' "$fill" > "$1"
 }
 
 caches() {

@@ -20,7 +20,7 @@ APPS=$ROOT/Applications
 # strings FOLDER BYTES: a language folder holding one strings file of BYTES bytes.
 strings() {
   mkdir -p "$1"
-  head -c "$2" /dev/zero | tr '\0' s > "$1/Localizable.strings"
+  local fill=s; while (( ${#fill} < $2 )); do fill+=$fill; done; fill=${fill:0:$2}; printf '%s' "$fill" > "$1/Localizable.strings"
 }
 
 # bundle PATH LANG...: a bundle's Resources with one folder per spelling given.

@@ -25,7 +25,7 @@ fi
 # sparse FILE SIZE MARK [DAYS]: a sparse file of SIZE that starts with the
 # text MARK (equal marks and sizes make equal files), last used DAYS ago.
 sparse() {
-  mkdir -p "$(dirname "$1")"
+  [ -d "${1%/*}" ] || mkdir -p "${1%/*}"
   rm -f "$1"
   printf '%s' "$3" > "$1"
   truncate -s "$2" "$1"
