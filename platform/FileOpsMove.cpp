@@ -1227,8 +1227,12 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     struct stat st;
     if (::fstatat(srcDir.fd, srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(errnoText(errno));
+    // Never readable by more than its source; private when that cannot be told.
+    const WholeLook look = lookWhole(srcDir.fd, srcName, st);
+    ZipPlan plan;
+    plan.mode = look.refusal.isEmpty() ? look.archiveMode : mode_t(0600);
     return writeZipAt(srcDir.fd, srcName, st, outDir.fd, folderOf(zipPath), enc(nameOf(zipPath)),
-                      entryName.toUtf8(), error);
+                      entryName.toUtf8(), error, nullptr, plan);
 }
 
 ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink,

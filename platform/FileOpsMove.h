@@ -69,7 +69,8 @@ int settleInterruptedMoves(const QString &journalFolder);
 /// top) into a new zip `zipPath` (never an existing one); a file is stored as
 /// `entryName`. Links inside are stored as links. The archive is written under
 /// a temporary name beside `zipPath`, checked, and renamed to `zipPath` only
-/// when whole; on failure nothing is left at `zipPath`.
+/// when whole; on failure nothing is left at `zipPath`. Its bits are those a
+/// move's archive of `source` gets.
 bool makeZip(const QString &source, const QString &zipPath, const QString &entryName, QString *error = nullptr);
 
 /// Puts a symbolic link to `target` at `linkPath` through a temporary name and
