@@ -7,7 +7,9 @@
 #include "common/Language.h"
 #include "app/TaskDispatch.h"
 #include "platform/Environment.h"
+#include "platform/FileOpsMove.h"
 #include "platform/Plist.h"
+#include "scan/cleanup/RemovalPaths.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -78,6 +80,8 @@ int vexMain(int argc, char **argv)
     pApp.bOnlineHelp = true;
     const QString exeDir = QCoreApplication::applicationDirPath();
     setStartUpPaths(exeDir);
+    // An archive move a killed run left is finished or cleared before anything else.
+    vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder());
 
     auto prefs = vex::openPlist(strPrefFileSettingPath);
     fillSoundFilePath(*prefs);

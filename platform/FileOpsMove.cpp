@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -16,6 +17,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -535,9 +539,17 @@ bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
 /// item `src`) as `outName` in the open folder `outDirFd`, spelled `outDir`.
 /// Written under a temporary name there, verified, then renamed into place
 /// without replacing anything; on failure nothing is left.
+/// How an archive is made beyond its source and place.
+struct ZipPlan {
+    mode_t mode = 0644;  ///< the archive's bits from its first byte on
+    QByteArray tmp;      ///< its temporary name; empty: one is picked
+    /// Called with the whole archive before it is renamed into place; false stops.
+    std::function<bool(const struct stat &)> beforePlace;
+};
+
 bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
                 const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,
-                struct stat *placedOut = nullptr)
+                struct stat *placedOut = nullptr, const ZipPlan &plan = ZipPlan())
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -546,7 +558,7 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     };
     if (outName.size() > NAME_MAX)
         return fail(tooLongText());
-    QByteArray tmp;
+    QByteArray tmp = plan.tmp;
     for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
         const QByteArray cand = temporaryName(kZipPrefix);
         if (!existsAt(outDirFd, cand))
@@ -554,6 +566,15 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     }
     if (tmp.isEmpty())
         return fail(errnoText(EEXIST));
+    // The archive's file is ours from the start, with its final bits: libzip
+    // gives the file it writes the bits of the file it replaces, so no byte
+    // is ever in a file others may read when the item is private.
+    FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           plan.mode));
+    if (first.fd < 0)
+        return fail(errnoText(errno));
+    // The umask may have taken bits away; never adds any beyond the plan.
+    ::fchmod(first.fd, plan.mode);
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(outDirFd, tmp.constData(), 0);
         return fail(why);
@@ -566,9 +587,9 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     // renames it by path: the name goes through the open folder, so a folder
     // swapped for a link after it was opened cannot lead the writing elsewhere.
     const QByteArray throughFd = "/proc/self/fd/" + QByteArray::number(outDirFd) + '/' + tmp;
-    w.za = zip_open(throughFd.constData(), ZIP_CREATE | ZIP_EXCL, &err);
+    w.za = zip_open(throughFd.constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!w.za)
-        return fail(QStringLiteral("cannot make an archive in %1").arg(outDir));
+        return failAndClean(QStringLiteral("cannot make an archive in %1").arg(outDir));
     bool ok;
     if (S_ISREG(src.st_mode))
         ok = w.addFile(srcName, entryName, src);
@@ -580,16 +601,13 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     }
     if (!ok) {
         zip_discard(w.za);
-        return fail(w.error);
+        return failAndClean(w.error);
     }
     if (w.expected.empty()) {
         // libzip writes no file for an archive without entries.
         zip_discard(w.za);
         static const char emptyZip[22] = {'P', 'K', 5, 6};
-        FdGuard fd(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (fd.fd < 0)
-            return fail(errnoText(errno));
-        if (::write(fd.fd, emptyZip, sizeof emptyZip) != ssize_t(sizeof emptyZip))
+        if (::write(first.fd, emptyZip, sizeof emptyZip) != ssize_t(sizeof emptyZip))
             return failAndClean(QStringLiteral("cannot write the archive"));
     } else if (zip_close(w.za) != 0) {
         const QString why = QString::fromUtf8(zip_strerror(w.za));
@@ -604,6 +622,8 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     QString why;
     if (!w.expected.empty() && !verifyZip(check.fd, w.expected, why))
         return failAndClean(why);
+    if (plan.beforePlace && !plan.beforePlace(made))
+        return failAndClean(QStringLiteral("the move cannot be recorded"));
     reached("zip-written");
     // Into place only when whole; never over anything.
     if (::renameat2(outDirFd, tmp.constData(), outDirFd, outName.constData(), RENAME_NOREPLACE) != 0) {
@@ -624,6 +644,458 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
 }
 
 bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
+
+// ---- whether an item can go whole
+
+/// Immutable or append-only: the file cannot go, nor anything in the folder.
+bool lockedByFlags(int fd)
+{
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        return false; // a file system without such flags
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+struct MountLook {
+    bool known = false;
+    quint64 id = 0;
+    bool root = false;
+};
+
+MountLook mountOf(int fd)
+{
+    MountLook m;
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0)
+        return m;
+    m.known = (sx.stx_mask & STATX_MNT_ID) != 0;
+    m.id = sx.stx_mnt_id;
+    m.root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    return m;
+}
+
+/// Why an entry owned by `owner` cannot be taken out of the open folder `dirFd`.
+QString folderRefusal(int dirFd, const struct stat &folder, uid_t owner, const QByteArray &shown)
+{
+    const QString name = QFile::decodeName(shown);
+    if (lockedByFlags(dirFd))
+        return QStringLiteral("%1 is immutable or append-only; the item stays").arg(name);
+    if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("%1 cannot be changed (%2); the item stays").arg(name, errnoText(errno));
+    const uid_t me = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) && me != 0 && me != folder.st_uid && me != owner)
+        return QStringLiteral("%1 keeps what others own; the item stays").arg(name);
+    return QString();
+}
+
+struct WholeLook {
+    QString refusal;       ///< why the item cannot go whole; empty when it can
+    mode_t archiveMode = 0600;
+    qint64 entries = 0;    ///< the item and everything in it
+};
+
+/// Looks at the item `name` of the open folder `parentFd` (which must still
+/// be `st`) and everything in it before any of it is touched.
+WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
+{
+    WholeLook w;
+    FdGuard parent(::openat(parentFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat ps;
+    if (parent.fd < 0 || ::fstat(parent.fd, &ps) != 0) {
+        w.refusal = QStringLiteral("the item's folder cannot be read");
+        return w;
+    }
+    w.refusal = folderRefusal(parent.fd, ps, st.st_uid, QByteArrayLiteral("the item's folder"));
+    if (!w.refusal.isEmpty())
+        return w;
+    if (S_ISREG(st.st_mode)) {
+        struct stat fs;
+        FdGuard f(openRegularAt(parentFd, name, &fs));
+        if (f.fd < 0 || fs.st_dev != st.st_dev || fs.st_ino != st.st_ino)
+            w.refusal = QStringLiteral("the item cannot be read");
+        else if (lockedByFlags(f.fd))
+            w.refusal = QStringLiteral("the item is immutable or append-only; it stays");
+        w.archiveMode = (st.st_mode & 0666) | 0600;
+        w.entries = 1;
+        return w;
+    }
+    const MountLook home = mountOf(parent.fd);
+    bool othersRead = (st.st_mode & (S_IROTH | S_IXOTH)) == (S_IROTH | S_IXOTH);
+    std::vector<QByteArray> folders{name};
+    w.entries = 1;
+    while (!folders.empty() && w.refusal.isEmpty()) {
+        const QByteArray rel = folders.back();
+        folders.pop_back();
+        FdGuard dir(openBelow(parentFd, rel, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
+        struct stat ds;
+        if (dir.fd < 0 || ::fstat(dir.fd, &ds) != 0) {
+            w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(rel));
+            break;
+        }
+        const MountLook here = mountOf(dir.fd);
+        if (ds.st_dev != st.st_dev || here.root || (here.known && home.known && here.id != home.id)) {
+            w.refusal = QStringLiteral("%1 is a mount point; the item stays").arg(QFile::decodeName(rel));
+            break;
+        }
+        std::vector<QByteArray> names;
+        if (!readFolderNames(dir.fd, names)) {
+            w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(rel));
+            break;
+        }
+        // A flagged folder cannot go even when empty.
+        if (lockedByFlags(dir.fd)) {
+            w.refusal = QStringLiteral("%1 is immutable or append-only; the item stays").arg(QFile::decodeName(rel));
+            break;
+        }
+        if (!names.empty()) {
+            w.refusal = folderRefusal(dir.fd, ds, ds.st_uid, rel);
+            if (!w.refusal.isEmpty())
+                break;
+        }
+        for (const QByteArray &n : names) {
+            const QByteArray entry = rel + '/' + n;
+            struct stat es;
+            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) != 0) {
+                w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(entry));
+                break;
+            }
+            ++w.entries;
+            const uid_t me = ::geteuid();
+            if ((ds.st_mode & S_ISVTX) && me != 0 && me != ds.st_uid && me != es.st_uid) {
+                w.refusal = QStringLiteral("%1 keeps what others own; the item stays").arg(QFile::decodeName(rel));
+                break;
+            }
+            if (S_ISLNK(es.st_mode))
+                continue;
+            if (S_ISDIR(es.st_mode)) {
+                othersRead = othersRead && (es.st_mode & (S_IROTH | S_IXOTH)) == (S_IROTH | S_IXOTH);
+                folders.push_back(entry);
+                continue;
+            }
+            if (!S_ISREG(es.st_mode)) {
+                w.refusal = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(entry));
+                break;
+            }
+            struct stat fs;
+            FdGuard f(openRegularAt(dir.fd, n, &fs));
+            if (f.fd < 0) {
+                w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(entry));
+                break;
+            }
+            if (lockedByFlags(f.fd)) {
+                w.refusal = QStringLiteral("%1 is immutable or append-only; the item stays")
+                                .arg(QFile::decodeName(entry));
+                break;
+            }
+            othersRead = othersRead && (es.st_mode & S_IROTH);
+        }
+    }
+    w.archiveMode = othersRead ? 0644 : 0600;
+    return w;
+}
+
+/// How many entries the item `name` of the open folder holds, itself counted.
+qint64 countEntries(int parentFd, const QByteArray &name)
+{
+    struct stat st;
+    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    if (!S_ISDIR(st.st_mode))
+        return 1;
+    qint64 count = 1;
+    std::vector<QByteArray> folders{name};
+    while (!folders.empty()) {
+        const QByteArray rel = folders.back();
+        folders.pop_back();
+        FdGuard dir(openBelow(parentFd, rel, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
+        std::vector<QByteArray> names;
+        if (dir.fd < 0 || !readFolderNames(dir.fd, names))
+            continue;
+        for (const QByteArray &n : names) {
+            ++count;
+            struct stat es;
+            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(es.st_mode))
+                folders.push_back(rel + '/' + n);
+        }
+    }
+    return count;
+}
+
+// ---- the record of a move under way, in the user's own state folder
+
+constexpr char kRecordPrefix[] = "move-";
+constexpr char kRecordTmpPrefix[] = ".tmp-";
+constexpr char kRecordHeader[] = "vexilon archive move 1";
+constexpr qint64 kRecordMax = 64 * 1024;
+
+struct MoveRecord {
+    QByteArray item;       ///< the item's path
+    dev_t dev = 0;         ///< the item as looked at
+    ino_t ino = 0;
+    qint64 entries = 0;    ///< what it held
+    QByteArray target;     ///< the target folder's path
+    QByteArray archive;    ///< the archive's name there
+    QByteArray tmpZip;     ///< its temporary name there
+    QByteArray aside;      ///< the name the item is set aside under
+    QByteArray link;       ///< the link's name beside the item; empty: none
+    QByteArray linkTarget; ///< what the link holds
+    bool made = false;     ///< the archive is whole (under its temporary name or its own)
+    dev_t madeDev = 0;
+    ino_t madeIno = 0;
+};
+
+QByteArray serialize(const MoveRecord &m)
+{
+    QByteArray out = QByteArray(kRecordHeader) + '\n';
+    auto put = [&out](const char *key, const QByteArray &value) { out += key + (' ' + value.toHex()) + '\n'; };
+    auto num = [&out](const char *key, qulonglong n) { out += key + (' ' + QByteArray::number(n)) + '\n'; };
+    put("item", m.item);
+    num("dev", m.dev);
+    num("ino", m.ino);
+    num("entries", qulonglong(m.entries));
+    put("target", m.target);
+    put("archive", m.archive);
+    put("tmpzip", m.tmpZip);
+    put("aside", m.aside);
+    put("link", m.link);
+    put("linktarget", m.linkTarget);
+    if (m.made) {
+        num("madedev", m.madeDev);
+        num("madeino", m.madeIno);
+    }
+    return out;
+}
+
+bool parse(const QByteArray &data, MoveRecord &m)
+{
+    const QList<QByteArray> lines = data.split('\n');
+    if (lines.isEmpty() || lines.first() != kRecordHeader)
+        return false;
+    QHash<QByteArray, QByteArray> v;
+    for (const QByteArray &line : lines.mid(1)) {
+        const int sp = line.indexOf(' ');
+        if (sp > 0)
+            v.insert(line.left(sp), line.mid(sp + 1));
+    }
+    auto bytes = [&v](const char *key) { return QByteArray::fromHex(v.value(key)); };
+    auto number = [&v](const char *key, bool *ok) { return v.value(key).toULongLong(ok); };
+    bool ok1 = false, ok2 = false, ok3 = false;
+    m.item = bytes("item");
+    m.dev = dev_t(number("dev", &ok1));
+    m.ino = ino_t(number("ino", &ok2));
+    m.entries = qint64(number("entries", &ok3));
+    m.target = bytes("target");
+    m.archive = bytes("archive");
+    m.tmpZip = bytes("tmpzip");
+    m.aside = bytes("aside");
+    m.link = bytes("link");
+    m.linkTarget = bytes("linktarget");
+    bool ok4 = false, ok5 = false;
+    m.madeDev = dev_t(number("madedev", &ok4));
+    m.madeIno = ino_t(number("madeino", &ok5));
+    m.made = ok4 && ok5;
+    // Only names of our own form act on anything.
+    return ok1 && ok2 && ok3 && m.item.startsWith('/') && m.target.startsWith('/')
+        && hasTemporaryForm(m.tmpZip, kZipPrefix, false) && hasTemporaryForm(m.aside, kGonePrefix, false)
+        && !m.archive.isEmpty() && !m.archive.contains('/') && !m.link.contains('/');
+}
+
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it.
+int openOwnFolder(const QString &folder, bool create, QString *why)
+{
+    for (int tries = 0; tries < 16; ++tries) {
+        const OpenParent in = openParentOf(folder);
+        if (!in.error.isEmpty()) {
+            *why = in.error;
+            return -1;
+        }
+        if (in.absent) {
+            if (!create) {
+                *why = errnoText(ENOENT);
+                return -1;
+            }
+            // Make the highest folder that is missing, then look again.
+            QString up = folderOf(folder);
+            while (up.size() > 1 && openParentOf(up).absent)
+                up = folderOf(up);
+            const OpenParent upIn = openParentOf(up);
+            if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
+                                                         && errno != EEXIST)) {
+                *why = upIn.error.isEmpty() ? errnoText(errno) : upIn.error;
+                return -1;
+            }
+            continue;
+        }
+        const int fd = ::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
+                continue;
+            *why = errnoText(errno);
+            return -1;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
+            ::close(fd);
+            *why = QStringLiteral("%1 is not this user's own folder").arg(folder);
+            return -1;
+        }
+        return fd;
+    }
+    *why = QStringLiteral("%1 cannot be made").arg(folder);
+    return -1;
+}
+
+/// Writes `data` as the record `name` of the open folder: a new file, then a rename.
+bool writeRecordAt(int dirFd, const QByteArray &name, const QByteArray &data)
+{
+    const QByteArray tmp = temporaryName(kRecordTmpPrefix);
+    FdGuard fd(::openat(dirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.fd < 0)
+        return false;
+    bool ok = ::write(fd.fd, data.constData(), size_t(data.size())) == ssize_t(data.size()) && ::fsync(fd.fd) == 0;
+    ok = ok && ::renameat(dirFd, tmp.constData(), dirFd, name.constData()) == 0;
+    if (!ok) {
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return false;
+    }
+    ::fsync(dirFd);
+    return true;
+}
+
+/// Reads the record `name` of the open folder: a regular file of this user's, never through a link.
+bool readRecordAt(int dirFd, const QByteArray &name, MoveRecord &m)
+{
+    struct stat st;
+    FdGuard fd(openRegularAt(dirFd, name, &st));
+    if (fd.fd < 0 || st.st_uid != ::geteuid() || st.st_size > kRecordMax)
+        return false;
+    QByteArray data(int(st.st_size), Qt::Uninitialized);
+    size_t got = 0;
+    return readFull(fd.fd, data.data(), size_t(data.size()), got) && got == size_t(data.size()) && parse(data, m);
+}
+
+/// A move's record, held while the move is under way: the journal folder is
+/// kept share-locked, so that a settling run elsewhere leaves it alone.
+class Journal
+{
+public:
+    QString open(const QString &folder)
+    {
+        QString why;
+        m_dir.fd = openOwnFolder(folder, true, &why);
+        if (m_dir.fd < 0)
+            return why;
+        if (::flock(m_dir.fd, LOCK_SH) != 0)
+            return errnoText(errno);
+        m_name = temporaryName(kRecordPrefix);
+        return QString();
+    }
+    bool write(const MoveRecord &m) { return m_dir.fd < 0 || writeRecordAt(m_dir.fd, m_name, serialize(m)); }
+    void drop()
+    {
+        if (m_dir.fd >= 0 && !m_name.isEmpty())
+            ::unlinkat(m_dir.fd, m_name.constData(), 0);
+        m_name.clear();
+    }
+    bool active() const { return m_dir.fd >= 0; }
+
+private:
+    FdGuard m_dir;
+    QByteArray m_name;
+};
+
+/// True when `name` of the open folder is still the very item `dev`/`ino`.
+bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
+{
+    struct stat st;
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
+}
+
+bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
+{
+    char buf[4096];
+    const ssize_t n = ::readlinkat(dirFd, name.constData(), buf, sizeof buf);
+    return n >= 0 && QByteArray(buf, int(n)) == target;
+}
+
+/// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
+/// still under `itemName`): the item back under its name, its link and its
+/// archive away. The archive stays when less of the item is left than was
+/// there (it then holds the only copy of what went). False when the item
+/// cannot get its name back.
+bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept)
+{
+    *archiveKept = false;
+    if (isSame(itemFd, m.aside, m.dev, m.ino)
+        && ::renameat2(itemFd, m.aside.constData(), itemFd, itemName.constData(), RENAME_NOREPLACE) != 0)
+        return false;
+    if (!m.link.isEmpty() && linkHolds(itemFd, m.link, m.linkTarget))
+        ::unlinkat(itemFd, m.link.constData(), 0);
+    if (targetFd >= 0 && m.made) {
+        const bool whole = isSame(itemFd, itemName, m.dev, m.ino) && countEntries(itemFd, itemName) >= m.entries;
+        if (whole) {
+            for (const QByteArray &n : {m.archive, m.tmpZip})
+                if (isSame(targetFd, n, m.madeDev, m.madeIno))
+                    ::unlinkat(targetFd, n.constData(), 0);
+        } else {
+            *archiveKept = isSame(targetFd, m.archive, m.madeDev, m.madeIno);
+        }
+    }
+    return true;
+}
+
+/// Removes the temporary archive `tmp` of the open target folder and the
+/// file libzip was writing beside it.
+void clearTemporaryArchive(int targetFd, const QByteArray &tmp)
+{
+    std::vector<QByteArray> names;
+    if (!readFolderNames(targetFd, names))
+        return;
+    for (const QByteArray &n : names) {
+        if (n != tmp && !(n.startsWith(tmp + '.') && hasTemporaryForm(n, kZipPrefix, true)))
+            continue;
+        struct stat st;
+        if (::fstatat(targetFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(targetFd, n.constData(), 0);
+    }
+}
+
+/// Ends one recorded move; false when it must wait (its item's folder cannot be reached now).
+bool settle(const MoveRecord &m)
+{
+    const QString itemPath = QFile::decodeName(m.item);
+    FdGuard target(::open(m.target.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (target.fd >= 0)
+        clearTemporaryArchive(target.fd, m.tmpZip);
+    if (!refuseRemovalReason(itemPath).isEmpty())
+        return true; // never a place a removal may act on: nothing of ours there
+    const OpenParent item = openParentOf(itemPath);
+    if (!item.error.isEmpty() || item.absent)
+        return false;
+    // Links of ours never renamed into place.
+    removeLeftovers(item.fd, kLinkPrefix, false);
+    const bool archived = target.fd >= 0 && m.made && isSame(target.fd, m.archive, m.madeDev, m.madeIno);
+    const bool linked = m.link.isEmpty() || linkHolds(item.fd, m.link, m.linkTarget);
+    if (isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
+        // Archive and link were in place: what is left of the item goes.
+        if (removeAt(item.fd, m.aside, m.dev, m.ino, RemoveMode::Recursive).gone) {
+            qInfo("archive move of %s finished", qPrintable(itemPath));
+            return true;
+        }
+    }
+    if (!isSame(item.fd, m.aside, m.dev, m.ino) && !isSame(item.fd, item.name, m.dev, m.ino)) {
+        // The item went whole (or its owner took it): the archive and link stand.
+        return true;
+    }
+    bool archiveKept = false;
+    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept))
+        return false;
+    qInfo("archive move of %s taken back%s", qPrintable(itemPath),
+          archiveKept ? "; part of it went, its archive stays" : "");
+    return true;
+}
 
 } // namespace
 
@@ -755,11 +1227,16 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     struct stat st;
     if (::fstatat(srcDir.fd, srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(errnoText(errno));
+    // Never readable by more than its source; private when that cannot be told.
+    const WholeLook look = lookWhole(srcDir.fd, srcName, st);
+    ZipPlan plan;
+    plan.mode = look.refusal.isEmpty() ? look.archiveMode : mode_t(0600);
     return writeZipAt(srcDir.fd, srcName, st, outDir.fd, folderOf(zipPath), enc(nameOf(zipPath)),
-                      entryName.toUtf8(), error);
+                      entryName.toUtf8(), error, nullptr, plan);
 }
 
-ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink)
+ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink,
+                              const QString &journalFolder)
 {
     ArchiveReport r;
     r.error = refuseRemovalReason(path);
@@ -810,6 +1287,12 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         return r;
     }
     removeLeftovers(target.fd, kZipPrefix, true);
+    // Nothing is made for an item that could not go whole.
+    const WholeLook whole = lookWhole(item.fd, item.name, st);
+    if (!whole.refusal.isEmpty()) {
+        r.error = whole.refusal;
+        return r;
+    }
     // The first name free both as an item and as an archive.
     QByteArray stored;
     for (int k = 0; k < 10000 && stored.isEmpty(); ++k) {
@@ -826,19 +1309,67 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         return r;
     }
     const QByteArray archiveName = stored + ".zip";
+    const QString archive = targetDir + QLatin1Char('/') + QFile::decodeName(archiveName);
+
+    // Every name the move may leave is chosen and recorded before the first is made.
+    MoveRecord rec;
+    rec.item = enc(path);
+    rec.dev = st.st_dev;
+    rec.ino = st.st_ino;
+    rec.entries = whole.entries;
+    rec.target = enc(targetDir);
+    rec.archive = archiveName;
+    for (int i = 0; i < 100 && rec.tmpZip.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kZipPrefix);
+        if (!existsAt(target.fd, cand))
+            rec.tmpZip = cand;
+    }
+    for (int i = 0; i < 100 && rec.aside.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kGonePrefix);
+        if (!existsAt(item.fd, cand))
+            rec.aside = cand;
+    }
+    if (rec.tmpZip.isEmpty() || rec.aside.isEmpty()) {
+        r.error = errnoText(EEXIST);
+        return r;
+    }
+    if (leaveLink) {
+        rec.link = linkName;
+        rec.linkTarget = enc(archive);
+    }
+    Journal journal;
+    if (!journalFolder.isEmpty()) {
+        const QString why = journal.open(journalFolder);
+        if (!why.isEmpty() || !journal.write(rec)) {
+            r.error = QStringLiteral("the move cannot be recorded (%1); the item stays")
+                          .arg(why.isEmpty() ? errnoText(errno) : why);
+            return r;
+        }
+        reached("move-recorded");
+    }
+
+    ZipPlan plan;
+    plan.mode = whole.archiveMode;
+    plan.tmp = rec.tmpZip;
+    plan.beforePlace = [&](const struct stat &made) {
+        rec.made = true;
+        rec.madeDev = made.st_dev;
+        rec.madeIno = made.st_ino;
+        return journal.write(rec);
+    };
     struct stat made;
     if (!writeZipAt(item.fd, item.name, st, target.fd, targetDir, archiveName, QFile::decodeName(stored).toUtf8(),
-                    &r.error, &made))
+                    &r.error, &made, plan)) {
+        journal.drop();
         return r;
-    const QString archive = targetDir + QLatin1Char('/') + QFile::decodeName(archiveName);
+    }
     if (leaveLink) {
         QString why;
-        if (!placeLinkAt(item.fd, linkName, enc(archive), isLinkStat, &why)) {
+        if (!placeLinkAt(item.fd, linkName, rec.linkTarget, isLinkStat, &why)) {
             // No link, no move: the item stays, and the archive made for it goes.
-            struct stat now;
-            if (::fstatat(target.fd, archiveName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-                && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+            if (isSame(target.fd, archiveName, made.st_dev, made.st_ino))
                 ::unlinkat(target.fd, archiveName.constData(), 0);
+            journal.drop();
             r.error = why;
             return r;
         }
@@ -846,37 +1377,81 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
     r.archive = archive;
     // Set aside first, so that a removal cut short never leaves half an item
-    // under its own name; a later run finds it by its name and ends it.
-    QByteArray aside;
-    for (int i = 0; i < 100 && aside.isEmpty(); ++i) {
-        const QByteArray cand = temporaryName(kGonePrefix);
-        if (::renameat2(item.fd, item.name.constData(), item.fd, cand.constData(), RENAME_NOREPLACE) == 0)
-            aside = cand;
-        else if (errno != EEXIST)
-            break;
-    }
-    struct stat moved;
-    if (!aside.isEmpty()
-        && (::fstatat(item.fd, aside.constData(), &moved, AT_SYMLINK_NOFOLLOW) != 0 || moved.st_dev != st.st_dev
-            || moved.st_ino != st.st_ino)) {
-        // Replaced in between by something else: back under its name.
-        ::renameat2(item.fd, aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
+    // under its own name; a later run finds it by its record or its name and ends it.
+    const bool setAside =
+        ::renameat2(item.fd, item.name.constData(), item.fd, rec.aside.constData(), RENAME_NOREPLACE) == 0;
+    if (setAside && !isSame(item.fd, rec.aside, st.st_dev, st.st_ino)) {
+        // Replaced in between by something else: back under its name; the
+        // link and the archive made for the item go.
+        ::renameat2(item.fd, rec.aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
+        bool kept = false;
+        takeBack(item.fd, item.name, target.fd, rec, &kept);
+        journal.drop();
+        r.link.clear();
+        if (!kept)
+            r.archive.clear();
         r.error = QStringLiteral("the item was replaced meanwhile");
         return r;
     }
     reached("original-aside");
-    const QByteArray removing = aside.isEmpty() ? item.name : aside;
+    const QByteArray removing = setAside ? rec.aside : item.name;
     const RemoveReport removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive);
     if (!removed.gone) {
-        // The archive stays as a copy; what is left of the original is the
-        // user's still, under its own name.
-        if (!aside.isEmpty())
-            ::renameat2(item.fd, aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
-        r.error = removed.error;
+        // Whatever failed after the look: the item goes back under its own
+        // name, its link and (when nothing of it went) its archive go.
+        bool kept = false;
+        if (takeBack(item.fd, item.name, target.fd, rec, &kept)) {
+            r.takenBack = true;
+            r.link.clear();
+            if (!kept)
+                r.archive.clear();
+            journal.drop();
+        }
+        r.error = kept ? QStringLiteral("%1; part of the item went, its archive stays").arg(removed.error)
+                       : removed.error;
         return r;
     }
+    journal.drop();
     r.originalGone = true;
     return r;
+}
+
+int settleInterruptedMoves(const QString &journalFolder)
+{
+    if (journalFolder.isEmpty())
+        return 0;
+    QString why;
+    FdGuard dir(openOwnFolder(journalFolder, false, &why));
+    if (dir.fd < 0)
+        return 0;
+    // A move under way holds the folder share-locked: then wait for a later run.
+    if (::flock(dir.fd, LOCK_EX | LOCK_NB) != 0)
+        return 0;
+    std::vector<QByteArray> names;
+    readFolderNames(dir.fd, names);
+    int ended = 0;
+    for (const QByteArray &n : names) {
+        if (hasTemporaryForm(n, kRecordTmpPrefix, false)) {
+            ::unlinkat(dir.fd, n.constData(), 0); // a record never renamed into place
+            continue;
+        }
+        if (!hasTemporaryForm(n, kRecordPrefix, false))
+            continue;
+        MoveRecord m;
+        if (!readRecordAt(dir.fd, n, m)) {
+            struct stat st;
+            // Unreadable as a record, yet ours: of no use to anyone.
+            if (::fstatat(dir.fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+                && st.st_uid == ::geteuid())
+                ::unlinkat(dir.fd, n.constData(), 0);
+            continue;
+        }
+        if (settle(m)) {
+            ::unlinkat(dir.fd, n.constData(), 0);
+            ++ended;
+        }
+    }
+    return ended;
 }
 
 } // namespace vex

@@ -26,6 +26,9 @@ struct ArchiveReport {
     QString archive;           ///< the zip made in the target folder
     QString link;              ///< the link left at the item's place; empty when none
     QString error;             ///< why the item stays, or why no link was made
+    bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
+                               ///< its name, its link is gone, and so is its archive unless part of the
+                               ///< item went (then the archive holds the only copy of that part)
 };
 
 /// Moves the file or folder `path` into `targetDir` as a zip archive named
@@ -39,13 +42,35 @@ struct ArchiveReport {
 /// or something of the user's where the link goes). Leftovers of an earlier,
 /// interrupted run (temporary archives in `targetDir`, temporary links and
 /// originals set aside beside the item) are removed.
-ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink);
+/// Before anything is made, the whole item is looked at: an immutable or
+/// append-only file or folder, a folder we cannot change, a mount point or
+/// anything that is not a file, folder or link inside keeps it untouched. A
+/// removal that fails all the same is taken back (takenBack).
+/// The archive is never readable by more than the item: a file's archive has
+/// the file's read and write bits (and the owner's), a folder's is 0600 when
+/// anything in it is not readable by others, else 0644; it is created so.
+/// With `journalFolder`, the move is recorded there (see
+/// settleInterruptedMoves) before anything is made, and the record goes once
+/// the move has ended; a record that cannot be written keeps the item.
+ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink,
+                              const QString &journalFolder = QString());
+
+/// Ends the archive moves recorded in `journalFolder` by a process that did
+/// not live to end them: one whose archive and link were in place and whose
+/// item was set aside is finished (the item set aside is removed); any other
+/// is cleared (a partial or whole archive made for it and its link are
+/// removed, the item is back under its own name). Records of moves still
+/// under way in a living process are left; so are records whose item's
+/// folder cannot be reached now. Only a folder and records of this user are
+/// read, never through a link. Returns how many moves were ended.
+int settleInterruptedMoves(const QString &journalFolder);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's
 /// top) into a new zip `zipPath` (never an existing one); a file is stored as
 /// `entryName`. Links inside are stored as links. The archive is written under
 /// a temporary name beside `zipPath`, checked, and renamed to `zipPath` only
-/// when whole; on failure nothing is left at `zipPath`.
+/// when whole; on failure nothing is left at `zipPath`. Its bits are those a
+/// move's archive of `source` gets.
 bool makeZip(const QString &source, const QString &zipPath, const QString &entryName, QString *error = nullptr);
 
 /// Puts a symbolic link to `target` at `linkPath` through a temporary name and

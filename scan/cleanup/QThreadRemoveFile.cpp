@@ -114,6 +114,8 @@ void QThreadRemoveFile::OnFileSlimming(QStringList files, QString targetDir)
 {
     Q_UNUSED(targetDir)
     emit OnSlimStart();
+    // Archive moves a killed run left are finished or cleared first.
+    vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder());
     bool goOn = true;
     if (!m_job.universal.isEmpty())
         goOn = universalPhase();
@@ -210,7 +212,8 @@ void QThreadRemoveFile::largePhase()
         // archive or link cannot be made stays, and is reported. An item gone
         // already counts as gone; the move still clears what an interrupted
         // run left beside it.
-        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut);
+        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
+                                                             cleanup::ArchiveJournalFolder());
         if (!moved.originalGone && existsNoFollow(host))
             noteStillPresent(p);
     }

@@ -8,4 +8,9 @@ namespace cleanup {
 /// root of VEXILON_ROOT, else mapped under it.
 QString HostPath(const QString &path);
 
+/// The user's own folder where archive moves are recorded while under way:
+/// "~/Library/Application Support/.VexilonMac/ArchiveMoves", beside the
+/// program's other state in ".VexilonMac", under the root.
+QString ArchiveJournalFolder();
+
 } // namespace cleanup

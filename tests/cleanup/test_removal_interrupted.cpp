@@ -2,12 +2,15 @@
 // a duplicate link: no checked item is lost or half-written, and a follow-up
 // run finishes every item and leaves none of the first run's temporary names.
 #include "platform/FileOpsMove.h"
+#include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
+#include <functional>
+#include <unistd.h>
 
 using namespace cleanuptest;
 using vextest::zipEntry;
@@ -28,8 +31,9 @@ QStringList namesIn(const QString &dir)
 }
 
 /// Starts the worker's process; with a step it waits until the process halts
-/// there and kills it, otherwise until it is done. Returns what it printed.
-QByteArray runChild(const QString &step, const QStringList &job)
+/// there and kills it (after `whileHalted`), otherwise until it is done.
+/// Returns what it printed.
+QByteArray runChild(const QString &step, const QStringList &job, const std::function<void()> &whileHalted = {})
 {
     QProcess child;
     child.setProgram(QStringLiteral(REMOVAL_CHILD));
@@ -46,10 +50,31 @@ QByteArray runChild(const QString &step, const QStringList &job)
         out += child.readAllStandardOutput();
     }
     out += child.readAllStandardOutput();
+    if (whileHalted && out.endsWith(until))
+        whileHalted();
     if (!step.isEmpty())
         child.kill(); // SIGKILL: no clean-up of any kind runs
     child.waitForFinished(60000);
     return out;
+}
+
+
+QByteArray bigFrames()
+{
+    // Big enough that the archive is written in several pieces.
+    QByteArray frames;
+    for (int i = 0; i < 200000; ++i)
+        frames += QByteArray::number(i * 7919) + ' ';
+    return frames;
+}
+
+QStringList temporariesIn(const QString &dir)
+{
+    QStringList found;
+    for (const QString &n : namesIn(dir))
+        if (vex::isTemporaryName(QFile::encodeName(n)))
+            found << n;
+    return found;
 }
 
 } // namespace
@@ -115,6 +140,121 @@ private slots:
         QVERIFY(holdsTheClip(archive));
         for (const QString &n : namesIn(target) + namesIn(t.host(folder)))
             QVERIFY2(!vex::isTemporaryName(QFile::encodeName(n)), qPrintable(n));
+        t.verify({});
+    }
+
+    void killedArchiveMoveIsEndedWhereverTheNextRunArchives_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("atStart"); // ended by the program's start rather than by the next run
+        for (const char *s : {"move-recorded", "zip-partial", "zip-written", "zip-placed", "link-made",
+                              "link-swapped", "original-aside"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, next run").arg(s))) << QString::fromLatin1(s) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, next start").arg(s))) << QString::fromLatin1(s) << true;
+        }
+    }
+    void killedArchiveMoveIsEndedWhereverTheNextRunArchives()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, atStart);
+        Tree t;
+        const QByteArray frames = bigFrames();
+        const QString folder = t.host("/Users/tester/Movies/it's $(x)");
+        const QString clip = folder + "/-Clip\nnew";
+        const QString movie = t.file("/Users/tester/Movies/it's $(x)/-Clip\nnew/movie.mov", frames);
+        t.file("/Users/tester/Movies/it's $(x)/-Clip\nnew/sub/`note`", "note");
+        const QString other = t.file("/Users/tester/Big/other.mov", "other frames");
+        t.forget(other);
+        const QString first = t.host("/Users/tester/First `Dir`");
+        const QString second = t.host("/Users/tester/-Second\nDir");
+        QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+        // A link from an earlier clean-up stands where the new one goes.
+        const QString earlier = t.host("/Users/tester/Earlier/clip.zip");
+        t.link(earlier, clip + ".zip");
+
+        const QByteArray stopped = runChild(step, {"archive", first, clip});
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        if (atStart) {
+            QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        } else {
+            // The next run archives something else into another folder.
+            QCOMPARE(runChild(QString(), {"archive", second, other}), QByteArray("done\n"));
+            QCOMPARE(zipEntry(second + "/other.mov.zip", "other.mov"), QByteArray("other frames"));
+        }
+
+        // Finished where the item was already set aside beside its link and
+        // archive; otherwise cleared: the item whole, nothing made for it left.
+        if (step == "original-aside") {
+            QVERIFY(!existsNoFollow(clip));
+            QCOMPARE(QFile::symLinkTarget(clip + ".zip"), first + "/-Clip\nnew.zip");
+            QCOMPARE(zipEntry(first + "/-Clip\nnew.zip", "movie.mov"), frames);
+            t.forget(movie);
+            t.forget(clip + "/sub/`note`");
+            QCOMPARE(namesIn(first), QStringList{"-Clip\nnew.zip"});
+        } else {
+            // No link to an archive that is not there: the earlier one, or
+            // none once the new one had taken its place.
+            QVERIFY(!existsNoFollow(clip + ".zip") || QFile::symLinkTarget(clip + ".zip") == earlier);
+            QCOMPARE(namesIn(first), QStringList());
+        }
+        QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    void aMoveUnderWayIsLeftToItsProcess()
+    {
+        Tree t;
+        const QString clip = t.file("/Users/tester/Movies/clip $(x).mov", bigFrames());
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        // The other process halts with its archive whole under its
+        // temporary name; a start of the program meanwhile must not take it.
+        int ended = -1;
+        QStringList meanwhile;
+        runChild("zip-written", {"archive", target, clip}, [&] {
+            ended = vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder());
+            meanwhile = temporariesIn(target);
+        });
+        QCOMPARE(ended, 0);
+        QCOMPARE(meanwhile.size(), 1);
+        // Once it is gone, the move is cleared.
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        QCOMPARE(namesIn(target), QStringList());
+        t.verify({});
+    }
+
+    void aRecordOfAnotherUserOrBehindALinkIsNotFollowed()
+    {
+        Tree t;
+        const QString folder = t.host("/Users/tester/Movies/two\nlines");
+        const QString clip = t.file("/Users/tester/Movies/two\nlines/clip.mov", bigFrames());
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray stopped = runChild("original-aside", {"archive", target, clip});
+        QVERIFY2(stopped.endsWith("stopped original-aside\n"), stopped.constData());
+        const QString journal = cleanup::ArchiveJournalFolder();
+        const QStringList records = namesIn(journal);
+        QCOMPARE(records.size(), 1);
+        const QByteArray record = QFile::encodeName(journal + "/" + records.first());
+        QCOMPARE(temporariesIn(folder).size(), 1); // the item set aside
+
+        // Another user's record is no record of ours.
+        QVERIFY(::lchown(record.constData(), 4242, 4242) == 0);
+        QCOMPARE(vex::settleInterruptedMoves(journal), 0);
+        QCOMPARE(temporariesIn(folder).size(), 1);
+        QVERIFY(::lchown(record.constData(), ::geteuid(), ::getegid()) == 0);
+        // Nor is a folder reached through a link.
+        QVERIFY(QFile::rename(journal, journal + ".real"));
+        t.link(journal + ".real", journal);
+        QCOMPARE(vex::settleInterruptedMoves(journal), 0);
+        QCOMPARE(temporariesIn(folder).size(), 1);
+        QVERIFY(QFile::remove(journal));
+        QVERIFY(QFile::rename(journal + ".real", journal));
+
+        QCOMPARE(vex::settleInterruptedMoves(journal), 1);
+        QCOMPARE(namesIn(folder), QStringList{"clip.mov.zip"});
+        t.forget(clip);
         t.verify({});
     }
 

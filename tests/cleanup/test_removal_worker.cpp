@@ -281,6 +281,29 @@ private slots:
         t.verify({});
     }
 
+    void largeFilesThatCannotGoWholeStayAsTheyWere()
+    {
+        Tree t;
+        const QString locked = t.file("/Users/tester/Movies/-locked $(x).mov", "frames");
+        const QString folder = t.host("/Users/tester/Movies/Clip `y`");
+        const QString inside = t.file("/Users/tester/Movies/Clip `y`/sub/locked", "inner frames");
+        t.file("/Users/tester/Movies/Clip `y`/plain", "plain frames");
+        const QString movie = t.file("/Users/tester/Movies/movie.mov", "frames");
+        QVERIFY(t.makeImmutable(locked));
+        QVERIFY(t.makeImmutable(inside));
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QDir().mkpath(target);
+
+        Run r;
+        r.go({}, {locked, folder, movie}, target, true);
+        // Reported as not removed, with neither a link nor an archive beside them.
+        QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{locked, folder}));
+        QVERIFY(!existsNoFollow(locked + ".zip") && !existsNoFollow(folder + ".zip"));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"movie.mov.zip"});
+        t.verify({movie});
+    }
+
     void largeFilesDeletedWhenNotMoved()
     {
         Tree t;

@@ -14,6 +14,7 @@
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalPaths.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanFixture.h"
@@ -256,6 +257,10 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
         expected.insert(rel(zip), after.value(rel(zip)));
         expected.insert(rel(archived + ".zip"), "link:" + QFile::encodeName(zip));
     }
+    // The user's own folder that records archive moves under way stays, empty.
+    for (QString d = rel(cleanup::ArchiveJournalFolder()); d.count('/') > 1 && !before.contains(d);
+         d = d.left(d.lastIndexOf('/')))
+        expected.insert(d, "dir");
     QCOMPARE(after.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable("differs: " + it.key()));

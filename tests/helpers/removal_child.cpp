@@ -5,6 +5,7 @@
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
 // left and "done".
+#include "common/GlobalApp.h"
 #include "platform/FileOpsMove.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -38,6 +39,9 @@ int main(int argc, char **argv)
         return 2;
     g_haltAt = args.at(0).toUtf8();
     vex::setMoveStepHook(haltHere);
+    // The fixture's user, whose own state folder records the moves.
+    pApp.strUserPath = QStringLiteral("/Users/");
+    pApp.strUserName = QStringLiteral("tester");
 
     QThreadRemoveFile worker;
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &app, [&] {

@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -133,6 +138,49 @@ private:
     std::atomic<int> m_swaps{0};
     std::thread m_thread;
 };
+
+/// Sets the immutable or append-only flag on files and folders, and clears
+/// every one it set when it goes, so no test leaves a tree nobody can remove.
+class Flags
+{
+public:
+    ~Flags()
+    {
+        for (const QString &p : m_set)
+            apply(p, 0);
+    }
+    bool set(const QString &path, int flag)
+    {
+        m_set << path;
+        return apply(path, flag);
+    }
+    static bool apply(const QString &path, int flag)
+    {
+        const int fd = ::open(enc(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int f = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+        f = flag ? (f | flag) : (f & ~(FS_IMMUTABLE_FL | FS_APPEND_FL));
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &f) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+private:
+    QStringList m_set;
+};
+
+QStringList entriesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t modeOf(const QString &p)
+{
+    struct stat st;
+    return ::lstat(enc(p).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(07777);
+}
 
 constexpr int kRounds = 100;
 
@@ -304,6 +352,171 @@ private slots:
                      takenInTarget ? 1 : 0);
         }
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    void anItemThatCannotGoWholeIsLeftUntouched_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("locked"); // below the item; "." the item, ".." its folder
+        QTest::addColumn<int>("flag");
+        QTest::newRow("immutable file") << false << "." << int(FS_IMMUTABLE_FL);
+        QTest::newRow("append-only file") << false << "." << int(FS_APPEND_FL);
+        QTest::newRow("file in an immutable folder") << false << ".." << int(FS_IMMUTABLE_FL);
+        QTest::newRow("folder holding an immutable file deep") << true << "sub/$(x)/locked" << int(FS_IMMUTABLE_FL);
+        QTest::newRow("folder holding an append-only folder") << true << "sub" << int(FS_APPEND_FL);
+        QTest::newRow("immutable folder") << true << "." << int(FS_IMMUTABLE_FL);
+    }
+    void anItemThatCannotGoWholeIsLeftUntouched()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, locked);
+        QFETCH(int, flag);
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies/it's\nhere";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = movies + (folder ? "/-rf clip" : "/-rf clip.mov");
+        if (folder) {
+            QVERIFY(write(item + "/a `b`", "frames a"));
+            QVERIFY(write(item + "/sub/$(x)/locked", "frames locked"));
+            QVERIFY(write(item + "/sub/plain", "frames plain"));
+        } else {
+            QVERIFY(write(item, "frames"));
+        }
+        const QMap<QString, QByteArray> before = snapshot(movies);
+        Flags flags;
+        const QString lockedPath = locked == ".." ? movies : locked == "." ? item : item + "/" + locked;
+        QVERIFY(flags.set(lockedPath, flag));
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY(!r.originalGone);
+        QVERIFY(!r.error.isEmpty());
+        // Nothing was made for it: no link, no archive, nothing half-done.
+        QCOMPARE(snapshot(movies), before);
+        QCOMPARE(entriesOf(target), QStringList());
+    }
+
+    void aMountPointInsideKeepsTheItem()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString item = movies + "/clip `x`";
+        const QString shared = root.path() + "/Users/Shared/precious";
+        QVERIFY(QDir().mkpath(target) && QDir().mkpath(item + "/mnt"));
+        QVERIFY(write(item + "/own", "frames"));
+        QVERIFY(write(shared + "/data", "not the item's"));
+        // A private mount namespace: the bind mount is seen by nobody else.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("this machine does not let the test make a private mount namespace");
+        QVERIFY(::mount(enc(shared).constData(), enc(item + "/mnt").constData(), nullptr, MS_BIND, nullptr) == 0);
+        auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/mnt").constData(), MNT_DETACH); });
+        const QMap<QString, QByteArray> before = snapshot(movies);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY(!r.originalGone);
+        QVERIFY(r.error.contains("mount point"));
+        QCOMPARE(snapshot(movies), before);
+        QCOMPARE(entriesOf(target), QStringList());
+    }
+
+    void aRemovalThatFailsAfterAllIsTakenBack_data()
+    {
+        QTest::addColumn<QString>("locked"); // in the folder, once it is set aside
+        QTest::newRow("a file") << "only";
+        QTest::newRow("a folder") << "sub";
+    }
+    void aRemovalThatFailsAfterAllIsTakenBack()
+    {
+        QFETCH(QString, locked);
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies/two\nlines";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = movies + "/clip $(x)";
+        QVERIFY(write(item + "/only", "frames"));
+        QVERIFY(write(item + "/sub/-inner", "frames"));
+        const QMap<QString, QByteArray> before = snapshot(movies);
+        // Locked once the look is done and the item set aside, as another
+        // process could.
+        static QString s_movies, s_locked;
+        s_movies = movies;
+        s_locked = locked;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "original-aside") != 0)
+                return;
+            for (const QString &n : entriesOf(s_movies))
+                if (n.startsWith(".vexgone-"))
+                    Flags::apply(s_movies + "/" + n + "/" + s_locked, FS_IMMUTABLE_FL);
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        vex::setMoveStepHook(nullptr);
+        Flags::apply(item + "/" + locked, 0);
+        QVERIFY(!r.originalGone);
+        QVERIFY(r.takenBack);
+        // Back as it was when nothing of it went; else its archive stays.
+        const QMap<QString, QByteArray> after = snapshot(movies);
+        if (after == before) {
+            QVERIFY(r.link.isEmpty() && r.archive.isEmpty());
+            QCOMPARE(entriesOf(target), QStringList());
+        } else {
+            QVERIFY(!after.contains("/clip $(x).zip"));
+            QCOMPARE(zipEntry(r.archive, "only"), QByteArray("frames"));
+            QCOMPARE(zipEntry(r.archive, "sub/-inner"), QByteArray("frames"));
+        }
+        QVERIFY(QFileInfo(item).isDir());
+    }
+
+    void anArchiveIsNeverReadableByMoreThanItsItem_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("itemMode");
+        QTest::addColumn<int>("innerMode"); // a file deep in a folder
+        QTest::addColumn<int>("archiveMode");
+        QTest::newRow("file 0600") << false << 0600 << 0 << 0600;
+        QTest::newRow("file 0644") << false << 0644 << 0 << 0644;
+        QTest::newRow("file 0640") << false << 0640 << 0 << 0640;
+        QTest::newRow("file 0755") << false << 0755 << 0 << 0644;
+        QTest::newRow("folder, all readable") << true << 0755 << 0644 << 0644;
+        QTest::newRow("folder, a 0600 file deep") << true << 0755 << 0600 << 0600;
+        QTest::newRow("folder 0700") << true << 0700 << 0644 << 0600;
+    }
+    void anArchiveIsNeverReadableByMoreThanItsItem()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, itemMode);
+        QFETCH(int, innerMode);
+        QFETCH(int, archiveMode);
+        vextest::ScopedRoot root;
+        static QString s_target;
+        static mode_t s_widest;
+        s_target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        s_widest = 0;
+        QVERIFY(QDir().mkpath(s_target));
+        // Big enough that libzip writes in several pieces.
+        QByteArray frames;
+        for (int i = 0; i < 100000; ++i)
+            frames += QByteArray::number(i * 7919) + ' ';
+        const QString item = root.path() + (folder ? "/Users/tester/Movies/it's" : "/Users/tester/Movies/it's.mov");
+        if (folder) {
+            QVERIFY(write(item + "/open", frames));
+            QVERIFY(write(item + "/deep/er/inner", frames));
+            QVERIFY(::chmod(enc(item + "/deep/er/inner").constData(), mode_t(innerMode)) == 0);
+        } else {
+            QVERIFY(write(item, frames));
+        }
+        QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
+        // Every file in the target folder, at each step of the writing.
+        vex::setMoveStepHook([](const char *) {
+            for (const QString &n : entriesOf(s_target))
+                s_widest |= modeOf(s_target + "/" + n);
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, s_target, true);
+        vex::setMoveStepHook(nullptr);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        QCOMPARE(int(modeOf(r.archive)), archiveMode);
+        QCOMPARE(int(s_widest & ~mode_t(archiveMode)), 0);
+        QCOMPARE(zipEntry(r.archive, folder ? "deep/er/inner" : "it's.mov"), frames);
     }
 
     void leftoversOfAnInterruptedRunGoAndNothingElse()
