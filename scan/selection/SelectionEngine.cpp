@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace selection {
 
@@ -408,7 +410,12 @@ void restoreFromMirror(QTreeWidgetItem *item)
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected)
 {
     const RowIndex index(tree);
-    QuietWrites quiet(tree);
+    propagateClick(index, item, collected);
+}
+
+void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected)
+{
+    QuietWrites quiet(index.tree());
     const quint64 rowId = readId(item, ColRowId);
     const quint64 parentId = readId(item, ColParentId);
 
@@ -435,6 +442,162 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
     // The view toggled the box only; the mirror is what a click during a
     // removal puts back.
     writeState(item, stateOf(item));
+}
+
+PathRows::PathRows(const QList<QTreeWidget *> &trees)
+{
+    QHash<QString, QVector<Row>> byKey;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString key = pathKey(*it);
+            if (!key.isEmpty())
+                byKey[key].append(Row{tree, *it});
+        }
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it->size() < 2)
+            continue;
+        const int group = m_groups.size();
+        m_groups.append(*it);
+        for (const Row &r : *it)
+            m_groupOf.insert(r.item, group);
+    }
+}
+
+const QVector<PathRows::Row> &PathRows::rowsOf(const QTreeWidgetItem *item) const
+{
+    static const QVector<Row> none;
+    const auto it = m_groupOf.constFind(item);
+    return it == m_groupOf.constEnd() ? none : m_groups.at(*it);
+}
+
+QString PathRows::pathKey(const QTreeWidgetItem *item)
+{
+    if (item->childCount() != 0 || !item->text(ColRowId).isEmpty())
+        return QString();
+    const QString path = item->text(ResultRow::ColEntryPath);
+    if (!path.startsWith(QLatin1Char('/')))
+        return QString();
+    const quint64 parent = readId(item, ColParentId);
+    if (parent == 0 || parent == ResultRow::GroupSystemJunk || parent == ResultRow::RowUniversal
+        || (parent >= ResultRow::RowLanguages && parent < kFirstDuplicateGroup))
+        return QString();
+    return vex::macPath(vex::unmapPath(path));
+}
+
+IndexCache::IndexCache(const QList<QTreeWidget *> &trees, const QList<QTreeWidget *> &pathTrees, QObject *parent)
+    : QObject(parent), m_pathTrees(pathTrees)
+{
+    for (QTreeWidget *tree : trees) {
+        QAbstractItemModel *model = tree->model();
+        auto dropTree = [this, tree] { drop(tree); };
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsInserted, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, dropTree);
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, dropTree);
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, dropTree);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this, tree](const QModelIndex &from, const QModelIndex &to) {
+                    for (int column : {int(ColRowId), int(ColParentId), int(ResultRow::ColEntryPath)}) {
+                        if (from.column() <= column && column <= to.column()) {
+                            drop(tree);
+                            return;
+                        }
+                    }
+                });
+    }
+}
+
+IndexCache::~IndexCache() = default;
+
+void IndexCache::drop(QTreeWidget *tree)
+{
+    m_rows.erase(tree);
+    if (m_pathTrees.contains(tree))
+        m_paths.reset();
+}
+
+const RowIndex &IndexCache::rows(QTreeWidget *tree)
+{
+    std::unique_ptr<RowIndex> &index = m_rows[tree];
+    if (!index)
+        index = std::make_unique<RowIndex>(tree);
+    return *index;
+}
+
+const PathRows &IndexCache::paths()
+{
+    if (!m_paths)
+        m_paths = std::make_unique<PathRows>(m_pathTrees);
+    return *m_paths;
+}
+
+QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    const PathRows &paths = cache.paths();
+    if (paths.isEmpty())
+        return {};
+    // The rows whose mark the click set, with that mark: the clicked row
+    // itself, and the rows a push-down set. A kept copy is unchecked by the
+    // keep rule, whatever the push-down was, so it passes nothing on.
+    std::vector<std::pair<QTreeWidgetItem *, bool>> set;
+    const int now = stateOf(item);
+    if (now != Qt::Checked && now != Qt::Unchecked)
+        return {};
+    const bool on = now == Qt::Checked;
+    set.emplace_back(item, on);
+    const quint64 rowId = readId(item, ColRowId);
+    if (isPropagatingId(rowId)) {
+        const RowIndex &index = cache.rows(tree);
+        auto pushed = [&](quint32 id) {
+            for (QTreeWidgetItem *row : index.childrenOf(id))
+                if (!isKept(row))
+                    set.emplace_back(row, on);
+        };
+        pushed(quint32(rowId));
+        if (isRootId(rowId)) {
+            for (QTreeWidgetItem *child : index.childrenOf(quint32(rowId))) {
+                const quint64 id = readId(child, ColRowId);
+                if (id != 0)
+                    pushed(quint32(id));
+            }
+        }
+    }
+
+    // Every other row of those paths takes the mark; the rows above each
+    // follow once all are written, each group once.
+    std::map<QTreeWidget *, std::unique_ptr<QuietWrites>> quiet;
+    std::vector<std::pair<QTreeWidget *, quint32>> above;
+    QSet<QPair<QTreeWidget *, quint32>> seenAbove;
+    for (const auto &s : set) {
+        for (const PathRows::Row &r : paths.rowsOf(s.first)) {
+            if (r.item == s.first || stateOf(r.item) == (s.second ? Qt::Checked : Qt::Unchecked))
+                continue;
+            // A kept copy the user cannot click stays unchecked.
+            if (s.second && !(r.item->flags() & Qt::ItemIsEnabled))
+                continue;
+            std::unique_ptr<QuietWrites> &q = quiet[r.tree];
+            if (!q)
+                q = std::make_unique<QuietWrites>(r.tree);
+            writeState(r.item, s.second ? Qt::Checked : Qt::Unchecked);
+            const quint64 parent = readId(r.item, ColParentId);
+            if (isPropagatingId(parent) && !seenAbove.contains({r.tree, quint32(parent)})) {
+                seenAbove.insert({r.tree, quint32(parent)});
+                above.emplace_back(r.tree, quint32(parent));
+            }
+        }
+    }
+    for (const auto &a : above)
+        rollUpParent(cache.rows(a.first), a.second);
+
+    QList<QTreeWidget *> changed;
+    for (const auto &q : quiet)
+        if (q.first != tree)
+            changed.append(q.first);
+    return changed;
 }
 
 namespace {
