@@ -85,6 +85,35 @@ void writeRootLevel(QTreeWidgetItem *item, quint32 on)
         writeState(item, Qt::Unchecked);
 }
 
+bool isUnder(const QString &p, QLatin1String folder)
+{
+    return p.startsWith(folder) && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
+}
+
+/// One key for the host and the macOS form of a path: the host form, as
+/// vex::macPath(vex::unmapPath(path)) gives it. The root is read once, and a
+/// path that already is in its host form is taken as it stands, so a walk of
+/// every row of every tree does not build each path anew.
+class PathKeys
+{
+public:
+    PathKeys() : m_root(vex::rootFolder()), m_mapped(m_root != QLatin1String("/")) {}
+    QString key(const QString &path) const
+    {
+        if (!path.contains(QLatin1String("/.."))) {
+            if (m_mapped ? path.size() > m_root.size() + 1 && path.startsWith(m_root)
+                        && path.at(m_root.size()) == QLatin1Char('/')
+                         : !isUnder(path, QLatin1String("/Users")) && !isUnder(path, QLatin1String("/private/var/root")))
+                return path;
+        }
+        return vex::macPath(vex::unmapPath(path));
+    }
+
+private:
+    QString m_root;
+    bool m_mapped;
+};
+
 } // namespace
 
 bool isPropagatingId(quint64 id) { return (id >= 1 && id <= 38) || id >= 40; }
@@ -444,36 +473,10 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
     writeState(item, stateOf(item));
 }
 
-PathRows::PathRows(const QList<QTreeWidget *> &trees)
-{
-    QHash<QString, QVector<Row>> byKey;
-    for (QTreeWidget *tree : trees) {
-        if (!tree)
-            continue;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QString key = pathKey(*it);
-            if (!key.isEmpty())
-                byKey[key].append(Row{tree, *it});
-        }
-    }
-    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
-        if (it->size() < 2)
-            continue;
-        const int group = m_groups.size();
-        m_groups.append(*it);
-        for (const Row &r : *it)
-            m_groupOf.insert(r.item, group);
-    }
-}
-
-const QVector<PathRows::Row> &PathRows::rowsOf(const QTreeWidgetItem *item) const
-{
-    static const QVector<Row> none;
-    const auto it = m_groupOf.constFind(item);
-    return it == m_groupOf.constEnd() ? none : m_groups.at(*it);
-}
-
-QString PathRows::pathKey(const QTreeWidgetItem *item)
+namespace {
+/// The path a row stands for, host and macOS forms made one; empty for a
+/// row that stands for none.
+QString pathKeyOf(const QTreeWidgetItem *item, const PathKeys &keys)
 {
     if (item->childCount() != 0 || !item->text(ColRowId).isEmpty())
         return QString();
@@ -484,8 +487,51 @@ QString PathRows::pathKey(const QTreeWidgetItem *item)
     if (parent == 0 || parent == ResultRow::GroupSystemJunk || parent == ResultRow::RowUniversal
         || (parent >= ResultRow::RowLanguages && parent < kFirstDuplicateGroup))
         return QString();
-    return vex::macPath(vex::unmapPath(path));
+    return keys.key(path);
 }
+} // namespace
+
+PathRows::PathRows(const QList<QTreeWidget *> &trees)
+{
+    const PathKeys keys;
+    // Per path its first row, or, once a second row comes, its group (as
+    // -1 - group). Most paths have one row and get no group.
+    QHash<QString, int> byKey;
+    std::vector<Row> firstRows;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString key = pathKeyOf(*it, keys);
+            if (key.isEmpty())
+                continue;
+            const Row row{tree, *it};
+            auto at = byKey.find(key);
+            if (at == byKey.end()) {
+                byKey.insert(key, int(firstRows.size()));
+                firstRows.push_back(row);
+                continue;
+            }
+            if (*at >= 0) {
+                const Row &first = firstRows[size_t(*at)];
+                m_groupOf.insert(first.item, m_groups.size());
+                m_groups.append(QVector<Row>{first});
+                *at = -m_groups.size();
+            }
+            const int group = -1 - *at;
+            m_groups[group].append(row);
+            m_groupOf.insert(row.item, group);
+        }
+    }
+}
+
+const QVector<PathRows::Row> &PathRows::rowsOf(const QTreeWidgetItem *item) const
+{
+    static const QVector<Row> none;
+    const auto it = m_groupOf.constFind(item);
+    return it == m_groupOf.constEnd() ? none : m_groups.at(*it);
+}
+
 
 IndexCache::IndexCache(const QList<QTreeWidget *> &trees, const QList<QTreeWidget *> &pathTrees, QObject *parent)
     : QObject(parent), m_pathTrees(pathTrees)
@@ -638,6 +684,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
     // Paths counted so far, with their bytes, in the trees before and in the
     // rows before: a path two groups of one tree both list is selected once too.
     QHash<QString, qint64> counted;
+    const PathKeys keys;
     for (QTreeWidget *t : trees) {
         if (!t)
             continue;
@@ -651,7 +698,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
             if (path.isEmpty())
                 continue;
             // Host and macOS forms of one path are one file.
-            const QString key = vex::macPath(vex::unmapPath(path));
+            const QString key = keys.key(path);
             if (counted.contains(key)) {
                 o.bytes += readSigned(*it, ColSizeBytes);
                 if (t == tree)
@@ -671,7 +718,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
             for (const QString &file : hashJunkList.values(path)) {
                 if (file.isEmpty())
                     continue;
-                const QString f = vex::macPath(vex::unmapPath(file));
+                const QString f = keys.key(file);
                 if (earlier.contains(f))
                     insideJunk.insert(f);
                 const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');

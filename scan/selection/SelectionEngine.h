@@ -203,9 +203,6 @@ public:
     /// row shares its path.
     const QVector<Row> &rowsOf(const QTreeWidgetItem *item) const;
     bool isEmpty() const { return m_groups.isEmpty(); }
-    /// The path a row stands for, host and macOS forms made one; empty for a
-    /// row that stands for none.
-    static QString pathKey(const QTreeWidgetItem *item);
 
 private:
     QVector<QVector<Row>> m_groups;
