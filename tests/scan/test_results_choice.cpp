@@ -57,14 +57,15 @@ void click(QTreeWidget *tree, QTreeWidgetItem *row)
     emit tree->itemClicked(row, ColName);
 }
 
-/// Scans the root with the junk, large-file and duplicate categories and
-/// returns the results window once it has taken the home window's place.
-QScan *scanJunkLargeAndDuplicates(Env &env, FakeHome &home)
+/// Starts a scan of the root with the downloads (and, with `largeAndDuplicates`,
+/// the large-file and duplicate) categories.
+QScan *scanDownloads(Env &env, FakeHome &home, bool largeAndDuplicates)
 {
     env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
                   {"SystemJunkClean", false}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
                   {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", false},
-                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
+                  {"ManageExtensionsClean", false}, {"LargeFileClean", largeAndDuplicates},
+                  {"DuplicateFileClean", largeAndDuplicates},
                   {"LanguagesClean", false}});
     resetScanLinks();
     scanLinks().home = &home;
@@ -104,7 +105,7 @@ void TestResultsChoice::onePathOneMark()
     const qint64 all = 6000 + 300 + 5000;
 
     FakeHome homeWindow;
-    QScan *scan = scanJunkLargeAndDuplicates(env, homeWindow);
+    QScan *scan = scanDownloads(env, homeWindow, true);
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
     QTreeWidget *const junk = scan->treeWidgetSystemJunk, *const large = scan->treeWidget11,
                        *const dups = scan->treeWidgetDuplicate;
@@ -196,10 +197,10 @@ void TestResultsChoice::cleanUpRightAfterTheResultsAppearIsIgnored()
     PressGuard::setClock([&now] { return now; });
     FakeHome homeWindow;
     bNeverAsk = false;
-    QScan *scan = scanJunkLargeAndDuplicates(env, homeWindow);
+    QScan *scan = scanDownloads(env, homeWindow, false);
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
     QPushButton *cleanUp = scan->RemoveFileButton;
-    QTRY_VERIFY(cleanUp->isVisible() && cleanUp->isEnabled());
+    QVERIFY(cleanUp->isVisible() && cleanUp->isEnabled());
 
     // Every dialog is sent back as it opens; the first question is what a
     // press starts.
