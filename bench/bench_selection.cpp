@@ -1,7 +1,10 @@
 // Checking and unchecking the root of a duplicates tree of about 100,000
 // rows, and one selected-size tally of it, each against one plain walk of the
 // same tree that reads the two id columns of every row (the way a row is
-// found by its ids without an index). Prints the ratios of the best times.
+// found by its ids without an index). Then a click on one copy whose path a
+// second tree (a downloads group) lists too: with an index made for the
+// click, and with the window's kept indexes, which also carry the mark to
+// the other tree. Prints the median ratios.
 // Run offscreen (QT_QPA_PLATFORM=offscreen); an optional argument gives the
 // number of duplicate sets (3 files each).
 #include "scan/selection/SelectionEngine.h"
@@ -115,5 +118,41 @@ int main(int argc, char **argv)
     std::printf("check the root        ratio %.2f\n", median(checkRatio));
     std::printf("uncheck the root      ratio %.2f\n", median(uncheckRatio));
     std::printf("tally                 ratio %.2f\n", median(tallyRatio));
+
+    // Every second copy is a download too.
+    QTreeWidget downloads;
+    downloads.setColumnCount(kColumns);
+    auto *group = new QTreeWidgetItem(&downloads);
+    group->setText(ColRowId, QStringLiteral("36"));
+    group->setText(ColParentId, QStringLiteral("8"));
+    SetCheck(group, Qt::Checked);
+    for (int s = 0; s < sets; ++s) {
+        auto *file = new QTreeWidgetItem(group);
+        file->setText(ColEntryPath, QStringLiteral("/Users/u/Documents/%1/copy 1").arg(s));
+        file->setText(ColParentId, QStringLiteral("36"));
+        file->setText(ColSizeBytes, QStringLiteral("4096"));
+        SetCheck(file, Qt::Checked);
+    }
+    QTreeWidgetItem *copy = root->child(sets / 2)->child(1);
+    selection::IndexCache cache({&tree, &downloads}, {&tree, &downloads});
+    auto clickCopy = [&](bool carry) {
+        copy->setCheckState(ColName, copy->checkState(ColName) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        if (carry) {
+            selection::propagateClick(cache.rows(&tree), copy, collected);
+            selection::carryToSamePath(cache, &tree, copy);
+        } else {
+            selection::propagateClick(&tree, copy, collected);
+        }
+    };
+    const double first = timed([&] { clickCopy(true); });
+    std::vector<double> perClick, kept;
+    for (int i = 0; i < rounds; ++i) {
+        const double w = timed(walk);
+        perClick.push_back(timed([&] { clickCopy(false); }) / w);
+        kept.push_back(timed([&] { clickCopy(true); }) / w);
+    }
+    std::printf("click a copy, index made for it          ratio %.3f\n", median(perClick));
+    std::printf("click a copy, kept indexes, both trees   ratio %.3f\n", median(kept));
+    std::printf("first click (indexes made)               ratio %.2f\n", first / median(walkMs));
     return 0;
 }

@@ -31,6 +31,9 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QThreadRemoveFile;
+namespace selection {
+class IndexCache;
+}
 
 class QScan : public QWidget, public Ui::VexilonMacScanWdgt
 {
@@ -388,6 +391,8 @@ private:
     long long &selectedTotalOf(QTreeWidget *tree);
     QString tallyTree(QTreeWidget *tree);
     void showSizeInfoOf(QTreeWidget *tree);
+    /// The result trees' indexes for clicks, made at the first click.
+    selection::IndexCache *m_selectionIndexes = nullptr;
 
     ScanVolume m_volume;
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;

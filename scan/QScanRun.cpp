@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "platform/ProcessRunner.h"
 #include "scan/MyButton.h"
+#include "scan/PressGuard.h"
 #include "scan/QScanParts.h"
 #include "scan/ResultLists.h"
 #include "scan/ResultsLayout.h"
@@ -272,10 +273,14 @@ void QScan::handOverCore(bool completeScan)
 {
     OnStopImmediatelyEnableTree();
     ScanLinks &links = scanLinks();
+    const bool replacing = !isVisible();
     if (links.home)
         links.home->showResultsInPlace(this);
     else
         show();
+    // "CleanUp Now" now stands where Stop was; a click meant for Stop must not land on it.
+    if (replacing)
+        PressGuard::of(RemoveFileButton).arm();
     ScanningLabel->clear();
     InfoLabel->clear();
     if (completeScan)
@@ -369,12 +374,15 @@ void QScan::categoryFinished(ScanCategory c)
         || c == ScanCategory::Duplicates;
     if (!anyStartedFlag()) {
         OnStopImmediatelyEnableTree();
+        const bool replacing = !isVisible();
         if (links.home) {
             links.home->enableVolumeTree();
             links.home->showResultsInPlace(this);
         } else {
             show();
         }
+        if (replacing)
+            PressGuard::of(RemoveFileButton).arm();
         if (!strCSGlobalSize.isEmpty()) {
             SetLabelTotalLength(strCSGlobalSize);
         } else {

@@ -131,7 +131,15 @@ void QScan::rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column)
         ResultRow::SetCheck(item, Qt::Checked);
         return;
     }
-    selection::propagateClick(tree, item, nFileIDList);
+    if (!m_selectionIndexes) {
+        QList<QTreeWidget *> all = overlapTrees(*this);
+        m_selectionIndexes = new selection::IndexCache(all << treeWidget, overlapTrees(*this), this);
+    }
+    selection::propagateClick(m_selectionIndexes->rows(tree), item, nFileIDList);
+    // A path has one mark: its rows in the other trees follow, and so do
+    // those trees' selected totals.
+    for (QTreeWidget *other : selection::carryToSamePath(*m_selectionIndexes, tree, item))
+        selectedTotalOf(other) = selection::tallyTree(other).bytes;
     InfoLabel->clear();
     ScanningLabel->hide();
     showSizeInfoOf(tree);

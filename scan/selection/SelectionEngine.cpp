@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace selection {
 
@@ -82,6 +84,35 @@ void writeRootLevel(QTreeWidgetItem *item, quint32 on)
     else
         writeState(item, Qt::Unchecked);
 }
+
+bool isUnder(const QString &p, QLatin1String folder)
+{
+    return p.startsWith(folder) && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
+}
+
+/// One key for the host and the macOS form of a path: the host form, as
+/// vex::macPath(vex::unmapPath(path)) gives it. The root is read once, and a
+/// path that already is in its host form is taken as it stands, so a walk of
+/// every row of every tree does not build each path anew.
+class PathKeys
+{
+public:
+    PathKeys() : m_root(vex::rootFolder()), m_mapped(m_root != QLatin1String("/")) {}
+    QString key(const QString &path) const
+    {
+        if (!path.contains(QLatin1String("/.."))) {
+            if (m_mapped ? path.size() > m_root.size() + 1 && path.startsWith(m_root)
+                        && path.at(m_root.size()) == QLatin1Char('/')
+                         : !isUnder(path, QLatin1String("/Users")) && !isUnder(path, QLatin1String("/private/var/root")))
+                return path;
+        }
+        return vex::macPath(vex::unmapPath(path));
+    }
+
+private:
+    QString m_root;
+    bool m_mapped;
+};
 
 } // namespace
 
@@ -408,7 +439,12 @@ void restoreFromMirror(QTreeWidgetItem *item)
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected)
 {
     const RowIndex index(tree);
-    QuietWrites quiet(tree);
+    propagateClick(index, item, collected);
+}
+
+void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected)
+{
+    QuietWrites quiet(index.tree());
     const quint64 rowId = readId(item, ColRowId);
     const quint64 parentId = readId(item, ColParentId);
 
@@ -435,6 +471,179 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
     // The view toggled the box only; the mirror is what a click during a
     // removal puts back.
     writeState(item, stateOf(item));
+}
+
+namespace {
+/// The path a row stands for, host and macOS forms made one; empty for a
+/// row that stands for none.
+QString pathKeyOf(const QTreeWidgetItem *item, const PathKeys &keys)
+{
+    if (item->childCount() != 0 || !item->text(ColRowId).isEmpty())
+        return QString();
+    const QString path = item->text(ResultRow::ColEntryPath);
+    if (!path.startsWith(QLatin1Char('/')))
+        return QString();
+    const quint64 parent = readId(item, ColParentId);
+    if (parent == 0 || parent == ResultRow::GroupSystemJunk || parent == ResultRow::RowUniversal
+        || (parent >= ResultRow::RowLanguages && parent < kFirstDuplicateGroup))
+        return QString();
+    return keys.key(path);
+}
+} // namespace
+
+PathRows::PathRows(const QList<QTreeWidget *> &trees)
+{
+    const PathKeys keys;
+    // Per path its first row, or, once a second row comes, its group (as
+    // -1 - group). Most paths have one row and get no group.
+    QHash<QString, int> byKey;
+    std::vector<Row> firstRows;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString key = pathKeyOf(*it, keys);
+            if (key.isEmpty())
+                continue;
+            const Row row{tree, *it};
+            auto at = byKey.find(key);
+            if (at == byKey.end()) {
+                byKey.insert(key, int(firstRows.size()));
+                firstRows.push_back(row);
+                continue;
+            }
+            if (*at >= 0) {
+                const Row &first = firstRows[size_t(*at)];
+                m_groupOf.insert(first.item, m_groups.size());
+                m_groups.append(QVector<Row>{first});
+                *at = -m_groups.size();
+            }
+            const int group = -1 - *at;
+            m_groups[group].append(row);
+            m_groupOf.insert(row.item, group);
+        }
+    }
+}
+
+const QVector<PathRows::Row> &PathRows::rowsOf(const QTreeWidgetItem *item) const
+{
+    static const QVector<Row> none;
+    const auto it = m_groupOf.constFind(item);
+    return it == m_groupOf.constEnd() ? none : m_groups.at(*it);
+}
+
+
+IndexCache::IndexCache(const QList<QTreeWidget *> &trees, const QList<QTreeWidget *> &pathTrees, QObject *parent)
+    : QObject(parent), m_pathTrees(pathTrees)
+{
+    for (QTreeWidget *tree : trees) {
+        QAbstractItemModel *model = tree->model();
+        auto dropTree = [this, tree] { drop(tree); };
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsInserted, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, dropTree);
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, dropTree);
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, dropTree);
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, dropTree);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this, tree](const QModelIndex &from, const QModelIndex &to) {
+                    for (int column : {int(ColRowId), int(ColParentId), int(ResultRow::ColEntryPath)}) {
+                        if (from.column() <= column && column <= to.column()) {
+                            drop(tree);
+                            return;
+                        }
+                    }
+                });
+    }
+}
+
+IndexCache::~IndexCache() = default;
+
+void IndexCache::drop(QTreeWidget *tree)
+{
+    m_rows.erase(tree);
+    if (m_pathTrees.contains(tree))
+        m_paths.reset();
+}
+
+const RowIndex &IndexCache::rows(QTreeWidget *tree)
+{
+    std::unique_ptr<RowIndex> &index = m_rows[tree];
+    if (!index)
+        index = std::make_unique<RowIndex>(tree);
+    return *index;
+}
+
+const PathRows &IndexCache::paths()
+{
+    if (!m_paths)
+        m_paths = std::make_unique<PathRows>(m_pathTrees);
+    return *m_paths;
+}
+
+QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    const PathRows &paths = cache.paths();
+    if (paths.isEmpty())
+        return {};
+    // The rows whose mark the click set, with that mark: the clicked row
+    // itself, and the rows a push-down set. A kept copy is unchecked by the
+    // keep rule, whatever the push-down was, so it passes nothing on.
+    std::vector<std::pair<QTreeWidgetItem *, bool>> set;
+    const int now = stateOf(item);
+    if (now != Qt::Checked && now != Qt::Unchecked)
+        return {};
+    const bool on = now == Qt::Checked;
+    set.emplace_back(item, on);
+    const quint64 rowId = readId(item, ColRowId);
+    if (isPropagatingId(rowId)) {
+        const RowIndex &index = cache.rows(tree);
+        auto pushed = [&](quint32 id) {
+            for (QTreeWidgetItem *row : index.childrenOf(id))
+                if (!isKept(row))
+                    set.emplace_back(row, on);
+        };
+        pushed(quint32(rowId));
+        if (isRootId(rowId)) {
+            for (QTreeWidgetItem *child : index.childrenOf(quint32(rowId))) {
+                const quint64 id = readId(child, ColRowId);
+                if (id != 0)
+                    pushed(quint32(id));
+            }
+        }
+    }
+
+    // Every other row of those paths takes the mark; the rows above each
+    // follow once all are written, each group once.
+    std::map<QTreeWidget *, std::unique_ptr<QuietWrites>> quiet;
+    std::vector<std::pair<QTreeWidget *, quint32>> above;
+    QSet<QPair<QTreeWidget *, quint32>> seenAbove;
+    for (const auto &s : set) {
+        for (const PathRows::Row &r : paths.rowsOf(s.first)) {
+            if (r.item == s.first || stateOf(r.item) == (s.second ? Qt::Checked : Qt::Unchecked))
+                continue;
+            // A kept copy the user cannot click stays unchecked.
+            if (s.second && !(r.item->flags() & Qt::ItemIsEnabled))
+                continue;
+            std::unique_ptr<QuietWrites> &q = quiet[r.tree];
+            if (!q)
+                q = std::make_unique<QuietWrites>(r.tree);
+            writeState(r.item, s.second ? Qt::Checked : Qt::Unchecked);
+            const quint64 parent = readId(r.item, ColParentId);
+            if (isPropagatingId(parent) && !seenAbove.contains({r.tree, quint32(parent)})) {
+                seenAbove.insert({r.tree, quint32(parent)});
+                above.emplace_back(r.tree, quint32(parent));
+            }
+        }
+    }
+    for (const auto &a : above)
+        rollUpParent(cache.rows(a.first), a.second);
+
+    QList<QTreeWidget *> changed;
+    for (const auto &q : quiet)
+        if (q.first != tree)
+            changed.append(q.first);
+    return changed;
 }
 
 namespace {
@@ -475,6 +684,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
     // Paths counted so far, with their bytes, in the trees before and in the
     // rows before: a path two groups of one tree both list is selected once too.
     QHash<QString, qint64> counted;
+    const PathKeys keys;
     for (QTreeWidget *t : trees) {
         if (!t)
             continue;
@@ -488,7 +698,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
             if (path.isEmpty())
                 continue;
             // Host and macOS forms of one path are one file.
-            const QString key = vex::macPath(vex::unmapPath(path));
+            const QString key = keys.key(path);
             if (counted.contains(key)) {
                 o.bytes += readSigned(*it, ColSizeBytes);
                 if (t == tree)
@@ -508,7 +718,7 @@ Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
             for (const QString &file : hashJunkList.values(path)) {
                 if (file.isEmpty())
                     continue;
-                const QString f = vex::macPath(vex::unmapPath(file));
+                const QString f = keys.key(file);
                 if (earlier.contains(f))
                     insideJunk.insert(f);
                 const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');

@@ -15,6 +15,10 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <QObject>
+
+#include <map>
+#include <memory>
 #include <vector>
 
 class QTreeWidget;
@@ -177,6 +181,62 @@ void restoreFromMirror(QTreeWidgetItem *item);
 /// roll-up as the clicked row's ids allow, then its mirror follows its box
 /// (a later click during a removal must put back what the user chose).
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected);
+/// The same with an index of the clicked row's tree made earlier.
+void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected);
+
+/// The rows of one path over the trees whose rows carry paths: a download
+/// that is a large file or a duplicate copy too, a preference that two
+/// leftover groups list. Only paths with more than one row are kept. A row
+/// stands for a path when it owns no rows, has no row id and holds an
+/// absolute path of its own (an application's row of developer files holds
+/// a key, a language entry its application).
+class PathRows
+{
+public:
+    struct Row
+    {
+        QTreeWidget *tree;
+        QTreeWidgetItem *item;
+    };
+    explicit PathRows(const QList<QTreeWidget *> &trees);
+    /// Every row of `item`'s path, `item` among them; empty when no other
+    /// row shares its path.
+    const QVector<Row> &rowsOf(const QTreeWidgetItem *item) const;
+    bool isEmpty() const { return m_groups.isEmpty(); }
+
+private:
+    QVector<QVector<Row>> m_groups;
+    QHash<const QTreeWidgetItem *, int> m_groupOf;
+};
+
+/// The indexes of a window's trees, made on first use and dropped as soon as
+/// a tree gains or loses rows or a row's ids or path change, so a click finds
+/// its rows without walking the trees. Rows leave a tree only with its
+/// model's signals on (a shown view would keep them otherwise), so no index
+/// outlives a row it holds.
+class IndexCache : public QObject
+{
+public:
+    IndexCache(const QList<QTreeWidget *> &trees, const QList<QTreeWidget *> &pathTrees, QObject *parent = nullptr);
+    ~IndexCache() override;
+    const RowIndex &rows(QTreeWidget *tree);
+    const PathRows &paths();
+
+private:
+    void drop(QTreeWidget *tree);
+
+    QList<QTreeWidget *> m_pathTrees;
+    std::map<QTreeWidget *, std::unique_ptr<RowIndex>> m_rows;
+    std::unique_ptr<PathRows> m_paths;
+};
+
+/// One path, one mark: after a click on `item` in `tree` has been propagated,
+/// every row whose mark the click set passes it to the other rows of its
+/// path, and the rows above those follow in their own trees, as a click on
+/// each would make them. A kept copy of a duplicate group that cannot be
+/// clicked stays unchecked, and a kept copy reached by a push-down passes
+/// nothing on (the keep rule, not the user, holds its mark). Returns the trees other than `tree` whose marks changed.
+QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item);
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),

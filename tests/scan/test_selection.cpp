@@ -660,6 +660,138 @@ private slots:
         QCOMPARE(scan.llItemCount, 2LL);
     }
 
+    // A preference that two leftover groups list (once in the host form of
+    // its path), a download that is a large file too, and a download that is
+    // the kept copy of a duplicate group: a click on any row of a path, or
+    // on a group above it, sets every row of the path, and the groups and
+    // totals of every tree follow. The kept copy stays unchecked and out of
+    // reach. Language entries, which hold their application's path, are
+    // not one path.
+    void aPathHasOneMark()
+    {
+        ScanFixture f;
+        vextest::ScopedRoot root;
+        QScan scan(nullptr, true, nullptr);
+        const QString plist = QStringLiteral("/Users/u/Library/Preferences/it's $(x)\n.plist");
+        QTreeWidgetItem *widgets = MakeGroupRow(scan.treeWidgetTrashLeftOver, QStringLiteral("w"), 11, 9);
+        QTreeWidgetItem *apps = MakeGroupRow(scan.treeWidgetTrashLeftOver, QStringLiteral("a"), 14, 9);
+        QList<QTreeWidgetItem *> plistRows;
+        for (QTreeWidgetItem *group : {widgets, apps}) {
+            FileRow r;
+            r.name = QStringLiteral("p");
+            r.path = group == widgets ? plist : vex::macPath(plist);
+            r.bytes = 300;
+            r.category = CategoryTrashLeftOvers;
+            plistRows << MakeFileRow(group, r);
+        }
+        FileRow lone;
+        lone.name = QStringLiteral("lone");
+        lone.path = QStringLiteral("/Users/u/Library/Preferences/lone");
+        lone.bytes = 5;
+        lone.category = CategoryTrashLeftOvers;
+        MakeFileRow(apps, lone);
+
+        const QString dmg = QStringLiteral("/Users/u/Downloads/-rf `id`.dmg");
+        const QString kept = QStringLiteral("/Users/u/Downloads/\"kept\"\tcopy");
+        QTreeWidgetItem *downloads = MakeGroupRow(scan.treeWidgetSystemJunk, QStringLiteral("d"), GroupDownloads,
+                                                  RootSystemJunk);
+        QHash<QString, QTreeWidgetItem *> junk;
+        for (const QString &p : {dmg, kept}) {
+            FileRow r;
+            r.name = QStringLiteral("f");
+            r.path = p;
+            r.bytes = 9000;
+            r.category = CategorySystemJunk;
+            junk[p] = MakeFileRow(downloads, r);
+        }
+        Row largeRoot;
+        largeRoot.rowId = "32";
+        QTreeWidgetItem *largeTop = add(scan.treeWidget11, nullptr, largeRoot);
+        Row large;
+        large.parentId = "32";
+        large.layout = "1";
+        large.category = CategoryLarge;
+        large.bytes = 9000;
+        large.path = dmg;
+        QTreeWidgetItem *largeRow = add(scan.treeWidget11, largeTop, large);
+        large.path = QStringLiteral("/Users/u/other");
+        add(scan.treeWidget11, largeTop, large);
+        QTreeWidgetItem *dupRoot = duplicateTree(scan.treeWidgetDuplicate, {2});
+        QTreeWidgetItem *keptRow = dupRoot->child(0)->child(0), *copyRow = dupRoot->child(0)->child(1);
+        keptRow->setText(ColEntryPath, kept);
+
+        auto totals = [&] {
+            return QList<long long>{llCSSizeTrashLeftOver, llCSSizeSystemJunk, llCSSizeLarge, llCSSizeDuplicate};
+        };
+        // The totals as a finished scan leaves them.
+        scan.GetSizeSlimsInfoTrashLeftOver();
+        scan.GetSizeSlimsInfoSystemJunk();
+        scan.GetSizeSlimsInfoLarge();
+        scan.GetSizeSlimsInfoDuplicate();
+        QCOMPARE(totals(), QList<long long>({605, 18000, 18000, 1000}));
+
+        // The preference, from either group, and its group from above.
+        clickBox(scan.treeWidgetTrashLeftOver, plistRows[1]);
+        QCOMPARE(stateOf(plistRows[0]), 0);
+        QCOMPARE(plistRows[0]->text(ColCheckMirror), QStringLiteral("0"));
+        QCOMPARE(stateOf(widgets), 0);
+        QCOMPARE(stateOf(apps), 1);
+        QCOMPARE(llCSSizeTrashLeftOver, 5LL);
+        clickBox(scan.treeWidgetTrashLeftOver, widgets);
+        QCOMPARE(stateOf(plistRows[1]), 2);
+        QCOMPARE(stateOf(apps), 2);
+        QCOMPARE(llCSSizeTrashLeftOver, 605LL);
+
+        // The download from the large files, and back from its group.
+        clickBox(scan.treeWidget11, largeRow);
+        QCOMPARE(stateOf(junk[dmg]), 0);
+        QCOMPARE(stateOf(downloads), 1);
+        QCOMPARE(totals(), QList<long long>({605, 9000, 9000, 1000}));
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 9000 + 1000));
+        clickBox(scan.treeWidgetSystemJunk, downloads);
+        QCOMPARE(stateOf(largeRow), 2);
+        QCOMPARE(stateOf(largeTop), 2);
+        QCOMPARE(llCSSizeLarge, 18000LL);
+        // The kept copy is not ticked by its download's row.
+        QCOMPARE(stateOf(keptRow), 0);
+        QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(keptRow->text(ColKeepFlag), QStringLiteral("1"));
+        QCOMPARE(stateOf(copyRow), 2);
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 9000 + 9000 + 1000));
+
+        // The whole large-files root, off: the download goes off with it.
+        clickBox(scan.treeWidget11, largeTop);
+        QCOMPARE(stateOf(junk[dmg]), 0);
+        QCOMPARE(stateOf(junk[kept]), 2);
+        QCOMPARE(stateOf(downloads), 1);
+        QCOMPARE(llCSSizeSystemJunk, 9000LL);
+
+        // A language entry holds its application's path, as the entries of
+        // the application's other languages do: each keeps its own mark.
+        Row rootRow;
+        rootRow.rowId = "40";
+        QTreeWidgetItem *top = add(scan.treeWidget, nullptr, rootRow);
+        QList<QTreeWidgetItem *> entries;
+        for (int g = 0; g < 2; ++g) {
+            Row lang;
+            lang.rowId = QString::number(41 + g);
+            lang.parentId = "40";
+            lang.layout = "1";
+            QTreeWidgetItem *langRow = add(scan.treeWidget, top, lang);
+            Row e;
+            e.parentId = lang.rowId;
+            e.layout = "1";
+            e.category = CategoryLanguageEntry;
+            e.bytes = 100;
+            e.path = QStringLiteral("/Applications/A.app");
+            entries << add(scan.treeWidget, langRow, e);
+        }
+        clickBox(scan.treeWidget, entries[0]);
+        QCOMPARE(stateOf(entries[0]), 0);
+        QCOMPARE(stateOf(entries[1]), 2);
+        QCOMPARE(llCSSize, 100LL);
+    }
+
     // A finish slot can hand the results over while another tree's build
     // still adds rows; the figure that build leaves, in its event passes and
     // at its end, counts a path of two trees once, as the hand-over did.
