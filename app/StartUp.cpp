@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Language.h"
 #include "app/TaskDispatch.h"
+#include "dialogs/OpenFailedNotice.h"
 #include "platform/Environment.h"
 #include "platform/FileOpsMove.h"
 #include "platform/Plist.h"
@@ -72,6 +73,8 @@ int vexMain(int argc, char **argv)
     // Every window, from the licence dialog on, finds the same face for the
     // forms' "Helvetica Neue".
     addMacFontSubstitutes();
+    // A page or folder nothing can open says so instead of doing nothing.
+    installOpenFailedNotice();
     vex::plistFormat();
     createLauncherFolder();
     TaskName = cleanTaskName(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());

@@ -978,115 +978,119 @@ bool plantedByOther(const QString &path)
 
 namespace {
 
-bool copyTreeAt(int fromParent, const QByteArray &name, int toParent, const QString &shown, QString *error)
+// One regular file, through the caller's buffer.
+QString copyFileAt(int fromParent, const QByteArray &name, int toParent, mode_t mode, std::vector<char> &buffer)
 {
-    auto failed = [&](const QString &why) {
-        if (error)
-            *error = shown + QStringLiteral(": ") + why;
-        return false;
-    };
-    struct stat st;
-    if (::fstatat(fromParent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return failed(errorText(errno));
-    const mode_t mode = (st.st_mode & 0755) | 0600;
-    if (S_ISREG(st.st_mode)) {
-        Fd in(::openat(fromParent, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-        if (!in.valid())
-            return failed(errorText(errno));
-        Fd out(::openat(toParent, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!out.valid())
-            return failed(errorText(errno));
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
+    Fd in(::openat(fromParent, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!in.valid())
+        return errorText(errno);
+    Fd out(::openat(toParent, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!out.valid())
+        return errorText(errno);
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errorText(errno);
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out.get(), buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
                 continue;
-            if (n < 0)
-                return failed(errorText(errno));
-            if (n == 0)
-                break;
-            for (ssize_t done = 0; done < n;) {
-                const ssize_t w = ::write(out.get(), buffer + done, size_t(n - done));
-                if (w < 0 && errno == EINTR)
-                    continue;
-                if (w <= 0)
-                    return failed(errorText(errno));
-                done += w;
-            }
+            if (w <= 0)
+                return errorText(errno);
+            done += w;
         }
-        if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)
-            return failed(errorText(errno));
-        return true;
     }
-    if (!S_ISDIR(st.st_mode))
-        return failed(QStringLiteral("not a regular file or folder"));
-    if (::mkdirat(toParent, name.constData(), 0700) != 0)
-        return failed(errorText(errno));
-    Fd from(::openat(fromParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    Fd to(::openat(toParent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!from.valid() || !to.valid())
-        return failed(errorText(errno));
-    std::vector<QByteArray> names;
-    int err = 0;
-    if (!readNames(from.get(), names, err))
-        return failed(errorText(err));
-    for (const QByteArray &child : names)
-        if (!copyTreeAt(from.get(), child, to.get(), shown + QLatin1Char('/') + QFile::decodeName(child), error))
-            return false;
-    if (::fchmod(to.get(), (st.st_mode & 0755) | 0700) != 0)
-        return failed(errorText(errno));
-    return true;
+    if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)
+        return errorText(errno);
+    return QString();
 }
 
 } // namespace
 
 bool copyTreeNoLinks(const QString &from, const QString &to, QString *error)
 {
-    const QFileInfo src(from), dst(to);
-    if (!src.isAbsolute() || !dst.isAbsolute() || src.fileName().isEmpty() || dst.fileName().isEmpty()) {
+    auto failed = [error](const QString &why) {
         if (error)
-            *error = QStringLiteral("copy needs two absolute paths");
+            *error = why;
         return false;
-    }
+    };
+    const QFileInfo src(from), dst(to);
+    if (!src.isAbsolute() || !dst.isAbsolute() || src.fileName().isEmpty() || dst.fileName().isEmpty())
+        return failed(QStringLiteral("copy needs two absolute paths"));
     Fd fromParent(::open(QFile::encodeName(src.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Fd toParent(::open(QFile::encodeName(dst.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fromParent.valid() || !toParent.valid()) {
-        if (error)
-            *error = errorText(errno);
-        return false;
-    }
+    if (!fromParent.valid() || !toParent.valid())
+        return failed(errorText(errno));
     const QByteArray fromName = QFile::encodeName(src.fileName());
     const QByteArray toName = QFile::encodeName(dst.fileName());
     struct stat st;
-    if (::fstatat(fromParent.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) {
-        if (error)
-            *error = from + QStringLiteral(": not a folder");
-        return false;
-    }
+    if (::fstatat(fromParent.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+        return failed(from + QStringLiteral(": not a folder"));
     // Copy under the source's name into a fresh folder of the target's name.
-    if (::mkdirat(toParent.get(), toName.constData(), 0700) != 0) {
-        if (error)
-            *error = to + QStringLiteral(": ") + errorText(errno);
-        return false;
+    if (::mkdirat(toParent.get(), toName.constData(), 0700) != 0)
+        return failed(to + QStringLiteral(": ") + errorText(errno));
+
+    // The folders being copied, deepest last: a deep tree grows this list,
+    // never the call stack, and every file shares one buffer.
+    struct Level {
+        Fd from, to;
+        std::vector<QByteArray> names;
+        size_t next = 0;
+        mode_t mode = 0;
+        QString shown;
+    };
+    std::vector<Level> levels;
+    std::vector<char> buffer(65536);
+    auto enter = [&](int fromAt, const QByteArray &fromChild, int toAt, const QByteArray &toChild, mode_t mode,
+                     const QString &shown) -> QString {
+        if (levels.size() >= kCopyDepthLimit)
+            return shown + QStringLiteral(": folders nested more than %1 deep").arg(kCopyDepthLimit);
+        Level level;
+        level.to = Fd(::openat(toAt, toChild.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        level.from = Fd(::openat(fromAt, fromChild.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!level.to.valid() || !level.from.valid())
+            return shown + QStringLiteral(": ") + errorText(errno);
+        int err = 0;
+        if (!readNames(level.from.get(), level.names, err))
+            return shown + QStringLiteral(": ") + errorText(err);
+        level.mode = (mode & 0755) | 0700;
+        level.shown = shown;
+        levels.push_back(std::move(level));
+        return QString();
+    };
+    QString why = enter(fromParent.get(), fromName, toParent.get(), toName, st.st_mode, from);
+    while (why.isEmpty() && !levels.empty()) {
+        Level &top = levels.back();
+        if (top.next == top.names.size()) {
+            // A folder gets its own mode once everything is in it.
+            if (::fchmod(top.to.get(), top.mode) != 0)
+                why = top.shown + QStringLiteral(": ") + errorText(errno);
+            levels.pop_back();
+            continue;
+        }
+        const QByteArray name = top.names[top.next++];
+        const QString shown = top.shown + QLatin1Char('/') + QFile::decodeName(name);
+        struct stat item;
+        if (::fstatat(top.from.get(), name.constData(), &item, AT_SYMLINK_NOFOLLOW) != 0) {
+            why = shown + QStringLiteral(": ") + errorText(errno);
+        } else if (S_ISREG(item.st_mode)) {
+            const QString e = copyFileAt(top.from.get(), name, top.to.get(), (item.st_mode & 0755) | 0600, buffer);
+            if (!e.isEmpty())
+                why = shown + QStringLiteral(": ") + e;
+        } else if (!S_ISDIR(item.st_mode)) {
+            why = shown + QStringLiteral(": not a regular file or folder");
+        } else if (::mkdirat(top.to.get(), name.constData(), 0700) != 0) {
+            why = shown + QStringLiteral(": ") + errorText(errno);
+        } else {
+            // `top` is not used after this: the list may move.
+            why = enter(top.from.get(), name, top.to.get(), name, item.st_mode, shown);
+        }
     }
-    Fd toDir(::openat(toParent.get(), toName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    Fd fromDir(::openat(fromParent.get(), fromName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!toDir.valid() || !fromDir.valid()) {
-        if (error)
-            *error = errorText(errno);
-        return false;
-    }
-    std::vector<QByteArray> names;
-    int err = 0;
-    if (!readNames(fromDir.get(), names, err)) {
-        if (error)
-            *error = errorText(err);
-        return false;
-    }
-    for (const QByteArray &child : names)
-        if (!copyTreeAt(fromDir.get(), child, toDir.get(), from + QLatin1Char('/') + QFile::decodeName(child), error))
-            return false;
-    return ::fchmod(toDir.get(), (st.st_mode & 0755) | 0700) == 0;
+    return why.isEmpty() || failed(why);
 }
 
 void allowRemovalBelow(const QString &folder)

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace vex {
@@ -114,10 +115,14 @@ bool readOwnFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data,
 /// True, with a log line, when what is at the path (not followed) belongs to
 /// a user other than us and root; false when nothing is there.
 bool plantedByOther(const QString &path);
+/// How deep copyTreeNoLinks goes below its folder; a deeper tree is refused.
+inline constexpr size_t kCopyDepthLimit = 128;
 /// Copies the folder `from` to `to` (which must not exist yet): folders and
 /// regular files only, modes kept without group/other write and set-id bits.
-/// A link or any other kind of item refuses the copy. On failure `error` says
-/// why and what was copied so far is left for the caller to remove.
+/// A link or any other kind of item refuses the copy, and so do folders nested
+/// more than kCopyDepthLimit deep. The walk keeps its place in a list, not on
+/// the call stack. On failure `error` says why and what was copied so far is
+/// left for the caller to remove.
 bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);
 
 /// Lets removals reach below one more folder besides the root and the private

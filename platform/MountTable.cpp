@@ -1,6 +1,7 @@
 #include "platform/MountTable.h"
 
 #include "platform/Environment.h"
+#include "platform/RootMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,10 +57,30 @@ QList<MountEntry> readMountTable()
 {
     const QByteArray fixture = environmentOverride("VEXILON_MOUNTINFO");
     QFile f(fixture.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : QFile::decodeName(fixture));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    QList<MountEntry> table;
     // The table of the kernel has no size; read to the end, within reason.
-    return parseMountTable(f.read(16 * 1024 * 1024));
+    if (f.open(QIODevice::ReadOnly))
+        table = parseMountTable(f.read(16 * 1024 * 1024));
+    addRootWhenMissing(table);
+    return table;
+}
+
+void addRootWhenMissing(QList<MountEntry> &table)
+{
+    for (const MountEntry &e : table)
+        if (e.mountPoint == "/")
+            return;
+    RootMountFigures root;
+    if (!rootMountFigures(root))
+        return;
+    MountEntry e;
+    e.mountPoint = "/";
+    e.devNumber = QString::fromStdString(root.devNumber);
+    e.fsType = QString::fromStdString(root.fsType);
+    e.source = QString::fromStdString(root.source);
+    for (const std::string &o : root.options)
+        e.options << QString::fromStdString(o);
+    table.prepend(e);
 }
 
 bool isMountPoint(const QString &hostPath, const QList<MountEntry> &table)

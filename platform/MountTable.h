@@ -17,8 +17,12 @@ struct MountEntry {
 };
 
 /// Every mount of the table in $VEXILON_MOUNTINFO (tests) or
-/// /proc/self/mountinfo; empty when it cannot be read.
+/// /proc/self/mountinfo. A table without "/" (a chroot) gets it first, as
+/// addRootWhenMissing derives it; so does one that cannot be read.
 QList<MountEntry> readMountTable();
+/// Puts the mount of "/" first when no entry names it, from the root's own
+/// device and file-system figures.
+void addRootWhenMissing(QList<MountEntry> &table);
 /// The entries of a mountinfo text; malformed lines are passed over.
 QList<MountEntry> parseMountTable(const QByteArray &text);
 /// True when `hostPath` itself is the mount point of an entry.

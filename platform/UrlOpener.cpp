@@ -11,6 +11,11 @@ UrlOpenerFn &opener()
     static UrlOpenerFn fn;
     return fn;
 }
+OpenFailureNoticeFn &failureNotice()
+{
+    static OpenFailureNoticeFn fn;
+    return fn;
+}
 } // namespace
 
 bool isAllowedUrl(const QUrl &url)
@@ -25,11 +30,23 @@ bool openUrl(const QUrl &url)
     if (!isAllowedUrl(url))
         return false;
     UrlOpenerFn fn;
+    OpenFailureNoticeFn notice;
     {
         QMutexLocker lock(&openerMutex);
         fn = opener();
+        notice = failureNotice();
     }
-    return fn ? fn(url) : QDesktopServices::openUrl(url);
+    if (fn ? fn(url) : QDesktopServices::openUrl(url))
+        return true;
+    if (notice)
+        notice(url);
+    return false;
+}
+
+void setOpenFailureNotice(OpenFailureNoticeFn fn)
+{
+    QMutexLocker lock(&openerMutex);
+    failureNotice() = std::move(fn);
 }
 
 void setUrlOpener(UrlOpenerFn fn)

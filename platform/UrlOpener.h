@@ -15,4 +15,11 @@ bool isAllowedUrl(const QUrl &url);
 /// Replaces the opener (tests); an empty function restores the default.
 void setUrlOpener(UrlOpenerFn fn);
 
+/// Told of an allowed page or folder that nothing on the desktop opened (no
+/// browser, no file manager), so the user learns its address instead of
+/// seeing nothing happen. Called on the thread that asked.
+using OpenFailureNoticeFn = std::function<void(const QUrl &)>;
+/// Sets the notice (the program shows a message); empty: none.
+void setOpenFailureNotice(OpenFailureNoticeFn fn);
+
 } // namespace vex

@@ -1,10 +1,16 @@
 #include "preferences/PrefStore.h"
 
+#include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "platform/Plist.h"
 #include "common/LanguageTables.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QTranslator>
+
+#include <functional>
+#include <vector>
 #include <limits>
 
 namespace prefs {
@@ -129,6 +135,54 @@ int selectUnitItem(const QString &stored, const QStringList &items)
     for (int i = 0; i < items.size() && i < 2; ++i)
         if (stored.contains(items.at(i), Qt::CaseSensitive))
             return i;
+    return -1;
+}
+
+namespace {
+QStringList thresholdTexts(ThresholdList list, const std::function<QString(const char *)> &translate)
+{
+    QStringList l;
+    switch (list) {
+    case ThresholdList::Size:
+        for (const auto &i : kSizeItems)
+            l << translate(i.text);
+        break;
+    case ThresholdList::Age:
+        for (const auto &i : kAgeItems)
+            l << translate(i.text);
+        break;
+    case ThresholdList::Unit:
+        for (const char *i : kUnitItems)
+            l << translate(i);
+        break;
+    }
+    return l;
+}
+} // namespace
+
+int storedThresholdItem(ThresholdList list, const QString &stored)
+{
+    const auto select = list == ThresholdList::Size ? selectSizeItem
+                        : list == ThresholdList::Age ? selectAgeItem
+                                                     : selectUnitItem;
+    const char *context = "QVexilonMacSettings";
+    std::vector<QStringList> tables;
+    tables.push_back(thresholdTexts(list, [context](const char *t) { return QCoreApplication::translate(context, t); }));
+    tables.push_back(thresholdTexts(list, [](const char *t) { return QString::fromLatin1(t); }));
+    // The window stores its texts in the language it shows: any of them may
+    // be read back after a change of language.
+    for (int l = 0; l < GlobalApp::LanguageCount; ++l) {
+        const QTranslator &tr = pApp.ownTranslator(GlobalApp::Language(l));
+        tables.push_back(thresholdTexts(list, [&tr, context](const char *t) {
+            const QString text = tr.translate(context, t);
+            return text.isEmpty() ? QString::fromLatin1(t) : text;
+        }));
+    }
+    for (const QStringList &texts : tables) {
+        const int i = select(stored, texts);
+        if (i >= 0)
+            return i;
+    }
     return -1;
 }
 

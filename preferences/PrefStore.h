@@ -78,6 +78,13 @@ int selectSizeItem(const QString &stored, const QStringList &items);
 int selectAgeItem(const QString &stored, const QStringList &items);
 /// Unit chosen by a stored unit text: "MB" found first, then "GB"; -1 none.
 int selectUnitItem(const QString &stored, const QStringList &items);
+/// The three lists whose chosen text the preferences store.
+enum class ThresholdList { Size, Age, Unit };
+/// The item a stored text of `list` names, whichever interface language
+/// stored it: the list's own rule (above) against the texts of the current
+/// language, then English, then each language's translation as loaded at
+/// start; -1 when none names one.
+int storedThresholdItem(ThresholdList list, const QString &stored);
 /// Bytes of size item i (0..7), days of age item i (0..4).
 qint64 sizeItemBytes(int index);
 qint64 ageItemDays(int index);

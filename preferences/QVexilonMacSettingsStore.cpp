@@ -56,18 +56,6 @@ QStringList translatedUnitItems()
             QCoreApplication::translate("QVexilonMacSettings", prefs::kUnitItems[1])};
 }
 
-QStringList englishItems(bool sizes)
-{
-    QStringList l;
-    if (sizes)
-        for (const auto &i : prefs::kSizeItems)
-            l << QLatin1String(i.text);
-    else
-        for (const auto &i : prefs::kAgeItems)
-            l << QLatin1String(i.text);
-    return l;
-}
-
 QStringList treeTexts(const QTreeWidget *tree)
 {
     QStringList out;
@@ -146,22 +134,17 @@ void QVexilonMacSettings::fillThresholdCombos()
 
 static void selectThresholds(QVexilonMacSettings *w, const QSettings &s)
 {
-    const QString sizeText = s.value(QStringLiteral("LargeFileCrapSettings/LargeFileSizeString")).toString();
-    int i = prefs::selectSizeItem(sizeText, translatedSizeItems());
-    if (i < 0)
-        i = prefs::selectSizeItem(sizeText, englishItems(true));
+    // A text stored in another interface language still names its item.
+    int i = prefs::storedThresholdItem(prefs::ThresholdList::Size,
+                                       s.value(QStringLiteral("LargeFileCrapSettings/LargeFileSizeString")).toString());
     if (i >= 0)
         w->SizeComboBox->setCurrentIndex(i);
-    const QString dayText = s.value(QStringLiteral("LargeFileCrapSettings/LargeFileDayString")).toString();
-    i = prefs::selectAgeItem(dayText, translatedAgeItems());
-    if (i < 0)
-        i = prefs::selectAgeItem(dayText, englishItems(false));
+    i = prefs::storedThresholdItem(prefs::ThresholdList::Age,
+                                   s.value(QStringLiteral("LargeFileCrapSettings/LargeFileDayString")).toString());
     if (i >= 0)
         w->DateComboBox->setCurrentIndex(i);
-    const QString unitText = s.value(QStringLiteral("DuplicateFileCrapSettings/DuplicateFileSizeString")).toString();
-    i = prefs::selectUnitItem(unitText, translatedUnitItems());
-    if (i < 0)
-        i = prefs::selectUnitItem(unitText, {QStringLiteral("MB"), QStringLiteral("GB")});
+    i = prefs::storedThresholdItem(prefs::ThresholdList::Unit,
+                                   s.value(QStringLiteral("DuplicateFileCrapSettings/DuplicateFileSizeString")).toString());
     if (i >= 0)
         w->DuplicateComboBox->setCurrentIndex(i);
 }

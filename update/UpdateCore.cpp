@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <csignal>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,7 @@ int g_timeLimitOverride = 0;
 // Bounds of what an archive may unpack to.
 constexpr quint64 kMaxUnpackedBytes = quint64(2) << 30;
 constexpr qint64 kMaxEntries = 200000;
+static_assert(kMaxFolderDepth < int(vex::kCopyDepthLimit), "the copy into place must take every bundle unpacked");
 
 struct Numbers {
     qint64 n[4] = {0, 0, 0, 0};
@@ -267,6 +269,12 @@ bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error
         const QString name = QString::fromUtf8(st.name);
         if (!acceptableName(name))
             return setError(error, QStringLiteral("the archive holds an entry outside the application: ") + name);
+        // Folders below the bundle (a folder's name ends in "/").
+        if (name.count(QLatin1Char('/')) - 1 > kMaxFolderDepth)
+            return setError(error, QCoreApplication::translate("update::Unpack",
+                                                               "The application in the update has folders nested "
+                                                               "more than %1 deep.")
+                                       .arg(kMaxFolderDepth));
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &system, &attributes) == 0
@@ -321,12 +329,33 @@ QString bundleVersion(const QString &bundle)
     return isVersionText(version) ? version : QString();
 }
 
+static void clearStaleStaging(const QString &parentDir)
+{
+    // A run that died while copying leaves its copy under its own number;
+    // one whose run still goes on is left to it.
+    static const QRegularExpression staging(QStringLiteral("^\\.VexilonMac\\.app\\.new-([0-9]{1,9})$"));
+    const QStringList names = QDir(parentDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = staging.match(name);
+        if (!m.hasMatch())
+            continue;
+        const pid_t pid = pid_t(m.captured(1).toLongLong());
+        if (pid != ::getpid() && (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH))
+            continue;
+        const vex::RemoveReport r = vex::removePath(parentDir + QLatin1Char('/') + name);
+        if (!r.gone)
+            qWarning("update: a copy left by an earlier run stays: %s", qPrintable(r.error));
+    }
+}
+
 bool installBundle(const QString &newBundle, const QString &parentDir, QString *error)
 {
     const QString target = parentDir + QStringLiteral("/VexilonMac.app");
     const QString staging = parentDir + QStringLiteral("/.VexilonMac.app.new-%1").arg(QCoreApplication::applicationPid());
     // The bundle lives outside the mapped root; only its own folder is opened up.
     vex::allowRemovalBelow(parentDir);
+    clearStaleStaging(parentDir);
     if (!vex::removePath(staging).gone)
         return setError(error, staging + QStringLiteral(": a leftover cannot be removed"));
     QString why;

@@ -51,8 +51,12 @@ QString versionTextPath();
 /// `key`.
 bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &key);
 
+/// Folders an archive's entry may lie below "VexilonMac.app/".
+inline constexpr int kMaxFolderDepth = 64;
+
 /// Unpacks the zip archive at `zipPath` into `destDir`. Every entry must lie
-/// under "VexilonMac.app/"; links, absolute names, ".." components and
+/// under "VexilonMac.app/"; links, absolute names, ".." components, an entry
+/// more than kMaxFolderDepth folders deep (said in the interface language) and
 /// any entry (folders too) or a total announced or found larger than the cap
 /// refuse the whole archive. On failure `error` says why.
 bool unpackBundle(const QString &zipPath, const QString &destDir, QString *error);
@@ -63,7 +67,8 @@ QString bundleVersion(const QString &bundle);
 
 /// Puts `newBundle` in place of `parentDir`/VexilonMac.app: it is copied beside
 /// it under a temporary name and swapped in with one rename, so the folder
-/// never lacks the application; the old copy is removed afterwards.
+/// never lacks the application; the old copy is removed afterwards. A copy
+/// left beside it by an earlier run that ended midway is removed first.
 bool installBundle(const QString &newBundle, const QString &parentDir, QString *error);
 
 /// A failed request worded for the user: a whole sentence in the interface

@@ -634,4 +634,30 @@
       <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Helvetica Neue'; font-size:12pt; color:#ffffff;"&gt;应用程序正在运行。请停止当前进程后再退出。 &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QOpenFailedNotice</name>
+    <message>
+      <source>Cannot Open</source>
+      <translation>无法打开</translation>
+    </message>
+    <message>
+      <source>No file manager is available to open this folder:</source>
+      <translation>没有可用于打开此文件夹的文件管理器：</translation>
+    </message>
+    <message>
+      <source>No mail program is available to write to this address:</source>
+      <translation>没有可用于向此地址写信的邮件程序：</translation>
+    </message>
+    <message>
+      <source>No web browser is available to open this page:</source>
+      <translation>没有可用于打开此页面的网页浏览器：</translation>
+    </message>
+  </context>
+  <context>
+    <name>OpenFailedDlg</name>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+  </context>
 </TS>

@@ -634,4 +634,30 @@
       <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Helvetica Neue'; font-size:12pt; color:#ffffff;"&gt;Die Anwendung läuft. Bitte halten Sie den aktuellen Vorgang an, um zu beenden. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QOpenFailedNotice</name>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+      <source>No file manager is available to open this folder:</source>
+      <translation>Kein Dateimanager steht zur Verfügung, um diesen Ordner zu öffnen:</translation>
+    </message>
+    <message>
+      <source>No mail program is available to write to this address:</source>
+      <translation>Kein E-Mail-Programm steht zur Verfügung, um an diese Adresse zu schreiben:</translation>
+    </message>
+    <message>
+      <source>No web browser is available to open this page:</source>
+      <translation>Kein Webbrowser steht zur Verfügung, um diese Seite zu öffnen:</translation>
+    </message>
+  </context>
+  <context>
+    <name>OpenFailedDlg</name>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+  </context>
 </TS>

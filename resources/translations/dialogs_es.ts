@@ -634,4 +634,30 @@
       <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Helvetica Neue'; font-size:12pt; color:#ffffff;"&gt;La aplicación se está ejecutando. Detenga el proceso actual para salir. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QOpenFailedNotice</name>
+    <message>
+      <source>Cannot Open</source>
+      <translation>No se puede abrir</translation>
+    </message>
+    <message>
+      <source>No file manager is available to open this folder:</source>
+      <translation>No hay ningún gestor de archivos disponible para abrir esta carpeta:</translation>
+    </message>
+    <message>
+      <source>No mail program is available to write to this address:</source>
+      <translation>No hay ningún programa de correo disponible para escribir a esta dirección:</translation>
+    </message>
+    <message>
+      <source>No web browser is available to open this page:</source>
+      <translation>No hay ningún navegador web disponible para abrir esta página:</translation>
+    </message>
+  </context>
+  <context>
+    <name>OpenFailedDlg</name>
+    <message>
+      <source>OK</source>
+      <translation>Aceptar</translation>
+    </message>
+  </context>
 </TS>

@@ -634,4 +634,30 @@
       <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Helvetica Neue'; font-size:12pt; color:#ffffff;"&gt;L'application est en cours d'exécution. Veuillez arrêter le processus en cours pour quitter. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QOpenFailedNotice</name>
+    <message>
+      <source>Cannot Open</source>
+      <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+      <source>No file manager is available to open this folder:</source>
+      <translation>Aucun gestionnaire de fichiers n'est disponible pour ouvrir ce dossier :</translation>
+    </message>
+    <message>
+      <source>No mail program is available to write to this address:</source>
+      <translation>Aucun programme de messagerie n'est disponible pour écrire à cette adresse :</translation>
+    </message>
+    <message>
+      <source>No web browser is available to open this page:</source>
+      <translation>Aucun navigateur web n'est disponible pour ouvrir cette page :</translation>
+    </message>
+  </context>
+  <context>
+    <name>OpenFailedDlg</name>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+  </context>
 </TS>

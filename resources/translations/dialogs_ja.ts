@@ -634,4 +634,30 @@
       <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Helvetica Neue'; font-size:12pt; color:#ffffff;"&gt;アプリケーションを実行中です。終了するには現在の処理を停止してください。 &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QOpenFailedNotice</name>
+    <message>
+      <source>Cannot Open</source>
+      <translation>開けません</translation>
+    </message>
+    <message>
+      <source>No file manager is available to open this folder:</source>
+      <translation>このフォルダーを開くファイルマネージャーがありません：</translation>
+    </message>
+    <message>
+      <source>No mail program is available to write to this address:</source>
+      <translation>このアドレスにメールを書くメールプログラムがありません：</translation>
+    </message>
+    <message>
+      <source>No web browser is available to open this page:</source>
+      <translation>このページを開くウェブブラウザーがありません：</translation>
+    </message>
+  </context>
+  <context>
+    <name>OpenFailedDlg</name>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+  </context>
 </TS>

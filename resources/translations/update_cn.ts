@@ -240,4 +240,11 @@
       <translation>此版本有哪些新功能？</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>更新中的应用程序包含嵌套超过 %1 层的文件夹。</translation>
+    </message>
+  </context>
 </TS>

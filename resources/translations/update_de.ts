@@ -240,4 +240,11 @@
       <translation>Was ist neu in dieser Version?</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>Das Programm im Update hat Ordner, die mehr als %1 Ebenen tief verschachtelt sind.</translation>
+    </message>
+  </context>
 </TS>

@@ -240,4 +240,11 @@
       <translation>What's new in this version ?</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>The application in the update has folders nested more than %1 deep.</translation>
+    </message>
+  </context>
 </TS>

@@ -240,4 +240,11 @@
       <translation>¿Qué hay de nuevo en esta versión?</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>La aplicación de la actualización tiene carpetas anidadas en más de %1 niveles.</translation>
+    </message>
+  </context>
 </TS>

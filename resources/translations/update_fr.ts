@@ -240,4 +240,11 @@
       <translation>Quoi de neuf dans cette version ?</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>L'application de la mise à jour contient des dossiers imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+  </context>
 </TS>

@@ -240,4 +240,11 @@
       <translation>Novità di questa versione?</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>L'applicazione nell'aggiornamento contiene cartelle annidate per più di %1 livelli.</translation>
+    </message>
+  </context>
 </TS>

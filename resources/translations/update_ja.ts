@@ -240,4 +240,11 @@
       <translation>このバージョンの新機能</translation>
     </message>
   </context>
+  <context>
+    <name>update::Unpack</name>
+    <message>
+      <source>The application in the update has folders nested more than %1 deep.</source>
+      <translation>アップデート内のアプリケーションに、%1 階層を超えて入れ子になったフォルダーがあります。</translation>
+    </message>
+  </context>
 </TS>

@@ -265,10 +265,33 @@ private slots:
         QVERIFY(splash.m_AutoRefreshDriveThread.isRunning());
     }
 
+    // The boot volume is listed from this machine's table, and from a table
+    // that names no "/", as in a chroot.
+    void homeWindowBuiltBehindTheSplashOpensOnceWithTheList_data()
+    {
+        QTest::addColumn<bool>("withoutRoot");
+        QTest::newRow("this machine's mount table") << false;
+        QTest::newRow("mount table without /") << true;
+    }
     void homeWindowBuiltBehindTheSplashOpensOnceWithTheList()
     {
         // Built while the volume list is read, the home window stays hidden and
         // empty; the list's report opens that same window, filled, once.
+        QFETCH(bool, withoutRoot);
+        QTemporaryDir tables;
+        const QString table = tables.filePath("mountinfo");
+        if (withoutRoot) {
+            QFile in("/proc/self/mountinfo"), out(table);
+            QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+            for (const QByteArray &line : in.readAll().split('\n'))
+                if (line.split(' ').value(4) != "/")
+                    out.write(line + '\n');
+            out.close();
+            qputenv("VEXILON_MOUNTINFO", QFile::encodeName(table));
+        }
+        struct Unset {
+            ~Unset() { qunsetenv("VEXILON_MOUNTINFO"); }
+        } unset;
         vextest::ScopedRoot root;
         QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         QWaitClass splash;

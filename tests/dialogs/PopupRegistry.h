@@ -4,6 +4,7 @@
 #include "dialogs/FolderExistsDialogs.h"
 #include "dialogs/FullDiskAccessDialogs.h"
 #include "dialogs/NavigationNotices.h"
+#include "dialogs/OpenFailedNotice.h"
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
@@ -42,6 +43,12 @@ inline QPopupDialog *makePopupByName(const QByteArray &name)
         {"ScanUninstallerBackPouUp", [] { return new ScanUninstallerBackPouUp; }},
         {"QUninstallerComplete", [] { return new QUninstallerComplete; }},
         {"QSchedulerNotification", [] { return new QSchedulerNotification; }},
+        {"QOpenFailedNotice",
+         [] {
+             auto *d = new QOpenFailedNotice;
+             d->setTarget(QUrl(QStringLiteral("https://help.example.org/help/page.html")));
+             return d;
+         }},
     };
     auto it = factories.find(name);
     return it == factories.end() ? nullptr : (*it)();
@@ -53,5 +60,5 @@ inline QStringList allPopupNames()
             "QSlimAborted", "QProgressInfo", "QSlimMsg", "QSlimMessage", "QSlimMessg", "QSlimsWarning", "QLargeFile",
             "QSlimSubAskTwoMessg", "QSlimSubMsg", "QSlimFinish", "ScanLoginBackPouUp", "LoginBackPouUpForUninstaller",
             "QBackInfo", "QSettingNotCheckedInfo", "LoginBackPouUpForMemory", "ScanMemoryBackPouUp",
-            "ScanUninstallerBackPouUp", "QUninstallerComplete", "QSchedulerNotification"};
+            "ScanUninstallerBackPouUp", "QUninstallerComplete", "QSchedulerNotification", "QOpenFailedNotice"};
 }

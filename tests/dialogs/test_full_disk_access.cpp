@@ -2,10 +2,12 @@
 #include "dialogs/FullDiskAccessDialogs.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "dialogs/OpenFailedNotice.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QtTest>
 
 class TestFullDiskAccess : public QObject
@@ -91,6 +93,56 @@ private slots:
         QVERIFY(!runFullDiskAccessPrompts());
         QVERIFY(opened.isEmpty());
         QCOMPARE(QPopupDialog::queuedAnswerCount(), 1); // the restart notice never ran
+    }
+
+    // A help page or folder that nothing on the desktop opens is not passed
+    // over in silence: a notice says so and gives its address, a local one
+    // as the Mac path.
+    void nothingOpensItSaysWhere_data()
+    {
+        QTest::addColumn<QString>("target"); // "@" stands for the root
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web page") << "https://help.example.org/help/a%20b.html?q=$(id)"
+                                  << "No web browser is available to open this page:"
+                                  << "https://help.example.org/help/a%20b.html?q=$(id)";
+        QTest::newRow("local help page") << "@/Applications/Vexilon Mac.app/help/<b>`id`</b>.htm"
+                                         << "No web browser is available to open this page:"
+                                         << "/Applications/Vexilon Mac.app/help/<b>`id`</b>.htm";
+        QTest::newRow("folder") << "@/Users/x/-rf 'Quarnel'\nDir/"
+                                << "No file manager is available to open this folder:"
+                                << "/Users/x/-rf 'Quarnel'\nDir";
+        QTest::newRow("mail") << "mailto:support@example.org"
+                              << "No mail program is available to write to this address:"
+                              << "support@example.org";
+    }
+    void nothingOpensItSaysWhere()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QFETCH(QString, address);
+        vextest::ScopedRoot root;
+        QUrl url(target);
+        if (target.startsWith('@')) {
+            const QString host = root.path() + target.mid(1);
+            if (host.endsWith('/'))
+                QVERIFY(QDir().mkpath(host));
+            url = QUrl::fromLocalFile(QDir::cleanPath(host));
+        }
+        QCOMPARE(QOpenFailedNotice::messageFor(url), message);
+        QCOMPARE(QOpenFailedNotice::addressFor(url), address);
+
+        // Through the opener: its failure brings up the notice, once.
+        installOpenFailedNotice();
+        vex::setUrlOpener([](const QUrl &) { return false; });
+        QPopupDialog::queueAnswer("QOpenFailedNotice", "OkButton");
+        QVERIFY(!vex::openUrl(url));
+        vex::setOpenFailureNotice({});
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        QOpenFailedNotice shown;
+        shown.setTarget(url);
+        QCOMPARE(shown.AddressLabel->text(), address);
+        QCOMPARE(shown.AddressLabel->textFormat(), Qt::PlainText);
     }
 };
 

@@ -135,6 +135,8 @@ private slots:
         row("QUninstallerComplete", "StartButton", "OK", "OK", "Vexilon Mac", "Vexilon Mac");
         row("QSchedulerNotification", "label_2", "Vexilon Mac needs to analyze and optimize your Mac.\nDo you want to proceed?",
             "Vexilon Mac muss Ihren Mac analysieren und optimieren.\nMöchten Sie fortfahren?", "Vexilon Mac", "Vexilon Mac");
+        row("QOpenFailedNotice", "MessageLabel", "No web browser is available to open this page:",
+            "Kein Webbrowser steht zur Verfügung, um diese Seite zu öffnen:", "Cannot Open", "Öffnen nicht möglich");
     }
     void textsInEnglishAndGerman()
     {

@@ -3,11 +3,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <memory>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -476,6 +479,47 @@ private slots:
         }
         QVERIFY2(r.gone, qPrintable(r.error));
         QCOMPARE(content(dir.path() + "/sibling"), QByteArray("keep"));
+    }
+
+    // The copy of a bundle keeps its place in a list, not on the call stack:
+    // a tree as deep as the copy takes goes through on a thread with a small
+    // stack, and one folder deeper is refused with a reason, never a crash.
+    void copiesDeepTreesOnASmallStack_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("as deep as the copy goes") << int(vex::kCopyDepthLimit) - 1 << true;
+        QTest::newRow("one folder deeper") << int(vex::kCopyDepthLimit) << false;
+        QTest::newRow("300 folders deep") << 300 << false;
+    }
+    void copiesDeepTreesOnASmallStack()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const char *top = "-top 'q\"$(touch pwned)`id`\nline";
+        const int files = vextest::makeDeepTree(dir.path(), top, depth, 10, 3);
+        QVERIFY(files > 0);
+        const QString from = dir.path() + '/' + QFile::decodeName(top);
+        const QString to = dir.path() + "/.copy $(x)";
+        bool ok = false;
+        QString why;
+        std::unique_ptr<QThread> worker(QThread::create([&] { ok = vex::copyTreeNoLinks(from, to, &why); }));
+        worker->setStackSize(256 * 1024);
+        worker->start();
+        QVERIFY(worker->wait(120000));
+        QCOMPARE(ok, copied);
+        if (copied) {
+            int found = 0;
+            for (QDirIterator it(to, {"f"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+                QCOMPARE(content(it.next()), QByteArray("xxx"));
+                ++found;
+            }
+            QCOMPARE(found, files);
+        } else {
+            QVERIFY2(why.contains("nested more than"), qPrintable(why));
+        }
+        QVERIFY(!QFile::exists(dir.path() + "/pwned"));
     }
 
     void recursiveRemovalStopsAtBindMounts()

@@ -2,6 +2,7 @@
 // provider.
 #include "disks/DiskToolParsers.h"
 #include "platform/DeviceMap.h"
+#include "platform/MountTable.h"
 #include "platform/OsVersion.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
@@ -9,6 +10,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -259,6 +262,41 @@ private slots:
         QCOMPARE(names.value(0), QString("Boot"));
         QCOMPARE(names.value(1), QString("/media/My Disk"));
         QCOMPARE(names.size(), 3);
+    }
+
+    // In a chroot the table lists no "/": the root's own device stands for
+    // it, in the program's table and in what mount and diskutil print, so
+    // the volume list still names the boot volume.
+    void rootWithoutItsOwnMountEntry()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath("mountinfo");
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("22 21 0:20 / /proc rw,nosuid,nodev,noexec - proc proc rw\n"
+                "23 21 999:2 / /media/-x\\040'$(id)`id` rw,nosuid,nodev - vfat /dev/sdz1 rw\n");
+        f.close();
+        struct stat root;
+        QVERIFY(::stat("/", &root) == 0);
+        const QString device = QStringLiteral("%1:%2").arg(major(root.st_dev)).arg(minor(root.st_dev));
+
+        qputenv("VEXILON_MOUNTINFO", QFile::encodeName(table));
+        const QList<vex::MountEntry> entries = vex::readMountTable();
+        const vex::RunResult mount = vex::runTool("mount", {});
+        const vex::RunResult info = vex::runTool("diskutil", {"info", "/"});
+        qunsetenv("VEXILON_MOUNTINFO");
+
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.first().mountPoint, QByteArray("/"));
+        QCOMPARE(entries.first().devNumber, device);
+        QVERIFY(entries.first().source.startsWith("/dev/"));
+        QVERIFY(vex::isMountPoint("/", entries));
+        QVERIFY2(mount.ok() && mount.out.size() == 3, qPrintable(mount.out.join('\n')));
+        QVERIFY2(QRegularExpression("^/dev/\\S+ on / \\(").match(mount.out.first()).hasMatch(), qPrintable(mount.out.first()));
+        const QStringList names = disktools::mountedVolumeNames(mount.out, [] { return QStringLiteral("Boot"); });
+        QCOMPARE(names.value(0), QStringLiteral("Boot"));
+        QVERIFY2(info.ok(), qPrintable(info.err.join('\n')));
+        QVERIFY(info.out.contains(QStringLiteral("   Mount Point:               /")));
     }
 };
 

@@ -39,6 +39,31 @@ private slots:
         vex::setUrlOpener([](const QUrl &) { return false; });
         QVERIFY(!vex::openUrl(QUrl("https://www.example.com/")));
     }
+
+    // Only a page or folder the desktop failed to open is told of, with its
+    // address; one opened, or refused for its scheme, is not.
+    void failedOpeningIsToldWithItsAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("page nothing opens") << "https://help.example.org/a b?x=$(id)" << false << true;
+        QTest::newRow("folder nothing opens") << "file:///Users/x/-rf%20'%60id%60'" << false << true;
+        QTest::newRow("page that opens") << "https://help.example.org/" << true << false;
+        QTest::newRow("refused scheme") << "javascript:alert(1)" << false << false;
+    }
+    void failedOpeningIsToldWithItsAddress()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opens);
+        QFETCH(bool, told);
+        QList<QUrl> notices;
+        vex::setUrlOpener([opens](const QUrl &) { return opens; });
+        vex::setOpenFailureNotice([&notices](const QUrl &u) { notices << u; });
+        vex::openUrl(QUrl(url));
+        vex::setOpenFailureNotice({});
+        QCOMPARE(notices, told ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUrlOpener)

@@ -1,12 +1,15 @@
 // The preferences key table, first-run defaults, absent-key rules, lists,
 // thresholds, Trash-limit arithmetic, interval words and file-type filters.
+#include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "common/Language.h"
 #include "platform/Plist.h"
 #include "preferences/FilterList.h"
 #include "preferences/PrefStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <limits>
 
@@ -23,6 +26,8 @@ private slots:
     void folderRefusals_data();
     void folderRefusals();
     void thresholdSelection();
+    void thresholdsStoredInAnyLanguage_data();
+    void thresholdsStoredInAnyLanguage();
     void thresholdBytes_data();
     void thresholdBytes();
     void trashLimit_data();
@@ -169,6 +174,54 @@ void TestPrefStore::thresholdSelection()
     QCOMPARE(prefs::sizeItemBytes(7), Q_INT64_C(53687091200));
     QCOMPARE(prefs::ageItemDays(0), Q_INT64_C(180));
     QCOMPARE(prefs::ageItemDays(3), Q_INT64_C(547));
+}
+
+// A threshold saved while the window showed another language is read back
+// after a change of language as the item it named, not as the first one.
+void TestPrefStore::thresholdsStoredInAnyLanguage_data()
+{
+    QTest::addColumn<int>("list");   // 0 size, 1 age, 2 unit
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("item");
+    auto row = [](const char *name, int list, const char *stored, int item) {
+        QTest::newRow(name) << list << QString::fromUtf8(stored) << item;
+    };
+    row("English size", 0, "25 GB", 6);
+    row("French size", 0, "5 Go", 4);
+    row("French size, other case", 0, "500 mo", 2);
+    row("German age", 1, "1,5 Jahre", 3);
+    row("German age 1 year", 1, "1 Jahr", 2);
+    row("French age", 1, "1,5 an", 3);
+    row("French age 2 years", 1, "2 ans", 4);
+    row("Italian age", 1, "9 mesi", 1);
+    row("Spanish age", 1, "1 año", 2);
+    row("Chinese age", 1, "1.5 年", 3);
+    row("Japanese age", 1, "6 か月", 0);
+    row("French unit GB", 2, "Go", 1);
+    row("French unit MB", 2, "Mo", 0);
+    row("English unit", 2, "GB", 1);
+    row("first-run size", 0, "MB", -1);
+    row("first-run age", 1, "Month", -1);
+    row("unknown unit", 2, "KB", -1);
+    row("hostile text", 1, "$(touch x) `id` '\n", -1);
+}
+
+void TestPrefStore::thresholdsStoredInAnyLanguage()
+{
+    QFETCH(int, list);
+    QFETCH(QString, stored);
+    QFETCH(int, item);
+    const char *codes[GlobalApp::LanguageCount] = {"DE", "FR", "IT", "ES", "CN", "JA", "EN"};
+    for (int l = 0; l < GlobalApp::LanguageCount; ++l)
+        QVERIFY(pApp.ownTranslator(GlobalApp::Language(l))
+                    .load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(QLatin1String(codes[l]))));
+    // Read with each interface language in place, English included.
+    for (int current = 0; current < GlobalApp::LanguageCount; ++current) {
+        QCoreApplication::installTranslator(&pApp.ownTranslator(GlobalApp::Language(current)));
+        const int found = prefs::storedThresholdItem(prefs::ThresholdList(list), stored);
+        QCoreApplication::removeTranslator(&pApp.ownTranslator(GlobalApp::Language(current)));
+        QVERIFY2(found == item, qPrintable(QStringLiteral("in %1: %2").arg(codes[current]).arg(found)));
+    }
 }
 
 void TestPrefStore::thresholdBytes_data()

@@ -19,6 +19,7 @@
 
 #include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -125,6 +126,19 @@ QByteArray goodArchive(const QString &version = "4.0.0.1")
     if (!version.isEmpty())
         entries << Entry{"VexilonMac.app/Contents/Info.plist", infoPlist(version)};
     return makeZip(entries);
+}
+
+/// A signed bundle with one file `depth` folders below "VexilonMac.app/".
+QByteArray deepArchive(int depth)
+{
+    QByteArray name = "VexilonMac.app/Contents/";
+    for (int i = 1; i < depth; ++i)
+        name += "d $(x)/";
+    return makeZip({{"VexilonMac.app/", {}, S_IFDIR | 0755},
+                    {"VexilonMac.app/Contents/marker", "new"},
+                    {"VexilonMac.app/Contents/MacOS/VexilonMac", "#!new", S_IFREG | 0755},
+                    {"VexilonMac.app/Contents/Info.plist", infoPlist("4.0.0.1")},
+                    {name + "f", "deep"}});
 }
 
 quint32 crc32Of(const QByteArray &data)
@@ -460,6 +474,11 @@ private slots:
         QTest::newRow("signed same build") << goodArchive("4.0.0.0") << "good" << false << false << false;
         QTest::newRow("bundle without a version") << goodArchive("") << "good" << false << false << false;
         QTest::newRow("bundle version not a number") << goodArchive("5.0.0.0; x") << "good" << false << false << false;
+        // Folders as deep as an update may hold are copied into place; a
+        // signed archive far deeper is refused before it is unpacked.
+        QTest::newRow("folders as deep as allowed") << deepArchive(update::kMaxFolderDepth) << "good" << false << false
+                                                    << true;
+        QTest::newRow("folders 300 deep") << deepArchive(300) << "good" << false << false << false;
     }
     void download()
     {
@@ -548,6 +567,62 @@ private slots:
             QVERIFY(why.contains("too much data"));
             QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         }
+    }
+
+    void unpackRefusesFoldersNestedTooDeep_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "EN" << "The application in the update has folders nested more than 64 deep.";
+        QTest::newRow("de") << "DE"
+                            << QString::fromUtf8("Das Programm im Update hat Ordner, die mehr als 64 Ebenen tief "
+                                                 "verschachtelt sind.");
+    }
+    void unpackRefusesFoldersNestedTooDeep()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(VEX_TR_DIR "/") + lang + "/LANG_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&own);
+        QTemporaryDir dir;
+        const QString zip = dir.path() + "/VexilonMac.zip";
+        QFile f(zip);
+        const QByteArray archive = deepArchive(update::kMaxFolderDepth + 1);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(archive) == archive.size());
+        f.close();
+        const QString dest = dir.path() + "/unpacked";
+        QVERIFY(QDir().mkpath(dest));
+        QString why;
+        QVERIFY(!update::unpackBundle(zip, dest, &why));
+        QCoreApplication::removeTranslator(&own);
+        QCOMPARE(why, expected);
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A copy that an earlier run left half made beside the bundle (it ended
+    // midway) goes at the next install; one whose run still lives stays.
+    void installClearsTheCopyAnEarlierRunLeft()
+    {
+        TinyServer server;
+        const QByteArray archive = goodArchive();
+        server.files["/up/VexilonMac.zip"] = archive;
+        server.files["/up/VexilonMac.zip.sig"] = keys.sign(archive);
+        writeLink(server.base(), keys.publicKey);
+        const QString apps = makeInstalled();
+        const QString dead = ".VexilonMac.app.new-999999999";
+        const QString alive = QStringLiteral(".VexilonMac.app.new-%1").arg(::getppid());
+        QVERIFY(vextest::makeDeepTree(apps, dead.toUtf8().constData(), 300, 50, 3) > 0);
+        QVERIFY(QDir().mkpath(apps + '/' + alive + "/Contents"));
+
+        QDownloadApp dialog;
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.state() != QDownloadApp::State::Downloading, 20000);
+        QCOMPARE(dialog.state(), QDownloadApp::State::Installed);
+        QCOMPARE(readText(apps + "/VexilonMac.app/Contents/marker"), QString("new"));
+        QCOMPARE(QDir(apps).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{alive, "VexilonMac.app"}));
+        QVERIFY(QDir(apps + '/' + alive).removeRecursively());
     }
 
     // The staged bundle names the version built in, as a release made from it

@@ -1,5 +1,6 @@
 #include "platform/tools/common/DiskToolCommon.h"
 
+#include "platform/RootMount.h"
 #include "platform/SetId.h"
 
 #include <algorithm>
@@ -451,15 +452,14 @@ std::vector<MountEntry> readMountTable()
 {
     const char *fixture = vex::trustedOverride("VEXILON_MOUNTINFO");
     FILE *f = std::fopen(*fixture ? fixture : "/proc/self/mountinfo", "rb");
-    if (!f)
-        return {};
     // The table of the kernel has no size; read to the end, within reason.
     std::string text;
     char buffer[65536];
     size_t n;
-    while (text.size() < 16 * 1024 * 1024 && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (f && text.size() < 16 * 1024 * 1024 && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         text.append(buffer, n);
-    std::fclose(f);
+    if (f)
+        std::fclose(f);
     if (text.size() > 16 * 1024 * 1024)
         text.resize(16 * 1024 * 1024);
     std::vector<MountEntry> table;
@@ -477,6 +477,19 @@ std::vector<MountEntry> readMountTable()
         e.source = utf8(unescapeField(parts[dash + 2]));
         if (startsWith(e.mountPoint, "/"))
             table.push_back(e);
+    }
+    // A chroot's table lacks "/": the root's own figures stand for it, as the
+    // program derives them.
+    const bool hasRoot = std::any_of(table.begin(), table.end(), [](const MountEntry &e) { return e.mountPoint == "/"; });
+    vex::RootMountFigures root;
+    if (!hasRoot && vex::rootMountFigures(root)) {
+        MountEntry e;
+        e.mountPoint = "/";
+        e.devNumber = root.devNumber;
+        e.fsType = root.fsType;
+        e.source = root.source;
+        e.options = root.options;
+        table.insert(table.begin(), e);
     }
     return table;
 }

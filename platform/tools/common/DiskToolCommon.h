@@ -38,7 +38,8 @@ struct MountEntry {
     std::vector<std::string> options;
 };
 
-/// The mount table in $VEXILON_MOUNTINFO (tests) or /proc/self/mountinfo.
+/// The mount table in $VEXILON_MOUNTINFO (tests) or /proc/self/mountinfo;
+/// "/" first, from the root's own figures, when the table does not name it.
 std::vector<MountEntry> readMountTable();
 
 /// Every mapped device with its mount state, in map order.
