@@ -48,15 +48,21 @@ QString trScan(const char *text, int count) { return QCoreApplication::translate
 void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
+    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     present.unite(m_languageFoldersStillPresent);
+    present.unite(m_heldNotRemoved);
     m_languageFoldersStillPresent.clear();
+    m_heldNotRemoved.clear();
     // One path may stand in several trees: all its rows follow what became of it.
     for (QTreeWidget *t : {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        cleanup::SettleRows(t, m_requestPaths, m_linkedCopies, present);
+        cleanup::SettleRows(t, m_requestPaths, removed, present);
+    // Each item left is reported once, however many rows stand for it.
+    QSet<QString> notRemoved;
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        cleanup::UncheckRowsStillPresent(t, present);
+        notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
+    m_notRemovedCount = notRemoved.size();
     m_itemsStillPresent.unite(present);
 }
 
@@ -111,7 +117,9 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
+    m_RemoveFileThread->TakeItemsRemoved();
     m_languageFoldersStillPresent.clear();
+    m_heldNotRemoved.clear();
     m_itemsStillPresent.clear();
     OnRefreshTreeAfterStop();
     QSlimAborted notice;
@@ -140,9 +148,10 @@ void QScan::showCompletionNotice()
 {
     QString sentence =
         trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
-    if (!m_itemsStillPresent.isEmpty())
-        sentence += QLatin1Char('\n')
-            + trScan("%n items could not be removed; they stay checked.", m_itemsStillPresent.size());
+    if (m_notRemovedCount > 0)
+        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_notRemovedCount);
+    for (const QString &line : qAsConst(m_partlyRemoved))
+        sentence += QLatin1Char('\n') + line;
     if (m_unlinkedGroups > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
@@ -156,6 +165,7 @@ void QScan::endRemovalCommon(bool cancelledLarge)
 {
     RemoveFileButton->setEnabled(false);
     recheckItemsStillPresent();
+    refreshFigures();
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
                                      treeWidgetSystemJunk, treeWidgetCache, treeWidgetLog, treeWidgetTrashLeftOver};
     for (QTreeWidget *t : trees)
@@ -170,6 +180,11 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     m_requestPaths.clear();
     m_linkedCopies.clear();
     m_unlinkedGroups = 0;
+    m_checkedLarge.clear();
+    m_heldItems.clear();
+    m_heldNotRemoved.clear();
+    m_notRemovedCount = 0;
+    m_partlyRemoved.clear();
     InfoLabel->clear();
     ScanningLabel->hide();
     bool empty = true;
@@ -220,7 +235,7 @@ void QScan::largeFileStep()
     m_strMoveTargetFolder = target;
     ProgressInfoDialog->show();
     m_RemoveFileThread->OnSlimmingProcessStart(QStringList(), target, bMoveFile, bShortCutFile, bZipFile,
-                                               QStringList(), QStringList(), large);
+                                               QStringList(), QStringList(), large, {}, heldFollowing(large));
 }
 
 void QScan::OnCancelLargeWarnDlg()
@@ -234,14 +249,43 @@ void QScan::OnCancelLargeWarnDlg()
     llItemCount = 0;
     ScanningLabel->clear();
     InfoLabel->clear();
+    // What holds a large file that is not going stays, and is said to stay.
+    for (const QString &h : qAsConst(m_heldItems))
+        m_heldNotRemoved.insert(h);
+    m_heldItems.clear();
     if (bRiroZuzedovStop) {
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0)
+        if (llItemCount > 0 || m_notRemovedCount > 0 || !m_partlyRemoved.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);
+}
+
+void QScan::refreshFigures()
+{
+    const QList<QTreeWidget *> trees{treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
+                                     treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk, treeWidget};
+    for (QTreeWidget *t : trees)
+        cleanup::RecountFigures(t);
+    CSGlobalSize = cleanup::FoundBytes(trees);
+    strCSGlobalSize = GetSize(CSGlobalSize);
+    SetLabelTotalLength(strCSGlobalSize);
+    // "Selected" from the rows still checked; the count of what went and the
+    // button's state stay as the end of the run left them.
+    const long long removedCount = llItemCount;
+    const bool enabled = RemoveFileButton->isEnabled();
+    GetSizeSlimsInfo();
+    GetSizeSlimsInfoLarge();
+    GetSizeSlimsInfoCache();
+    GetSizeSlimsInfoTrashLeftOver();
+    GetSizeSlimsInfoDuplicate();
+    GetSizeSlimsInfoManageExtension();
+    GetSizeSlimsInfoLog();
+    SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
+    llItemCount = removedCount;
+    RemoveFileButton->setEnabled(enabled);
 }
 
 void QScan::OnRemoveEmptyDir(const QString &path)
