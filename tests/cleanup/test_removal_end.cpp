@@ -95,15 +95,18 @@ void verifyFigures(QTreeWidget *tree)
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(" | ")));
 }
 
-/// "Found" and "Selected" are the bytes of the rows left, and of the checked ones.
+/// "Found" and "Selected" are the bytes of the rows left, and of the checked
+/// ones, each path once.
 void verifyTotals(QScan &scan)
 {
     qint64 found = 0, selected = 0;
-    for (QTreeWidget *t : {scan.treeWidgetCache, scan.treeWidget11}) {
+    QSet<QString> seen;
+    for (QTreeWidget *t : {scan.treeWidgetCache, scan.treeWidget11, scan.treeWidgetSystemJunk}) {
         verifyFigures(t);
         for (QTreeWidgetItemIterator it(t); *it; ++it) {
-            if ((*it)->childCount() || (*it)->text(ColParentId).isEmpty())
+            if ((*it)->childCount() || (*it)->text(ColParentId).isEmpty() || seen.contains((*it)->text(ColEntryPath)))
                 continue;
+            seen << (*it)->text(ColEntryPath);
             found += RowNumber(*it, ColSizeBytes);
             if ((*it)->checkState(ColName) == Qt::Checked)
                 selected += RowNumber(*it, ColSizeBytes);
@@ -244,6 +247,48 @@ private slots:
         }
         QCOMPARE(existsNoFollow(item), stays);
         QVERIFY(existsNoFollow(keep) && existsNoFollow(otherLarge));
+        verifyTotals(scan);
+    }
+
+    // A window after an earlier archive move: the archive is found as a
+    // large file, its link and its folder as downloads. The archive alone,
+    // removed for good, is one item.
+    void oneLargeFileAfterAnEarlierMoveIsOneItem()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString downloads = "/Users/tester/Downloads/";
+        const QString archive = noisyFile(t, downloads + "QuarnelDir/photos-2019 $(id).zip", 9000);
+        const QString link = t.host(downloads + "photos-2019 $(id).zip");
+        t.link(archive, link);
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        fileRow(root, archive, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+        SetGroupTotals(root, 9000, 1);
+        QTreeWidgetItem *g = group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk);
+        fileRow(g, link, 9000, false);
+        fileRow(g, folderOf(archive), 9000, false);
+        SetGroupTotals(g, 18000, 2);
+        SetCheck(g, Qt::Unchecked);
+
+        DialogSpy spy({"QLargeFile"});
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            dlg->radioButtonLarge2->setChecked(true);
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                (*it)->setCheckState(0, Qt::Checked);
+            dlg->RemoveButton->setEnabled(true);
+        });
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList{"QLargeFile"});
+        QVERIFY(!existsNoFollow(archive) && isLink(link));
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan.GetSize(9000) + " free space."),
+                 qPrintable(text));
         verifyTotals(scan);
     }
 
