@@ -211,7 +211,7 @@ void QScan::OnSlimsFiles()
         largeCount = job.large.size();
         job.large.clear();
     }
-    m_nSlimItems = largeCount + job.files.size() + job.universal.size() + job.junkApps.size();
+    m_nSlimItems = largeCount + job.files.size() + job.held.size() + job.universal.size() + job.junkApps.size();
     ContLanguageItemToDelete();
     RemoveProcessStart();
 

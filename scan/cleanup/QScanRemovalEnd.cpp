@@ -33,6 +33,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -42,6 +44,18 @@ namespace {
 
 // A counted text: each language words one item and many.
 QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
+
+/// What the stopped run counted as gone, sorted, while its trees are pruned.
+QStringList t_removedByStoppedRun;
+
+/// The item went: the run removed it or the folder that held it, or it is
+/// missing from its own folder while that folder is there.
+bool goneAfterStop(const QString &path)
+{
+    return !path.isEmpty()
+        && (std::binary_search(t_removedByStoppedRun.cbegin(), t_removedByStoppedRun.cend(), path)
+            || cleanup::InsideAny(t_removedByStoppedRun, path) || cleanup::EntryGone(path));
+}
 
 } // namespace
 
@@ -117,11 +131,14 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
-    m_RemoveFileThread->TakeItemsRemoved();
+    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     m_languageFoldersStillPresent.clear();
     m_heldNotRemoved.clear();
     m_itemsStillPresent.clear();
+    t_removedByStoppedRun = QStringList(removed.begin(), removed.end());
+    std::sort(t_removedByStoppedRun.begin(), t_removedByStoppedRun.end());
     OnRefreshTreeAfterStop();
+    t_removedByStoppedRun.clear();
     QSlimAborted notice;
     notice.exec();
 }
@@ -454,10 +471,12 @@ void QScan::ClearSystemJunkFiles()
 namespace {
 /// Checked file rows of the tree's groups whose items are gone. Group rows
 /// carry no path; the copy a link replaced is still there as a link.
-void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined)
+void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined, bool byRun = true)
 {
     cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
-        return examined(selection::readId(r, ColParentId)) && cleanup::EntryGone(r->text(ColEntryPath));
+        const QString path = r->text(ColEntryPath);
+        return examined(selection::readId(r, ColParentId))
+            && (byRun ? goneAfterStop(path) : cleanup::EntryGone(path));
     });
 }
 bool fileUnderGroup(quint64 parent) { return parent != 0 && parent < RowLanguages; }
@@ -468,20 +487,23 @@ void QScan::OnRefreshLogsTree() { pruneGone(treeWidgetLog, fileUnderGroup); }
 void QScan::OnRefreshTrashesLeftOversTree() { pruneGone(treeWidgetTrashLeftOver, fileUnderGroup); }
 void QScan::OnRefreshManageExtensionTree() { pruneGone(treeWidgetManageExtension, fileUnderGroup); }
 void QScan::OnRefreshLargeTree() { pruneGone(treeWidget11, [](quint64 p) { return p == RowLarge; }); }
-void QScan::OnRefreshDuplicateTree() { pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }); }
+void QScan::OnRefreshDuplicateTree()
+{
+    pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }, false);
+}
 
 void QScan::OnRefreshSystemJunkTree()
 {
     cleanup::PruneRows(treeWidgetSystemJunk, [](QTreeWidgetItem *r) {
         const quint64 p = selection::readId(r, ColParentId);
         if (p != GroupSystemJunk)
-            return fileUnderGroup(p) && cleanup::EntryGone(r->text(ColEntryPath));
+            return fileUnderGroup(p) && goneAfterStop(r->text(ColEntryPath));
         // An application row goes when none of its junk files is left.
         const QList<QString> files = hashJunkList.values(r->text(ColEntryPath));
         if (files.isEmpty())
             return false;
         for (const QString &f : files)
-            if (!cleanup::EntryGone(f))
+            if (!goneAfterStop(f))
                 return false;
         return true;
     });

@@ -1,5 +1,6 @@
 #include "scan/cleanup/TreeUpkeep.h"
 
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/RemovalPaths.h"
@@ -10,6 +11,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -76,8 +80,13 @@ bool EntryGone(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    // Missing from its own folder while that folder is there: a folder above
+    // that is away for a moment (or refused) says nothing about the item.
+    const vex::OpenParent parent = vex::openParentOf(HostPath(path));
+    if (parent.fd < 0 || parent.absent || !parent.error.isEmpty())
+        return false;
     struct stat st;
-    return ::lstat(QFile::encodeName(HostPath(path)).constData(), &st) != 0;
+    return ::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 namespace {
@@ -217,16 +226,13 @@ void uncheckKeepingAbove(QTreeWidgetItem *row)
 }
 } // namespace
 
-namespace {
-/// `sorted` holds a folder above `path`.
-bool insideAny(const QStringList &sorted, const QString &path)
+bool InsideAny(const QStringList &sorted, const QString &path)
 {
     for (int cut = path.lastIndexOf(QLatin1Char('/')); cut > 0; cut = path.lastIndexOf(QLatin1Char('/'), cut - 1))
         if (std::binary_search(sorted.cbegin(), sorted.cend(), path.left(cut)))
             return true;
     return false;
 }
-} // namespace
 
 void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &removed,
                 const QSet<QString> &present)
@@ -241,8 +247,8 @@ void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QStr
         if (row->childCount() != 0 || path.isEmpty() || p == 0 || p == GroupSystemJunk || p == RowUniversal
             || (p >= RowLanguages && p < FirstDuplicateSet) || present.contains(path))
             continue;
-        const bool gone = removed.contains(path)
-            || (request.contains(path) && insideAny(sortedRemoved, path) && EntryGone(path));
+        // What lay inside a folder this run removed went with it.
+        const bool gone = removed.contains(path) || (request.contains(path) && InsideAny(sortedRemoved, path));
         if (gone) {
             if (!checked(row)) {
                 row->setCheckState(ColName, Qt::Checked);

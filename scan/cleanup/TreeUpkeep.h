@@ -74,14 +74,19 @@ qint64 FoundBytes(const QList<QTreeWidget *> &trees);
 /// which `gone(row)` is true, with the rows under it; nothing else changes.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
 
+/// `sorted` (sorted paths) holds a folder above `path`.
+bool InsideAny(const QStringList &sorted, const QString &path);
+
 /// True when some row of the tree carries `code` as its parent row id.
 bool HoldsParentId(QTreeWidget *tree, quint64 code);
 
 /// Every row unchecked, mirror "0"; enabled flags left alone.
 void UncheckAll(QTreeWidget *tree);
 
-/// True when nothing exists at the row's entry path (never followed; an
-/// empty path never counts as gone, since it names nothing that was removed).
+/// True when nothing exists at the row's entry path while the folder that
+/// holds it is there (reached without following links, as a removal reaches
+/// it); an empty path never counts as gone, since it names nothing that was
+/// removed.
 bool EntryGone(const QString &path);
 
 } // namespace cleanup

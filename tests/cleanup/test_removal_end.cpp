@@ -153,7 +153,7 @@ private slots:
     void onlyWhatThisRunRemovedCounts_data()
     {
         QTest::addColumn<QString>("target");    // "cache" or "large"
-        QTest::addColumn<QString>("meanwhile"); // "folder away", "gone", "stop"
+        QTest::addColumn<QString>("meanwhile"); // "folder away", "gone", "stop", "folder away, stop"
         QTest::addColumn<QString>("choice");    // the large files: "move" or "remove"
         QTest::newRow("cache folder, its folder away") << "cache" << "folder away" << "move";
         QTest::newRow("cache folder gone already") << "cache" << "gone" << "remove";
@@ -161,6 +161,7 @@ private slots:
         QTest::newRow("large file to remove, its folder away") << "large" << "folder away" << "remove";
         QTest::newRow("large file to move, gone already") << "large" << "gone" << "move";
         QTest::newRow("stopped at the large file") << "large" << "stop" << "remove";
+        QTest::newRow("stopped, the cache folder's folder away") << "cache" << "folder away, stop" << "remove";
     }
     void onlyWhatThisRunRemovedCounts()
     {
@@ -203,45 +204,51 @@ private slots:
                          [&](const QString &p) {
                              if (p != item)
                                  return;
-                             if (meanwhile == "folder away")
+                             if (meanwhile.startsWith("folder away"))
                                  away = QDir().rename(above, above + " away");
+                             if (meanwhile.endsWith("stop"))
+                                 bRiroZuzedovStop = true;
                              else if (meanwhile == "gone")
                                  QVERIFY(QFileInfo(p).isDir() ? QDir(p).removeRecursively() : QFile::remove(p));
-                             else
-                                 bRiroZuzedovStop = true;
                          }, Qt::DirectConnection);
-        QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, scan.m_RemoveFileThread, [&] {
+        auto back = [&] {
             if (away)
                 away = !QDir().rename(above + " away", above);
-        }, Qt::DirectConnection);
+        };
+        // Back when the run ends; after a stop, only once its trees are pruned.
+        if (!meanwhile.endsWith("stop"))
+            QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, scan.m_RemoveFileThread, back,
+                             Qt::DirectConnection);
         cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
         vex::setUrlOpener([](const QUrl &) { return true; });
         DialogSpy spy({"QSlimsWarning", "QLargeFile", "QSlimAborted"});
+        spy.onShow("QSlimAborted", [&](QDialog *) { back(); });
         spy.onShow("QLargeFile", [&](QDialog *d) {
             (choice == "move" ? static_cast<QLargeFile *>(d)->radioButtonLarge1
                               : static_cast<QLargeFile *>(d)->radioButtonLarge2)->setChecked(true);
         });
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
-        QPopupDialog::queueAnswer(meanwhile == "stop" ? "QSlimAborted" : "QProgressInfo",
-                                  meanwhile == "stop" ? "StartButton" : "ButtonOKRemove");
+        const bool stop = meanwhile.endsWith("stop");
+        if (!(stop && target == "cache"))
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer(stop ? "QSlimAborted" : "QProgressInfo", stop ? "StartButton" : "ButtonOKRemove");
         scan.OnSlimsFiles();
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
         cleanup::setFolderPicker({});
         vex::setUrlOpener({});
         QVERIFY(!away);
 
-        const bool stays = meanwhile == "folder away";
+        const bool stays = meanwhile.startsWith("folder away");
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
-        if (meanwhile != "stop") {
+        QTreeWidget *tree = target == "cache" ? scan.treeWidgetCache : scan.treeWidget11;
+        // A row leaves only when its item went, on every road.
+        QCOMPARE(rowOf(tree, item) != nullptr, stays);
+        if (!stop) {
             // The message counts what went, and says what stayed.
             QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(stays ? 2 : 3)), qPrintable(text));
             QCOMPARE(text.contains("\n1 items could not be removed; they stay checked."), stays);
-            // The item's row stays checked when the item stayed, and leaves when it went.
-            QTreeWidget *tree = target == "cache" ? scan.treeWidgetCache : scan.treeWidget11;
-            QTreeWidgetItem *r = rowOf(tree, item);
-            QCOMPARE(r != nullptr, stays);
-            if (r)
+            // The row of an item that stayed stays checked.
+            if (QTreeWidgetItem *r = rowOf(tree, item))
                 QCOMPARE(r->checkState(ColName), Qt::Checked);
             QVERIFY(!rowOf(scan.treeWidgetCache, plain));
         }
