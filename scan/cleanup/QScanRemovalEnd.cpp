@@ -46,15 +46,15 @@ namespace {
 QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
 
 /// What the stopped run counted as gone, sorted, while its trees are pruned.
-QStringList t_removedByStoppedRun;
+QStringList s_removedByStoppedRun;
 
 /// The item went: the run removed it or the folder that held it, or it is
 /// missing from its own folder while that folder is there.
 bool goneAfterStop(const QString &path)
 {
     return !path.isEmpty()
-        && (std::binary_search(t_removedByStoppedRun.cbegin(), t_removedByStoppedRun.cend(), path)
-            || cleanup::InsideAny(t_removedByStoppedRun, path) || cleanup::EntryGone(path));
+        && (std::binary_search(s_removedByStoppedRun.cbegin(), s_removedByStoppedRun.cend(), path)
+            || cleanup::InsideAny(s_removedByStoppedRun, path) || cleanup::EntryGone(path));
 }
 
 } // namespace
@@ -135,10 +135,10 @@ void QScan::stoppedEnd()
     m_languageFoldersStillPresent.clear();
     m_heldNotRemoved.clear();
     m_itemsStillPresent.clear();
-    t_removedByStoppedRun = QStringList(removed.begin(), removed.end());
-    std::sort(t_removedByStoppedRun.begin(), t_removedByStoppedRun.end());
+    s_removedByStoppedRun = QStringList(removed.begin(), removed.end());
+    std::sort(s_removedByStoppedRun.begin(), s_removedByStoppedRun.end());
     OnRefreshTreeAfterStop();
-    t_removedByStoppedRun.clear();
+    s_removedByStoppedRun.clear();
     QSlimAborted notice;
     notice.exec();
 }
