@@ -10,6 +10,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1：已删除 %2；%3 仍然存在。</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>打开目录</translation>
     </message>

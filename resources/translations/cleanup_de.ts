@@ -11,6 +11,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1: %2 entfernt; %3 noch vorhanden.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>

@@ -11,6 +11,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1: %2 removed; %3 still there.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>

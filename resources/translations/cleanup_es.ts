@@ -11,6 +11,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1: %2 eliminado(s); %3 sigue(n) ahí.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Abrir carpeta</translation>
     </message>

@@ -11,6 +11,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1 : %2 supprimé(s) ; %3 toujours présent(s).</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>

@@ -11,6 +11,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1: %2 rimosso/i; %3 ancora presente/i.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
     </message>

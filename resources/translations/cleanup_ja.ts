@@ -10,6 +10,10 @@
         </translation>
     </message>
     <message>
+        <source>%1: %2 removed; %3 still there.</source>
+        <translation>%1: %2 を削除しました。%3 は残っています。</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>フォルダを開く</translation>
     </message>

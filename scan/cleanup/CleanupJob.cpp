@@ -119,9 +119,12 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
     std::sort(sortedLarge.begin(), sortedLarge.end());
     if (!sortedLarge.isEmpty()) {
         QStringList files;
-        for (const QString &p : qAsConst(job.files))
+        for (const QString &p : qAsConst(job.files)) {
             if (p.isEmpty() || !holdsAny(sortedLarge, p))
                 files.append(p);
+            else if (!std::binary_search(sortedLarge.cbegin(), sortedLarge.cend(), p))
+                job.held.append(p); // its rest goes after the large-file step
+        }
         job.files = files;
     }
     // The same holds for an application's developer files. An application's
@@ -135,8 +138,11 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
         for (const QString &f : junk) {
             if (f.isEmpty())
                 continue;
-            if (!sortedLarge.isEmpty() && holdsAny(sortedLarge, f))
+            if (!sortedLarge.isEmpty() && holdsAny(sortedLarge, f)) {
                 job.junkHeld.insert(f);
+                if (!std::binary_search(sortedLarge.cbegin(), sortedLarge.cend(), f) && !job.held.contains(f))
+                    job.held.append(f);
+            }
             if (listed.bytes.contains(f))
                 countedTwice.insert(f);
             const QString prefix = asFolder(f);
@@ -153,7 +159,7 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
 QSet<QString> CleanupJob::paths() const
 {
     QSet<QString> out;
-    for (const QStringList *list : {&files, &large, &linkedCopies})
+    for (const QStringList *list : {&files, &large, &held, &linkedCopies})
         for (const QString &p : *list)
             if (!p.isEmpty())
                 out.insert(p);

@@ -21,6 +21,9 @@ struct CleanupJob
     /// large file: the junk step leaves them to the large-file step.
     QSet<QString> junkHeld;
     QStringList large;     ///< large files, held back for their re-check
+    /// Checked items (files, developer files) that hold a checked large file:
+    /// they go after the large-file step, when every large file inside went.
+    QStringList held;
     qint64 totalSize = 0;  ///< bytes the confirmations name, each path once
     bool languagesSelected = false;
     bool duplicatesSelected = false;
@@ -31,15 +34,16 @@ struct CleanupJob
     /// Duplicate groups left as they are: their kept copy goes or moves.
     int unlinkedGroups = 0;
 
-    /// Every path the job acts on: files, large files, junk files (but the
-    /// ones held back), linked copies.
+    /// Every path the job acts on: files, large files, held items, junk
+    /// files, linked copies.
     QSet<QString> paths() const;
 
-    /// Anything that goes without the large-file re-check.
+    /// Anything that goes without the large-file re-check (an item that
+    /// holds a large file is asked about like any other).
     bool somethingBesidesLarge() const
     {
-        return !files.isEmpty() || !universal.isEmpty() || !junkApps.isEmpty() || duplicatesSelected
-            || languagesSelected;
+        return !files.isEmpty() || !held.isEmpty() || !universal.isEmpty() || !junkApps.isEmpty()
+            || duplicatesSelected || languagesSelected;
     }
 };
 

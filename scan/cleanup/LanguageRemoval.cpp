@@ -11,7 +11,16 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <QScopeGuard>
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace cleanup {
 
@@ -39,7 +48,112 @@ bool removeFolder(const QString &path, const LanguageFolders &f)
     return vex::removePath(host, vex::RemoveMode::Recursive).gone;
 }
 
+/// Deeper than this, a folder is not looked through and is left alone.
+constexpr int kDeepest = 200;
+
+QString nameText(const QByteArray &name) { return ResultRow::VisibleText(QFile::decodeName(name)); }
+
+/// The immutable or append-only flag of the open file or folder.
+bool fixedByFlag(int fd)
+{
+    int attr = 0;
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &attr) == 0 && (attr & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+/// What in the open folder `dir` (on device `dev`) cannot be removed.
+QString blockerIn(int dir, dev_t dev, const QString &where, int depth)
+{
+    if (depth > kDeepest)
+        return where + QStringLiteral(": too deep to look through");
+    if (fixedByFlag(dir))
+        return where + QStringLiteral(": immutable or append-only");
+    if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return where + QStringLiteral(": cannot be written");
+    const int listFd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!d) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return where + QStringLiteral(": cannot be read");
+    }
+    const auto closeDir = qScopeGuard([d] { ::closedir(d); });
+    while (dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QString inner = where + QLatin1Char('/') + nameText(name);
+        struct stat st;
+        if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return inner + QStringLiteral(": cannot be looked at");
+        }
+        if (st.st_dev != dev)
+            return inner + QStringLiteral(": another mount");
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0)
+                return inner + QStringLiteral(": cannot be opened");
+            const QString why = blockerIn(sub, dev, inner, depth + 1);
+            ::close(sub);
+            if (!why.isEmpty())
+                return why;
+        } else if (S_ISREG(st.st_mode)) {
+            const int f = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            const bool fixed = f >= 0 && fixedByFlag(f);
+            if (f >= 0)
+                ::close(f);
+            if (fixed)
+                return inner + QStringLiteral(": immutable or append-only");
+        }
+    }
+    return QString();
+}
+
+QString namesOf(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &p : paths)
+        names << ResultRow::VisibleText(p.mid(p.lastIndexOf(QLatin1Char('/')) + 1));
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+QString RemovalBlocker(const QString &path)
+{
+    const vex::OpenParent parent = vex::openParentOf(path);
+    if (!parent.error.isEmpty())
+        return parent.error;
+    if (parent.absent || parent.fd < 0)
+        return QString(); // nothing there to stand in the way
+    struct stat st;
+    if (::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? QString() : QStringLiteral("cannot be looked at");
+    // The folder that holds the item must let it go.
+    const int holder = ::openat(parent.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (holder < 0)
+        return QStringLiteral("its folder cannot be opened");
+    const bool holderFixed = fixedByFlag(holder);
+    const bool holderWritable = ::faccessat(holder, ".", W_OK | X_OK, AT_EACCESS) == 0;
+    struct stat above;
+    const bool aboveKnown = ::fstat(holder, &above) == 0;
+    ::close(holder);
+    if (holderFixed)
+        return QStringLiteral("its folder is immutable or append-only");
+    if (!holderWritable)
+        return QStringLiteral("its folder cannot be written");
+    if (!S_ISDIR(st.st_mode))
+        return QString(); // a link goes as the link it is
+    if (aboveKnown && above.st_dev != st.st_dev)
+        return QStringLiteral("a mount point");
+    const int dir = ::openat(parent.fd, parent.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return QStringLiteral("cannot be opened");
+    const QString why = blockerIn(dir, st.st_dev, nameText(parent.name), 0);
+    ::close(dir);
+    return why;
+}
 
 QString ApplicationOfFolder(const QString &path)
 {
@@ -65,7 +179,7 @@ QString RefuseLanguageFolder(const QString &path, const LanguageFolders &f)
     return QStringLiteral("outside the folders searched");
 }
 
-QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f)
+QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f, QStringList *partly)
 {
     QSet<QString> stillThere;
     const auto unitOf = [&f](const QString &folder) { return f.entryOf ? f.entryOf(folder) : folder; };
@@ -82,24 +196,34 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
                 continue; // gone meanwhile
             folders << p;
         }
+        // Everything the folders hold is looked at before any of them goes.
         for (const QString &p : qAsConst(folders)) {
-            if (!RefuseLanguageFolder(HostPath(p), f).isEmpty()) {
+            const QString host = HostPath(p);
+            if (!RefuseLanguageFolder(host, f).isEmpty() || !RemovalBlocker(host).isEmpty()) {
                 for (const QString &q : qAsConst(folders))
                     stillThere.insert(q);
                 return false;
             }
         }
-        bool all = true;
+        QStringList went, stayed;
         for (const QString &p : qAsConst(folders)) {
             QCoreApplication::processEvents();
             if (f.status)
                 f.status(statusOf(p, application.isNull() ? ApplicationOfFolder(p) : application));
-            if (!removeFolder(p, f)) {
+            if (removeFolder(p, f)) {
+                went << p;
+            } else {
                 stillThere.insert(p);
-                all = false;
+                stayed << p;
             }
         }
-        return all;
+        // A failure after the look: say exactly what went and what stayed.
+        if (partly && !went.isEmpty() && !stayed.isEmpty()) {
+            const QString owner = application.isNull() ? ApplicationOfFolder(stayed.first()) : application;
+            *partly << QCoreApplication::translate("QScan", "%1: %2 removed; %3 still there.")
+                           .arg(ResultRow::VisibleText(owner), namesOf(went), namesOf(stayed));
+        }
+        return stayed.isEmpty();
     };
     // The folders of a language that belong to the same entry row as `folder`.
     auto entryFolders = [&](const QString &language, const QString &folder) {

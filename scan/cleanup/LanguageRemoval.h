@@ -37,13 +37,23 @@ QString ApplicationOfFolder(const QString &path);
 /// one of the search roots. Otherwise why not.
 QString RefuseLanguageFolder(const QString &path, const LanguageFolders &folders);
 
+/// Empty when everything the folder `path` holds can be removed: no file or
+/// folder in it carries the immutable or append-only flag, no folder in it
+/// (nor the folder itself) is another mount, every folder of it and the
+/// folder that holds it can be written. Otherwise what stands in the way.
+/// Reached the way a removal reaches it; links are never followed.
+QString RemovalBlocker(const QString &path);
+
 /// Removes the folders of the checked rows, stopping at the removal stop
 /// flag between rows. In the by-language layout a fully checked language
 /// removes all its folders and a checked entry row under a partly checked
 /// language the folders of that language it stands for. The folders of one
-/// entry row go all, or none when one of them may not. Returns the folders
-/// that are still there afterwards, and the folder of every entry row whose
-/// folders are not all gone.
-QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &folders);
+/// entry row go all, or none when one of them may not or holds something
+/// that cannot go. Returns the folders that are still there afterwards, and
+/// the folder of every entry row whose folders are not all gone. When the
+/// folders of a row still went only in part, `partly` gets one line that
+/// says which went and which stayed.
+QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &folders,
+                                           QStringList *partly = nullptr);
 
 } // namespace cleanup

@@ -198,6 +198,10 @@ void QScan::OnSlimsFiles()
     m_requestPaths = job.paths();
     m_linkedCopies = QSet<QString>(job.linkedCopies.begin(), job.linkedCopies.end());
     m_unlinkedGroups = job.unlinkedGroups;
+    m_checkedLarge = job.large;
+    m_heldItems = job.held;
+    m_heldNotRemoved.clear();
+    m_partlyRemoved.clear();
 
     // 4. Large files wait for their re-check; the run's items are counted.
     int largeCount = 0;
@@ -207,7 +211,7 @@ void QScan::OnSlimsFiles()
         largeCount = job.large.size();
         job.large.clear();
     }
-    m_nSlimItems = largeCount + job.files.size() + job.universal.size() + job.junkApps.size();
+    m_nSlimItems = largeCount + job.files.size() + job.held.size() + job.universal.size() + job.junkApps.size();
     ContLanguageItemToDelete();
     RemoveProcessStart();
 
@@ -492,8 +496,30 @@ void QScan::handOff(int start, const cleanup::CleanupJob &job, const QString &ta
         OnStartSlimProcess();
     else
         OnRemoveLanguageFiles();
+    // Items holding a large file go with the large files, or wait for them.
+    const QStringList held = job.large.isEmpty() ? QStringList() : heldFollowing(job.large);
     m_RemoveFileThread->OnSlimmingProcessStart(job.files, target, bMoveFile, bShortCutFile, bZipFile, job.universal,
-                                               job.junkApps, job.large, job.junkHeld);
+                                               job.junkApps, job.large, job.junkHeld, held);
+}
+
+QStringList QScan::heldFollowing(const QStringList &large)
+{
+    const QSet<QString> ticked(large.begin(), large.end());
+    QStringList follow;
+    for (const QString &h : qAsConst(m_heldItems)) {
+        const QString prefix = h.endsWith(QLatin1Char('/')) ? h : h + QLatin1Char('/');
+        bool all = true;
+        for (const QString &l : qAsConst(m_checkedLarge))
+            if (l.startsWith(prefix) && !ticked.contains(l))
+                all = false;
+        // A large file kept in the re-check keeps the item that holds it.
+        if (all)
+            follow << h;
+        else
+            m_heldNotRemoved.insert(h);
+    }
+    m_heldItems.clear();
+    return follow;
 }
 
 void QScan::OnStartSlimProcess()

@@ -33,6 +33,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -43,20 +45,38 @@ namespace {
 // A counted text: each language words one item and many.
 QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
 
+/// What the stopped run counted as gone, sorted, while its trees are pruned.
+QStringList s_removedByStoppedRun;
+
+/// The item went: the run removed it or the folder that held it, or it is
+/// missing from its own folder while that folder is there.
+bool goneAfterStop(const QString &path)
+{
+    return !path.isEmpty()
+        && (std::binary_search(s_removedByStoppedRun.cbegin(), s_removedByStoppedRun.cend(), path)
+            || cleanup::InsideAny(s_removedByStoppedRun, path) || cleanup::EntryGone(path));
+}
+
 } // namespace
 
 void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
+    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     present.unite(m_languageFoldersStillPresent);
+    present.unite(m_heldNotRemoved);
     m_languageFoldersStillPresent.clear();
+    m_heldNotRemoved.clear();
     // One path may stand in several trees: all its rows follow what became of it.
     for (QTreeWidget *t : {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        cleanup::SettleRows(t, m_requestPaths, m_linkedCopies, present);
+        cleanup::SettleRows(t, m_requestPaths, removed, present);
+    // Each item left is reported once, however many rows stand for it.
+    QSet<QString> notRemoved;
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        cleanup::UncheckRowsStillPresent(t, present);
+        notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
+    m_notRemovedCount = notRemoved.size();
     m_itemsStillPresent.unite(present);
 }
 
@@ -111,9 +131,14 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
+    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     m_languageFoldersStillPresent.clear();
+    m_heldNotRemoved.clear();
     m_itemsStillPresent.clear();
+    s_removedByStoppedRun = QStringList(removed.begin(), removed.end());
+    std::sort(s_removedByStoppedRun.begin(), s_removedByStoppedRun.end());
     OnRefreshTreeAfterStop();
+    s_removedByStoppedRun.clear();
     QSlimAborted notice;
     notice.exec();
 }
@@ -140,9 +165,10 @@ void QScan::showCompletionNotice()
 {
     QString sentence =
         trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
-    if (!m_itemsStillPresent.isEmpty())
-        sentence += QLatin1Char('\n')
-            + trScan("%n items could not be removed; they stay checked.", m_itemsStillPresent.size());
+    if (m_notRemovedCount > 0)
+        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_notRemovedCount);
+    for (const QString &line : qAsConst(m_partlyRemoved))
+        sentence += QLatin1Char('\n') + line;
     if (m_unlinkedGroups > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
@@ -156,6 +182,7 @@ void QScan::endRemovalCommon(bool cancelledLarge)
 {
     RemoveFileButton->setEnabled(false);
     recheckItemsStillPresent();
+    refreshFigures();
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
                                      treeWidgetSystemJunk, treeWidgetCache, treeWidgetLog, treeWidgetTrashLeftOver};
     for (QTreeWidget *t : trees)
@@ -170,6 +197,11 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     m_requestPaths.clear();
     m_linkedCopies.clear();
     m_unlinkedGroups = 0;
+    m_checkedLarge.clear();
+    m_heldItems.clear();
+    m_heldNotRemoved.clear();
+    m_notRemovedCount = 0;
+    m_partlyRemoved.clear();
     InfoLabel->clear();
     ScanningLabel->hide();
     bool empty = true;
@@ -220,7 +252,7 @@ void QScan::largeFileStep()
     m_strMoveTargetFolder = target;
     ProgressInfoDialog->show();
     m_RemoveFileThread->OnSlimmingProcessStart(QStringList(), target, bMoveFile, bShortCutFile, bZipFile,
-                                               QStringList(), QStringList(), large);
+                                               QStringList(), QStringList(), large, {}, heldFollowing(large));
 }
 
 void QScan::OnCancelLargeWarnDlg()
@@ -234,14 +266,43 @@ void QScan::OnCancelLargeWarnDlg()
     llItemCount = 0;
     ScanningLabel->clear();
     InfoLabel->clear();
+    // What holds a large file that is not going stays, and is said to stay.
+    for (const QString &h : qAsConst(m_heldItems))
+        m_heldNotRemoved.insert(h);
+    m_heldItems.clear();
     if (bRiroZuzedovStop) {
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0)
+        if (llItemCount > 0 || m_notRemovedCount > 0 || !m_partlyRemoved.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);
+}
+
+void QScan::refreshFigures()
+{
+    const QList<QTreeWidget *> trees{treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
+                                     treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk, treeWidget};
+    for (QTreeWidget *t : trees)
+        cleanup::RecountFigures(t);
+    CSGlobalSize = cleanup::FoundBytes(trees);
+    strCSGlobalSize = GetSize(CSGlobalSize);
+    SetLabelTotalLength(strCSGlobalSize);
+    // "Selected" from the rows still checked; the count of what went and the
+    // button's state stay as the end of the run left them.
+    const long long removedCount = llItemCount;
+    const bool enabled = RemoveFileButton->isEnabled();
+    GetSizeSlimsInfo();
+    GetSizeSlimsInfoLarge();
+    GetSizeSlimsInfoCache();
+    GetSizeSlimsInfoTrashLeftOver();
+    GetSizeSlimsInfoDuplicate();
+    GetSizeSlimsInfoManageExtension();
+    GetSizeSlimsInfoLog();
+    SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
+    llItemCount = removedCount;
+    RemoveFileButton->setEnabled(enabled);
 }
 
 void QScan::OnRemoveEmptyDir(const QString &path)
@@ -410,10 +471,12 @@ void QScan::ClearSystemJunkFiles()
 namespace {
 /// Checked file rows of the tree's groups whose items are gone. Group rows
 /// carry no path; the copy a link replaced is still there as a link.
-void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined)
+void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined, bool byRun = true)
 {
     cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
-        return examined(selection::readId(r, ColParentId)) && cleanup::EntryGone(r->text(ColEntryPath));
+        const QString path = r->text(ColEntryPath);
+        return examined(selection::readId(r, ColParentId))
+            && (byRun ? goneAfterStop(path) : cleanup::EntryGone(path));
     });
 }
 bool fileUnderGroup(quint64 parent) { return parent != 0 && parent < RowLanguages; }
@@ -424,20 +487,23 @@ void QScan::OnRefreshLogsTree() { pruneGone(treeWidgetLog, fileUnderGroup); }
 void QScan::OnRefreshTrashesLeftOversTree() { pruneGone(treeWidgetTrashLeftOver, fileUnderGroup); }
 void QScan::OnRefreshManageExtensionTree() { pruneGone(treeWidgetManageExtension, fileUnderGroup); }
 void QScan::OnRefreshLargeTree() { pruneGone(treeWidget11, [](quint64 p) { return p == RowLarge; }); }
-void QScan::OnRefreshDuplicateTree() { pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }); }
+void QScan::OnRefreshDuplicateTree()
+{
+    pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }, false);
+}
 
 void QScan::OnRefreshSystemJunkTree()
 {
     cleanup::PruneRows(treeWidgetSystemJunk, [](QTreeWidgetItem *r) {
         const quint64 p = selection::readId(r, ColParentId);
         if (p != GroupSystemJunk)
-            return fileUnderGroup(p) && cleanup::EntryGone(r->text(ColEntryPath));
+            return fileUnderGroup(p) && goneAfterStop(r->text(ColEntryPath));
         // An application row goes when none of its junk files is left.
         const QList<QString> files = hashJunkList.values(r->text(ColEntryPath));
         if (files.isEmpty())
             return false;
         for (const QString &f : files)
-            if (!cleanup::EntryGone(f))
+            if (!goneAfterStop(f))
                 return false;
         return true;
     });

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 std::atomic<bool> m_bSaving{false};
@@ -33,6 +36,18 @@ bool existsNoFollow(const QString &host)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(host).constData(), &st) == 0;
+}
+
+/// Nothing is at `host` while the folder that holds it is there (reached the
+/// way a removal reaches it). A folder above that is away for a moment, or
+/// refused, says nothing about the item.
+bool missingFromItsFolder(const QString &host)
+{
+    const vex::OpenParent parent = vex::openParentOf(host);
+    if (parent.fd < 0 || parent.absent || !parent.error.isEmpty())
+        return false;
+    struct stat st;
+    return ::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 /// The removals of one phase share one remover, so the per-run set-up is not
@@ -67,9 +82,9 @@ QThreadRemoveFile::~QThreadRemoveFile()
 
 void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut,
                                                bool zip, QStringList universal, QStringList junkApps,
-                                               QStringList large, QSet<QString> junkHeld)
+                                               QStringList large, QSet<QString> junkHeld, QStringList held)
 {
-    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, junkHeld, {}};
+    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, junkHeld, held, {}};
     // The pairs go with this job alone; the list is not read on the worker's thread.
     for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext)
         job.pairs.append({n->path, n->kept});
@@ -94,6 +109,14 @@ QSet<QString> QThreadRemoveFile::TakeItemsStillPresent()
     QMutexLocker lock(&m_resultMutex);
     QSet<QString> s;
     s.swap(m_stillPresent);
+    return s;
+}
+
+QSet<QString> QThreadRemoveFile::TakeItemsRemoved()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QSet<QString> s;
+    s.swap(m_removed);
     return s;
 }
 
@@ -122,6 +145,8 @@ void QThreadRemoveFile::OnFileSlimming(QStringList files, QString targetDir)
     if (goOn) {
         if (!m_job.large.isEmpty())
             largePhase();
+        if (!m_job.held.isEmpty())
+            heldPhase();
         RemoveDuplicateFiles();
         if (!m_job.junkApps.isEmpty())
             junkPhase();
@@ -140,6 +165,22 @@ void QThreadRemoveFile::noteStillPresent(const QString &path)
 {
     QMutexLocker lock(&m_resultMutex);
     m_stillPresent.insert(path);
+    m_removed.remove(path);
+}
+
+void QThreadRemoveFile::noteRemoved(const QString &path)
+{
+    QMutexLocker lock(&m_resultMutex);
+    if (!m_stillPresent.contains(path))
+        m_removed.insert(path);
+}
+
+void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &noted)
+{
+    if (missingFromItsFolder(host))
+        noteRemoved(noted);
+    else
+        noteStillPresent(noted);
 }
 
 void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
@@ -150,7 +191,13 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
     const QString host = cleanup::HostPath(path);
     const vex::RemoveReport r = t_phaseRemover ? t_phaseRemover->remove(host)
                                                : vex::removePath(host, vex::RemoveMode::Recursive);
-    if (!r.gone)
+    // "Gone" without having been there may mean a folder above is away for
+    // a moment: only an item missing from its own folder counts as gone.
+    if (r.gone && r.existed)
+        noteRemoved(noted);
+    else if (r.gone)
+        noteGoneOrPresent(host, noted);
+    else
         noteStillPresent(noted);
 }
 
@@ -204,18 +251,48 @@ void QThreadRemoveFile::largePhase()
         }
         if (m_job.targetDir.isEmpty()) {
             // To be moved, but nowhere to go: it stays (unless gone already).
-            if (existsNoFollow(host))
-                noteStillPresent(p);
+            noteGoneOrPresent(host, p);
             continue;
         }
         // The link is in place before the original goes; an item whose
         // archive or link cannot be made stays, and is reported. An item gone
-        // already counts as gone; the move still clears what an interrupted
-        // run left beside it.
+        // from its own folder already counts as gone; the move still clears
+        // what an interrupted run left beside it. Anything else (a folder
+        // above away for a moment, for one) left the item alone.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder());
-        if (!moved.originalGone && existsNoFollow(host))
+        if (moved.originalGone)
+            noteRemoved(p);
+        else
             noteStillPresent(p);
+    }
+}
+
+void QThreadRemoveFile::heldPhase()
+{
+    PhaseRemover remover;
+    QSet<QString> removed;
+    {
+        QMutexLocker lock(&m_resultMutex);
+        removed = m_removed;
+    }
+    for (const QString &h : qAsConst(m_job.held)) {
+        if (stopRequested())
+            return;
+        if (h.isEmpty() || !h.startsWith(QLatin1Char('/')))
+            continue;
+        // The rest of the item goes only once each large file inside it has
+        // gone its own way; one that stayed keeps the whole item.
+        const QString prefix = h.endsWith(QLatin1Char('/')) ? h : h + QLatin1Char('/');
+        bool free = true;
+        for (const QString &l : qAsConst(m_job.large))
+            if ((l == h || l.startsWith(prefix)) && !removed.contains(l))
+                free = false;
+        emit IsCopy(h);
+        if (free)
+            removeItem(h, h);
+        else
+            noteStillPresent(h);
     }
 }
 
@@ -230,10 +307,15 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             continue;
         }
         const QString host = cleanup::HostPath(path);
-        if (!existsNoFollow(host))
-            continue; // already gone: nothing is left to link
+        if (!existsNoFollow(host)) {
+            // Already gone from its folder: nothing is left to link.
+            noteGoneOrPresent(host, path);
+            continue;
+        }
         const vex::LinkReport r = vex::replaceDuplicateByLink(host, cleanup::HostPath(pair.second));
-        if (!r.replaced)
+        if (r.replaced)
+            noteRemoved(path);
+        else
             noteStillPresent(path);
     }
 }

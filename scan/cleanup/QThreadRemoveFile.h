@@ -36,14 +36,22 @@ public:
     /// job handed over while the thread is still winding down is run all the
     /// same, after the one before it. The developer files in `junkHeld` are
     /// left where they are by the junk step (the large-file step has them).
+    /// `held` are checked items that hold one of the checked large files:
+    /// they go right after the large-file step of the job, and only when
+    /// every large file of the job inside them went; else they stay and are
+    /// noted as still present.
     void OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut, bool zip,
                                 QStringList universal, QStringList junkApps, QStringList large,
-                                QSet<QString> junkHeld = {});
+                                QSet<QString> junkHeld = {}, QStringList held = {});
 
     /// Items of the jobs so far that are still present after their removal
     /// was tried (paths as handed over; for junk applications the junk file
     /// paths), and clears the record. Read after OnSlimFinish.
     QSet<QString> TakeItemsStillPresent();
+    /// Items of the jobs so far that count as gone, and clears the record:
+    /// removed (moved, linked) by the job, or missing from their own folder
+    /// while that folder is there. An item that is neither is still present.
+    QSet<QString> TakeItemsRemoved();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -78,6 +86,7 @@ private:
         QStringList junkApps;
         QStringList large;
         QSet<QString> junkHeld;
+        QStringList held;
         /// The duplicate pairs of the request, taken over with the job: a
         /// later job of the same clean-up does not link them again.
         QList<QPair<QString, QString>> pairs;
@@ -85,12 +94,17 @@ private:
     /// False when the job must end at once (the architecture report failed).
     bool universalPhase();
     void largePhase();
+    void heldPhase();
     void junkPhase();
     void plainPhase();
     void trashTidy();
     /// One removal; notes the item when it is still there.
     void removeItem(const QString &path, const QString &noted);
     void noteStillPresent(const QString &path);
+    void noteRemoved(const QString &path);
+    /// Notes `noted` as removed when `host` is missing from its own folder
+    /// and that folder is there; as still present otherwise.
+    void noteGoneOrPresent(const QString &host, const QString &noted);
 
     QMutex m_mutex;
     QWaitCondition m_wait;
@@ -100,4 +114,5 @@ private:
 
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
+    QSet<QString> m_removed;
 };

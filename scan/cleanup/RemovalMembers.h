@@ -13,6 +13,7 @@ struct CleanupJob;
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #define VEX_REMOVAL_MEMBERS()                                                                     \
 public:                                                                                            \
@@ -89,6 +90,18 @@ private:                                                                        
     QSet<QString> m_linkedCopies;                                                                  \
     /** Duplicate groups of the request left unlinked: their kept copy went or moved. */          \
     int m_unlinkedGroups = 0;                                                                      \
+    /** The request's checked large files, and its items that hold one, not yet handed over. */   \
+    QStringList m_checkedLarge;                                                                    \
+    QStringList m_heldItems;                                                                       \
+    /** Held items that stay: their large-file step was cancelled or kept one inside. */          \
+    QSet<QString> m_heldNotRemoved;                                                                \
+    /** Rows left checked as not removed, each item once; partly removed language entries. */     \
+    int m_notRemovedCount = 0;                                                                     \
+    QStringList m_partlyRemoved;                                                                   \
+    /** The held items that may follow the large files ticked in the re-check. */                 \
+    QStringList heldFollowing(const QStringList &large);                                           \
+    /** After every run: figures of group and root rows, "Found" and "Selected" from the rows left. */ \
+    void refreshFigures();                                                                         \
     /** The worker's signals and the clean-up button. */                                          \
     void ConnectRemovalSignals();                                                                  \
     /** The re-check dialog's answer; false when the request ends there. */                       \

@@ -1,5 +1,7 @@
 #include "scan/cleanup/TreeUpkeep.h"
 
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
@@ -9,6 +11,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -75,8 +80,13 @@ bool EntryGone(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    // Missing from its own folder while that folder is there: a folder above
+    // that is away for a moment (or refused) says nothing about the item.
+    const vex::OpenParent parent = vex::openParentOf(HostPath(path));
+    if (parent.fd < 0 || parent.absent || !parent.error.isEmpty())
+        return false;
     struct stat st;
-    return ::lstat(QFile::encodeName(HostPath(path)).constData(), &st) != 0;
+    return ::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 namespace {
@@ -216,9 +226,19 @@ void uncheckKeepingAbove(QTreeWidgetItem *row)
 }
 } // namespace
 
-void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &linked,
+bool InsideAny(const QStringList &sorted, const QString &path)
+{
+    for (int cut = path.lastIndexOf(QLatin1Char('/')); cut > 0; cut = path.lastIndexOf(QLatin1Char('/'), cut - 1))
+        if (std::binary_search(sorted.cbegin(), sorted.cend(), path.left(cut)))
+            return true;
+    return false;
+}
+
+void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &removed,
                 const QSet<QString> &present)
 {
+    QStringList sortedRemoved(removed.begin(), removed.end());
+    std::sort(sortedRemoved.begin(), sortedRemoved.end());
     selection::QuietWrites quiet(tree);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
@@ -227,22 +247,24 @@ void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QStr
         if (row->childCount() != 0 || path.isEmpty() || p == 0 || p == GroupSystemJunk || p == RowUniversal
             || (p >= RowLanguages && p < FirstDuplicateSet) || present.contains(path))
             continue;
-        const bool gone = EntryGone(path);
-        if (gone && request.contains(path)) {
+        // What lay inside a folder this run removed went with it.
+        const bool gone = removed.contains(path) || (request.contains(path) && InsideAny(sortedRemoved, path));
+        if (gone) {
             if (!checked(row)) {
                 row->setCheckState(ColName, Qt::Checked);
                 row->setText(ColCheckMirror, QStringLiteral("1"));
             }
-        } else if (!gone && checked(row) && !linked.contains(path)) {
+        } else if (checked(row)) {
             uncheckKeepingAbove(row);
         }
     }
 }
 
-void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
+QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 {
+    QSet<QString> items;
     if (present.isEmpty())
-        return;
+        return items;
     selection::QuietWrites quiet(tree);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
@@ -250,10 +272,78 @@ void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
             continue;
         if (!standsFor(row, present))
             continue;
-        if (row->childCount() == 0)
+        if (row->childCount() == 0) {
             row->setData(ColName, kHeldRole, true);
+            const QString entry = row->text(ColEntryPath);
+            items.insert(pid(row) > RowLanguages && pid(row) < FirstDuplicateSet
+                             ? entry + QLatin1Char('\n') + row->text(ColLprojPath)
+                             : entry);
+        }
         uncheckKeepingAbove(row);
     }
+    return items;
+}
+
+namespace {
+struct Sums
+{
+    qint64 bytes = 0;
+    quint64 count = 0;
+};
+
+Sums recount(QTreeWidgetItem *row)
+{
+    Sums s;
+    if (row->childCount() == 0) {
+        s.bytes = num(row, ColSizeBytes);
+        s.count = qMax<quint64>(1, RowNumber(row, ColCountText));
+        return s;
+    }
+    for (int i = 0; i < row->childCount(); ++i) {
+        const Sums c = recount(row->child(i));
+        s.bytes += c.bytes;
+        s.count += c.count;
+    }
+    row->setText(ColSizeText, SizeText(s.bytes));
+    row->setText(ColCountText, CountText(s.count));
+    row->setText(ColRemainingSize, QString::number(s.bytes));
+    if (!row->text(ColSizeBytes).isEmpty())
+        row->setText(ColSizeBytes, QString::number(s.bytes));
+    return s;
+}
+} // namespace
+
+void RecountFigures(QTreeWidget *tree)
+{
+    selection::QuietWrites quiet(tree);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        recount(tree->topLevelItem(i));
+}
+
+qint64 FoundBytes(const QList<QTreeWidget *> &trees)
+{
+    qint64 bytes = 0;
+    QSet<QString> seen;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem *row = *it;
+            if (row->childCount() != 0 || num(row, ColKeepFlag) == 1 || pid(row) == 0)
+                continue;
+            const QString path = row->text(ColEntryPath);
+            const bool languageEntry = pid(row) > RowLanguages && pid(row) < FirstDuplicateSet;
+            if (!path.isEmpty() && !languageEntry) {
+                // Host and macOS forms of one path are one file.
+                const QString key = vex::macPath(vex::unmapPath(path));
+                if (seen.contains(key))
+                    continue;
+                seen.insert(key);
+            }
+            bytes += num(row, ColSizeBytes);
+        }
+    }
+    return bytes;
 }
 
 int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)

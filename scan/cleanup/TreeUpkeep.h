@@ -2,6 +2,7 @@
 // Upkeep of a result tree after a removal run: dropping the rows of removed
 // items with their sizes and counts, taking the check mark off rows whose
 // items are still there, and pruning rows whose items have vanished.
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -41,24 +42,40 @@ void DropEmptiedLanguageGroups(QTreeWidget *tree, const std::function<void(qint6
 int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
 
 /// Before the refresh after a run, so that only what went leaves and is
-/// counted: every file row whose path the request acted on and which is gone
-/// now is checked, whatever tree it stands in (it leaves with the others);
-/// every checked file row whose item is still there, is not in `present` and
-/// is not a duplicate copy of `linked` was not acted on (the user kept it in
-/// the large-file re-check, or its group was not linked) and is unchecked.
-/// Rows of junk applications, universal binaries and languages are left alone.
-void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &linked,
+/// counted: every file row whose item the run counts as gone (`removed`) is
+/// checked, whatever tree it stands in, and so is a row of the request whose
+/// item went with a removed folder that held it (they leave with the
+/// others); every other checked file row whose item is not in `present` was
+/// not acted on (the user kept it in the large-file re-check, its group was
+/// not linked) and is unchecked. Rows of junk applications, universal
+/// binaries and languages are left alone.
+void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &removed,
                 const QSet<QString> &present);
 
 /// Takes the check mark off every row that stands for an item of `present`
 /// (by entry path, language-folder path, or, for an application row of the
 /// "System Junk" group, by any of its junk files) and marks the checked rows
-/// above it partially checked, so the refresh keeps them.
-void UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
+/// above it partially checked, so the refresh keeps them. Returns what the
+/// rows without rows below them stand for (entry or language-folder path),
+/// each item once: the items reported as not removed.
+QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
+
+/// After a run, once rows have left: every row with rows below it gets the
+/// sums of the rows left below it as its size (text, bytes when it shows
+/// them, remaining size) and count; a row without rows below it counts as
+/// its own count, or 1 when it shows none.
+void RecountFigures(QTreeWidget *tree);
+
+/// The bytes of the rows left that a user can choose (a duplicate group's
+/// kept copy cannot), each path once over all the trees.
+qint64 FoundBytes(const QList<QTreeWidget *> &trees);
 
 /// Vanished-row prune after a stopped run: removes each checked row for
 /// which `gone(row)` is true, with the rows under it; nothing else changes.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
+
+/// `sorted` (sorted paths) holds a folder above `path`.
+bool InsideAny(const QStringList &sorted, const QString &path);
 
 /// True when some row of the tree carries `code` as its parent row id.
 bool HoldsParentId(QTreeWidget *tree, quint64 code);
@@ -66,8 +83,10 @@ bool HoldsParentId(QTreeWidget *tree, quint64 code);
 /// Every row unchecked, mirror "0"; enabled flags left alone.
 void UncheckAll(QTreeWidget *tree);
 
-/// True when nothing exists at the row's entry path (never followed; an
-/// empty path never counts as gone, since it names nothing that was removed).
+/// True when nothing exists at the row's entry path while the folder that
+/// holds it is there (reached without following links, as a removal reaches
+/// it); an empty path never counts as gone, since it names nothing that was
+/// removed.
 bool EntryGone(const QString &path);
 
 } // namespace cleanup

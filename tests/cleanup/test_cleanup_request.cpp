@@ -181,6 +181,8 @@ private slots:
         QCOMPARE(job.large, QStringList{folder + "/disk image.iso"});
         job.files.removeAll(QString()); // the checked group's own mark
         QCOMPARE(job.files, (QStringList{folder + " 2", "/Users/u/Library/Caches/other"}));
+        // The folder's rest goes after the large file's own step.
+        QCOMPARE(job.held, QStringList{folder});
     }
 
     void junkFilesHoldingACheckedLargeFileAreHeldBack()
@@ -205,8 +207,9 @@ private slots:
         QCOMPARE(job.junkApps, QStringList{key});
         QCOMPARE(job.junkHeld, (QSet<QString>{res + "data.dependency", res + "-classes.nib"}));
         QCOMPARE(job.totalSize, 700);
+        QCOMPARE(job.held, QStringList{res + "-classes.nib"});
         QCOMPARE(job.paths(), (QSet<QString>{res + "info.nib", res + "-classes.nib 2", res + "data.dependency",
-                                             res + "-classes.nib/big"}));
+                                             res + "-classes.nib/big", res + "-classes.nib"}));
     }
 
     void duplicatePairsComeFromOneWalk()
@@ -610,9 +613,9 @@ private slots:
     }
 
     // A developer file of a checked junk application that is also a checked
-    // large file is moved, not removed, by the junk step; so is a developer
-    // folder that holds one. The rest of the application's files go, and
-    // each path's bytes are counted once.
+    // large file is moved, not removed, by the junk step; a developer folder
+    // that holds one goes after it. The rest of the application's files go,
+    // and each path's bytes are counted once.
     void aJunkApplicationLeavesItsLargeFilesToTheirChoice()
     {
         Tree t;
@@ -661,16 +664,14 @@ private slots:
         QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
         QVERIFY2(warning.contains(" free up " + scan.GetSize(10100) + " of drive"), qPrintable(warning));
 
-        // Both large files became archives with a link at their place; the
-        // folder that held one stays with the rest of what it holds.
-        t.verify({info, dependency, inside});
-        for (const QString &p : {dependency, inside}) {
-            QVERIFY(isLink(p + ".zip"));
-            const QFileInfo archive(QFileInfo(p + ".zip").symLinkTarget());
-            QVERIFY(archive.isFile());
-            QCOMPARE(archive.absolutePath(), picked + "/QuarnelDir");
-        }
-        QVERIFY(existsNoFollow(beside));
+        // Both large files became archives; then the folder that held one
+        // went with the rest of what it holds (the link made in it too).
+        t.verify({info, dependency, inside, beside});
+        QVERIFY(isLink(dependency + ".zip"));
+        QCOMPARE(QFileInfo(QFileInfo(dependency + ".zip").symLinkTarget()).absolutePath(), picked + "/QuarnelDir");
+        QCOMPARE(QDir(picked + "/QuarnelDir").entryList(QDir::Files),
+                 QStringList({"big\nfile.zip", "data.dependency.zip"}));
+        QVERIFY(!existsNoFollow(classes));
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
                  "Total 3 items removed creating " + scan.GetSize(10100) + " free space.");
         // Only the unchecked large file is still listed.

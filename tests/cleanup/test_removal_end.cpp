@@ -4,8 +4,10 @@
 // checked language folders are removed only when they still are what the
 // scan found.
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
+#include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"
 #include "scan/cleanup/CleanupRequest.h"
@@ -15,10 +17,15 @@
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/CleanupFixture.h"
+#include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
+#include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -56,6 +63,73 @@ QStringList texts(QTreeWidget *tree)
     return out;
 }
 
+QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(ColEntryPath) == path)
+            return *it;
+    return nullptr;
+}
+
+/// Every row with rows below it shows the sums of the rows left below it.
+void verifyFigures(QTreeWidget *tree)
+{
+    QStringList wrong;
+    std::function<QPair<qint64, quint64>(QTreeWidgetItem *)> sums = [&](QTreeWidgetItem *r) {
+        if (r->childCount() == 0)
+            return qMakePair(qint64(RowNumber(r, ColSizeBytes)), qMax<quint64>(1, RowNumber(r, ColCountText)));
+        QPair<qint64, quint64> s{0, 0};
+        for (int i = 0; i < r->childCount(); ++i) {
+            const auto c = sums(r->child(i));
+            s.first += c.first;
+            s.second += c.second;
+        }
+        if (r->text(ColSizeText) != SizeText(s.first) || r->text(ColCountText) != CountText(s.second)
+            || RowNumber(r, ColRemainingSize) != qulonglong(s.first))
+            wrong << r->text(ColName) + ": " + r->text(ColSizeText) + "/" + r->text(ColCountText) + " for "
+                    + SizeText(s.first) + "/" + CountText(s.second);
+        return s;
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        sums(tree->topLevelItem(i));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(" | ")));
+}
+
+/// "Found" and "Selected" are the bytes of the rows left, and of the checked
+/// ones, each path once.
+void verifyTotals(QScan &scan)
+{
+    qint64 found = 0, selected = 0;
+    QSet<QString> seen;
+    for (QTreeWidget *t : {scan.treeWidgetCache, scan.treeWidget11, scan.treeWidgetSystemJunk}) {
+        verifyFigures(t);
+        for (QTreeWidgetItemIterator it(t); *it; ++it) {
+            if ((*it)->childCount() || (*it)->text(ColParentId).isEmpty() || seen.contains((*it)->text(ColEntryPath)))
+                continue;
+            seen << (*it)->text(ColEntryPath);
+            found += RowNumber(*it, ColSizeBytes);
+            if ((*it)->checkState(ColName) == Qt::Checked)
+                selected += RowNumber(*it, ColSizeBytes);
+        }
+    }
+    QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(found));
+    QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(selected));
+}
+
+/// A file of its own bytes, no pattern, so its archive is not smaller.
+QString noisyFile(Tree &t, const QString &macPath, int bytes)
+{
+    QByteArray data(bytes, '\0');
+    quint32 x = quint32(qHash(macPath));
+    for (char &c : data) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    return t.file(macPath, data);
+}
+
+QString folderOf(const QString &p) { return p.left(p.lastIndexOf('/')); }
+
 } // namespace
 
 class TestRemovalEnd : public QObject
@@ -69,6 +143,237 @@ private slots:
         bLargeFilesSelected = false;
         hashJunkList.clear();
         FreeDuplicateSlimList();
+    }
+
+    // At the worker's step the folder that holds a checked item is renamed
+    // away for a moment, or the item is gone already. Only what this run
+    // removed, or what is missing from its own folder while that folder is
+    // there, counts as gone; anything else is reported and stays checked.
+    // Whatever the end, the figures follow the rows left.
+    void onlyWhatThisRunRemovedCounts_data()
+    {
+        QTest::addColumn<QString>("target");    // "cache" or "large"
+        QTest::addColumn<QString>("meanwhile"); // "folder away", "gone", "stop", "folder away, stop"
+        QTest::addColumn<QString>("choice");    // the large files: "move" or "remove"
+        QTest::newRow("cache folder, its folder away") << "cache" << "folder away" << "move";
+        QTest::newRow("cache folder gone already") << "cache" << "gone" << "remove";
+        QTest::newRow("large file to move, its folder away") << "large" << "folder away" << "move";
+        QTest::newRow("large file to remove, its folder away") << "large" << "folder away" << "remove";
+        QTest::newRow("large file to move, gone already") << "large" << "gone" << "move";
+        QTest::newRow("stopped at the large file") << "large" << "stop" << "remove";
+        QTest::newRow("stopped, the cache folder's folder away") << "cache" << "folder away, stop" << "remove";
+    }
+    void onlyWhatThisRunRemovedCounts()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, choice);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString cacheItem = folderOf(t.file(caches + "-sub `x`/com.x it's $(id)/one", QByteArray(3000, 'o')));
+        t.file(caches + "-sub `x`/com.x it's $(id)/two\nlines", QByteArray(1000, 't'));
+        const QString plain = t.file(caches + "plain\nfile", QByteArray(500, 'p'));
+        const QString keep = t.file(caches + "keep \"me\"", QByteArray(700, 'k'));
+        const QString large = noisyFile(t, "/Users/tester/Documents/two\nlines/photos 'x'.zip", 9000);
+        const QString otherLarge = noisyFile(t, "/Users/tester/Documents/other big", 8000);
+        const QString picked = t.host("/Users/tester/Chosen");
+        QDir().mkpath(picked);
+
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, cacheItem, 4000);
+        fileRow(g, plain, 500);
+        fileRow(g, keep, 700, false);
+        SetGroupTotals(g, 5200, 3);
+        SetCheck(g, Qt::PartiallyChecked);
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        for (const QString &p : {large, otherLarge}) {
+            QTreeWidgetItem *r = fileRow(root, p, QFileInfo(p).size(), p == large);
+            r->setText(ColParentId, QString::number(RowLarge));
+            r->setText(ColCategory, QString::number(CategoryLarge));
+        }
+        SetGroupTotals(root, 17000, 2);
+        SetCheck(root, Qt::PartiallyChecked);
+
+        const QString item = target == "cache" ? cacheItem : large;
+        const QString above = folderOf(item);
+        bool away = false;
+        QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::IsCopy, scan.m_RemoveFileThread,
+                         [&](const QString &p) {
+                             if (p != item)
+                                 return;
+                             if (meanwhile.startsWith("folder away"))
+                                 away = QDir().rename(above, above + " away");
+                             if (meanwhile.endsWith("stop"))
+                                 bRiroZuzedovStop = true;
+                             else if (meanwhile == "gone")
+                                 QVERIFY(QFileInfo(p).isDir() ? QDir(p).removeRecursively() : QFile::remove(p));
+                         }, Qt::DirectConnection);
+        auto back = [&] {
+            if (away)
+                away = !QDir().rename(above + " away", above);
+        };
+        // Back when the run ends; after a stop, only once its trees are pruned.
+        if (!meanwhile.endsWith("stop"))
+            QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::OnSlimFinish, scan.m_RemoveFileThread, back,
+                             Qt::DirectConnection);
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        vex::setUrlOpener([](const QUrl &) { return true; });
+        DialogSpy spy({"QSlimsWarning", "QLargeFile", "QSlimAborted"});
+        spy.onShow("QSlimAborted", [&](QDialog *) { back(); });
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            (choice == "move" ? static_cast<QLargeFile *>(d)->radioButtonLarge1
+                              : static_cast<QLargeFile *>(d)->radioButtonLarge2)->setChecked(true);
+        });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        const bool stop = meanwhile.endsWith("stop");
+        if (!(stop && target == "cache"))
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer(stop ? "QSlimAborted" : "QProgressInfo", stop ? "StartButton" : "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        cleanup::setFolderPicker({});
+        vex::setUrlOpener({});
+        QVERIFY(!away);
+
+        const bool stays = meanwhile.startsWith("folder away");
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QTreeWidget *tree = target == "cache" ? scan.treeWidgetCache : scan.treeWidget11;
+        // A row leaves only when its item went, on every road.
+        QCOMPARE(rowOf(tree, item) != nullptr, stays);
+        if (!stop) {
+            // The message counts what went, and says what stayed.
+            QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(stays ? 2 : 3)), qPrintable(text));
+            QCOMPARE(text.contains("\n1 items could not be removed; they stay checked."), stays);
+            // The row of an item that stayed stays checked.
+            if (QTreeWidgetItem *r = rowOf(tree, item))
+                QCOMPARE(r->checkState(ColName), Qt::Checked);
+            QVERIFY(!rowOf(scan.treeWidgetCache, plain));
+        }
+        QCOMPARE(existsNoFollow(item), stays);
+        QVERIFY(existsNoFollow(keep) && existsNoFollow(otherLarge));
+        verifyTotals(scan);
+    }
+
+    // A window after an earlier archive move: the archive is found as a
+    // large file, its link and its folder as downloads. The archive alone,
+    // removed for good, is one item.
+    void oneLargeFileAfterAnEarlierMoveIsOneItem()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString downloads = "/Users/tester/Downloads/";
+        const QString archive = noisyFile(t, downloads + "QuarnelDir/photos-2019 $(id).zip", 9000);
+        const QString link = t.host(downloads + "photos-2019 $(id).zip");
+        t.link(archive, link);
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        fileRow(root, archive, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+        SetGroupTotals(root, 9000, 1);
+        QTreeWidgetItem *g = group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk);
+        fileRow(g, link, 9000, false);
+        fileRow(g, folderOf(archive), 9000, false);
+        SetGroupTotals(g, 18000, 2);
+        SetCheck(g, Qt::Unchecked);
+
+        DialogSpy spy({"QLargeFile"});
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            dlg->radioButtonLarge2->setChecked(true);
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                (*it)->setCheckState(0, Qt::Checked);
+            dlg->RemoveButton->setEnabled(true);
+        });
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList{"QLargeFile"});
+        QVERIFY(!existsNoFollow(archive) && isLink(link));
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan.GetSize(9000) + " free space."),
+                 qPrintable(text));
+        verifyTotals(scan);
+    }
+
+    // A checked folder that holds a checked large file: the large file takes
+    // its own road first, then the rest of the folder goes; when that road is
+    // cancelled, fails, or the file is kept, the folder stays checked and is
+    // reported as not removed.
+    void aFolderHoldingALargeFileGoesAfterIt_data()
+    {
+        QTest::addColumn<QString>("road"); // "move", "remove", "cancel", "fails", "kept"
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("archived and moved") << "move" << true;
+        QTest::newRow("removed") << "remove" << true;
+        QTest::newRow("re-check cancelled") << "cancel" << false;
+        QTest::newRow("large file cannot go") << "fails" << false;
+        QTest::newRow("kept in the re-check") << "kept" << false;
+    }
+    void aFolderHoldingALargeFileGoesAfterIt()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, goes);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString folder = t.host("/Users/tester/Library/Caches/-rf $(id) it's");
+        const QString inner = noisyFile(t, "/Users/tester/Library/Caches/-rf $(id) it's/disk\nimage.iso", 9000);
+        const QString rest = t.file("/Users/tester/Library/Caches/-rf $(id) it's/rest `x`", QByteArray(400, 'r'));
+        const QString outer = noisyFile(t, "/Users/tester/Documents/other.iso", 8000);
+        const QString picked = t.host("/Users/tester/Chosen");
+        QDir().mkpath(picked);
+        if (road == "fails")
+            QVERIFY(t.makeImmutable(inner));
+
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, folder, 9400);
+        SetGroupTotals(g, 9400, 1);
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        for (const QString &p : {inner, outer}) {
+            QTreeWidgetItem *r = fileRow(root, p, QFileInfo(p).size());
+            r->setText(ColCategory, QString::number(CategoryLarge));
+        }
+        SetGroupTotals(root, 17000, 2);
+
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        vex::setUrlOpener([](const QUrl &) { return true; });
+        DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            (road == "remove" ? dlg->radioButtonLarge2 : dlg->radioButtonLarge1)->setChecked(true);
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                (*it)->setCheckState(0, road == "kept" && (*it)->text(ColEntryPath) == inner ? Qt::Unchecked
+                                                                                          : Qt::Checked);
+            dlg->RemoveButton->setEnabled(true);
+        });
+        // Removing a folder is asked about, even when the rest is large files.
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QLargeFile", road == "cancel" ? "CancelButton" : "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        cleanup::setFolderPicker({});
+        vex::setUrlOpener({});
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
+
+        QCOMPARE(existsNoFollow(folder), !goes);
+        QCOMPARE(existsNoFollow(rest), !goes);
+        QCOMPARE(existsNoFollow(inner), road == "cancel" || road == "fails" || road == "kept");
+        const int went = (goes ? 2 : 0) + (road == "cancel" ? 0 : 1); // the other large file
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(went)), qPrintable(text));
+        QCOMPARE(text.contains(QString("\n%1 items could not be removed; they stay checked.").arg(road == "fails" ? 2 : 1)),
+                 !goes);
+        QTreeWidgetItem *r = rowOf(scan.treeWidgetCache, folder);
+        QCOMPARE(r != nullptr, !goes);
+        if (r)
+            QCOMPARE(r->checkState(ColName), Qt::Checked);
+        verifyTotals(scan);
     }
 
     void onlyItemsThatAreGoneLeaveTheTrees()
@@ -372,8 +677,75 @@ private slots:
         const QString text = scan->ProgressInfoDialog->LabelRemovedFile->text();
         QVERIFY2(text.startsWith("Total 1 items removed creating " + scan->GetSize(150) + " free space."),
                  qPrintable(text));
-        QVERIFY2(text.endsWith("\n2 items could not be removed; they stay checked."), qPrintable(text));
+        // One entry row stayed, whatever number of folders it stands for.
+        QVERIFY2(text.endsWith("\n1 items could not be removed; they stay checked."), qPrintable(text));
         languages::ClearLanguagesFiles();
+    }
+
+    // An entry row stands for every folder of its language in its
+    // application: everything they hold is looked at before any goes; when
+    // one still fails midway, the report says what went and what stayed.
+    void languageEntryIsLookedThroughFirst_data()
+    {
+        QTest::addColumn<QString>("flag");    // chattr flag to set, on "file" or "folder"
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<bool>("midway");     // set as the second folder's turn comes
+        QTest::newRow("immutable file") << "+i" << "file" << false;
+        QTest::newRow("append-only folder") << "+a" << "folder" << false;
+        QTest::newRow("immutable folder") << "+i" << "folder" << false;
+        QTest::newRow("fails midway") << "+i" << "file" << true;
+    }
+    void languageEntryIsLookedThroughFirst()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, on);
+        QFETCH(bool, midway);
+        Tree t;
+        const QString res = "/Applications/A \"$(x)\".app/Contents/Resources/";
+        const QString de = t.file(res + "de.lproj/Localizable.strings");
+        const QString inner = t.file(res + "German.lproj/-sub `x`/it's\nhere.strings");
+        const QString deFolder = folderOf(de);
+        const QString german = t.host(res + "German.lproj");
+        const QString flagged = on == "file" ? inner : folderOf(inner);
+        auto setFlag = [&] {
+            QCOMPARE(QProcess::execute("chattr", {flag, flagged}), 0);
+            t.immutable << flagged;
+        };
+        const auto clearFlag = qScopeGuard([&] { QProcess::execute("chattr", {"-a", flagged}); });
+        if (!midway)
+            setFlag();
+
+        QTreeWidget tree;
+        QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
+        root->setText(ColParentId, QString());
+        QTreeWidgetItem *g = new QTreeWidgetItem(root);
+        g->setText(ColName, "German");
+        g->setText(ColRowId, "41");
+        g->setText(ColParentId, "40");
+        g->setText(ColLayoutCode, "1");
+        SetCheck(g, Qt::Checked);
+        QTreeWidgetItem *e = new QTreeWidgetItem(g);
+        e->setText(ColParentId, "41");
+        e->setText(ColLayoutCode, "1");
+        e->setText(ColLprojPath, deFolder);
+        SetCheck(e, Qt::Checked);
+
+        cleanup::LanguageFolders folders;
+        folders.ofLanguage = [&](const QString &) { return QStringList{deFolder, german}; };
+        folders.entryOf = [](const QString &) { return QString("A.app"); };
+        folders.lprojName = [](const QString &) { return QString("German"); };
+        folders.searchRoots = QStringList{t.host("/Applications")};
+        folders.status = [&](const QString &status) {
+            if (midway && status.startsWith("Removing 'German.lproj'"))
+                setFlag();
+        };
+        QStringList partly;
+        const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly);
+        QVERIFY(existsNoFollow(inner) && existsNoFollow(german));
+        QCOMPARE(existsNoFollow(de), !midway);
+        QVERIFY(still.contains(german) && still.contains(deFolder));
+        QCOMPARE(partly, midway ? QStringList{"A \"$(x)\".app: de.lproj removed; German.lproj still there."}
+                                : QStringList());
     }
 
     void windowRemovesCheckedLanguagesOfAnApplication()
