@@ -8,6 +8,7 @@
 #include "app/TaskDispatch.h"
 #include "platform/Environment.h"
 #include "platform/Plist.h"
+#include "platform/SetIdStart.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -48,8 +49,11 @@ bool drawWithoutOpenGl()
 
 int vexMain(int argc, char **argv)
 {
-    // Installed set-user-ID, nothing the caller's environment says is
-    // trusted, down to what the toolkit itself reads.
+    // Installed set-user-ID, only an administrator's run keeps the rights;
+    // anyone else's goes on as that user from here on.
+    vex::settleSetIdStart("VexilonMac");
+    // A run that kept them trusts nothing the caller's environment says,
+    // down to what the toolkit itself reads.
     vex::confineSetIdEnvironment();
     QCoreApplication::setSetuidAllowed(true);
     const bool noDisplay = runOffscreenWithoutDisplay();
