@@ -146,6 +146,17 @@ private slots:
             QVERIFY(stageSetUidCopy(QStringLiteral(VEX_TRAY_EXE), exe));
         }
 
+        // Another user got to the shared folder first, at the old name and
+        // at the caller's own: neither is read nor stands in the way.
+        const QString tmp = root + "/private/var/tmp/";
+        const QStringList planted{tmp + ".OldVolumeList", tmp + ".OldVolumeList-" + QString::number(kNobody)};
+        for (const QString &p : planted) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("/Volumes/Planted\n") > 0);
+            f.close();
+            QVERIFY(::chown(QFile::encodeName(p).constData(), 12345, 12345) == 0);
+        }
+
         QProcessEnvironment env;
         env.insert("VEXILON_ROOT", root);
         env.insert("HOME", home);
@@ -187,12 +198,16 @@ private slots:
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, err.constData());
         QVERIFY2(err.contains(sayDrop.toLocal8Bit()), err.constData());
         // What it wrote lies under the root it was given and is the caller's.
-        const QString volumeList = root + "/private/var/tmp/.OldVolumeList-" + nobody;
+        const QString volumeList = tmp + ".OldVolumeList-" + nobody + "-1";
         const QString launcherFolder = root + "/Library/Application Support/.VexilonMac/.Launcher";
         QVERIFY(QFileInfo::exists(volumeList));
         QCOMPARE(ownerOf(volumeList), kNobody);
         QCOMPARE(ownerOf(launcherFolder), kNobody);
         QCOMPARE(ownerOf(launcherFolder + "/.."), kNobody);
+        for (const QString &p : planted) {
+            QCOMPARE(ownerOf(p), uid_t(12345));
+            QCOMPARE(apptest::readAll(p), QByteArray("/Volumes/Planted\n"));
+        }
     }
 };
 
