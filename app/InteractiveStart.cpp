@@ -7,6 +7,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
+#include "platform/UserRecords.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -71,7 +72,7 @@ bool consumeLauncherMarker()
 
 QString agreementPlistPath()
 {
-    return vex::macPath(QStringLiteral("/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+    return vex::userRecordPath(QStringLiteral("/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
 }
 
 bool isAgreementAccepted(QSettings &agreement)

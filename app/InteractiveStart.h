@@ -25,7 +25,8 @@ bool readLauncherMarker(const QString &path);
 /// deletes the file. Returns bScheduleLauncher.
 bool consumeLauncherMarker();
 
-/// The agreement record that passes between runs, mapped under the root.
+/// The agreement record that passes between runs: this user's record for
+/// "/var/tmp/QuarnelVexilonMacAgreementSetting.plist" (see platform/UserRecords.h).
 QString agreementPlistPath();
 /// True when `LicenseAgreement` reads "Agree".
 bool isAgreementAccepted(QSettings &agreement);

@@ -10,6 +10,7 @@
 #include "platform/Environment.h"
 #include "platform/FileOpsMove.h"
 #include "platform/Plist.h"
+#include "platform/SetIdStart.h"
 #include "scan/cleanup/RemovalPaths.h"
 
 #include <QApplication>
@@ -51,8 +52,11 @@ bool drawWithoutOpenGl()
 
 int vexMain(int argc, char **argv)
 {
-    // Installed set-user-ID, nothing the caller's environment says is
-    // trusted, down to what the toolkit itself reads.
+    // Installed set-user-ID, only an administrator's run keeps the rights;
+    // anyone else's goes on as that user from here on.
+    vex::settleSetIdStart("VexilonMac");
+    // A run that kept them trusts nothing the caller's environment says,
+    // down to what the toolkit itself reads.
     vex::confineSetIdEnvironment();
     QCoreApplication::setSetuidAllowed(true);
     const bool noDisplay = runOffscreenWithoutDisplay();

@@ -5,6 +5,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/UserRecords.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ int dispatchTask(const QString &taskName, const DispatchPrefs &prefs, const Task
 
 QString launcherMarkerPath()
 {
-    return vex::macPath(QStringLiteral("/var/tmp/.LauncherSettings"));
+    return vex::userRecordPath(QStringLiteral("/var/tmp/.LauncherSettings"));
 }
 
 QByteArray launcherMarkerRecord(bool pending)

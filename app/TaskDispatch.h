@@ -29,7 +29,8 @@ struct DispatchPrefs {
 /// and the Trash monitor fall through when they end without their event loop.
 int dispatchTask(const QString &taskName, const DispatchPrefs &prefs, const TaskModeRunners &runners);
 
-/// The scheduled-run marker, mapped under the root.
+/// The scheduled-run marker: this user's record for "/var/tmp/.LauncherSettings"
+/// (see platform/UserRecords.h).
 QString launcherMarkerPath();
 /// The 19-byte record: "LaunchVexilonMac-1" or "-0" and one zero byte.
 QByteArray launcherMarkerRecord(bool pending);

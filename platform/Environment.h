@@ -1,6 +1,7 @@
 #pragma once
-// What the program takes from its environment. Installed set-user-ID (or
-// set-group-ID), the caller's environment is not to be trusted: it would pick
+// What the program takes from its environment. In a set-user-ID (or
+// set-group-ID) run that kept its rights (an administrator's start, see
+// platform/SetIdStart.h), the caller's environment is not to be trusted: it would pick
 // the tools we run, the root of what we remove and the user we act for. Every
 // override the program reads goes through here.
 #include <QByteArray>

@@ -20,7 +20,8 @@ inline bool privilegedBySetId(const ProcessIds &ids)
 {
     return ids.realUid != ids.effectiveUid || ids.realGid != ids.effectiveGid;
 }
-/// The same for this process (which never changes its ids).
+/// The same for this process, as it runs once settleSetIdStart (first in
+/// main) has run: a start that gave its set-id rights up is no longer set-id.
 inline bool runsSetId()
 {
     static const bool setId = privilegedBySetId({::getuid(), ::geteuid(), ::getgid(), ::getegid()});

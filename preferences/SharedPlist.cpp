@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
+#include "platform/UserRecords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace sharedplist {
 
 QString path()
 {
-    return vex::macPath(QLatin1String(kPath));
+    return vex::userRecordPath(QLatin1String(kPath));
 }
 
 bool exists()

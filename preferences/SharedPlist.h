@@ -9,7 +9,8 @@ namespace sharedplist {
 
 inline constexpr const char *kPath = "/Users/Shared/quarnelVexilonMac.plist";
 
-/// Host path of the shared plist.
+/// Host path of this user's shared plist (see platform/UserRecords.h): the
+/// tray agent and the preferences of one user meet there.
 QString path();
 /// True when a regular file (not a link) is there.
 bool exists();

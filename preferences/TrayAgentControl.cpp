@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/UserRecords.h"
 
 #include <QFile>
 #include <QDir>
@@ -16,7 +17,7 @@ namespace trayagent {
 
 QString pidFilePath()
 {
-    return vex::macPath(QLatin1String(kPidFile));
+    return vex::userRecordPath(QLatin1String(kPidFile));
 }
 
 bool recordPid(qint64 pid)
@@ -31,7 +32,7 @@ static qint64 readPid()
 {
     // A shared folder: the file may be a planted link or FIFO.
     QByteArray text;
-    if (!vex::readFileNoFollow(pidFilePath(), 32, &text))
+    if (!vex::readOwnFileNoFollow(pidFilePath(), 32, &text))
         return 0;
     bool ok = false;
     const qint64 pid = text.trimmed().toLongLong(&ok);

@@ -8,7 +8,7 @@ namespace trayagent {
 
 inline constexpr const char *kPidFile = "/Users/Shared/.QuarnelSMART.pid";
 
-/// Host path of the pid file.
+/// Host path of this user's pid file (see platform/UserRecords.h).
 QString pidFilePath();
 /// Records a process id in the pid file (mode 0644, no link followed).
 bool recordPid(qint64 pid);

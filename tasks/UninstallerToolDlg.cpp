@@ -12,6 +12,7 @@
 #include "common/UninstallerGlobals.h"
 #include "common/ToolWindowShell.h"
 #include "platform/Environment.h"
+#include "platform/UserRecords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +65,7 @@ QByteArray snapshotText(const QStringList &lines)
 
 QString trashSnapshotPath()
 {
-    return vex::macPath(QStringLiteral("/var/tmp/.TemFile"));
+    return vex::ownFixedFilePath(QStringLiteral("/var/tmp/.TemFile"));
 }
 
 QStringList newApplicationNames(const QStringList &listing, const QStringList *snapshot)

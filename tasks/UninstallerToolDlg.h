@@ -63,7 +63,7 @@ private:
     QMovie *m_movie = nullptr;
 };
 
-/// The Trash snapshot, "/var/tmp/.TemFile" under the root.
+/// The Trash snapshot, "/var/tmp/.TemFile" under the root, reached through /private.
 QString trashSnapshotPath();
 /// Names of the bundles of `listing` that are new against the snapshot: with
 /// no snapshot (null) every line holding ".app" (any case); else every line

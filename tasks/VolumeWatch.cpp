@@ -7,6 +7,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/Environment.h"
 #include "tasks/QTrashEmptyThread.h"
+#include "platform/UserRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +137,7 @@ QStringList volumeFolders()
 
 QString oldVolumeListPath()
 {
-    return vex::macPath(QStringLiteral("/var/tmp/.OldVolumeList"));
+    return vex::userRecordPath(QStringLiteral("/var/tmp/.OldVolumeList"));
 }
 
 void setSettleDelayMs(int ms)

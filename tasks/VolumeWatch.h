@@ -36,7 +36,8 @@ bool opticalByInfo(const QStringList &lines);
 /// The folders whose entries may be removable volumes: /Volumes under the
 /// root, and with no mapped root also the Linux media folders of the user.
 QStringList volumeFolders();
-/// The remembered list file, "/var/tmp/.OldVolumeList" under the root.
+/// The remembered list file: this user's record for "/var/tmp/.OldVolumeList"
+/// (see platform/UserRecords.h).
 QString oldVolumeListPath();
 /// The wait before the volumes are listed (5 s); tests shorten it.
 void setSettleDelayMs(int ms);

@@ -5,6 +5,7 @@
 #include "platform/Environment.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
+#include "platform/SetIdStart.h"
 #include "common/MacFont.h"
 #include "preferences/SharedPlist.h"
 #include "tray/QWaitClass.h"
@@ -57,7 +58,9 @@ QString resourcesFolderFrom(const QString &exeDir)
 
 int trayMain(int argc, char **argv)
 {
-    // Installed set-user-ID, nothing the caller's environment says is trusted.
+    // Installed set-user-ID, only an administrator's run keeps the rights,
+    // and trusts nothing the caller's environment says.
+    vex::settleSetIdStart("QuarnelSMART");
     vex::confineSetIdEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

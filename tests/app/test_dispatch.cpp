@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 /// Runners that record which modes ran; the volume watch and the Trash
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QByteArray, before);
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/Library/Application Support");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings";
+        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
         QDir().mkpath(root.path() + "/var/tmp");
         if (!before.isEmpty())
             root.writeFile("/var/tmp/.LauncherSettings", before);
@@ -129,7 +130,7 @@ private slots:
         QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner);
         const QFile::Permissions victimMode = QFile::permissions(victim);
         QDir().mkpath(root.path() + "/var/tmp");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings";
+        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
         QVERIFY(QFile::link(victim, marker));
         int opened = 0;
         QCOMPARE(runScheduledLauncherMode([&] { ++opened; return true; }), 0);

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 /// Copies the program into a bundle tree under `base` and returns its path.
 QString stageProgram(const QString &base)
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         QVERIFY(program.readAllStandardError().contains("no display"));
         // Nothing was asked, so nothing was agreed.
-        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist"));
     }
 
     // Without a display the scheduled launcher still opens the application;
@@ -122,9 +124,9 @@ private slots:
         QCOMPARE(launcher.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(apptest::readAll(errors).contains("no display"), 60000);
         // It ended before the start consumed the marker or asked anything.
-        QCOMPARE(apptest::readAll(root.path() + "/var/tmp/.LauncherSettings"),
+        QCOMPARE(apptest::readAll(root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid())),
                  QByteArray("LaunchVexilonMac-1\0", 19));
-        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist"));
     }
 };
 

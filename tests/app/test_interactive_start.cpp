@@ -16,6 +16,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 /// Answers the next licence dialog by clicking one of its buttons.
@@ -233,7 +234,7 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings";
+        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
         QCOMPARE(::mkfifo(QFile::encodeName(marker).constData(), 0666), 0);
         QCOMPARE(::mkfifo(QFile::encodeName(agreementPlistPath()).constData(), 0666), 0);
         QVERIFY(!readLauncherMarker(marker));
@@ -251,7 +252,7 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
-        QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist");
+        QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist");
         {
             auto agreement = vex::openPlist(agreementPlistPath());
             QVERIFY(!isAgreementAccepted(*agreement));

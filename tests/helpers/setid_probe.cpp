@@ -1,17 +1,21 @@
-// Starts as the programs do (the environment step first) and says what it
-// would use: the root, the home and scratch folders, the tools, the mount
-// table. Then runs the tools it found, as the programs would. The set-id tests
-// run a set-user-ID copy of it as another user.
+// Starts as the programs do (the set-id step and the environment step first)
+// and says the ids it runs with and what it would use: the root, the home and
+// scratch folders, the tools, the mount table. Then runs the tools it found,
+// as the programs would. The set-id tests run a set-user-ID copy of it as
+// another user.
 // Prints NAME=VALUE lines; exits 0.
 #include "platform/Environment.h"
 #include "platform/MountTable.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
+#include "platform/SetIdStart.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 void say(const char *name, const QString &value)
@@ -22,10 +26,18 @@ void say(const char *name, const QString &value)
 
 int main(int argc, char **argv)
 {
+    vex::settleSetIdStart("setid_probe");
     const bool confined = vex::confineSetIdEnvironment();
     QCoreApplication::setSetuidAllowed(true);
     QCoreApplication app(argc, argv);
     say("confined", QString::number(confined));
+    uid_t r, e, s;
+    gid_t gr, ge, gs;
+    ::getresuid(&r, &e, &s);
+    ::getresgid(&gr, &ge, &gs);
+    say("uids", QStringLiteral("%1,%2,%3").arg(r).arg(e).arg(s));
+    say("gids", QStringLiteral("%1,%2,%3").arg(gr).arg(ge).arg(gs));
+    say("ownFds", QString::number(!QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).isEmpty()));
     say("root", vex::rootFolder());
     say("home", vex::homeFolder());
     say("HOME", qEnvironmentVariable("HOME"));

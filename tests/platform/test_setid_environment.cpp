@@ -1,6 +1,8 @@
-// Installed set-user-ID, the programs take nothing from the caller's
-// environment: not the tools they run, the root of what they remove, the
-// mount table, the user, the scratch folder or the search path.
+// Installed set-user-ID and started by an administrator (who keeps the
+// rights), the programs take nothing from the caller's environment: not the
+// tools they run, the root of what they remove, the mount table, the user,
+// the scratch folder or the search path. Anyone else's start gives the rights
+// up first and is then an ordinary run of that user.
 #include "platform/Environment.h"
 
 #include <QProcess>
@@ -15,21 +17,23 @@ namespace {
 
 const uid_t kNobody = 65534;
 
-// Runs a program as the unprivileged user `uid`.
+// Runs a program as the user `uid` with the supplementary `groups`.
 class AsUser : public QProcess
 {
 public:
-    explicit AsUser(uid_t uid) : m_uid(uid) {}
+    AsUser(uid_t uid, QList<gid_t> groups) : m_uid(uid), m_groups(groups.begin(), groups.end()) {}
 
 protected:
     void setupChildProcess() override
     {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(m_uid)) != 0 || ::setuid(m_uid) != 0)
+        if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0
+            || ::setuid(m_uid) != 0)
             ::_exit(99);
     }
 
 private:
     uid_t m_uid;
+    std::vector<gid_t> m_groups;
 };
 
 QMap<QString, QString> parseLines(const QByteArray &out)
@@ -47,6 +51,12 @@ bool writeFile(const QString &path, const QByteArray &data, QFile::Permissions m
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.setPermissions(mode);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
 const QFile::Permissions kOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -109,16 +119,24 @@ private slots:
     void setUidCopyIgnoresPlantedEnvironment_data()
     {
         QTest::addColumn<bool>("setUid");
+        QTest::addColumn<bool>("administrator");
+        QTest::newRow("set-user-ID root copy, an administrator") << true << true;
         // The plain copy shows that the planted values do steer a run that
-        // may trust its environment, so the fixture is a real one.
-        QTest::newRow("set-user-ID root copy") << true;
-        QTest::newRow("plain copy") << false;
+        // may trust its environment, so the fixture is a real one; another
+        // user's set-user-ID start is such a run once it has given up root.
+        QTest::newRow("plain copy") << false << false;
+        QTest::newRow("set-user-ID root copy, another user") << true << false;
     }
     void setUidCopyIgnoresPlantedEnvironment()
     {
         QFETCH(bool, setUid);
+        QFETCH(bool, administrator);
         if (::geteuid() != 0)
             QSKIP("making a set-user-ID root copy and running it as another user needs root");
+        const group *sudo = ::getgrnam("sudo");
+        if (administrator && !sudo)
+            QSKIP("this machine has no group sudo to make an administrator of");
+        const QList<gid_t> groups = administrator ? QList<gid_t>{sudo->gr_gid} : QList<gid_t>();
         QTemporaryDir base;
         QVERIFY(base.isValid());
         const QString b = base.path();
@@ -151,7 +169,7 @@ private slots:
         env.insert("VEXILON_MOUNTINFO", mountinfo);
         // A set-id process cannot be traced for the leak check.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        AsUser run(kNobody);
+        AsUser run(kNobody, groups);
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run.start(probe, QStringList());
@@ -159,18 +177,28 @@ private slots:
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  qPrintable(QString::number(run.exitCode())));
         const QMap<QString, QString> said = parseLines(run.readAllStandardOutput());
-        QCOMPARE(said.value("confined"), QString::number(setUid));
+        const bool confined = setUid && administrator;
+        QCOMPARE(said.value("confined"), QString::number(confined));
+        const QString nobody = QString::number(kNobody);
+        QCOMPARE(said.value("gids"), QString("%1,%1,%1").arg(nobody));
 
-        if (!setUid) {
+        if (!confined) {
+            QCOMPARE(said.value("uids"), QString("%1,%1,%1").arg(nobody));
+            // An ordinary run: the file operations reach their own descriptors.
+            QCOMPARE(said.value("ownFds"), "1");
             QCOMPARE(said.value("root"), b + "/root");
             QCOMPARE(said.value("home"), b + "/home");
-            QVERIFY2(said.value("scratch").startsWith(b + "/tmp/"), qPrintable(said.value("scratch")));
+            // The loader itself drops TMPDIR from any set-id start.
+            const QString scratchBase = setUid ? QString("/tmp/vexilon-") : b + "/tmp/";
+            QVERIFY2(said.value("scratch").startsWith(scratchBase), qPrintable(said.value("scratch")));
             QCOMPARE(said.value("diskutil"), planted + "/diskutil");
             QCOMPARE(said.value("plantedMount"), "1");
-            QVERIFY(QFile::exists(marks + "/diskutil"));
-            QVERIFY(QFile::exists(marks + "/sqlite3"));
+            // The planted tools ran, as the caller.
+            QCOMPARE(readAll(marks + "/diskutil"), nobody.toLatin1() + '\n');
+            QCOMPARE(readAll(marks + "/sqlite3"), nobody.toLatin1() + '\n');
             return;
         }
+        QCOMPARE(said.value("uids"), QString("%1,0,0").arg(nobody));
         const passwd *pw = ::getpwuid(kNobody);
         QVERIFY(pw);
         QCOMPARE(said.value("root"), "/");

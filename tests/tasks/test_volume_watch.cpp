@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <unistd.h>
 
 using namespace tasktest;
 
@@ -83,9 +84,15 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// This user's list (another user's is never read).
+QString ownListName()
+{
+    return "/var/tmp/.OldVolumeList-" + QString::number(::geteuid());
+}
+
 QByteArray listFile(const Fixture &fx)
 {
-    return readAll(fx.host("/var/tmp/.OldVolumeList"));
+    return readAll(fx.host(ownListName()));
 }
 
 struct ScopedEnv {
@@ -169,18 +176,18 @@ private slots:
         QCOMPARE(GetOldVolumeList(), QStringList());   // no file yet
         WriteToFileVolumeList({"", kStick, "/Volumes/ Blank "});
         QCOMPARE(listFile(fx), QFile::encodeName(kStick) + "\n/Volumes/ Blank \n");
-        fx.file("/var/tmp/.OldVolumeList", "\n/Volumes/A\n\n\n/Volumes/B\n");
+        fx.file(ownListName(), "\n/Volumes/A\n\n\n/Volumes/B\n");
         QCOMPARE(GetOldVolumeList(), ab);
-        QCOMPARE(QFileInfo(fx.host("/var/tmp/.OldVolumeList")).permissions() & QFile::WriteOther, QFile::Permissions());
+        QCOMPARE(QFileInfo(fx.host(ownListName())).permissions() & QFile::WriteOther, QFile::Permissions());
 
         // A link planted at the list's name is neither read nor written through.
-        QFile::remove(fx.host("/var/tmp/.OldVolumeList"));
+        QFile::remove(fx.host(ownListName()));
         writeBytes(QFile::encodeName(fx.outside() + "/victim"), "/Volumes/A\n");
-        QVERIFY(fx.link(fx.outside() + "/victim", "/var/tmp/.OldVolumeList"));
+        QVERIFY(fx.link(fx.outside() + "/victim", ownListName()));
         QCOMPARE(GetOldVolumeList(), QStringList());
         WriteToFileVolumeList(a);
         QCOMPARE(readAll(fx.outside() + "/victim"), QByteArray("/Volumes/A\n"));
-        QVERIFY(!QFileInfo(fx.host("/var/tmp/.OldVolumeList")).isSymLink());
+        QVERIFY(!QFileInfo(fx.host(ownListName())).isSymLink());
         QCOMPARE(GetOldVolumeList(), a);
     }
 
@@ -294,7 +301,7 @@ private slots:
         Fixture fx;
         makeVolume(fx, kStick);
         if (!oldList.isEmpty())
-            fx.file("/var/tmp/.OldVolumeList", oldList);
+            fx.file(ownListName(), oldList);
         ScopedEnv tools("VEXILON_TOOLS", QFile::encodeName(vextest::fixturePath("tools/volumes")));
         ScopedEnv mounts("VEXILON_MOUNTINFO",
                          QFile::encodeName(fx.mountTable(mounted ? QList<QByteArray>{QFile::encodeName(fx.host(kStick))}
