@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -111,6 +112,7 @@ class TestScanAndClean : public QObject
 private slots:
     void checkedItemsGoAndNothingElse();
     void scanAgainAfterCleanUpEnds();
+    void archiveFoundByTheNextScanIsOneItem();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -342,6 +344,102 @@ void TestScanAndClean::scanAgainAfterCleanUpEnds()
         QVERIFY(QFileInfo(dupA).isSymLink() != QFileInfo(dupB).isSymLink());
     }
     delete scan;
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// A large file archived and moved, then a new scan finds its archive: with
+// only that archive checked and removed for good, the message counts one item.
+void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString home = env.home();
+    // Random bytes: the archive is as large as the file, so the next scan
+    // finds it too.
+    const QString photos = put(home + "/Downloads/photos-2019 $(id)", 1, 40);
+    {
+        QFile f(photos);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray data(9000, 0);
+        for (char &c : data)
+            c = char(QRandomGenerator::global()->generate());
+        f.write(data);
+    }
+    auto age = [](const QString &path) {
+        const qint64 at = QDateTime::currentSecsSinceEpoch() - 40 * 86400;
+        struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    age(photos);
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
+                  {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
+                  {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
+                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
+                  {"LanguagesClean", false}});
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    const QString archiveBase = home + "/Downloads";
+    cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return archiveBase; });
+
+    auto uncheckAll = [](QScan *s) {
+        for (QTreeWidget *t : {s->treeWidget11, s->treeWidgetDuplicate, s->treeWidgetCache, s->treeWidgetLog,
+                               s->treeWidgetTrashLeftOver, s->treeWidgetSystemJunk})
+            for (int i = 0; i < t->topLevelItemCount(); ++i)
+                click(t, t->topLevelItem(i), Qt::Unchecked);
+    };
+    auto cleanUp = [](QScan *s, bool archive, const QStringList &shown) {
+        DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+        if (shown.contains("QSlimsWarning"))
+            QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        spy.onShow("QLargeFile", [archive](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            (archive ? dlg->radioButtonLarge1 : dlg->radioButtonLarge2)->setChecked(true);
+            // The user ticks each row the re-check lists unticked.
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                if ((*it)->checkState(0) != Qt::Checked) {
+                    (*it)->setCheckState(0, Qt::Checked);
+                    emit dlg->treeWidget->itemClicked(*it, 0);
+                }
+        });
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        s->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+        QCOMPARE(spy.shown, shown);
+    };
+
+    QScan *first = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    uncheckAll(first);
+    QVERIFY(rowOf(first->treeWidget11, photos));
+    click(first->treeWidget11, rowOf(first->treeWidget11, photos), Qt::Checked);
+    cleanUp(first, true, {"QSlimsWarning", "QLargeFile"});
+    const QString zip = archiveBase + "/QuarnelDir/" + QFileInfo(photos).fileName() + ".zip";
+    QVERIFY(QFileInfo(zip).isFile() && QFileInfo(photos + ".zip").isSymLink());
+    QVERIFY2(first->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 1 items removed"),
+             qPrintable(first->ProgressInfoDialog->LabelRemovedFile->text()));
+
+    age(zip);
+    homeWindow.handOvers = 0;
+    QScan *second = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    uncheckAll(second);
+    QTreeWidgetItem *archived = rowOf(second->treeWidget11, zip);
+    QVERIFY(archived);
+    click(second->treeWidget11, archived, Qt::Checked);
+    cleanUp(second, false, {"QLargeFile"});
+    QVERIFY(!QFileInfo::exists(zip));
+    QVERIFY2(second->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 1 items removed"),
+             qPrintable(second->ProgressInfoDialog->LabelRemovedFile->text()));
+
+    delete second;
+    cleanup::setFolderPicker({});
     vex::setUrlOpener({});
     resetScanLinks();
 }
