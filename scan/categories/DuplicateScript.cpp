@@ -64,38 +64,163 @@ const char *const kStrictBody = R"PERL(
 sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
+    walk(\%files, @dirs);
+    my @sizes = grep { @{$files{$_}} > 1 } keys %files;
+    for my $size (sort { $a <=> $b } groups_in_workers(\%files, $code, @sizes)) {
+        $code->(@$_) for content_groups($size, @{$files{$size}});
+    }
+}
+
+# The entries of one folder: its files that take part as pairs of size and
+# path, and its folders, each in the order the folder lists them.
+sub list_folder {
+    my ($dir, $folders, $found) = @_;
+    my $dh;
+    unless (opendir($dh, $dir)) {
+        warn "Can't opendir($dir): $!\n";
+        return;
+    }
+    my @names = readdir $dh;
+    closedir $dh;
+    my $prefix = $dir eq '/' ? '/' : "$dir/";
+    for my $name (@names) {
+        next if $name eq '.' || $name eq '..' || $name =~ $skip;
+        my $path = $prefix . $name;
+        lstat $path or next;
+        if (-d _) {
+            push @$folders, $path;
+        } elsif (-f _) {
+            my $size = -s _ || 0;
+            push @$found, $size, $path if $size >= $minimum;
+        }
+    }
+}
+
+# The walk of one folder's tree: the folder's own files, then the trees of
+# its folders, the last one listed first.
+sub walk_tree {
+    my ($dir, $found) = @_;
+    my @stack = ($dir);
+    while (defined($dir = pop @stack)) {
+        list_folder($dir, \@stack, $found);
+    }
+}
+
+# The folders of a walk as a tree of parts: a part listed here holds its
+# files and its folders' parts, in walk order; a part not yet listed holds
+# its folder. Each part's files come before its folders' parts.
+sub in_walk_order {
+    my @stack = reverse @_;
+    my @order;
+    while (defined(my $part = pop @stack)) {
+        push @order, $part;
+        push @stack, reverse @{$part->{subs}} if $part->{subs};
+    }
+    return @order;
+}
+
+# Fills the size classes in walk order. This process lists folders breadth
+# first until the walk is done or has become large; then the trees of the
+# folders not yet listed are walked by workers that take them from a queue,
+# a few at a time, and send back each tree's files grouped by size. A tree
+# no worker reported is walked here. The classes come out as one walk of
+# the whole would fill them.
+sub walk {
+    my ($files, @dirs) = @_;
+    my @tops;
     for my $top (@dirs) {
         my $dir = $top;
         $dir =~ s{/\z}{} unless $dir eq '/';
         next unless lstat($dir) && -d _;
         next if grep { /$skip/ } split m{/}, mac_path($dir);
-        my @stack = ($dir);
-        while (defined($dir = pop @stack)) {
-            my $dh;
-            unless (opendir($dh, $dir)) {
-                warn "Can't opendir($dir): $!\n";
-                next;
+        push @tops, { dir => $dir };
+    }
+    my @queue = @tops;
+    my ($listed, $open) = (0, scalar @queue);
+    my $enough = 8 * $WORKERS;
+    while ($WORKERS > 1 && @queue && ($listed < $WALK_ALONE || $open < $enough)) {
+        my $part = shift @queue;
+        my (@folders, @found);
+        list_folder(delete $part->{dir}, \@folders, \@found);
+        $part->{found} = \@found;
+        $part->{subs} = [map { { dir => $_ } } reverse @folders];
+        push @queue, @{$part->{subs}};
+        $listed += @found / 2 + @folders;
+        $open += @folders - 1;
+    }
+    my @order = in_walk_order(@tops);
+    my @left = grep { defined $_->{dir} } @order;
+    trees_in_workers(@left) if @left;
+    for my $part (@order) {
+        if (defined $part->{dir}) {
+            my @found;
+            walk_tree($part->{dir}, \@found);
+            $part->{found} = \@found;
+        }
+        my $f = $part->{found};
+        if ($part->{grouped}) {
+            for (my $i = 0; $i < @$f; $i += 2 + $f->[$i + 1]) {
+                push @{$files->{$f->[$i]}}, @$f[$i + 2 .. $i + 1 + $f->[$i + 1]];
             }
-            my @names = readdir $dh;
-            closedir $dh;
-            my $prefix = $dir eq '/' ? '/' : "$dir/";
-            for my $name (@names) {
-                next if $name eq '.' || $name eq '..' || $name =~ $skip;
-                my $path = $prefix . $name;
-                lstat $path or next;
-                if (-d _) {
-                    push @stack, $path;
-                } elsif (-f _) {
-                    my $size = -s _ || 0;
-                    push @{$files{$size}}, $path if $size >= $minimum;
-                }
+        } else {
+            for (my $i = 0; $i < @$f; $i += 2) {
+                push @{$files->{$f->[$i]}}, $f->[$i + 1];
             }
         }
     }
-    my @sizes = grep { @{$files{$_}} > 1 } keys %files;
-    for my $size (sort { $a <=> $b } groups_in_workers(\%files, $code, @sizes)) {
-        $code->(@$_) for content_groups($size, @{$files{$size}});
+}
+
+# Walks the trees of the parts in workers; a reported part holds its files
+# grouped by size (size, count, paths; sizes in the order they first come)
+# and no folder any more.
+sub trees_in_workers {
+    my @parts = @_;
+    my $per = int(@parts / 4096) + 1;
+    my $chunks = int((@parts + $per - 1) / $per);
+    my ($take, $give);
+    return unless pipe($take, $give);
+    # Every chunk's number is in the queue before a worker starts; a read of
+    # four bytes from a pipe is whole.
+    syswrite($give, pack('N*', 0 .. $chunks - 1)) == 4 * $chunks or return;
+    close $give;
+    my $workers = $WORKERS < $chunks ? $WORKERS : $chunks;
+    in_workers(sub { take_tree_answer(\@parts, $_[0]) }, map {
+        sub {
+            my ($say) = @_;
+            my $chunk;
+            while ((sysread($take, $chunk, 4) || 0) == 4) {
+                my $c = unpack('N', $chunk);
+                for my $i ($c * $per .. ($c + 1) * $per - 1) {
+                    last if $i > $#parts;
+                    my @found;
+                    walk_tree($parts[$i]{dir}, \@found);
+                    my (%by, @sizes);
+                    for (my $k = 0; $k < @found; $k += 2) {
+                        push @sizes, $found[$k] unless $by{$found[$k]};
+                        push @{$by{$found[$k]}}, $found[$k + 1];
+                    }
+                    $say->(join "\0", $i, map { ($_, scalar @{$by{$_}}, @{$by{$_}}) } @sizes);
+                }
+            }
+        }
+    } 1 .. $workers);
+    close $take;
+}
+
+# One answer of a tree: the part's number, then its files grouped by size.
+sub take_tree_answer {
+    my ($parts, $answer) = @_;
+    my ($i, @f) = split /\0/, $answer, -1;
+    return unless defined $i && $i =~ /\A\d+\z/ && $i < @$parts && defined $parts->[$i]{dir};
+    my $at = 0;
+    while ($at < @f) {
+        return unless $at + 1 < @f && $f[$at] =~ /\A\d+\z/ && $f[$at + 1] =~ /\A[1-9]\d*\z/;
+        $at += 2 + $f[$at + 1];
     }
+    return unless $at == @f;
+    delete $parts->[$i]{dir};
+    $parts->[$i]{found} = \@f;
+    $parts->[$i]{grouped} = 1;
 }
 
 # No read goes more than one byte past the size the walk saw: that byte
@@ -120,41 +245,53 @@ sub read_fd {
     return defined POSIX::read($fd, $buf, $want) ? $buf : undef;
 }
 
-# The files of a list whose first block, and last one where the files are
-# large, have the same check sum, as runs of their places in the list in the
-# order the sums first come, single files too. The sums are of the 64-bit
-# words at two offsets, so that moved words count: equal bytes give equal
-# sums, equal sums prove nothing. The loop is written out: it runs once for
-# nearly every file of a scan.
-sub ends_runs {
-    my ($size, @paths) = @_;
+# The sums of the first block of each file of a list, and of its last one
+# where the files are large, as one record of 21 bytes for each file: "\1"
+# and the two sums, or 17 NUL bytes for a file that could not be read, then
+# the file's place, counted from $from. The sums are of the 64-bit words at
+# two offsets, so that moved words count: equal bytes give equal sums, equal
+# sums prove nothing. The records come sorted, so that files with equal sums
+# lie side by side. The loop is written out: it runs once for nearly every
+# file of a scan.
+sub ends_keys {
+    my ($size, $paths, $from) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
     my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
     my $first = $flags | $noatime;
-    my (%by, @order);
-    for my $i (0 .. $#paths) {
-        my $p = $paths[$i];
+    my $none = "\0" x 17;
+    my @keys;
+    my $at = $from || 0;
+    for my $p (@$paths) {
         my $fd = POSIX::open($p, $first);
         $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
-        next unless defined $fd;
         my ($ends, $last) = ('', '');
-        my $ok = defined POSIX::read($fd, $ends, $head)
+        my $ok = defined $fd && defined POSIX::read($fd, $ends, $head)
             && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
-        POSIX::close($fd);
-        next unless $ok;
+        POSIX::close($fd) if defined $fd;
         $ends .= $last;
-        my $k = unpack('%64Q*', $ends) . '.' . unpack('%64Q*', substr($ends, 3));
-        push @order, $k unless $by{$k};
-        push @{$by{$k}}, $i;
+        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', substr($ends, 3)), $at++)
+                        : $none . pack('N', $at++);
     }
-    return (\%by, \@order);
+    return join '', sort @keys;
+}
+
+# The places of the files that share their sums with another readable file,
+# as runs of equal sums in the order the sums first come, places rising.
+# Sorted records need no hash of every file: the runs of equal sums are
+# found side by side.
+sub key_runs {
+    my $all = join '', sort unpack('(a21)*', $_[0]);
+    my @runs;
+    while ($all =~ /\G(?:.{21})*?((.{17}).{4}(?:\2.{4})+)/gs) {
+        push @runs, [unpack('(x17N)*', $1)] if ord($2);
+    }
+    return sort { $a->[0] <=> $b->[0] } @runs;
 }
 
 # The paths that share the sums of their ends with another path, in runs.
 sub ends_buckets {
     my ($size, @paths) = @_;
-    my ($by, $order) = ends_runs($size, @paths);
-    return map { [@paths[@$_]] } grep { @$_ > 1 } map { $by->{$_} } @$order;
+    return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths));
 }
 
 sub full_digest {
@@ -251,9 +388,9 @@ sub run_groups {
     return map { confirmed($same, @$_) } @whole;
 }
 
-# Runs each job in a worker process of its own. A job writes its answers as
-# lines through the function it is given; $take gets each whole line here,
-# as it comes. A job no worker could be started for runs in this process.
+# Runs each job in a worker process of its own. A job sends its answers
+# through the function it is given, each framed by its length (answers may
+# hold any byte); $take gets each whole answer here, as it comes. A job no worker could be started for runs in this process.
 # Returns when every worker has ended.
 sub in_workers {
     my ($take, @jobs) = @_;
@@ -270,7 +407,7 @@ sub in_workers {
         if ($pid == 0) {
             close $from;
             $job->(sub {
-                my $line = "$_[0]\n";
+                my $line = pack('N', length $_[0]) . $_[0];
                 POSIX::_exit(1) if getppid() != $parent;
                 while (length $line) {
                     my $n = syswrite($to, $line);
@@ -294,11 +431,12 @@ sub in_workers {
         for my $fd (keys %running) {
             next unless vec($ready, $fd, 1);
             my $w = $running{$fd};
-            if (sysread($w->{from}, $w->{buf}, 65536, length $w->{buf})) {
-                while ((my $end = index($w->{buf}, "\n")) >= 0) {
-                    my $line = substr($w->{buf}, 0, $end + 1, '');
-                    chop $line;
-                    $take->($line);
+            if (sysread($w->{from}, $w->{buf}, 1 << 20, length $w->{buf})) {
+                while (length $w->{buf} >= 4) {
+                    my $n = unpack('N', $w->{buf});
+                    last if length $w->{buf} < 4 + $n;
+                    substr($w->{buf}, 0, 4, '');
+                    $take->(substr($w->{buf}, 0, $n, ''));
                 }
                 next;
             }
@@ -316,7 +454,7 @@ sub in_workers {
 # read in slices side by side, and each run of equal sums becomes a piece of
 # work of its own. The pieces go out largest first, each to the worker with
 # the fewest files so far.
-# A worker sends the groups of each piece back as one line of their positions
+# A worker sends the groups of each piece back as one answer of their positions
 # in the class; only this process prints, a class as soon as all its pieces
 # are in, the runs of a split class in the order one process finds them. What
 # a worker has not reported when it ends, or reported in a form that does not
@@ -389,7 +527,7 @@ sub groups_in_workers {
     return grep { $left{$_} } @sizes;
 }
 
-# One line of a worker: a class or a run of a class it was given and that is
+# One answer of a worker: a class or a run of a class it was given and that is
 # not yet reported, then groups of at least two distinct positions in that
 # class.
 sub take_worker_line {
@@ -417,8 +555,8 @@ sub take_worker_line {
 
 # The runs of equal end sums of each large class, as lists of positions in
 # the class: every worker reads one slice of each class, this process joins
-# the slices' runs in the order of the class. A slice no worker reported is
-# read here.
+# the slices' records in the order of the class. A slice no worker reported
+# is read here.
 sub ends_in_workers {
     my ($files, $workers, @large) = @_;
     return () unless @large;
@@ -430,14 +568,13 @@ sub ends_in_workers {
             my ($from, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
             next if $from == $to;
             push @mine, [$size, $from, $to];
-            $slices{"$size:$from"} = { to => $to };
+            $slices{$size}{$from} = { to => $to };
         }
         push @jobs, sub {
             my ($say) = @_;
             for (@mine) {
                 my ($size, $from, $to) = @$_;
-                my ($by, $order) = ends_runs($size, @{$files->{$size}}[$from .. $to - 1]);
-                $say->("$size:$from:" . join(';', map { "$_=" . join(',', map { $_ + $from } @{$by->{$_}}) } @$order));
+                $say->("$size:$from:" . ends_keys($size, [@{$files->{$size}}[$from .. $to - 1]], $from));
             }
         } if @mine;
     }
@@ -445,46 +582,28 @@ sub ends_in_workers {
     my %runs;
     for my $size (@large) {
         my $list = $files->{$size};
-        my (%by, @order);
-        for my $from (sort { $a <=> $b } map { /\A\Q$size\E:(\d+)\z/ ? $1 : () } keys %slices) {
-            my $slice = $slices{"$size:$from"};
-            unless ($slice->{runs}) {
-                my ($here, $first) = ends_runs($size, @$list[$from .. $slice->{to} - 1]);
-                $slice->{runs} = [map { [$_, [map { $_ + $from } @{$here->{$_}}]] } @$first];
-            }
-            for (@{$slice->{runs}}) {
-                my ($k, $places) = @$_;
-                push @order, $k unless $by{$k};
-                push @{$by{$k}}, @$places;
-            }
+        my $keys = '';
+        my $mine = $slices{$size};
+        for my $from (sort { $a <=> $b } keys %$mine) {
+            my $slice = $mine->{$from};
+            $keys .= defined $slice->{keys} ? $slice->{keys} : ends_keys($size, [@$list[$from .. $slice->{to} - 1]], $from);
         }
-        $runs{$size} = [grep { @$_ > 1 } map { $by{$_} } @order];
+        $runs{$size} = [key_runs($keys)];
     }
     return %runs;
 }
 
-# One line of the end sums of a slice: every sum once, with its positions,
-# which must lie in the slice, rising, each in one run only.
+# One answer of the end sums of a slice: one record for each of its files,
+# each place of the slice once.
 sub take_ends_line {
     my ($slices, $line) = @_;
-    my ($key, $text) = $line =~ /\A(\d+:\d+):(.*)\z/ or return;
-    my $slice = $slices->{$key};
-    return if !$slice || $slice->{runs};
-    my ($from) = $key =~ /:(\d+)\z/;
-    my ($used, @runs, %seen) = ('');
-    for my $entry (split /;/, $text, -1) {
-        my ($k, $places) = $entry =~ /\A(\d+\.\d+)=(\d+(?:,\d+)*)\z/ or return;
-        return if $seen{$k}++;
-        my @at = split /,/, $places;
-        my $prev = -1;
-        for (@at) {
-            return if $_ < $from || $_ >= $slice->{to} || $_ <= $prev || vec($used, $_ - $from, 1);
-            vec($used, $_ - $from, 1) = 1;
-            $prev = $_;
-        }
-        push @runs, [$k, \@at];
-    }
-    $slice->{runs} = \@runs;
+    my ($size, $from) = $line =~ /\A(\d+):(\d+):/ or return;
+    my $slice = $slices->{$size} && $slices->{$size}{$from};
+    return if !$slice || defined $slice->{keys};
+    my $keys = substr($line, length("$size:$from:"));
+    return unless length $keys == 21 * ($slice->{to} - $from);
+    return unless pack('N*', sort { $a <=> $b } unpack('(x17N)*', $keys)) eq pack('N*', $from .. $slice->{to} - 1);
+    $slice->{keys} = $keys;
 }
 )PERL";
 
@@ -563,7 +682,7 @@ Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolum
 
 int DefaultWorkers()
 {
-    return int(qBound(1u, std::thread::hardware_concurrency(), 4u));
+    return int(qBound(1u, std::thread::hardware_concurrency(), 8u));
 }
 
 QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
@@ -585,6 +704,8 @@ QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
              "# that make one worth starting.\n";
         s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
         s += "my $FILES_PER_WORKER = 5000;\n";
+        s += "# Entries this process lists before the walk is shared out.\n";
+        s += "my $WALK_ALONE = 2000;\n";
         s += kStrictBody;
         s += kMain;
         return s;

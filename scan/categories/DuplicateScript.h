@@ -25,7 +25,7 @@ struct Variant
 QByteArray Script(const Variant &variant, qint64 minimumSize, int workers = 0);
 
 /// The worker processes a strict search uses on this machine: one per
-/// processor, at most four.
+/// processor, at most eight.
 int DefaultWorkers();
 
 /// The variant the scan type and the application setting choose: "1" is the
