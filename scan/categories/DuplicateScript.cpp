@@ -327,8 +327,10 @@ sub same_file {
     }
     my ($read, $same, $end) = (0, 1, 0);
     until ($end || !$same) {
+        # A first block alone: most files that differ differ there.
         my $want = $size + 1 - $read;
-        $want = $PIECE if $want > $PIECE;
+        my $most = $read ? $PIECE : $BLOCK;
+        $want = $most if $want > $most;
         my $x = read_fd($fa, $want);
         my $y = read_fd($fb, $want);
         $same = defined $x && defined $y && $x eq $y;
