@@ -150,7 +150,7 @@ sub walk {
     }
     my @order = in_walk_order(@tops);
     my @left = grep { defined $_->{dir} } @order;
-    trees_in_workers(@left) if @left;
+    trees_in_workers(@left) if @left && $WORKERS > 1;
     for my $part (@order) {
         if (defined $part->{dir}) {
             my @found;
@@ -248,9 +248,9 @@ sub read_fd {
 # The sums of the first block of each file of a list, and of its last one
 # where the files are large, as one record of 21 bytes for each file: "\1"
 # and the two sums, or 17 NUL bytes for a file that could not be read, then
-# the file's place, counted from $from. The sums are of the 64-bit words at
-# two offsets, so that moved words count: equal bytes give equal sums, equal
-# sums prove nothing. The records come sorted, so that files with equal sums
+# the file's place, $from for the first of the list. The sums are of the
+# 64-bit words at two offsets, so that moved words count: equal bytes give
+# equal sums, equal sums prove nothing. The records come sorted, so that files with equal sums
 # lie side by side. The loop is written out: it runs once for nearly every
 # file of a scan.
 sub ends_keys {
@@ -260,7 +260,7 @@ sub ends_keys {
     my $first = $flags | $noatime;
     my $none = "\0" x 17;
     my @keys;
-    my $at = $from || 0;
+    my $at = $from;
     for my $p (@$paths) {
         my $fd = POSIX::open($p, $first);
         $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
@@ -269,8 +269,9 @@ sub ends_keys {
             && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
         POSIX::close($fd) if defined $fd;
         $ends .= $last;
-        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', substr($ends, 3)), $at++)
-                        : $none . pack('N', $at++);
+        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', substr($ends, 3)), $at)
+                        : $none . pack('N', $at);
+        ++$at;
     }
     return join '', sort @keys;
 }
@@ -291,7 +292,7 @@ sub key_runs {
 # The paths that share the sums of their ends with another path, in runs.
 sub ends_buckets {
     my ($size, @paths) = @_;
-    return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths));
+    return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
 sub full_digest {
@@ -388,6 +389,14 @@ sub run_groups {
     my $same = sub { same_file(@_, $size) };
     my @whole = @run > 2 ? buckets(sub { full_digest($_[0], $size) }, @run) : (\@run);
     return map { confirmed($same, @$_) } @whole;
+}
+
+# Copies of paths in memory of this process's own. A worker that copied the
+# finder's strings one by one would write to the pages it shares with the
+# finder (a copy of a string marks the original), and each such page would be
+# copied for it; one joined string is only read.
+sub private_copies {
+    return split /\0/, join "\0", @_;
 }
 
 # Runs each job in a worker process of its own. A job sends its answers
@@ -502,17 +511,18 @@ sub groups_in_workers {
             my ($say) = @_;
             for my $piece (@$mine) {
                 my ($size, undef, $run) = @$piece;
-                my $list = $files->{$size};
                 unless (defined $run) {
+                    my @list = private_copies(@{$files->{$size}});
                     my %at;
-                    @at{@$list} = 0 .. $#$list;
-                    $say->("$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @$list)));
+                    @at{@list} = 0 .. $#list;
+                    $say->("$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @list)));
                     next;
                 }
                 my $places = $split{$size}{runs}[$run];
+                my @list = private_copies(@{$files->{$size}}[@$places]);
                 my %at;
-                @at{@$list[@$places]} = @$places;
-                $say->("$size/$run:" . join(';', map { join ',', @at{@$_} } run_groups($size, @$list[@$places])));
+                @at{@list} = @$places;
+                $say->("$size/$run:" . join(';', map { join ',', @at{@$_} } run_groups($size, @list)));
             }
         }
     } grep { @$_ } @share;
@@ -576,7 +586,7 @@ sub ends_in_workers {
             my ($say) = @_;
             for (@mine) {
                 my ($size, $from, $to) = @$_;
-                $say->("$size:$from:" . ends_keys($size, [@{$files->{$size}}[$from .. $to - 1]], $from));
+                $say->("$size:$from:" . ends_keys($size, [private_copies(@{$files->{$size}}[$from .. $to - 1])], $from));
             }
         } if @mine;
     }
