@@ -66,7 +66,9 @@ sub find_duplicated_files (&@) {
     my %files;
     walk(\%files, @dirs);
     my @sizes = grep { @{$files{$_}} > 1 } keys %files;
-    for my $size (sort { $a <=> $b } groups_in_workers(\%files, $code, @sizes)) {
+    my @alone = groups_in_workers(\%files, $code, @sizes);
+    stop_pool();
+    for my $size (sort { $a <=> $b } @alone) {
         $code->(@$_) for content_groups($size, @{$files{$size}});
     }
 }
@@ -121,8 +123,8 @@ sub in_walk_order {
 
 # Fills the size classes in walk order. This process lists folders breadth
 # first until the walk is done or has become large; then the trees of the
-# folders not yet listed are walked by workers that take them from a queue,
-# a few at a time, and send back each tree's files grouped by size. A tree
+# folders not yet listed are walked by workers, one tree to a request, that
+# send back each tree's files grouped by size. A tree
 # no worker reported is walked here. The classes come out as one walk of
 # the whole would fill them.
 sub walk {
@@ -170,57 +172,41 @@ sub walk {
     }
 }
 
-# Walks the trees of the parts in workers; a reported part holds its files
-# grouped by size (size, count, paths; sizes in the order they first come)
-# and no folder any more.
+# Walks the trees of the parts in workers, one request each; a reported part
+# holds its files grouped by size (size, count, paths; sizes in the order
+# they first come) and no folder any more.
 sub trees_in_workers {
     my @parts = @_;
-    my $per = int(@parts / 4096) + 1;
-    my $chunks = int((@parts + $per - 1) / $per);
-    my ($take, $give);
-    return unless pipe($take, $give);
-    # Every chunk's number is in the queue before a worker starts; a read of
-    # four bytes from a pipe is whole.
-    syswrite($give, pack('N*', 0 .. $chunks - 1)) == 4 * $chunks or return;
-    close $give;
-    my $workers = $WORKERS < $chunks ? $WORKERS : $chunks;
-    in_workers(sub { take_tree_answer(\@parts, $_[0]) }, map {
-        sub {
-            my ($say) = @_;
-            my $chunk;
-            while ((sysread($take, $chunk, 4) || 0) == 4) {
-                my $c = unpack('N', $chunk);
-                for my $i ($c * $per .. ($c + 1) * $per - 1) {
-                    last if $i > $#parts;
-                    my @found;
-                    walk_tree($parts[$i]{dir}, \@found);
-                    my (%by, @sizes);
-                    for (my $k = 0; $k < @found; $k += 2) {
-                        push @sizes, $found[$k] unless $by{$found[$k]};
-                        push @{$by{$found[$k]}}, $found[$k + 1];
-                    }
-                    $say->(join "\0", $i, map { ($_, scalar @{$by{$_}}, @{$by{$_}}) } @sizes);
-                }
-            }
-        }
-    } 1 .. $workers);
-    close $take;
+    in_pool(sub { take_tree_answer($parts[$_[0]], $_[1]) }, map { "walk\0$_->{dir}" } @parts);
 }
 
-# One answer of a tree: the part's number, then its files grouped by size.
+# A worker's walk of one tree, its files grouped by size.
+sub tree_answer {
+    my ($dir) = @_;
+    my @found;
+    walk_tree($dir, \@found);
+    my (%by, @sizes);
+    for (my $k = 0; $k < @found; $k += 2) {
+        push @sizes, $found[$k] unless $by{$found[$k]};
+        push @{$by{$found[$k]}}, $found[$k + 1];
+    }
+    return join "\0", map { ($_, scalar @{$by{$_}}, @{$by{$_}}) } @sizes;
+}
+
+# The answer of a part's tree: its files grouped by size.
 sub take_tree_answer {
-    my ($parts, $answer) = @_;
-    my ($i, @f) = split /\0/, $answer, -1;
-    return unless defined $i && $i =~ /\A\d+\z/ && $i < @$parts && defined $parts->[$i]{dir};
+    my ($part, $answer) = @_;
+    return unless defined $part->{dir};
+    my @f = split /\0/, $answer, -1;
     my $at = 0;
     while ($at < @f) {
         return unless $at + 1 < @f && $f[$at] =~ /\A\d+\z/ && $f[$at + 1] =~ /\A[1-9]\d*\z/;
         $at += 2 + $f[$at + 1];
     }
     return unless $at == @f;
-    delete $parts->[$i]{dir};
-    $parts->[$i]{found} = \@f;
-    $parts->[$i]{grouped} = 1;
+    delete $part->{dir};
+    $part->{found} = \@f;
+    $part->{grouped} = 1;
 }
 
 # No read goes more than one byte past the size the walk saw: that byte
@@ -391,69 +377,135 @@ sub run_groups {
     return map { confirmed($same, @$_) } @whole;
 }
 
-# Copies of paths in memory of this process's own. A worker that copied the
-# finder's strings one by one would write to the pages it shares with the
-# finder (a copy of a string marks the original), and each such page would be
-# copied for it; one joined string is only read.
-sub private_copies {
-    return split /\0/, join "\0", @_;
-}
+# The worker processes: started when work is first shared out, while this
+# process is still small, and kept to the end. A worker shares no more of this
+# process's memory than it had then: where the two share a page, a write to it
+# costs a copy, and on many machines a pause of every processor. Each worker
+# takes one request at a time through a pipe of its own and answers through
+# another; requests and answers are framed by their length (they may hold any
+# byte) and carry paths, never code.
+my @pool;
 
-# Runs each job in a worker process of its own. A job sends its answers
-# through the function it is given, each framed by its length (answers may
-# hold any byte); $take gets each whole answer here, as it comes. A job no worker could be started for runs in this process.
-# Returns when every worker has ended.
-sub in_workers {
-    my ($take, @jobs) = @_;
+sub start_pool {
+    return if @pool || $WORKERS < 2;
     my $parent = $$;
-    my %running;
-    for my $job (@jobs) {
-        my ($from, $to, $pid);
-        $pid = fork if pipe($from, $to);
+    for (1 .. $WORKERS) {
+        my ($in, $to, $from, $out);
+        last unless pipe($in, $to);
+        unless (pipe($from, $out)) {
+            close $_ for $in, $to;
+            last;
+        }
+        my $pid = fork;
         unless (defined $pid) {
-            close $_ for grep { defined } $from, $to;
-            $job->($take);
-            next;
+            close $_ for $in, $to, $from, $out;
+            last;
         }
         if ($pid == 0) {
-            close $from;
-            $job->(sub {
-                my $line = pack('N', length $_[0]) . $_[0];
-                POSIX::_exit(1) if getppid() != $parent;
-                while (length $line) {
-                    my $n = syswrite($to, $line);
-                    POSIX::_exit(1) unless $n;
-                    substr($line, 0, $n, '');
-                }
-            });
+            # The other workers' pipes: a worker that kept them would hold
+            # their requests open.
+            close $_ for $to, $from, map { ($_->{to}, $_->{from}) } @pool;
+            serve($in, $out, $parent);
             POSIX::_exit(0);
         }
-        close $to;
-        $running{fileno $from} = { pid => $pid, from => $from, buf => '' };
+        close $_ for $in, $out;
+        push @pool, { pid => $pid, to => $to, from => $from, buf => '' };
     }
-    while (%running) {
+}
+
+sub stop_pool {
+    close $_->{to} for @pool;
+    for (@pool) {
+        close $_->{from};
+        waitpid($_->{pid}, 0);
+    }
+    @pool = ();
+}
+
+# Exactly $n bytes, or undef at the end or on an error.
+sub read_exactly {
+    my ($fh, $n) = @_;
+    my $buf = '';
+    while (length $buf < $n) {
+        my $got = sysread($fh, $buf, $n - length $buf, length $buf);
+        next if !defined $got && $! == $EINTR;
+        return undef unless $got;
+    }
+    return $buf;
+}
+
+sub write_frame {
+    my ($fh, $data) = @_;
+    my $frame = pack('N', length $data) . $data;
+    my $at = 0;
+    while ($at < length $frame) {
+        my $n = syswrite($fh, $frame, length($frame) - $at, $at);
+        next if !defined $n && $! == $EINTR;
+        return 0 unless $n;
+        $at += $n;
+    }
+    return 1;
+}
+
+# A worker's life: answers requests until this process closes their pipe or
+# is gone.
+sub serve {
+    my ($in, $out, $parent) = @_;
+    while (defined(my $head = read_exactly($in, 4))) {
+        my $request = read_exactly($in, unpack('N', $head));
+        last unless defined $request;
+        my ($kind, $data) = split /\0/, $request, 2;
+        $data = '' unless defined $data;
+        my $answer = $kind eq 'walk' ? tree_answer($data)
+                   : $kind eq 'ends' ? ends_answer($data)
+                   : $kind eq 'groups' ? groups_answer($data)
+                   : '';
+        last if getppid() != $parent || !write_frame($out, $answer);
+    }
+}
+
+# Gives the requests out, each to a free worker; $take gets the number of a
+# request and its answer. A request whose worker ended before answering, or
+# that no worker was left for, is not answered: the caller sees what is
+# missing.
+sub in_pool {
+    my ($take, @requests) = @_;
+    start_pool();
+    local $SIG{PIPE} = 'IGNORE';
+    my $next = 0;
+    while (1) {
+        for my $w (@pool) {
+            last if $next >= @requests;
+            next if $w->{dead} || defined $w->{busy};
+            if (write_frame($w->{to}, $requests[$next])) {
+                $w->{busy} = $next;
+            } else {
+                $w->{dead} = 1;
+            }
+            ++$next;
+        }
+        my @busy = grep { defined $_->{busy} } @pool;
+        last unless @busy;
         my $wanted = '';
-        vec($wanted, $_, 1) = 1 for keys %running;
+        vec($wanted, fileno $_->{from}, 1) = 1 for @busy;
         my $ready = $wanted;
         if (select($ready, undef, undef, undef) < 0) {
             next if $! == $EINTR;
             $ready = $wanted;
         }
-        for my $fd (keys %running) {
-            next unless vec($ready, $fd, 1);
-            my $w = $running{$fd};
-            if (sysread($w->{from}, $w->{buf}, 1 << 20, length $w->{buf})) {
-                while (length $w->{buf} >= 4) {
-                    my $n = unpack('N', $w->{buf});
-                    last if length $w->{buf} < 4 + $n;
-                    substr($w->{buf}, 0, 4, '');
-                    $take->(substr($w->{buf}, 0, $n, ''));
-                }
+        for my $w (@busy) {
+            next unless vec($ready, fileno $w->{from}, 1);
+            my $got = sysread($w->{from}, $w->{buf}, 1 << 20, length $w->{buf});
+            next if !defined $got && $! == $EINTR;
+            unless ($got) {
+                @$w{qw(dead busy buf)} = (1, undef, '');
                 next;
             }
-            close $w->{from};
-            waitpid($w->{pid}, 0);
-            delete $running{$fd};
+            next if length $w->{buf} < 4 || length $w->{buf} < 4 + unpack('N', $w->{buf});
+            my $answer = substr($w->{buf}, 4, unpack('N', $w->{buf}));
+            my $i = $w->{busy};
+            @$w{qw(busy buf)} = (undef, '');
+            $take->($i, $answer);
         }
     }
 }
@@ -463,10 +515,10 @@ sub in_workers {
 # thousand files alone). A size class larger than half a worker's share would
 # leave the others idle: its files are first sorted by the sums of their ends,
 # read in slices side by side, and each run of equal sums becomes a piece of
-# work of its own. The pieces go out largest first, each to the worker with
-# the fewest files so far.
-# A worker sends the groups of each piece back as one answer of their positions
-# in the class; only this process prints, a class as soon as all its pieces
+# work of its own. The pieces go out largest first, a few to a request, each
+# request to the next free worker.
+# A worker sends the groups of each piece back as their positions in the list
+# it was sent; only this process prints, a class as soon as all its pieces
 # are in, the runs of a split class in the order one process finds them. What
 # a worker has not reported when it ends, or reported in a form that does not
 # fit, is left to this process: the runs here, the sizes to group are
@@ -489,15 +541,18 @@ sub groups_in_workers {
         $split{$size} = { runs => $list, found => [], left => scalar @$list };
         push @pieces, map { [$size, scalar @{$list->[$_]}, $_] } 0 .. $#$list;
     }
-    my @load = (0) x $workers;
-    my @share = map { [] } @load;
+    # Requests of a few pieces each, largest first: the workers stay busy to
+    # the end without a request for every small class.
+    my $most = int($count / ($workers * 16)) + 1;
+    my @batches = ([]);
+    my $files_in = 0;
     for my $piece (sort { $b->[1] <=> $a->[1] || $a->[0] <=> $b->[0] || ($a->[2] || 0) <=> ($b->[2] || 0) } @pieces) {
-        my $least = 0;
-        for my $i (1 .. $#load) {
-            $least = $i if $load[$i] < $load[$least];
+        if (@{$batches[-1]} && $files_in + $piece->[1] > $most) {
+            push @batches, [];
+            $files_in = 0;
         }
-        push @{$share[$least]}, $piece;
-        $load[$least] += $piece->[1];
+        push @{$batches[-1]}, $piece;
+        $files_in += $piece->[1];
     }
     my %left = map { (defined $_->[2] ? "$_->[0]/$_->[2]" : $_->[0]) => 1 } @pieces;
     my $done = sub {
@@ -505,28 +560,20 @@ sub groups_in_workers {
         my $s = delete $split{$size};
         $code->(@$_) for map { @{$_ || []} } @{$s->{found}};
     };
-    my @jobs = map {
-        my $mine = $_;
-        sub {
-            my ($say) = @_;
-            for my $piece (@$mine) {
-                my ($size, undef, $run) = @$piece;
-                unless (defined $run) {
-                    my @list = private_copies(@{$files->{$size}});
-                    my %at;
-                    @at{@list} = 0 .. $#list;
-                    $say->("$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @list)));
-                    next;
-                }
-                my $places = $split{$size}{runs}[$run];
-                my @list = private_copies(@{$files->{$size}}[@$places]);
-                my %at;
-                @at{@list} = @$places;
-                $say->("$size/$run:" . join(';', map { join ',', @at{@$_} } run_groups($size, @list)));
-            }
-        }
-    } grep { @$_ } @share;
-    in_workers(sub { take_worker_line($files, $code, \%left, \%split, $done, $_[0]) }, @jobs);
+    my @requests = map {
+        join "\0", 'groups', map {
+            my ($size, $n, $run) = @$_;
+            my $list = $files->{$size};
+            ($size, defined $run ? 'r' : 'c', $n, defined $run ? @$list[@{$split{$size}{runs}[$run]}] : @$list);
+        } @$_
+    } @batches;
+    in_pool(sub {
+        my ($i, $answer) = @_;
+        my $batch = $batches[$i];
+        my @lines = split /\n/, $answer, -1;
+        return unless @lines == @$batch;
+        take_piece($files, $code, \%left, \%split, $done, $batch->[$_], $lines[$_]) for 0 .. $#lines;
+    }, @requests);
     for my $size (sort { $a <=> $b } keys %split) {
         my $s = $split{$size};
         my $list = $files->{$size};
@@ -539,15 +586,33 @@ sub groups_in_workers {
     return grep { $left{$_} } @sizes;
 }
 
-# One answer of a worker: a class or a run of a class it was given and that is
-# not yet reported, then groups of at least two distinct positions in that
-# class.
-sub take_worker_line {
-    my ($files, $code, $left, $split, $done, $line) = @_;
-    my ($size, $run, $groups) = $line =~ /\A(\d+)(?:\/(\d+))?:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
-    my $piece = defined $run ? "$size/$run" : $size;
-    return unless $left->{$piece};
-    my $list = $files->{$size};
+# A worker's groups of the pieces of one request: a line for each piece, ":"
+# and its groups as positions in the list it was sent.
+sub groups_answer {
+    my @f = split /\0/, $_[0];
+    my @lines;
+    my $i = 0;
+    while ($i + 2 < @f) {
+        my ($size, $kind, $n) = @f[$i .. $i + 2];
+        my @list = @f[$i + 3 .. $i + 2 + $n];
+        $i += 3 + $n;
+        my %at;
+        @at{@list} = 0 .. $#list;
+        my @groups = $kind eq 'r' ? run_groups($size, @list) : content_groups($size, @list);
+        push @lines, ':' . join(';', map { join ',', @at{@$_} } @groups);
+    }
+    return join "\n", @lines;
+}
+
+# The answer of one piece that is not yet reported: groups of at least two
+# distinct positions in the list the piece was sent as.
+sub take_piece {
+    my ($files, $code, $left, $split, $done, $piece, $line) = @_;
+    my ($size, undef, $run) = @$piece;
+    my $key = defined $run ? "$size/$run" : $size;
+    return unless $left->{$key};
+    my ($groups) = $line =~ /\A:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    my $list = defined $run ? [@{$files->{$size}}[@{$split->{$size}{runs}[$run]}]] : $files->{$size};
     my @found;
     for my $group (split /;/, $groups) {
         my @at = split /,/, $group;
@@ -555,7 +620,7 @@ sub take_worker_line {
         return if grep { $_ > $#$list || $seen{$_}++ } @at;
         push @found, [@$list[@at]];
     }
-    delete $left->{$piece};
+    delete $left->{$key};
     unless (defined $run) {
         $code->(@$_) for @found;
         return;
@@ -572,25 +637,22 @@ sub take_worker_line {
 sub ends_in_workers {
     my ($files, $workers, @large) = @_;
     return () unless @large;
-    my (%slices, @jobs);
-    for my $w (0 .. $workers - 1) {
-        my @mine;
-        for my $size (@large) {
-            my $n = @{$files->{$size}};
+    my (%slices, @which, @requests);
+    for my $size (@large) {
+        my $list = $files->{$size};
+        my $n = @$list;
+        for my $w (0 .. $workers - 1) {
             my ($from, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
             next if $from == $to;
-            push @mine, [$size, $from, $to];
             $slices{$size}{$from} = { to => $to };
+            push @which, [$size, $from];
+            push @requests, join "\0", 'ends', $size, $from, @$list[$from .. $to - 1];
         }
-        push @jobs, sub {
-            my ($say) = @_;
-            for (@mine) {
-                my ($size, $from, $to) = @$_;
-                $say->("$size:$from:" . ends_keys($size, [private_copies(@{$files->{$size}}[$from .. $to - 1])], $from));
-            }
-        } if @mine;
     }
-    in_workers(sub { take_ends_line(\%slices, $_[0]) }, @jobs);
+    in_pool(sub {
+        my ($size, $from) = @{$which[$_[0]]};
+        take_ends_answer($slices{$size}{$from}, $from, $_[1]);
+    }, @requests);
     my %runs;
     for my $size (@large) {
         my $list = $files->{$size};
@@ -605,14 +667,17 @@ sub ends_in_workers {
     return %runs;
 }
 
-# One answer of the end sums of a slice: one record for each of its files,
+# A worker's end sums of a slice of a class.
+sub ends_answer {
+    my ($size, $from, @paths) = split /\0/, $_[0];
+    return ends_keys($size, \@paths, $from);
+}
+
+# The answer of the end sums of a slice: one record for each of its files,
 # each place of the slice once.
-sub take_ends_line {
-    my ($slices, $line) = @_;
-    my ($size, $from) = $line =~ /\A(\d+):(\d+):/ or return;
-    my $slice = $slices->{$size} && $slices->{$size}{$from};
-    return if !$slice || defined $slice->{keys};
-    my $keys = substr($line, length("$size:$from:"));
+sub take_ends_answer {
+    my ($slice, $from, $keys) = @_;
+    return if defined $slice->{keys};
     return unless length $keys == 21 * ($slice->{to} - $from);
     return unless pack('N*', sort { $a <=> $b } unpack('(x17N)*', $keys)) eq pack('N*', $from .. $slice->{to} - 1);
     $slice->{keys} = $keys;
