@@ -174,7 +174,7 @@ bool makeDistinctTree(const QString &users, int files, int size, int pairs)
             return false;
         if (i % every != every / 2)
             gen.fill(buf);
-        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), buf.constData(), size_t(size)))
+        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), buf.constData(), size_t(buf.size())))
             return false;
     }
     return true;
@@ -399,6 +399,9 @@ int main(int argc, char **argv)
             return vex::runTool(QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
                                 vex::Channels::Separate, -1).started;
         }, [&] {
+            // rmlint takes minutes on the trees whose groups are checked; it is left out there.
+            if (checkGroups)
+                return true;
             return vex::runTool(QStringLiteral("/usr/bin/rmlint"),
                                 {QStringLiteral("-T"), QStringLiteral("df"), QStringLiteral("-o"),
                                  QStringLiteral("fdupes:/dev/null"), users},
@@ -406,9 +409,13 @@ int main(int argc, char **argv)
         }});
         const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
         std::printf("duplicates, %s (medians of %d, load %.1f to %.1f): search %.3f s (%d listed, CPU %.2f s; the "
-                    "finder alone %.3f s), jdupes -r %.3f s, rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
+                    "finder alone %.3f s), jdupes -r %.3f s (CPU %.2f s), ",
                     qPrintable(what), runs, loadBefore, loadAverage(), dup, records, lastCpuMedians.value(0), finder,
-                    jd, rm, dup / jd, dup / rm);
+                    jd, lastCpuMedians.value(2));
+        if (checkGroups)
+            std::printf("ratio to jdupes %.2f", dup / jd);
+        else
+            std::printf("rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f", rm, dup / jd, dup / rm);
         if (checkGroups) {
             const vex::RunResult ours =
                 vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1);
