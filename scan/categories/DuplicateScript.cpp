@@ -149,6 +149,9 @@ sub walk {
         push @queue, @{$part->{subs}};
         $listed += @found / 2 + @folders;
         $open += @folders - 1;
+        # A walk this large is likely to share its grouping out too: the
+        # workers start while this process holds little.
+        start_pool() if $listed >= $WALK_ALONE;
     }
     my @order = in_walk_order(@tops);
     my @left = grep { defined $_->{dir} } @order;
