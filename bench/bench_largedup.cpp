@@ -5,9 +5,14 @@
 //    some files equal, one class of distinct files of one size holding a
 //    tenth of the tree) against `jdupes -r` and `rmlint`;
 //  - duplicates on 200,000 files of 10,000 bytes, copies of 200 contents,
-//    all in one size class, against the same.
-// Prints the median times, their ratios and the machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup|onesize] (all when no part is named).
+//    all in one size class, against the same;
+//  - duplicates on 200,000 files of 10,000 bytes, all distinct but 200 pairs
+//    ("distinct"), and on 50,000 files of 1 to 64 KiB of which a fifth are
+//    copies ("small"), against the same; there the finder's groups are also
+//    checked against jdupes's.
+// Prints the median times, their ratios, the search's CPU time and the
+// machine's load. Needs jdupes and rmlint.
+// Usage: bench_largedup [large|dup|onesize|distinct|small] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -22,6 +27,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -29,6 +35,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +138,130 @@ bool makeOneSizeTree(const QString &users, int files, int size, int groups)
     return true;
 }
 
+/// A generator of 64-bit words; one seed gives one content.
+struct XorShift
+{
+    quint64 seed;
+    void fill(QByteArray &buf)
+    {
+        for (int i = 0; i + 8 <= buf.size(); i += 8) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            memcpy(buf.data() + i, &seed, 8);
+        }
+    }
+    quint64 next()
+    {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    }
+};
+
+/// `files` distinct files of `size` bytes in folders of 1,000, but for
+/// `pairs` files that copy the one before: one size class, as many sets as
+/// pairs.
+bool makeDistinctTree(const QString &users, int files, int size, int pairs)
+{
+    XorShift gen{0x2545f4914f6cdd1dull};
+    QByteArray buf(size, '\0');
+    const int every = files / pairs;
+    for (int i = 0; i < files; ++i) {
+        const QString folder = users + QStringLiteral("/s%1").arg(i / 1000);
+        if (i % 1000 == 0 && !QDir().mkpath(folder))
+            return false;
+        if (i % every != every / 2)
+            gen.fill(buf);
+        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), buf.constData(), size_t(buf.size())))
+            return false;
+    }
+    return true;
+}
+
+/// `files` files of 1 to 64 KiB in folders of 500; every fifth is a copy of
+/// an earlier file, the others have a size and content of their own.
+bool makeSmallTree(const QString &users, int files)
+{
+    XorShift pick{0x6a09e667f3bcc909ull};
+    QVector<QPair<quint64, int>> made; // seed and size of each content
+    QByteArray buf;
+    for (int i = 0; i < files; ++i) {
+        const QString folder = users + QStringLiteral("/m%1").arg(i / 500);
+        if (i % 500 == 0 && !QDir().mkpath(folder))
+            return false;
+        QPair<quint64, int> c = i % 5 == 4 && !made.isEmpty()
+                                    ? made.at(int(pick.next() % quint64(made.size())))
+                                    : qMakePair(pick.next() | 1, int(1024 + pick.next() % (64 * 1024 - 1024 + 1)));
+        made << c;
+        buf.resize(c.second);
+        buf.fill('\0');
+        XorShift{c.first}.fill(buf);
+        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), buf.constData(), size_t(buf.size())))
+            return false;
+    }
+    return true;
+}
+
+/// Groups as sorted lists of paths, in any order.
+using GroupSet = QSet<QStringList>;
+
+/// The groups the finder prints: NUL-ended paths, each group ended by its line.
+GroupSet finderGroups(const QByteArray &out)
+{
+    GroupSet groups;
+    QStringList current;
+    for (const QByteArray &rec : out.split('\0')) {
+        if (rec == dupscript::GroupEnd()) {
+            current.sort();
+            groups.insert(current);
+            current.clear();
+        } else if (!rec.isEmpty()) {
+            current << QFile::decodeName(rec);
+        }
+    }
+    return groups;
+}
+
+/// The groups jdupes prints: a path a line, groups apart by an empty line.
+GroupSet jdupesGroups(const QByteArray &out)
+{
+    GroupSet groups;
+    QStringList current;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty()) {
+            if (!current.isEmpty()) {
+                current.sort();
+                groups.insert(current);
+            }
+            current.clear();
+        } else {
+            current << QFile::decodeName(line);
+        }
+    }
+    if (!current.isEmpty()) {
+        current.sort();
+        groups.insert(current);
+    }
+    return groups;
+}
+
+/// CPU seconds of this process and of its ended children so far.
+double cpuSeconds()
+{
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        struct rusage u = {};
+        ::getrusage(who, &u);
+        total += u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
+/// The median CPU time of each contender in the last medianInTurn().
+QVector<double> lastCpuMedians;
+
 /// Runs the contenders in turn, `runs` rounds after one unmeasured round
 /// that reads the tree into the cache, so a change of the machine's load
 /// reaches each alike; the median time of each (-1 when one failed). Each
@@ -142,24 +273,30 @@ QVector<double> medianInTurn(int runs, const QVector<std::function<bool()>> &fns
     ::sync();
     for (const auto &fn : fns)
         fn();
-    QVector<QVector<double>> times(fns.size());
+    QVector<QVector<double>> times(fns.size()), cpu(fns.size());
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < fns.size(); ++k) {
             const int f = (i + k) % fns.size();
             ::sync();
+            const double cpuBefore = cpuSeconds();
             QElapsedTimer t;
             t.start();
             if (!fns[f]())
                 return QVector<double>(fns.size(), -1);
             times[f] << t.nsecsElapsed() / 1e9;
+            cpu[f] << cpuSeconds() - cpuBefore;
         }
     }
-    QVector<double> median;
-    for (QVector<double> &t : times) {
-        std::sort(t.begin(), t.end());
-        median << (t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2);
-    }
-    return median;
+    const auto medians = [](QVector<QVector<double>> &all) {
+        QVector<double> median;
+        for (QVector<double> &t : all) {
+            std::sort(t.begin(), t.end());
+            median << (t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2);
+        }
+        return median;
+    };
+    lastCpuMedians = medians(cpu);
+    return medians(times);
 }
 
 /// The load average of the last minute, as the kernel reports it.
@@ -244,7 +381,8 @@ int main(int argc, char **argv)
         return 0;
 
     // Duplicates.
-    const auto compare = [&](const QString &root, const QString &users, int runs, const QString &what) {
+    const auto compare = [&](const QString &root, const QString &users, int runs, const QString &what,
+                             bool checkGroups = false) {
         // The finder alone, without the worker around it, to tell the two apart.
         const QString script = base.path() + QStringLiteral("/finder.pl");
         QFile scriptFile(script);
@@ -261,16 +399,33 @@ int main(int argc, char **argv)
             return vex::runTool(QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
                                 vex::Channels::Separate, -1).started;
         }, [&] {
+            // rmlint takes minutes on the trees whose groups are checked; it is left out there.
+            if (checkGroups)
+                return true;
             return vex::runTool(QStringLiteral("/usr/bin/rmlint"),
                                 {QStringLiteral("-T"), QStringLiteral("df"), QStringLiteral("-o"),
                                  QStringLiteral("fdupes:/dev/null"), users},
                                 vex::Channels::Separate, -1).started;
         }});
         const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
-        std::printf("duplicates, %s (medians of %d, load %.1f to %.1f): search %.3f s (%d listed; the finder "
-                    "alone %.3f s), jdupes -r %.3f s, rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f",
-                    qPrintable(what), runs, loadBefore, loadAverage(), dup, records, finder, jd, rm, dup / jd,
-                    dup / rm);
+        std::printf("duplicates, %s (medians of %d, load %.1f to %.1f): search %.3f s (%d listed, CPU %.2f s; the "
+                    "finder alone %.3f s), jdupes -r %.3f s (CPU %.2f s), ",
+                    qPrintable(what), runs, loadBefore, loadAverage(), dup, records, lastCpuMedians.value(0), finder,
+                    jd, lastCpuMedians.value(2));
+        if (checkGroups)
+            std::printf("ratio to jdupes %.2f", dup / jd);
+        else
+            std::printf("rmlint %.3f s, ratio to jdupes %.2f, to rmlint %.2f", rm, dup / jd, dup / rm);
+        if (checkGroups) {
+            const vex::RunResult ours =
+                vex::runTool(QStringLiteral("/usr/bin/perl"), {script, root, users}, vex::Channels::Separate, -1);
+            const vex::RunResult theirs = vex::runTool(
+                QStringLiteral("/usr/bin/jdupes"), {QStringLiteral("-r"), QStringLiteral("-q"), users},
+                vex::Channels::Separate, -1);
+            const GroupSet a = finderGroups(ours.rawOut), b = jdupesGroups(theirs.rawOut);
+            std::printf(", groups %s jdupes's (%d and %d)", a == b && !a.isEmpty() ? "equal to" : "DIFFER FROM",
+                        int(a.size()), int(b.size()));
+        }
         return t;
     };
     if (part.isEmpty() || part == QLatin1String("onesize")) {
@@ -287,6 +442,37 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         QDir(root).removeRecursively();
         if (part == QLatin1String("onesize"))
+            return 0;
+    }
+    const auto shape = [&](const QString &name, const QString &title, const std::function<bool(const QString &)> &make) {
+        const QString root = base.path() + QLatin1Char('/') + name;
+        const QString users = root + QStringLiteral("/Users");
+        qputenv("VEXILON_ROOT", QFile::encodeName(root));
+        std::printf("making %s...\n", qPrintable(title));
+        std::fflush(stdout);
+        if (!make(users))
+            return false;
+        compare(root, users, 5, title, true);
+        std::printf("\n");
+        std::fflush(stdout);
+        QDir(root).removeRecursively();
+        return true;
+    };
+    if (part.isEmpty() || part == QLatin1String("distinct")) {
+        // One size class the workers must share, where nearly every file is
+        // read once and grouped alone.
+        if (!shape(QStringLiteral("distinct"), QStringLiteral("200,000 files of 10,000 bytes, distinct but 200 pairs"),
+                   [](const QString &users) { return makeDistinctTree(users, 200000, 10000, 200); }))
+            return 1;
+        if (part == QLatin1String("distinct"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("small")) {
+        // Many small classes: the walk and the sharing out weigh most.
+        if (!shape(QStringLiteral("small"), QStringLiteral("50,000 files of 1 to 64 KiB, a fifth copies"),
+                   [](const QString &users) { return makeSmallTree(users, 50000); }))
+            return 1;
+        if (part == QLatin1String("small"))
             return 0;
     }
     double previous = 0;

@@ -64,38 +64,152 @@ const char *const kStrictBody = R"PERL(
 sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
+    walk(\%files, @dirs);
+    my @sizes = grep { @{$files{$_}} > 1 } keys %files;
+    my @alone = groups_in_workers(\%files, $code, @sizes);
+    stop_pool();
+    for my $size (sort { $a <=> $b } @alone) {
+        $code->(@$_) for content_groups($size, @{$files{$size}});
+    }
+}
+
+# The entries of one folder: its files that take part as pairs of size and
+# path, and its folders, each in the order the folder lists them.
+sub list_folder {
+    my ($dir, $folders, $found) = @_;
+    my $dh;
+    unless (opendir($dh, $dir)) {
+        warn "Can't opendir($dir): $!\n";
+        return;
+    }
+    my @names = readdir $dh;
+    closedir $dh;
+    my $prefix = $dir eq '/' ? '/' : "$dir/";
+    for my $name (@names) {
+        next if $name eq '.' || $name eq '..' || $name =~ $skip;
+        my $path = $prefix . $name;
+        lstat $path or next;
+        if (-d _) {
+            push @$folders, $path;
+        } elsif (-f _) {
+            my $size = -s _ || 0;
+            push @$found, $size, $path if $size >= $minimum;
+        }
+    }
+}
+
+# The walk of one folder's tree: the folder's own files, then the trees of
+# its folders, the last one listed first.
+sub walk_tree {
+    my ($dir, $found) = @_;
+    my @stack = ($dir);
+    while (defined($dir = pop @stack)) {
+        list_folder($dir, \@stack, $found);
+    }
+}
+
+# The folders of a walk as a tree of parts: a part listed here holds its
+# files and its folders' parts, in walk order; a part not yet listed holds
+# its folder. Each part's files come before its folders' parts.
+sub in_walk_order {
+    my @stack = reverse @_;
+    my @order;
+    while (defined(my $part = pop @stack)) {
+        push @order, $part;
+        push @stack, reverse @{$part->{subs}} if $part->{subs};
+    }
+    return @order;
+}
+
+# Fills the size classes in walk order. This process lists folders breadth
+# first until the walk is done or has become large; then the trees of the
+# folders not yet listed are walked by workers, one tree to a request, that
+# send back each tree's files grouped by size. A tree
+# no worker reported is walked here. The classes come out as one walk of
+# the whole would fill them.
+sub walk {
+    my ($files, @dirs) = @_;
+    my @tops;
     for my $top (@dirs) {
         my $dir = $top;
         $dir =~ s{/\z}{} unless $dir eq '/';
         next unless lstat($dir) && -d _;
         next if grep { /$skip/ } split m{/}, mac_path($dir);
-        my @stack = ($dir);
-        while (defined($dir = pop @stack)) {
-            my $dh;
-            unless (opendir($dh, $dir)) {
-                warn "Can't opendir($dir): $!\n";
-                next;
+        push @tops, { dir => $dir };
+    }
+    my @queue = @tops;
+    my ($listed, $open) = (0, scalar @queue);
+    my $enough = 8 * $WORKERS;
+    while ($WORKERS > 1 && @queue && ($listed < $WALK_ALONE || $open < $enough)) {
+        my $part = shift @queue;
+        my (@folders, @found);
+        list_folder(delete $part->{dir}, \@folders, \@found);
+        $part->{found} = \@found;
+        $part->{subs} = [map { { dir => $_ } } reverse @folders];
+        push @queue, @{$part->{subs}};
+        $listed += @found / 2 + @folders;
+        $open += @folders - 1;
+        # A walk this large is likely to share its grouping out too: the
+        # workers start while this process holds little.
+        start_pool() if $listed >= $WALK_ALONE;
+    }
+    my @order = in_walk_order(@tops);
+    my @left = grep { defined $_->{dir} } @order;
+    trees_in_workers(@left) if @left && $WORKERS > 1;
+    for my $part (@order) {
+        if (defined $part->{dir}) {
+            my @found;
+            walk_tree($part->{dir}, \@found);
+            $part->{found} = \@found;
+        }
+        my $f = $part->{found};
+        if ($part->{grouped}) {
+            for (my $i = 0; $i < @$f; $i += 2 + $f->[$i + 1]) {
+                push @{$files->{$f->[$i]}}, @$f[$i + 2 .. $i + 1 + $f->[$i + 1]];
             }
-            my @names = readdir $dh;
-            closedir $dh;
-            my $prefix = $dir eq '/' ? '/' : "$dir/";
-            for my $name (@names) {
-                next if $name eq '.' || $name eq '..' || $name =~ $skip;
-                my $path = $prefix . $name;
-                lstat $path or next;
-                if (-d _) {
-                    push @stack, $path;
-                } elsif (-f _) {
-                    my $size = -s _ || 0;
-                    push @{$files{$size}}, $path if $size >= $minimum;
-                }
+        } else {
+            for (my $i = 0; $i < @$f; $i += 2) {
+                push @{$files->{$f->[$i]}}, $f->[$i + 1];
             }
         }
     }
-    my @sizes = grep { @{$files{$_}} > 1 } keys %files;
-    for my $size (sort { $a <=> $b } groups_in_workers(\%files, $code, @sizes)) {
-        $code->(@$_) for content_groups($size, @{$files{$size}});
+}
+
+# Walks the trees of the parts in workers, one request each; a reported part
+# holds its files grouped by size (size, count, paths; sizes in the order
+# they first come) and no folder any more.
+sub trees_in_workers {
+    my @parts = @_;
+    in_pool(sub { take_tree_answer($parts[$_[0]], $_[1]) }, map { "walk\0$_->{dir}" } @parts);
+}
+
+# A worker's walk of one tree, its files grouped by size.
+sub tree_answer {
+    my ($dir) = @_;
+    my @found;
+    walk_tree($dir, \@found);
+    my (%by, @sizes);
+    for (my $k = 0; $k < @found; $k += 2) {
+        push @sizes, $found[$k] unless $by{$found[$k]};
+        push @{$by{$found[$k]}}, $found[$k + 1];
     }
+    return join "\0", map { ($_, scalar @{$by{$_}}, @{$by{$_}}) } @sizes;
+}
+
+# The answer of a part's tree: its files grouped by size.
+sub take_tree_answer {
+    my ($part, $answer) = @_;
+    return unless defined $part->{dir};
+    my @f = split /\0/, $answer, -1;
+    my $at = 0;
+    while ($at < @f) {
+        return unless $at + 1 < @f && $f[$at] =~ /\A\d+\z/ && $f[$at + 1] =~ /\A[1-9]\d*\z/;
+        $at += 2 + $f[$at + 1];
+    }
+    return unless $at == @f;
+    delete $part->{dir};
+    $part->{found} = \@f;
+    $part->{grouped} = 1;
 }
 
 # No read goes more than one byte past the size the walk saw: that byte
@@ -120,41 +234,54 @@ sub read_fd {
     return defined POSIX::read($fd, $buf, $want) ? $buf : undef;
 }
 
-# The files of a list whose first block, and last one where the files are
-# large, have the same check sum, as runs of their places in the list in the
-# order the sums first come, single files too. The sums are of the 64-bit
-# words at two offsets, so that moved words count: equal bytes give equal
-# sums, equal sums prove nothing. The loop is written out: it runs once for
-# nearly every file of a scan.
-sub ends_runs {
-    my ($size, @paths) = @_;
+# The sums of the first block of each file of a list, and of its last one
+# where the files are large, as one record of 21 bytes for each file: "\1"
+# and the two sums, or 17 NUL bytes for a file that could not be read, then
+# the file's place, $from for the first of the list. The sums are of the
+# 64-bit words at two offsets, so that moved words count: equal bytes give
+# equal sums, equal sums prove nothing. The records come sorted, so that files with equal sums
+# lie side by side. The loop is written out: it runs once for nearly every
+# file of a scan.
+sub ends_keys {
+    my ($size, $paths, $from) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
     my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
     my $first = $flags | $noatime;
-    my (%by, @order);
-    for my $i (0 .. $#paths) {
-        my $p = $paths[$i];
+    my $none = "\0" x 17;
+    my @keys;
+    my $at = $from;
+    for my $p (@$paths) {
         my $fd = POSIX::open($p, $first);
         $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
-        next unless defined $fd;
         my ($ends, $last) = ('', '');
-        my $ok = defined POSIX::read($fd, $ends, $head)
+        my $ok = defined $fd && defined POSIX::read($fd, $ends, $head)
             && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
-        POSIX::close($fd);
-        next unless $ok;
+        POSIX::close($fd) if defined $fd;
         $ends .= $last;
-        my $k = unpack('%64Q*', $ends) . '.' . unpack('%64Q*', substr($ends, 3));
-        push @order, $k unless $by{$k};
-        push @{$by{$k}}, $i;
+        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', substr($ends, 3)), $at)
+                        : $none . pack('N', $at);
+        ++$at;
     }
-    return (\%by, \@order);
+    return join '', sort @keys;
+}
+
+# The places of the files that share their sums with another readable file,
+# as runs of equal sums in the order the sums first come, places rising.
+# Sorted records need no hash of every file: the runs of equal sums are
+# found side by side.
+sub key_runs {
+    my $all = join '', sort unpack('(a21)*', $_[0]);
+    my @runs;
+    while ($all =~ /\G(?:.{21})*?((.{17}).{4}(?:\2.{4})+)/gs) {
+        push @runs, [unpack('(x17N)*', $1)] if ord($2);
+    }
+    return sort { $a->[0] <=> $b->[0] } @runs;
 }
 
 # The paths that share the sums of their ends with another path, in runs.
 sub ends_buckets {
     my ($size, @paths) = @_;
-    my ($by, $order) = ends_runs($size, @paths);
-    return map { [@paths[@$_]] } grep { @$_ > 1 } map { $by->{$_} } @$order;
+    return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
 sub full_digest {
@@ -190,8 +317,10 @@ sub same_file {
     }
     my ($read, $same, $end) = (0, 1, 0);
     until ($end || !$same) {
+        # A first block alone: most files that differ differ there.
         my $want = $size + 1 - $read;
-        $want = $PIECE if $want > $PIECE;
+        my $most = $read ? $PIECE : $BLOCK;
+        $want = $most if $want > $most;
         my $x = read_fd($fa, $want);
         my $y = read_fd($fb, $want);
         $same = defined $x && defined $y && $x eq $y;
@@ -251,60 +380,135 @@ sub run_groups {
     return map { confirmed($same, @$_) } @whole;
 }
 
-# Runs each job in a worker process of its own. A job writes its answers as
-# lines through the function it is given; $take gets each whole line here,
-# as it comes. A job no worker could be started for runs in this process.
-# Returns when every worker has ended.
-sub in_workers {
-    my ($take, @jobs) = @_;
+# The worker processes: started when work is first shared out, while this
+# process is still small, and kept to the end. A worker shares no more of this
+# process's memory than it had then: where the two share a page, a write to it
+# costs a copy, and on many machines a pause of every processor. Each worker
+# takes one request at a time through a pipe of its own and answers through
+# another; requests and answers are framed by their length (they may hold any
+# byte) and carry paths, never code.
+my @pool;
+
+sub start_pool {
+    return if @pool || $WORKERS < 2;
     my $parent = $$;
-    my %running;
-    for my $job (@jobs) {
-        my ($from, $to, $pid);
-        $pid = fork if pipe($from, $to);
+    for (1 .. $WORKERS) {
+        my ($in, $to, $from, $out);
+        last unless pipe($in, $to);
+        unless (pipe($from, $out)) {
+            close $_ for $in, $to;
+            last;
+        }
+        my $pid = fork;
         unless (defined $pid) {
-            close $_ for grep { defined } $from, $to;
-            $job->($take);
-            next;
+            close $_ for $in, $to, $from, $out;
+            last;
         }
         if ($pid == 0) {
-            close $from;
-            $job->(sub {
-                my $line = "$_[0]\n";
-                POSIX::_exit(1) if getppid() != $parent;
-                while (length $line) {
-                    my $n = syswrite($to, $line);
-                    POSIX::_exit(1) unless $n;
-                    substr($line, 0, $n, '');
-                }
-            });
+            # The other workers' pipes: a worker that kept them would hold
+            # their requests open.
+            close $_ for $to, $from, map { ($_->{to}, $_->{from}) } @pool;
+            serve($in, $out, $parent);
             POSIX::_exit(0);
         }
-        close $to;
-        $running{fileno $from} = { pid => $pid, from => $from, buf => '' };
+        close $_ for $in, $out;
+        push @pool, { pid => $pid, to => $to, from => $from, buf => '' };
     }
-    while (%running) {
+}
+
+sub stop_pool {
+    close $_->{to} for @pool;
+    for (@pool) {
+        close $_->{from};
+        waitpid($_->{pid}, 0);
+    }
+    @pool = ();
+}
+
+# Exactly $n bytes, or undef at the end or on an error.
+sub read_exactly {
+    my ($fh, $n) = @_;
+    my $buf = '';
+    while (length $buf < $n) {
+        my $got = sysread($fh, $buf, $n - length $buf, length $buf);
+        next if !defined $got && $! == $EINTR;
+        return undef unless $got;
+    }
+    return $buf;
+}
+
+sub write_frame {
+    my ($fh, $data) = @_;
+    my $frame = pack('N', length $data) . $data;
+    my $at = 0;
+    while ($at < length $frame) {
+        my $n = syswrite($fh, $frame, length($frame) - $at, $at);
+        next if !defined $n && $! == $EINTR;
+        return 0 unless $n;
+        $at += $n;
+    }
+    return 1;
+}
+
+# A worker's life: answers requests until this process closes their pipe or
+# is gone.
+sub serve {
+    my ($in, $out, $parent) = @_;
+    while (defined(my $head = read_exactly($in, 4))) {
+        my $request = read_exactly($in, unpack('N', $head));
+        last unless defined $request;
+        my ($kind, $data) = split /\0/, $request, 2;
+        $data = '' unless defined $data;
+        my $answer = $kind eq 'walk' ? tree_answer($data)
+                   : $kind eq 'ends' ? ends_answer($data)
+                   : $kind eq 'groups' ? groups_answer($data)
+                   : '';
+        last if getppid() != $parent || !write_frame($out, $answer);
+    }
+}
+
+# Gives the requests out, each to a free worker; $take gets the number of a
+# request and its answer. A request whose worker ended before answering, or
+# that no worker was left for, is not answered: the caller sees what is
+# missing.
+sub in_pool {
+    my ($take, @requests) = @_;
+    start_pool();
+    local $SIG{PIPE} = 'IGNORE';
+    my $next = 0;
+    while (1) {
+        for my $w (@pool) {
+            last if $next >= @requests;
+            next if $w->{dead} || defined $w->{busy};
+            if (write_frame($w->{to}, $requests[$next])) {
+                $w->{busy} = $next;
+            } else {
+                $w->{dead} = 1;
+            }
+            ++$next;
+        }
+        my @busy = grep { defined $_->{busy} } @pool;
+        last unless @busy;
         my $wanted = '';
-        vec($wanted, $_, 1) = 1 for keys %running;
+        vec($wanted, fileno $_->{from}, 1) = 1 for @busy;
         my $ready = $wanted;
         if (select($ready, undef, undef, undef) < 0) {
             next if $! == $EINTR;
             $ready = $wanted;
         }
-        for my $fd (keys %running) {
-            next unless vec($ready, $fd, 1);
-            my $w = $running{$fd};
-            if (sysread($w->{from}, $w->{buf}, 65536, length $w->{buf})) {
-                while ((my $end = index($w->{buf}, "\n")) >= 0) {
-                    my $line = substr($w->{buf}, 0, $end + 1, '');
-                    chop $line;
-                    $take->($line);
-                }
+        for my $w (@busy) {
+            next unless vec($ready, fileno $w->{from}, 1);
+            my $got = sysread($w->{from}, $w->{buf}, 1 << 20, length $w->{buf});
+            next if !defined $got && $! == $EINTR;
+            unless ($got) {
+                @$w{qw(dead busy buf)} = (1, undef, '');
                 next;
             }
-            close $w->{from};
-            waitpid($w->{pid}, 0);
-            delete $running{$fd};
+            next if length $w->{buf} < 4 || length $w->{buf} < 4 + unpack('N', $w->{buf});
+            my $answer = substr($w->{buf}, 4, unpack('N', $w->{buf}));
+            my $i = $w->{busy};
+            @$w{qw(busy buf)} = (undef, '');
+            $take->($i, $answer);
         }
     }
 }
@@ -314,10 +518,10 @@ sub in_workers {
 # thousand files alone). A size class larger than half a worker's share would
 # leave the others idle: its files are first sorted by the sums of their ends,
 # read in slices side by side, and each run of equal sums becomes a piece of
-# work of its own. The pieces go out largest first, each to the worker with
-# the fewest files so far.
-# A worker sends the groups of each piece back as one line of their positions
-# in the class; only this process prints, a class as soon as all its pieces
+# work of its own. The pieces go out largest first, a few to a request, each
+# request to the next free worker.
+# A worker sends the groups of each piece back as their positions in the list
+# it was sent; only this process prints, a class as soon as all its pieces
 # are in, the runs of a split class in the order one process finds them. What
 # a worker has not reported when it ends, or reported in a form that does not
 # fit, is left to this process: the runs here, the sizes to group are
@@ -340,15 +544,18 @@ sub groups_in_workers {
         $split{$size} = { runs => $list, found => [], left => scalar @$list };
         push @pieces, map { [$size, scalar @{$list->[$_]}, $_] } 0 .. $#$list;
     }
-    my @load = (0) x $workers;
-    my @share = map { [] } @load;
+    # Requests of a few pieces each, largest first: the workers stay busy to
+    # the end without a request for every small class.
+    my $most = int($count / ($workers * 16)) + 1;
+    my @batches = ([]);
+    my $files_in = 0;
     for my $piece (sort { $b->[1] <=> $a->[1] || $a->[0] <=> $b->[0] || ($a->[2] || 0) <=> ($b->[2] || 0) } @pieces) {
-        my $least = 0;
-        for my $i (1 .. $#load) {
-            $least = $i if $load[$i] < $load[$least];
+        if (@{$batches[-1]} && $files_in + $piece->[1] > $most) {
+            push @batches, [];
+            $files_in = 0;
         }
-        push @{$share[$least]}, $piece;
-        $load[$least] += $piece->[1];
+        push @{$batches[-1]}, $piece;
+        $files_in += $piece->[1];
     }
     my %left = map { (defined $_->[2] ? "$_->[0]/$_->[2]" : $_->[0]) => 1 } @pieces;
     my $done = sub {
@@ -356,27 +563,20 @@ sub groups_in_workers {
         my $s = delete $split{$size};
         $code->(@$_) for map { @{$_ || []} } @{$s->{found}};
     };
-    my @jobs = map {
-        my $mine = $_;
-        sub {
-            my ($say) = @_;
-            for my $piece (@$mine) {
-                my ($size, undef, $run) = @$piece;
-                my $list = $files->{$size};
-                unless (defined $run) {
-                    my %at;
-                    @at{@$list} = 0 .. $#$list;
-                    $say->("$size:" . join(';', map { join ',', @at{@$_} } content_groups($size, @$list)));
-                    next;
-                }
-                my $places = $split{$size}{runs}[$run];
-                my %at;
-                @at{@$list[@$places]} = @$places;
-                $say->("$size/$run:" . join(';', map { join ',', @at{@$_} } run_groups($size, @$list[@$places])));
-            }
-        }
-    } grep { @$_ } @share;
-    in_workers(sub { take_worker_line($files, $code, \%left, \%split, $done, $_[0]) }, @jobs);
+    my @requests = map {
+        join "\0", 'groups', map {
+            my ($size, $n, $run) = @$_;
+            my $list = $files->{$size};
+            ($size, defined $run ? 'r' : 'c', $n, defined $run ? @$list[@{$split{$size}{runs}[$run]}] : @$list);
+        } @$_
+    } @batches;
+    in_pool(sub {
+        my ($i, $answer) = @_;
+        my $batch = $batches[$i];
+        my @lines = split /\n/, $answer, -1;
+        return unless @lines == @$batch;
+        take_piece($files, $code, \%left, \%split, $done, $batch->[$_], $lines[$_]) for 0 .. $#lines;
+    }, @requests);
     for my $size (sort { $a <=> $b } keys %split) {
         my $s = $split{$size};
         my $list = $files->{$size};
@@ -389,15 +589,33 @@ sub groups_in_workers {
     return grep { $left{$_} } @sizes;
 }
 
-# One line of a worker: a class or a run of a class it was given and that is
-# not yet reported, then groups of at least two distinct positions in that
-# class.
-sub take_worker_line {
-    my ($files, $code, $left, $split, $done, $line) = @_;
-    my ($size, $run, $groups) = $line =~ /\A(\d+)(?:\/(\d+))?:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
-    my $piece = defined $run ? "$size/$run" : $size;
-    return unless $left->{$piece};
-    my $list = $files->{$size};
+# A worker's groups of the pieces of one request: a line for each piece, ":"
+# and its groups as positions in the list it was sent.
+sub groups_answer {
+    my @f = split /\0/, $_[0];
+    my @lines;
+    my $i = 0;
+    while ($i + 2 < @f) {
+        my ($size, $kind, $n) = @f[$i .. $i + 2];
+        my @list = @f[$i + 3 .. $i + 2 + $n];
+        $i += 3 + $n;
+        my %at;
+        @at{@list} = 0 .. $#list;
+        my @groups = $kind eq 'r' ? run_groups($size, @list) : content_groups($size, @list);
+        push @lines, ':' . join(';', map { join ',', @at{@$_} } @groups);
+    }
+    return join "\n", @lines;
+}
+
+# The answer of one piece that is not yet reported: groups of at least two
+# distinct positions in the list the piece was sent as.
+sub take_piece {
+    my ($files, $code, $left, $split, $done, $piece, $line) = @_;
+    my ($size, undef, $run) = @$piece;
+    my $key = defined $run ? "$size/$run" : $size;
+    return unless $left->{$key};
+    my ($groups) = $line =~ /\A:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    my $list = defined $run ? [@{$files->{$size}}[@{$split->{$size}{runs}[$run]}]] : $files->{$size};
     my @found;
     for my $group (split /;/, $groups) {
         my @at = split /,/, $group;
@@ -405,7 +623,7 @@ sub take_worker_line {
         return if grep { $_ > $#$list || $seen{$_}++ } @at;
         push @found, [@$list[@at]];
     }
-    delete $left->{$piece};
+    delete $left->{$key};
     unless (defined $run) {
         $code->(@$_) for @found;
         return;
@@ -417,74 +635,55 @@ sub take_worker_line {
 
 # The runs of equal end sums of each large class, as lists of positions in
 # the class: every worker reads one slice of each class, this process joins
-# the slices' runs in the order of the class. A slice no worker reported is
-# read here.
+# the slices' records in the order of the class. A slice no worker reported
+# is read here.
 sub ends_in_workers {
     my ($files, $workers, @large) = @_;
     return () unless @large;
-    my (%slices, @jobs);
-    for my $w (0 .. $workers - 1) {
-        my @mine;
-        for my $size (@large) {
-            my $n = @{$files->{$size}};
+    my (%slices, @which, @requests);
+    for my $size (@large) {
+        my $list = $files->{$size};
+        my $n = @$list;
+        for my $w (0 .. $workers - 1) {
             my ($from, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
             next if $from == $to;
-            push @mine, [$size, $from, $to];
-            $slices{"$size:$from"} = { to => $to };
+            $slices{$size}{$from} = { to => $to };
+            push @which, [$size, $from];
+            push @requests, join "\0", 'ends', $size, $from, @$list[$from .. $to - 1];
         }
-        push @jobs, sub {
-            my ($say) = @_;
-            for (@mine) {
-                my ($size, $from, $to) = @$_;
-                my ($by, $order) = ends_runs($size, @{$files->{$size}}[$from .. $to - 1]);
-                $say->("$size:$from:" . join(';', map { "$_=" . join(',', map { $_ + $from } @{$by->{$_}}) } @$order));
-            }
-        } if @mine;
     }
-    in_workers(sub { take_ends_line(\%slices, $_[0]) }, @jobs);
+    in_pool(sub {
+        my ($size, $from) = @{$which[$_[0]]};
+        take_ends_answer($slices{$size}{$from}, $from, $_[1]);
+    }, @requests);
     my %runs;
     for my $size (@large) {
         my $list = $files->{$size};
-        my (%by, @order);
-        for my $from (sort { $a <=> $b } map { /\A\Q$size\E:(\d+)\z/ ? $1 : () } keys %slices) {
-            my $slice = $slices{"$size:$from"};
-            unless ($slice->{runs}) {
-                my ($here, $first) = ends_runs($size, @$list[$from .. $slice->{to} - 1]);
-                $slice->{runs} = [map { [$_, [map { $_ + $from } @{$here->{$_}}]] } @$first];
-            }
-            for (@{$slice->{runs}}) {
-                my ($k, $places) = @$_;
-                push @order, $k unless $by{$k};
-                push @{$by{$k}}, @$places;
-            }
+        my $keys = '';
+        my $mine = $slices{$size};
+        for my $from (sort { $a <=> $b } keys %$mine) {
+            my $slice = $mine->{$from};
+            $keys .= defined $slice->{keys} ? $slice->{keys} : ends_keys($size, [@$list[$from .. $slice->{to} - 1]], $from);
         }
-        $runs{$size} = [grep { @$_ > 1 } map { $by{$_} } @order];
+        $runs{$size} = [key_runs($keys)];
     }
     return %runs;
 }
 
-# One line of the end sums of a slice: every sum once, with its positions,
-# which must lie in the slice, rising, each in one run only.
-sub take_ends_line {
-    my ($slices, $line) = @_;
-    my ($key, $text) = $line =~ /\A(\d+:\d+):(.*)\z/ or return;
-    my $slice = $slices->{$key};
-    return if !$slice || $slice->{runs};
-    my ($from) = $key =~ /:(\d+)\z/;
-    my ($used, @runs, %seen) = ('');
-    for my $entry (split /;/, $text, -1) {
-        my ($k, $places) = $entry =~ /\A(\d+\.\d+)=(\d+(?:,\d+)*)\z/ or return;
-        return if $seen{$k}++;
-        my @at = split /,/, $places;
-        my $prev = -1;
-        for (@at) {
-            return if $_ < $from || $_ >= $slice->{to} || $_ <= $prev || vec($used, $_ - $from, 1);
-            vec($used, $_ - $from, 1) = 1;
-            $prev = $_;
-        }
-        push @runs, [$k, \@at];
-    }
-    $slice->{runs} = \@runs;
+# A worker's end sums of a slice of a class.
+sub ends_answer {
+    my ($size, $from, @paths) = split /\0/, $_[0];
+    return ends_keys($size, \@paths, $from);
+}
+
+# The answer of the end sums of a slice: one record for each of its files,
+# each place of the slice once.
+sub take_ends_answer {
+    my ($slice, $from, $keys) = @_;
+    return if defined $slice->{keys};
+    return unless length $keys == 21 * ($slice->{to} - $from);
+    return unless pack('N*', sort { $a <=> $b } unpack('(x17N)*', $keys)) eq pack('N*', $from .. $slice->{to} - 1);
+    $slice->{keys} = $keys;
 }
 )PERL";
 
@@ -563,7 +762,7 @@ Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolum
 
 int DefaultWorkers()
 {
-    return int(qBound(1u, std::thread::hardware_concurrency(), 4u));
+    return int(qBound(1u, std::thread::hardware_concurrency(), 8u));
 }
 
 QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
@@ -585,6 +784,8 @@ QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
              "# that make one worth starting.\n";
         s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
         s += "my $FILES_PER_WORKER = 5000;\n";
+        s += "# Entries this process lists before the walk is shared out.\n";
+        s += "my $WALK_ALONE = 2000;\n";
         s += kStrictBody;
         s += kMain;
         return s;

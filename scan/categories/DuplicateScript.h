@@ -19,13 +19,13 @@ struct Variant
 };
 
 /// The program text; `minimumSize` is the smallest size in bytes that takes
-/// part (written as decimal digits). The strict program shares the reading
-/// of large searches out to `workers` processes (DefaultWorkers() when not
-/// positive; 1 reads everything in one process).
+/// part (written as decimal digits). The strict program shares the walk and
+/// the reading of large searches out to `workers` processes (DefaultWorkers()
+/// when not positive; 1 walks and reads everything in one process).
 QByteArray Script(const Variant &variant, qint64 minimumSize, int workers = 0);
 
 /// The worker processes a strict search uses on this machine: one per
-/// processor, at most four.
+/// processor, at most eight.
 int DefaultWorkers();
 
 /// The variant the scan type and the application setting choose: "1" is the

@@ -308,6 +308,100 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
     }
 
+    void sharedWalkFindsWhatOneProcessFinds_data()
+    {
+        QTest::addColumn<int>("shape");
+        // Each tree holds more entries than the finder lists alone before it
+        // shares the walk out, but fewer files than make it share the grouping:
+        // the output of both runs is then comparable group by group, in order.
+        QTest::newRow("wide: many folders, some with a folder inside") << 0;
+        QTest::newRow("deep: chains of folders with files at every level") << 1;
+        QTest::newRow("several folders searched, links, a pipe, skipped and closed folders") << 2;
+        QTest::newRow("one folder holding everything") << 3;
+    }
+
+    void sharedWalkFindsWhatOneProcessFinds()
+    {
+        QFETCH(int, shape);
+        QTemporaryDir tmp;
+        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3",
+                                    "it's \"q\""};
+        // File i has one of 12 sizes and one of 5 contents, mixed so that the
+        // first file of a group in walk order is seldom the first by name.
+        QMap<QPair<int, int>, QStringList> expected;
+        int made = 0;
+        const auto file = [&](const QByteArray &folder, bool counts, int ownSize = 0) {
+            const int i = made++;
+            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            const QByteArray name = i % 97 == 5 ? odd[(i / 97) % odd.size()] + QByteArray::number(i) : QByteArray::number(i);
+            const int size = ownSize ? ownSize : 100 + (i % 12) * 37;
+            const int content = int((quint32(i) * 2654435761u) >> 7) % 5;
+            const QByteArray data(size, char('a' + content));
+            const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, data.constData(), size_t(size)), ssize_t(size));
+            ::close(fd);
+            if (counts)
+                expected[{size, content}] << QFile::decodeName(folder.mid(u.size()) + name);
+        };
+        QList<QByteArray> dirs{u};
+        QStringList closed;
+        if (shape == 0) {
+            for (int k = 0; k < 50; ++k) {
+                for (int f = 0; f < 70; ++f)
+                    file(u + "w" + QByteArray::number(k) + (k % 2 && f >= 35 ? "/in/" : "/"), true);
+            }
+        } else if (shape == 1) {
+            for (int c = 0; c < 40; ++c) {
+                QByteArray folder = u + "c" + QByteArray::number(c) + "/";
+                for (int level = 0; level < 20; ++level, folder += "d/") {
+                    for (int f = 0; f < 5; ++f)
+                        file(folder, true);
+                }
+            }
+        } else if (shape == 2) {
+            dirs = {u + "one", u + "two/", u + "link"};
+            QVERIFY(makeLink(QFile::decodeName(u + "one"), QFile::decodeName(u + "link")));
+            for (int k = 0; k < 40; ++k) {
+                for (int f = 0; f < 45; ++f)
+                    file(u + (k % 2 ? "one/" : "two/") + QByteArray::number(k) + "/", true);
+                // What the walk leaves out: skipped names and a closed folder.
+                const QByteArray left = u + (k % 2 ? "one/" : "two/") + QByteArray::number(k) + "/";
+                file(left + (k % 3 ? "System/" : ".Trash/"), false);
+                // Of a size no other file has: a reader that may open it anyway finds no copy.
+                file(left + "closed/", false, 9000 + k);
+                closed << QFile::decodeName(left + "closed");
+                QVERIFY(QFile::setPermissions(closed.last(), QFileDevice::Permissions()));
+                QVERIFY(makeLink(tmp.path() + QStringLiteral("/outside"), QFile::decodeName(left + "out")));
+                QCOMPARE(::mkfifo((left + "fifo").constData(), 0600), 0);
+            }
+            for (int f = 0; f < 40; ++f)
+                file(QFile::encodeName(tmp.path()) + "/outside/", false);
+        } else {
+            for (int f = 0; f < 3000; ++f)
+                file(u + "flat/", true);
+        }
+        QStringList dirList;
+        for (const QByteArray &d : dirs)
+            dirList << QFile::decodeName(d);
+        const QString users = QFile::decodeName(u);
+        const dupscript::Variant strict{dupscript::Grouping::Content, true, false};
+        const QList<QStringList> alone = runFinderInOrder(strict, 1, QString(), dirList, users, false, 1);
+        const QList<QStringList> shared = runFinderInOrder(strict, 1, QString(), dirList, users, false, 4);
+        for (const QString &d : qAsConst(closed))
+            QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Groups want;
+        for (QStringList g : qAsConst(expected)) {
+            g.sort();
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QCOMPARE(Groups(alone.cbegin(), alone.cend()), want);
+        QCOMPARE(shared, alone);
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
     void readingGrowingOutputTakesOnlyWholeGroups()
     {
         QTemporaryDir tmp;
