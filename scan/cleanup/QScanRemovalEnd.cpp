@@ -174,6 +174,9 @@ void QScan::showCompletionNotice()
             + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
                      "their copies stay as they are.",
                      m_unlinkedGroups);
+    // The figures behind the notice already follow the rows left (the
+    // sentence is made first: the recount sets the size text anew).
+    refreshFigures();
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
 }

@@ -104,6 +104,27 @@ QStringList allEntryPaths(QScan *scan)
     return out;
 }
 
+/// "Found" as it reads when the completion notice is shown.
+class FoundAtNotice : public QObject
+{
+public:
+    explicit FoundAtNotice(QScan *scan) : m_scan(scan) { qApp->installEventFilter(this); }
+    ~FoundAtNotice() override { qApp->removeEventFilter(this); }
+    QString found;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o == m_scan->ProgressInfoDialog.get()
+            && m_scan->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total"))
+            found = m_scan->LabelTotal2->text();
+        return false;
+    }
+
+private:
+    QScan *m_scan;
+};
+
 } // namespace
 
 class TestScanAndClean : public QObject
@@ -433,7 +454,13 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
     QTreeWidgetItem *archived = rowOf(second->treeWidget11, zip);
     QVERIFY(archived);
     click(second->treeWidget11, archived, Qt::Checked);
+    const QString foundBefore = second->LabelTotal2->text();
+    FoundAtNotice atNotice(second);
     cleanUp(second, false, {"QLargeFile"});
+    // Behind the notice "Found" already leaves out what went.
+    QVERIFY(!atNotice.found.isEmpty());
+    QCOMPARE(atNotice.found, second->LabelTotal2->text());
+    QVERIFY(atNotice.found != foundBefore);
     QVERIFY(!QFileInfo::exists(zip));
     QVERIFY2(second->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 1 items removed"),
              qPrintable(second->ProgressInfoDialog->LabelRemovedFile->text()));
