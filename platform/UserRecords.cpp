@@ -89,13 +89,19 @@ QString userRecordPath(const QString &sharedMacAbsolute)
     // An old record of ours under the shared name carries over; in a sticky
     // folder nobody else can rename or replace it meanwhile, and the new name
     // is never written over.
+    // Both names lie in one folder: it is opened once, and the look and the
+    // rename act on that same folder.
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return free;
     struct stat st;
-    const QByteArray old = QFile::encodeName(shared);
-    if (::lstat(old.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-        if (::renameat2(AT_FDCWD, old.constData(), AT_FDCWD, QFile::encodeName(free).constData(), RENAME_NOREPLACE)
-            != 0)
-            qWarning("could not move %s to %s: %s", qPrintable(shared), qPrintable(free), strerror(errno));
-    }
+    const QByteArray oldName = QFile::encodeName(name);
+    const QByteArray newName = QFile::encodeName(free.mid(slash + 1));
+    if (::fstatat(dir, oldName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+        && st.st_uid == ::geteuid()
+        && ::renameat2(dir, oldName.constData(), dir, newName.constData(), RENAME_NOREPLACE) != 0)
+        qWarning("could not move %s to %s: %s", qPrintable(shared), qPrintable(free), strerror(errno));
+    ::close(dir);
     return free;
 }
 

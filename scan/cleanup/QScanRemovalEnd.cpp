@@ -88,21 +88,10 @@ void QScan::recheckItemsStillPresent()
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         rechecked += cleanup::RecheckRowsStillPresent(t, present);
-    if (rechecked == 0)
-        return;
-    // What could not be removed is still chosen: shown, counted, ready to try
-    // again. The count of what went stays as the message gave it.
-    const long long removedCount = llItemCount;
-    GetSizeSlimsInfo();
-    GetSizeSlimsInfoLarge();
-    GetSizeSlimsInfoCache();
-    GetSizeSlimsInfoTrashLeftOver();
-    GetSizeSlimsInfoDuplicate();
-    GetSizeSlimsInfoManageExtension();
-    GetSizeSlimsInfoLog();
-    SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
-    llItemCount = removedCount;
-    RemoveFileButton->setEnabled(true);
+    // What could not be removed is still chosen, ready to try again; the
+    // recount of the figures that follows counts it.
+    if (rechecked > 0)
+        RemoveFileButton->setEnabled(true);
 }
 
 void QScan::recountAndRefresh()
