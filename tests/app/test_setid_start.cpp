@@ -3,6 +3,7 @@
 // and acts as that user, on files of that user.
 #include "platform/SetIdStart.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -12,28 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using vextest::AsUser;
+
 namespace {
 
 const uid_t kNobody = 65534;
-
-// Runs a program as `uid` (group `uid` too) with the supplementary `groups`.
-class AsUser : public QProcess
-{
-public:
-    AsUser(uid_t uid, std::vector<gid_t> groups) : m_uid(uid), m_groups(std::move(groups)) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0
-            || ::setuid(m_uid) != 0)
-            ::_exit(99);
-    }
-
-private:
-    uid_t m_uid;
-    std::vector<gid_t> m_groups;
-};
 
 uid_t ownerOf(const QString &path)
 {

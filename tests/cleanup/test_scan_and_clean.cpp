@@ -19,6 +19,7 @@
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
 
 #include <QDateTime>
@@ -70,11 +71,8 @@ QString put(const QString &path, int bytes, int days = 0)
     f.open(QIODevice::WriteOnly);
     f.write(data);
     f.close();
-    if (days) {
-        const qint64 at = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400 - 3600;
-        struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
-    }
+    if (days)
+        vextest::setLastRead(path, days);
     return path;
 }
 
@@ -388,12 +386,7 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
             c = char(QRandomGenerator::global()->generate());
         f.write(data);
     }
-    auto age = [](const QString &path) {
-        const qint64 at = QDateTime::currentSecsSinceEpoch() - 40 * 86400;
-        struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
-    };
-    age(photos);
+    QVERIFY(vextest::setLastRead(photos, 40));
     env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
                   {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
                   {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
@@ -446,7 +439,7 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
     QVERIFY2(first->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 1 items removed"),
              qPrintable(first->ProgressInfoDialog->LabelRemovedFile->text()));
 
-    age(zip);
+    QVERIFY(vextest::setLastRead(zip, 40));
     homeWindow.handOvers = 0;
     QScan *second = QScan::StartNewScan(true, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!second->IsScanBusy() && homeWindow.handOvers > 0, 120000);

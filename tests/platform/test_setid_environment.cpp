@@ -4,6 +4,7 @@
 // the scratch folder or the search path. Anyone else's start gives the rights
 // up first and is then an ordinary run of that user.
 #include "platform/Environment.h"
+#include "tests/support/TestSupport.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -13,28 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using vextest::AsUser;
+
 namespace {
 
 const uid_t kNobody = 65534;
-
-// Runs a program as the user `uid` with the supplementary `groups`.
-class AsUser : public QProcess
-{
-public:
-    AsUser(uid_t uid, QList<gid_t> groups) : m_uid(uid), m_groups(groups.begin(), groups.end()) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0
-            || ::setuid(m_uid) != 0)
-            ::_exit(99);
-    }
-
-private:
-    uid_t m_uid;
-    std::vector<gid_t> m_groups;
-};
 
 QMap<QString, QString> parseLines(const QByteArray &out)
 {
@@ -136,7 +120,7 @@ private slots:
         const group *sudo = ::getgrnam("sudo");
         if (administrator && !sudo)
             QSKIP("this machine has no group sudo to make an administrator of");
-        const QList<gid_t> groups = administrator ? QList<gid_t>{sudo->gr_gid} : QList<gid_t>();
+        const std::vector<gid_t> groups = administrator ? std::vector<gid_t>{sudo->gr_gid} : std::vector<gid_t>();
         QTemporaryDir base;
         QVERIFY(base.isValid());
         const QString b = base.path();

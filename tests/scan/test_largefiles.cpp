@@ -5,6 +5,7 @@
 #include "scan/FileNodes.h"
 #include "scan/categories/QThreadLargeFiles.h"
 #include "tests/scan/ScanFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -20,9 +21,7 @@ namespace {
 void put(const QString &path, int bytes, int days)
 {
     makeFile(path, bytes);
-    const qint64 at = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400 - 3600;
-    struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
-    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+    QVERIFY(vextest::setLastRead(path, days));
 }
 
 struct Run

@@ -11,6 +11,7 @@
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
 
 #include <QDateTime>
@@ -34,11 +35,8 @@ QString put(const QString &path, int bytes, char fill, int days = 0)
     f.open(QIODevice::WriteOnly);
     f.write(QByteArray(bytes, fill));
     f.close();
-    if (days) {
-        const qint64 at = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400 - 3600;
-        struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
-    }
+    if (days)
+        vextest::setLastRead(path, days);
     return path;
 }
 

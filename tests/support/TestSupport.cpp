@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +132,19 @@ QByteArray zipEntry(const QString &zipPath, const QByteArray &name)
 bool agentsForAllUsersAllowed()
 {
     return agents::changeableByOthers(agents::programPath()).isEmpty();
+}
+
+bool setLastRead(const QString &path, int days)
+{
+    const qint64 at = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400 - 3600;
+    struct timespec times[2] = {{time_t(at), 0}, {0, UTIME_OMIT}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void AsUser::setupChildProcess()
+{
+    if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0 || ::setuid(m_uid) != 0)
+        ::_exit(99);
 }
 
 } // namespace vextest

@@ -1,8 +1,12 @@
 #pragma once
 // Shared by the tests: a Mac-like root in a temporary folder and paths of the
 // staged build.
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <sys/types.h>
+#include <vector>
 
 namespace vextest {
 
@@ -51,6 +55,25 @@ public:
 private:
     unsigned long m_old = 0;
     bool m_set = false;
+};
+
+/// Sets the last access of `path` (not following a link) `days` and an hour
+/// back, so an age threshold of `days` counts it as unused; true when set.
+bool setLastRead(const QString &path, int days);
+
+/// Runs a program as the user `uid` (group `uid`) with the supplementary
+/// `groups`; the child ends with 99 when it cannot take them.
+class AsUser : public QProcess
+{
+public:
+    AsUser(uid_t uid, std::vector<gid_t> groups) : m_uid(uid), m_groups(std::move(groups)) {}
+
+protected:
+    void setupChildProcess() override;
+
+private:
+    uid_t m_uid;
+    std::vector<gid_t> m_groups;
 };
 
 } // namespace vextest
