@@ -247,9 +247,18 @@ private slots:
         }
 
         // Another user got to the shared folder first, at the old name and
-        // at the caller's own: neither is read nor stands in the way.
+        // at every name an earlier version tried for the caller, and watches
+        // it to plant them all again, and the caller's own folder's name, as
+        // soon as anything appears there: nothing is read or stands in the way.
         const QString tmp = root + "/private/var/tmp/";
-        const QStringList planted{tmp + ".OldVolumeList", tmp + ".OldVolumeList-" + QString::number(kNobody)};
+        const QString nobody = QString::number(kNobody);
+        QStringList names{".OldVolumeList", ".VexilonMac-" + nobody};
+        for (int n = 0; n < 8; ++n)
+            names << ".OldVolumeList-" + nobody + (n ? "-" + QString::number(n) : QString());
+        QStringList planted;
+        for (const QString &n : names)
+            if (n != names[1])
+                planted << tmp + n;
         for (const QString &p : planted) {
             QFile f(p);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("/Volumes/Planted\n") > 0);
@@ -264,11 +273,14 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         // A set-id process cannot be traced for the leak check.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        AsUser watcher(12345, {});
+        watcher.start(QStringLiteral(PLANT_WATCHER), QStringList{tmp} + names);
+        QByteArray ready;
+        QTRY_VERIFY_WITH_TIMEOUT((ready += watcher.readAllStandardOutput()).contains("ready"), 60000);
         AsUser run(kNobody, administrator ? std::vector<gid_t>{sudoGroup()} : std::vector<gid_t>{});
         run.setProcessEnvironment(env);
         run.start(exe, program == "VexilonMac" ? QStringList{"VolumeWatch"} : QStringList());
         QVERIFY(run.waitForStarted(60000));
-        const QString nobody = QString::number(kNobody);
         const QString sayDrop = program + ": set-id start by user " + nobody
                                 + ", not an administrator: gives up the rights of user 0 and runs as user " + nobody;
         const QString sayKeep = program + ": set-id start by user " + nobody
@@ -297,8 +309,21 @@ private slots:
         err = run.readAllStandardError();
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, err.constData());
         QVERIFY2(err.contains(sayDrop.toLocal8Bit()), err.constData());
-        // What it wrote lies under the root it was given and is the caller's.
-        const QString volumeList = tmp + ".OldVolumeList-" + nobody + "-1";
+        watcher.kill();
+        QVERIFY(watcher.waitForFinished(60000));
+        // What it wrote lies under the root it was given and is the caller's,
+        // in the caller's own folder there (by its usual name or, where the
+        // watcher took that, by one of its own).
+        QStringList own;
+        for (const QString &n : QDir(tmp).entryList({".VexilonMac-" + nobody + "*"}, QDir::AllEntries | QDir::Hidden))
+            if (ownerOf(tmp + n) == kNobody)
+                own << tmp + n;
+        QCOMPARE(own.size(), 1);
+        struct stat folder;
+        QCOMPARE(::lstat(QFile::encodeName(own[0]).constData(), &folder), 0);
+        QVERIFY(S_ISDIR(folder.st_mode));
+        QCOMPARE(int(folder.st_mode & 07777), 0700);
+        const QString volumeList = own[0] + "/.OldVolumeList";
         const QString launcherFolder = root + "/Library/Application Support/.VexilonMac/.Launcher";
         QVERIFY(QFileInfo::exists(volumeList));
         QCOMPARE(ownerOf(volumeList), kNobody);

@@ -143,6 +143,12 @@ bool setLastRead(const QString &path, int days)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+QString ownRecordPath(const QString &sharedPath)
+{
+    const int slash = sharedPath.lastIndexOf('/');
+    return sharedPath.left(slash) + "/.VexilonMac-" + QString::number(::geteuid()) + sharedPath.mid(slash);
+}
+
 QMap<QString, QString> nameValueLines(const QByteArray &out)
 {
     QMap<QString, QString> values;
@@ -166,6 +172,15 @@ void AsUser::setupChildProcess()
     }
     if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0 || ::setuid(m_uid) != 0)
         ::_exit(99);
+}
+
+int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args)
+{
+    AsUser run(uid, std::move(groups));
+    run.start(program, args);
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return run.exitCode();
 }
 
 } // namespace vextest

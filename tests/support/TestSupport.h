@@ -62,6 +62,10 @@ private:
 /// back, so an age threshold of `days` counts it as unused; true when set.
 bool setLastRead(const QString &path, int days);
 
+/// Where this user's record for the shared name `sharedPath` lies when its
+/// usual folder is free: the same name in ".VexilonMac-<uid>" beside it.
+QString ownRecordPath(const QString &sharedPath);
+
 /// The "NAME=VALUE" lines a probe printed, by name.
 QMap<QString, QString> nameValueLines(const QByteArray &out);
 
@@ -93,5 +97,9 @@ private:
     std::vector<gid_t> m_groups;
     std::vector<BindMount> m_binds;
 };
+
+/// Runs `program` with `args` as the user `uid` with the supplementary
+/// `groups` to its end; its exit code, or -1 when it did not run or end.
+int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args);
 
 } // namespace vextest
