@@ -615,9 +615,10 @@ void narrowReachByFoldersAbove(ArchiveReach &reach, int parentFd)
         return;
     }
     FdGuard here(::openat(parentFd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (int depth = 0; (reach.groupMay || reach.othersMay) && depth < 4096; ++depth) {
+    for (int depth = 0; reach.groupMay || reach.othersMay; ++depth) {
         struct stat st;
-        if (here.fd < 0 || ::fstat(here.fd, &st) != 0) {
+        // What cannot be followed to the root keeps the archive private.
+        if (depth > 4096 || here.fd < 0 || ::fstat(here.fd, &st) != 0) {
             reach.groupMay = reach.othersMay = false;
             return;
         }
