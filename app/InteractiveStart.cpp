@@ -75,6 +75,11 @@ QString agreementPlistPath()
     return vex::userRecordPath(QStringLiteral("/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
 }
 
+std::unique_ptr<vex::PlistSettings> openAgreement()
+{
+    return vex::openPlist(agreementPlistPath(), vex::PlistOwner::UsOrRoot);
+}
+
 bool isAgreementAccepted(QSettings &agreement)
 {
     return agreement.value(QStringLiteral("LicenseAgreement")).toString() == QLatin1String("Agree");
@@ -127,7 +132,7 @@ int runInteractiveStart()
     CheckApp();
     consumeLauncherMarker();
     // Open until main returns.
-    auto agreement = vex::openPlist(agreementPlistPath());
+    auto agreement = openAgreement();
     if (!passAgreementGate(*agreement, askLicenseAgreement))
         return 0;
     QWaitClass splash(nullptr);

@@ -3,6 +3,7 @@
 // agreement gate and the splash window.
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QSettings;
 class QWidget;
@@ -28,6 +29,8 @@ bool consumeLauncherMarker();
 /// The agreement record that passes between runs: this user's record for
 /// "/var/tmp/QuarnelVexilonMacAgreementSetting.plist" (see platform/UserRecords.h).
 QString agreementPlistPath();
+/// The agreement record as settings, read only when it is a file of ours.
+std::unique_ptr<vex::PlistSettings> openAgreement();
 /// True when `LicenseAgreement` reads "Agree".
 bool isAgreementAccepted(QSettings &agreement);
 /// Stores `LicenseAgreement` = "Agree" and saves it, mode 0644. Refuses (false,

@@ -52,7 +52,8 @@ bool drawWithoutOpenGl()
 
 int vexMain(int argc, char **argv)
 {
-    // Installed set-user-ID, only an administrator's run keeps the rights;
+    // Installed set-user-ID or with file capabilities, only an
+    // administrator's run keeps the rights;
     // anyone else's goes on as that user from here on.
     vex::settleSetIdStart("VexilonMac");
     // A run that kept them trusts nothing the caller's environment says,

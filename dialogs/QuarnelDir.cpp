@@ -54,11 +54,12 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     if (::mkdir(native.constData(), 0775) != 0)
         return failed(errnoText());
     // Set the mode on the folder just made, through a descriptor that refuses
-    // a link swapped in meanwhile.
+    // a link swapped in meanwhile. Others of the group may still add to it,
+    // but not take an archive away and put theirs where its link leads.
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return failed(errnoText());
-    const bool modeSet = ::fchmod(fd, 0775) == 0;
+    const bool modeSet = ::fchmod(fd, S_ISVTX | 0775) == 0;
     const QString modeError = modeSet ? QString() : errnoText();
     ::close(fd);
     if (!modeSet)

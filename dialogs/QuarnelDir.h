@@ -1,6 +1,7 @@
 #pragma once
 // The target folder of moved large files: "QuarnelDir" inside the folder the
-// user chose, emptied and made afresh (mode 0775) only after a Yes.
+// user chose, emptied and made afresh (mode 0775 and the sticky bit, so only
+// an archive's owner can remove or rename it) only after a Yes.
 #include <QString>
 #include <functional>
 

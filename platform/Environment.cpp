@@ -61,7 +61,7 @@ Account realUserAccount()
 
 bool confineSetIdEnvironment()
 {
-    const ProcessIds ids{::getuid(), ::geteuid(), ::getgid(), ::getegid()};
+    const ProcessIds ids = currentProcessIds();
     if (!privilegedBySetId(ids))
         return false;
     QList<QByteArray> current;

@@ -21,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -535,13 +536,126 @@ bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
     return ok;
 }
 
+// ---- who may read an archive
+
+/// Who besides its owner could read an item and everything in it, as far as
+/// its archive may let them. Narrowed by every entry and every folder above.
+struct ArchiveReach {
+    mode_t bits = 0;          ///< the item's bits for group and others that an archive may carry
+    gid_t group = gid_t(-1);  ///< the item's group
+    bool groupMay = false;    ///< every member of that group could read all of it
+    bool othersMay = false;   ///< everyone could read all of it
+};
+
+/// True when the file open at `fd` has an extended access ACL (its group bits
+/// are then the ACL's mask, and named users and groups may read it), or when
+/// that cannot be told.
+bool mayHaveExtendedAcl(int fd)
+{
+    const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
+    auto size = [&](const char *name) {
+        const ssize_t n = ::fgetxattr(fd, name, nullptr, 0);
+        // A descriptor that only locates a folder is asked through /proc.
+        return n < 0 && errno == EBADF ? ::getxattr(at.constData(), name, nullptr, 0) : n;
+    };
+    const ssize_t posix = size("system.posix_acl_access");
+    // Four bytes of header and eight an entry: owner, group and others alone
+    // are the mode itself.
+    if (posix > 4 + 3 * 8 || (posix < 0 && errno != ENODATA && errno != ENOTSUP))
+        return true;
+    const ssize_t nfs = size("system.nfs4_acl");
+    return nfs >= 0 || (errno != ENODATA && errno != ENOTSUP);
+}
+
+/// Narrows `reach` by one folder or file open at `fd` that its readers need
+/// the rights `need` (others' bits: read, search) on. A reader falls into the
+/// owner's, the group's or the others' class of each, so "everyone" needs
+/// all three; the item's group needs the group's bits where the entry has
+/// that group, else the others' too.
+void narrowReach(ArchiveReach &reach, const struct stat &st, int fd, mode_t need)
+{
+    const bool owner = (st.st_mode & (need << 6)) == (need << 6);
+    const bool group = (st.st_mode & (need << 3)) == (need << 3);
+    const bool others = (st.st_mode & need) == need;
+    if (!(owner && group && others))
+        reach.othersMay = false;
+    if (!(owner && group && (st.st_gid == reach.group || others)))
+        reach.groupMay = false;
+    if ((reach.groupMay || reach.othersMay) && mayHaveExtendedAcl(fd))
+        reach.groupMay = reach.othersMay = false;
+}
+
+/// Narrows `reach` by the item, or anything in it, open at `fd`: a folder
+/// must let its readers list and enter it, a file read it.
+void narrowReach(ArchiveReach &reach, const struct stat &st, int fd)
+{
+    narrowReach(reach, st, fd, S_ISDIR(st.st_mode) ? (S_IROTH | S_IXOTH) : S_IROTH);
+}
+
+/// The reach of the item open at `fd`, before anything in it or above it is
+/// looked at.
+ArchiveReach reachOfItem(const struct stat &st, int fd)
+{
+    ArchiveReach reach;
+    // A file's archive carries its read and write bits, a folder's only read.
+    reach.bits = S_ISDIR(st.st_mode) ? mode_t(0044) : (st.st_mode & 0066);
+    reach.group = st.st_gid;
+    reach.groupMay = reach.othersMay = true;
+    narrowReach(reach, st, fd);
+    return reach;
+}
+
+/// Narrows `reach` by every folder from the root down to the open folder
+/// `parentFd` that holds the item: each must let the readers search it.
+void narrowReachByFoldersAbove(ArchiveReach &reach, int parentFd)
+{
+    struct stat top;
+    if (::stat("/", &top) != 0) {
+        reach.groupMay = reach.othersMay = false;
+        return;
+    }
+    FdGuard here(::openat(parentFd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int depth = 0; reach.groupMay || reach.othersMay; ++depth) {
+        struct stat st;
+        // What cannot be followed to the root keeps the archive private.
+        if (depth > 4096 || here.fd < 0 || ::fstat(here.fd, &st) != 0) {
+            reach.groupMay = reach.othersMay = false;
+            return;
+        }
+        // Only searching is asked of a folder above.
+        narrowReach(reach, st, here.fd, S_IXOTH);
+        if (st.st_dev == top.st_dev && st.st_ino == top.st_ino)
+            return;
+        FdGuard up(::openat(here.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat ups;
+        // A folder whose ".." is itself is the top of what this process sees.
+        if (up.fd >= 0 && ::fstat(up.fd, &ups) == 0 && ups.st_dev == st.st_dev && ups.st_ino == st.st_ino)
+            return;
+        std::swap(here.fd, up.fd);
+    }
+}
+
+/// The bits of an archive of an item of that reach that got the group
+/// `archiveGroup`: the owner's read and write always; the group's only when
+/// the archive has the item's group and all of that group could read all of
+/// the item; the others' only when everyone could.
+mode_t archiveModeFor(const ArchiveReach &reach, gid_t archiveGroup)
+{
+    mode_t mode = 0600;
+    if (reach.groupMay && archiveGroup == reach.group)
+        mode |= reach.bits & 0060;
+    if (reach.othersMay)
+        mode |= reach.bits & 0006;
+    return mode;
+}
+
 /// Archives `srcName` of the open folder `srcDirFd` (which must still be the
 /// item `src`) as `outName` in the open folder `outDirFd`, spelled `outDir`.
 /// Written under a temporary name there, verified, then renamed into place
 /// without replacing anything; on failure nothing is left.
 /// How an archive is made beyond its source and place.
 struct ZipPlan {
-    mode_t mode = 0644;  ///< the archive's bits from its first byte on
+    ArchiveReach reach;  ///< who may read it; its bits are set from its first byte on
     QByteArray tmp;      ///< its temporary name; empty: one is picked
     /// Called with the whole archive before it is renamed into place; false stops.
     std::function<bool(const struct stat &)> beforePlace;
@@ -569,12 +683,16 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     // The archive's file is ours from the start, with its final bits: libzip
     // gives the file it writes the bits of the file it replaces, so no byte
     // is ever in a file others may read when the item is private.
-    FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           plan.mode));
+    FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (first.fd < 0)
         return fail(errnoText(errno));
-    // The umask may have taken bits away; never adds any beyond the plan.
-    ::fchmod(first.fd, plan.mode);
+    // Its group is the folder's or ours, as the file system gave it.
+    struct stat fresh;
+    if (::fstat(first.fd, &fresh) != 0 || ::fchmod(first.fd, archiveModeFor(plan.reach, fresh.st_gid)) != 0) {
+        const int e = errno;
+        ::unlinkat(outDirFd, tmp.constData(), 0);
+        return fail(errnoText(e));
+    }
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(outDirFd, tmp.constData(), 0);
         return fail(why);
@@ -690,7 +808,7 @@ QString folderRefusal(int dirFd, const struct stat &folder, uid_t owner, const Q
 
 struct WholeLook {
     QString refusal;       ///< why the item cannot go whole; empty when it can
-    mode_t archiveMode = 0600;
+    ArchiveReach reach;    ///< who its archive may be readable by
     qint64 entries = 0;    ///< the item and everything in it
 };
 
@@ -715,12 +833,15 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
             w.refusal = QStringLiteral("the item cannot be read");
         else if (lockedByFlags(f.fd))
             w.refusal = QStringLiteral("the item is immutable or append-only; it stays");
-        w.archiveMode = (st.st_mode & 0666) | 0600;
+        if (f.fd >= 0) {
+            w.reach = reachOfItem(fs, f.fd);
+            narrowReachByFoldersAbove(w.reach, parent.fd);
+        }
         w.entries = 1;
         return w;
     }
     const MountLook home = mountOf(parent.fd);
-    bool othersRead = (st.st_mode & (S_IROTH | S_IXOTH)) == (S_IROTH | S_IXOTH);
+    bool reachKnown = false;
     std::vector<QByteArray> folders{name};
     w.entries = 1;
     while (!folders.empty() && w.refusal.isEmpty()) {
@@ -731,6 +852,14 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
         if (dir.fd < 0 || ::fstat(dir.fd, &ds) != 0) {
             w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(rel));
             break;
+        }
+        // The item itself comes first.
+        if (!reachKnown) {
+            w.reach = reachOfItem(ds, dir.fd);
+            narrowReachByFoldersAbove(w.reach, parent.fd);
+            reachKnown = true;
+        } else {
+            narrowReach(w.reach, ds, dir.fd);
         }
         const MountLook here = mountOf(dir.fd);
         if (ds.st_dev != st.st_dev || here.root || (here.known && home.known && here.id != home.id)) {
@@ -768,7 +897,6 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
             if (S_ISLNK(es.st_mode))
                 continue;
             if (S_ISDIR(es.st_mode)) {
-                othersRead = othersRead && (es.st_mode & (S_IROTH | S_IXOTH)) == (S_IROTH | S_IXOTH);
                 folders.push_back(entry);
                 continue;
             }
@@ -787,10 +915,9 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
                                 .arg(QFile::decodeName(entry));
                 break;
             }
-            othersRead = othersRead && (es.st_mode & S_IROTH);
+            narrowReach(w.reach, fs, f.fd);
         }
     }
-    w.archiveMode = othersRead ? 0644 : 0600;
     return w;
 }
 
@@ -1230,7 +1357,8 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     // Never readable by more than its source; private when that cannot be told.
     const WholeLook look = lookWhole(srcDir.fd, srcName, st);
     ZipPlan plan;
-    plan.mode = look.refusal.isEmpty() ? look.archiveMode : mode_t(0600);
+    if (look.refusal.isEmpty())
+        plan.reach = look.reach;
     return writeZipAt(srcDir.fd, srcName, st, outDir.fd, folderOf(zipPath), enc(nameOf(zipPath)),
                       entryName.toUtf8(), error, nullptr, plan);
 }
@@ -1349,7 +1477,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
 
     ZipPlan plan;
-    plan.mode = whole.archiveMode;
+    plan.reach = whole.reach;
     plan.tmp = rec.tmpZip;
     plan.beforePlace = [&](const struct stat &made) {
         rec.made = true;

@@ -46,9 +46,11 @@ struct ArchiveReport {
 /// append-only file or folder, a folder we cannot change, a mount point or
 /// anything that is not a file, folder or link inside keeps it untouched. A
 /// removal that fails all the same is taken back (takenBack).
-/// The archive is never readable by more than the item: a file's archive has
-/// the file's read and write bits (and the owner's), a folder's is 0600 when
-/// anything in it is not readable by others, else 0644; it is created so.
+/// The archive is never readable by more than the item: the owner's read and
+/// write; the group's bits of a file (read, for a folder) only when the
+/// archive got the item's group and all of that group could read all of the
+/// item (no extended ACL, every folder from the root down lets them search
+/// it); the others' only when everyone could. It is created so.
 /// With `journalFolder`, the move is recorded there (see
 /// settleInterruptedMoves) before anything is made, and the record goes once
 /// the move has ended; a record that cannot be written keeps the item.

@@ -939,9 +939,9 @@ QSettings::Format plistFormat()
     return f;
 }
 
-std::unique_ptr<PlistSettings> openPlist(const QString &path)
+std::unique_ptr<PlistSettings> openPlist(const QString &path, PlistOwner owner)
 {
-    return std::make_unique<PlistSettings>(path);
+    return std::make_unique<PlistSettings>(path, owner);
 }
 
 QVariant readPlistFile(const QString &path)
@@ -1067,7 +1067,8 @@ bool validSettingsPlist(const QByteArray &bytes)
 
 namespace detail {
 
-PlistMirror::PlistMirror(const QString &file) : path(file), mirror(mirrorPathFor(file))
+PlistMirror::PlistMirror(const QString &file, PlistOwner whose)
+    : path(file), mirror(mirrorPathFor(file)), owner(whose)
 {
     QMutexLocker lock(&mirrorMutex());
     ++mirrorStates()[mirror].users;
@@ -1093,7 +1094,8 @@ void PlistMirror::refresh()
     MirrorState &state = mirrorStates()[mirror];
     QByteArray bytes;
     int code = 0;
-    const bool read = readFileNoFollow(path, kMaxPlistBytes, &bytes, nullptr, &code);
+    const bool read = owner == PlistOwner::UsOrRoot ? readOwnFileNoFollow(path, kMaxPlistBytes, &bytes, nullptr, &code)
+                                                     : readFileNoFollow(path, kMaxPlistBytes, &bytes, nullptr, &code);
     state.fileUsable = read || code == ENOENT;
     QByteArray copy;
     const bool copyExists = readOwnFile(mirror, &copy);
@@ -1145,7 +1147,8 @@ bool PlistMirror::push()
 
 } // namespace detail
 
-PlistSettings::PlistSettings(const QString &path) : detail::PlistMirror(path), QSettings(mirror, plistFormat())
+PlistSettings::PlistSettings(const QString &path, PlistOwner owner)
+    : detail::PlistMirror(path, owner), QSettings(mirror, plistFormat())
 {
 }
 

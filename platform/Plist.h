@@ -16,11 +16,16 @@ namespace vex {
 /// The registered plist format; registers it on first use (any thread).
 QSettings::Format plistFormat();
 
+/// Whose plist file is read: a file in a place others can write may have to
+/// be ours (or root's); anyone else's then reads as absent and is never
+/// written over.
+enum class PlistOwner { Anyone, UsOrRoot };
+
 namespace detail {
 /// The private working copy a PlistSettings reads and writes; filled from the
 /// file before the settings object is built.
 struct PlistMirror {
-    explicit PlistMirror(const QString &path);
+    PlistMirror(const QString &path, PlistOwner owner);
     ~PlistMirror();
     PlistMirror(const PlistMirror &) = delete;
     PlistMirror &operator=(const PlistMirror &) = delete;
@@ -28,6 +33,7 @@ struct PlistMirror {
     bool push();
     QString path;   ///< the plist file
     QString mirror; ///< its working copy in the private folder
+    PlistOwner owner;
 };
 } // namespace detail
 
@@ -38,7 +44,7 @@ struct PlistMirror {
 class PlistSettings : private detail::PlistMirror, public QSettings
 {
 public:
-    explicit PlistSettings(const QString &path);
+    explicit PlistSettings(const QString &path, PlistOwner owner = PlistOwner::Anyone);
     ~PlistSettings() override;
     /// The plist file (QSettings::fileName() names the private copy).
     QString fileName() const { return path; }
@@ -52,7 +58,7 @@ protected:
 
 /// Opens a plist file as settings in the plist format. Every place that opens
 /// a plist "in the native format" goes through here.
-std::unique_ptr<PlistSettings> openPlist(const QString &path);
+std::unique_ptr<PlistSettings> openPlist(const QString &path, PlistOwner owner = PlistOwner::Anyone);
 
 /// Format callbacks; exposed for tests. A device that holds no valid plist
 /// makes readPlistDevice return false and leaves the map empty.

@@ -2,16 +2,19 @@
 
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFile>
-#include <QStringList>
+#include <QRandomGenerator>
 
-#include <cstring>
-
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vex {
 
@@ -28,17 +31,131 @@ bool isRealFolder(const QString &hostPath)
     return ::lstat(QFile::encodeName(hostPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-enum class Holder { Nobody, Us, Other };
+// How many names an earlier version tried for one record beside the shared name.
+constexpr int kEarlierNames = 8;
 
-Holder holderOf(const QString &hostPath)
+/// Opens the entry `name` of the open folder `parentFd` when it is a folder
+/// of ours, never through a link; a looser mode than 0700 is taken back.
+/// -1 when it is anything else or missing.
+int openOwnPrivateFolder(int parentFd, const QByteArray &name)
 {
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
     struct stat st;
-    if (::lstat(QFile::encodeName(hostPath).constData(), &st) != 0)
-        return errno == ENOENT ? Holder::Nobody : Holder::Other;
-    return st.st_uid == ::geteuid() ? Holder::Us : Holder::Other;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0))
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
-constexpr int kNames = 8;
+/// The names in the open folder that start with `prefix`, in order.
+std::vector<QByteArray> namesStartingWith(int folderFd, const QByteArray &prefix)
+{
+    std::vector<QByteArray> names;
+    const int dup = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = dup >= 0 ? ::fdopendir(dup) : nullptr;
+    if (!dir) {
+        if (dup >= 0)
+            ::close(dup);
+        return names;
+    }
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray n(e->d_name);
+        if (n.startsWith(prefix) && n.size() > prefix.size())
+            names.push_back(n);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Our folder among the names `<usual>-<random>` of the open shared folder,
+/// as both programs find it: the first in order. Its name goes to `name`.
+int firstOwnFallbackFolder(int sharedFd, const QByteArray &usual, QByteArray *name)
+{
+    for (const QByteArray &n : namesStartingWith(sharedFd, usual + '-')) {
+        const int fd = openOwnPrivateFolder(sharedFd, n);
+        if (fd >= 0) {
+            *name = n;
+            return fd;
+        }
+    }
+    return -1;
+}
+
+QByteArray randomSuffix()
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray s;
+    for (int i = 0; i < 10; ++i)
+        s += alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet - 1))];
+    return s;
+}
+
+/// This user's folder in the open shared folder; its name goes to `name`.
+int openUserFolder(int sharedFd, QByteArray *name)
+{
+    const QByteArray usual = ".VexilonMac-" + QByteArray::number(::geteuid());
+    // mkdir never follows a link; the folder it made, or one that was
+    // there, is taken only once it shows to be ours.
+    ::mkdirat(sharedFd, usual.constData(), 0700);
+    int fd = openOwnPrivateFolder(sharedFd, usual);
+    if (fd >= 0) {
+        *name = usual;
+        return fd;
+    }
+    // Someone else holds the usual name: a folder no one can foresee.
+    fd = firstOwnFallbackFolder(sharedFd, usual, name);
+    if (fd >= 0)
+        return fd;
+    QByteArray made;
+    for (int i = 0; i < 100 && made.isEmpty(); ++i) {
+        const QByteArray cand = usual + '-' + randomSuffix();
+        if (::mkdirat(sharedFd, cand.constData(), 0700) == 0)
+            made = cand;
+        else if (errno != EEXIST)
+            return -1;
+    }
+    if (made.isEmpty())
+        return -1;
+    // Two of our processes may have made one each at once: both take the
+    // first, and the other one goes while it is still empty.
+    fd = firstOwnFallbackFolder(sharedFd, usual, name);
+    if (*name != made)
+        ::unlinkat(sharedFd, made.constData(), AT_REMOVEDIR);
+    return fd;
+}
+
+/// Moves the first old record of ours for `name` from the shared folder into
+/// our folder, unless our folder holds the record already.
+void moveOldRecordIn(int sharedFd, int userFd, const QByteArray &name)
+{
+    struct stat st;
+    if (::fstatat(userFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return;
+    // ".LauncherSettings" has no extension; "quarnelVexilonMac.plist" has.
+    int dot = name.lastIndexOf('.');
+    if (dot <= 0)
+        dot = name.size();
+    const QByteArray stem = name.left(dot) + '-' + QByteArray::number(::geteuid());
+    const QByteArray extension = name.mid(dot);
+    std::vector<QByteArray> olds;
+    for (int n = 0; n < kEarlierNames; ++n)
+        olds.push_back(stem + (n ? '-' + QByteArray::number(n) : QByteArray()) + extension);
+    olds.push_back(name);
+    for (const QByteArray &old : olds) {
+        // Another user can neither rename nor replace our file in the sticky
+        // shared folder, and the rename never writes over a record.
+        if (::fstatat(sharedFd, old.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        if (::renameat2(sharedFd, old.constData(), userFd, name.constData(), RENAME_NOREPLACE) != 0)
+            qWarning("could not move the old record %s in: %s", old.constData(), strerror(errno));
+        return;
+    }
+}
 
 } // namespace
 
@@ -64,45 +181,28 @@ QString userRecordPath(const QString &sharedMacAbsolute)
 {
     const QString shared = ownFixedFilePath(sharedMacAbsolute);
     const int slash = shared.lastIndexOf(QLatin1Char('/'));
-    const QString folder = shared.left(slash + 1);
-    const QString name = shared.mid(slash + 1);
-    // ".LauncherSettings" has no extension; "quarnelVexilonMac.plist" has.
-    int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        dot = name.size();
-    const QString stem = folder + name.left(dot) + QLatin1Char('-') + QString::number(::geteuid());
-    const QString extension = name.mid(dot);
-
-    QString free;
-    for (int n = 0; n < kNames; ++n) {
-        const QString candidate = stem + (n ? QLatin1Char('-') + QString::number(n) : QString()) + extension;
-        const Holder holder = holderOf(candidate);
-        if (holder == Holder::Us)
-            return candidate;
-        if (holder == Holder::Nobody && free.isEmpty())
-            free = candidate;
+    const QString folder = shared.left(slash);
+    const QByteArray name = QFile::encodeName(shared.mid(slash + 1));
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    const int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int sharedFd = ::open(folderBytes.constData(), openFlags);
+    if (sharedFd < 0 && errno == ENOENT && QDir().mkpath(folder))
+        sharedFd = ::open(folderBytes.constData(), openFlags);
+    if (sharedFd < 0) {
+        qWarning("no folder of our own for the record %s: %s", qPrintable(shared), strerror(errno));
+        return QString();
     }
-    if (free.isEmpty()) {
-        qWarning("every name for the record %s is held by another user", qPrintable(shared));
-        return stem + extension;
+    QByteArray userFolder;
+    const int userFd = openUserFolder(sharedFd, &userFolder);
+    if (userFd < 0) {
+        qWarning("no folder of our own for the record %s", qPrintable(shared));
+        ::close(sharedFd);
+        return QString();
     }
-    // An old record of ours under the shared name carries over; in a sticky
-    // folder nobody else can rename or replace it meanwhile, and the new name
-    // is never written over.
-    // Both names lie in one folder: it is opened once, and the look and the
-    // rename act on that same folder.
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-        return free;
-    struct stat st;
-    const QByteArray oldName = QFile::encodeName(name);
-    const QByteArray newName = QFile::encodeName(free.mid(slash + 1));
-    if (::fstatat(dir, oldName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-        && st.st_uid == ::geteuid()
-        && ::renameat2(dir, oldName.constData(), dir, newName.constData(), RENAME_NOREPLACE) != 0)
-        qWarning("could not move %s to %s: %s", qPrintable(shared), qPrintable(free), strerror(errno));
-    ::close(dir);
-    return free;
+    moveOldRecordIn(sharedFd, userFd, name);
+    ::close(userFd);
+    ::close(sharedFd);
+    return folder + QLatin1Char('/') + QFile::decodeName(userFolder) + QLatin1Char('/') + QFile::decodeName(name);
 }
 
 } // namespace vex

@@ -65,7 +65,7 @@ QByteArray snapshotText(const QStringList &lines)
 
 QString trashSnapshotPath()
 {
-    return vex::ownFixedFilePath(QStringLiteral("/var/tmp/.TemFile"));
+    return vex::userRecordPath(QStringLiteral("/var/tmp/.TemFile"));
 }
 
 QStringList newApplicationNames(const QStringList &listing, const QStringList *snapshot)

@@ -63,7 +63,8 @@ private:
     QMovie *m_movie = nullptr;
 };
 
-/// The Trash snapshot, "/var/tmp/.TemFile" under the root, reached through /private.
+/// The Trash snapshot: this user's record for "/var/tmp/.TemFile" (see
+/// platform/UserRecords.h), so no one else's file there stands for it.
 QString trashSnapshotPath();
 /// Names of the bundles of `listing` that are new against the snapshot: with
 /// no snapshot (null) every line holding ".app" (any case); else every line

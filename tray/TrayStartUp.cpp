@@ -58,7 +58,8 @@ QString resourcesFolderFrom(const QString &exeDir)
 
 int trayMain(int argc, char **argv)
 {
-    // Installed set-user-ID, only an administrator's run keeps the rights,
+    // Installed set-user-ID or with file capabilities, only an
+    // administrator's run keeps the rights,
     // and trusts nothing the caller's environment says.
     vex::settleSetIdStart("QuarnelSMART");
     vex::confineSetIdEnvironment();

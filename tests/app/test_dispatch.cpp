@@ -102,7 +102,7 @@ private slots:
         QFETCH(QByteArray, before);
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/Library/Application Support");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
+        const QString marker = vextest::ownRecordPath(root.path() + "/var/tmp/.LauncherSettings");
         QDir().mkpath(root.path() + "/var/tmp");
         if (!before.isEmpty())
             root.writeFile("/var/tmp/.LauncherSettings", before);
@@ -130,7 +130,8 @@ private slots:
         QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner);
         const QFile::Permissions victimMode = QFile::permissions(victim);
         QDir().mkpath(root.path() + "/var/tmp");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
+        const QString marker = vextest::ownRecordPath(root.path() + "/var/tmp/.LauncherSettings");
+        QVERIFY(QDir().mkpath(QFileInfo(marker).path()));
         QVERIFY(QFile::link(victim, marker));
         int opened = 0;
         QCOMPARE(runScheduledLauncherMode([&] { ++opened; return true; }), 0);

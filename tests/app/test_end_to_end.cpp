@@ -1,6 +1,7 @@
 // The built program, copied into a bundle-shaped temporary tree and started
 // with a task name that names no mode, with and without a display.
 #include "platform/Plist.h"
+#include "tests/support/TestSupport.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <QProcess>
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         QVERIFY(program.readAllStandardError().contains("no display"));
         // Nothing was asked, so nothing was agreed.
-        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist"));
+        QVERIFY(!QFileInfo::exists(vextest::ownRecordPath(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist")));
     }
 
     // Without a display the scheduled launcher still opens the application;
@@ -124,9 +125,9 @@ private slots:
         QCOMPARE(launcher.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(apptest::readAll(errors).contains("no display"), 60000);
         // It ended before the start consumed the marker or asked anything.
-        QCOMPARE(apptest::readAll(root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid())),
+        QCOMPARE(apptest::readAll(vextest::ownRecordPath(root.path() + "/var/tmp/.LauncherSettings")),
                  QByteArray("LaunchVexilonMac-1\0", 19));
-        QVERIFY(!QFileInfo::exists(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist"));
+        QVERIFY(!QFileInfo::exists(vextest::ownRecordPath(root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting.plist")));
     }
 };
 

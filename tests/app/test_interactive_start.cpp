@@ -2,6 +2,7 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "app/InteractiveStart.h"
+#include "app/TaskDispatch.h"
 #include "app/QLicenseAgreement.h"
 #include "common/QWaitClass.h"
 #include "dialogs/QPopupDialog.h"
@@ -234,7 +235,7 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
-        const QString marker = root.path() + "/var/tmp/.LauncherSettings-" + QString::number(::geteuid());
+        const QString marker = launcherMarkerPath();
         QCOMPARE(::mkfifo(QFile::encodeName(marker).constData(), 0666), 0);
         QCOMPARE(::mkfifo(QFile::encodeName(agreementPlistPath()).constData(), 0666), 0);
         QVERIFY(!readLauncherMarker(marker));
@@ -252,15 +253,16 @@ private slots:
     {
         vextest::ScopedRoot root;
         QDir().mkpath(root.path() + "/var/tmp");
-        QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/QuarnelVexilonMacAgreementSetting-" + QString::number(::geteuid()) + ".plist");
+        QCOMPARE(agreementPlistPath(), root.path() + "/var/tmp/.VexilonMac-" + QString::number(::geteuid())
+                                           + "/QuarnelVexilonMacAgreementSetting.plist");
         {
-            auto agreement = vex::openPlist(agreementPlistPath());
+            auto agreement = openAgreement();
             QVERIFY(!isAgreementAccepted(*agreement));
             QVERIFY(storeAgreement(*agreement));
         }
         const QVariantMap map = vex::readPlistFile(agreementPlistPath()).toMap();
         QCOMPARE(map.value("LicenseAgreement").toString(), QString("Agree"));
-        auto again = vex::openPlist(agreementPlistPath());
+        auto again = openAgreement();
         QVERIFY(isAgreementAccepted(*again));
     }
 };

@@ -1,6 +1,8 @@
-// A set-user-ID root copy of either program keeps root's rights only when an
-// administrator starts it; anyone else's run gives them up for good at once
-// and acts as that user, on files of that user.
+// A set-user-ID root copy of either program, or one given file capabilities,
+// keeps those rights only when an administrator starts it; anyone else's run
+// gives them up for good at once and acts as that user, on files of that user.
+// An administrator is a member of the system's group sudo or admin, not of any
+// group that happens to bear the name.
 #include "platform/SetIdStart.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -9,8 +11,10 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using vextest::AsUser;
@@ -18,6 +22,7 @@ using vextest::AsUser;
 namespace {
 
 const uid_t kNobody = 65534;
+const uid_t kCaller = 4242;
 
 uid_t ownerOf(const QString &path)
 {
@@ -49,6 +54,24 @@ bool stageSetUidCopy(const QString &built, const QString &copy)
 {
     const QByteArray c = QFile::encodeName(copy);
     return QFile::copy(built, copy) && ::chown(c.constData(), 0, 0) == 0 && ::chmod(c.constData(), 04755) == 0;
+}
+
+// Gives `path` the file capability cap_dac_read_search, effective at once
+// (what "setcap cap_dac_read_search+ep" stores). errno tells why not.
+bool giveReadAnyFileCapability(const QString &path)
+{
+    vfs_cap_data cap{};
+    cap.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+    cap.data[0].permitted = 1u << CAP_DAC_READ_SEARCH;
+    return ::setxattr(QFile::encodeName(path).constData(), "security.capability", &cap,
+                      XATTR_CAPS_SZ_2, 0) == 0;
+}
+
+bool writeOpenFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size()
+           && f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 bool makeOpenFolders(const QStringList &folders, mode_t mode)
@@ -88,6 +111,99 @@ private slots:
         QCOMPARE(vex::isAdministrator(caller, {27, 80}), keeps);
         // Where neither group exists, only root is one.
         QCOMPARE(vex::isAdministrator(caller, {}), uid == 0);
+    }
+
+    // The probe starts as the programs do, under prepared account files
+    // mounted over the system's own in a namespace of its own.
+    void whoIsAnAdministrator_data()
+    {
+        QTest::addColumn<QByteArray>("groups");     // /etc/group beyond root's line
+        QTest::addColumn<QByteArray>("accounts");   // /etc/passwd beyond root's line
+        QTest::addColumn<QByteArray>("loginDefs");
+        QTest::addColumn<QList<gid_t>>("member");   // the caller's supplementary groups
+        QTest::addColumn<bool>("capabilities");     // file capabilities instead of set-user-ID root
+        QTest::addColumn<bool>("keeps");
+        const QByteArray defs = "# first ids\nUID_MIN\t\t\t 1000\nUID_MAX 60000\n";
+        QTest::newRow("sudo, a system group") << QByteArray("sudo:x:27:\n") << QByteArray() << defs
+                                              << QList<gid_t>{27} << false << true;
+        // useradd -U admin, a system account or not: the group is that account's.
+        QTest::newRow("admin, an account's own group")
+            << QByteArray("admin:x:980:\n") << QByteArray("admin:x:980:980::/nonexistent:/usr/sbin/nologin\n")
+            << defs << QList<gid_t>{980} << false << false;
+        QTest::newRow("admin, made with a user account")
+            << QByteArray("admin:x:1001:\n") << QByteArray("admin:x:1001:1001::/home/admin:/bin/sh\n") << defs
+            << QList<gid_t>{1001} << false << false;
+        QTest::newRow("sudo, numbered as a user's group") << QByteArray("sudo:x:1500:\n") << QByteArray() << defs
+                                                          << QList<gid_t>{1500} << false << false;
+        QTest::newRow("sudo, below a later first user id")
+            << QByteArray("sudo:x:1500:\n") << QByteArray() << QByteArray("UID_MIN 2000 # site rule\n")
+            << QList<gid_t>{1500} << false << true;
+        QByteArray members;
+        for (int i = 0; members.size() < 20000; ++i)
+            members += (i ? "," : "") + QByteArray("member-") + QByteArray::number(i);
+        QTest::newRow("sudo, a line of over 16 KiB") << "sudo:x:27:" + members + "\n" << QByteArray() << defs
+                                                     << QList<gid_t>{27} << false << true;
+        QTest::newRow("file capabilities, another user") << QByteArray("sudo:x:27:\n") << QByteArray() << defs
+                                                         << QList<gid_t>() << true << false;
+        QTest::newRow("file capabilities, an administrator") << QByteArray("sudo:x:27:\n") << QByteArray() << defs
+                                                             << QList<gid_t>{27} << true << true;
+    }
+    void whoIsAnAdministrator()
+    {
+        QFETCH(QByteArray, groups);
+        QFETCH(QByteArray, accounts);
+        QFETCH(QByteArray, loginDefs);
+        QFETCH(QList<gid_t>, member);
+        QFETCH(bool, capabilities);
+        QFETCH(bool, keeps);
+        if (::geteuid() != 0)
+            QSKIP("mounting account files in a namespace and starting a set-id copy as another user needs root");
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString b = base.path();
+        QVERIFY(makeOpenFolders({b}, 0755));
+        QVERIFY(writeOpenFile(b + "/group", "root:x:0:\n" + groups));
+        QVERIFY(writeOpenFile(b + "/passwd", "root:x:0:0:root:/root:/bin/sh\n" + accounts));
+        QVERIFY(writeOpenFile(b + "/login.defs", loginDefs));
+        const QString probe = b + "/probe";
+        if (capabilities) {
+            QVERIFY(QFile::copy(QStringLiteral(SETID_PROBE), probe));
+            QVERIFY(::chmod(QFile::encodeName(probe).constData(), 0755) == 0);
+            if (!giveReadAnyFileCapability(probe))
+                QSKIP(qPrintable("this file system keeps no file capabilities: " + QString(strerror(errno))));
+        } else {
+            QVERIFY(stageSetUidCopy(QStringLiteral(SETID_PROBE), probe));
+        }
+
+        QProcessEnvironment env;
+        env.insert("PATH", "/usr/bin:/bin");
+        env.insert("HOME", b);
+        // A set-id process cannot be traced for the leak check.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        std::vector<vextest::BindMount> binds;
+        for (const char *file : {"group", "passwd", "login.defs"})
+            binds.push_back({QFile::encodeName(b + "/" + file), QByteArray("/etc/") + file});
+        AsUser run(kCaller, std::vector<gid_t>(member.begin(), member.end()), binds);
+        run.setProcessEnvironment(env);
+        run.start(probe, QStringList());
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray err = run.readAllStandardError();
+        if (run.exitCode() == AsUser::kNoPrivateMounts)
+            QSKIP("no private mount namespace can be made here");
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, err.constData());
+        const QMap<QString, QString> said = vextest::nameValueLines(run.readAllStandardOutput());
+
+        const QString caller = QString::number(kCaller);
+        const QString how = keeps ? ", an administrator: keeps" : ", not an administrator: gives up";
+        QVERIFY2(err.contains(("setid_probe: set-id start by user " + caller + how).toLocal8Bit()), err.constData());
+        QCOMPARE(said.value("confined"), QString::number(keeps));
+        QCOMPARE(said.value("uids"), QString(keeps && !capabilities ? "%1,0,0" : "%1,%1,%1").arg(caller));
+        QCOMPARE(said.value("gids"), QString("%1,%1,%1").arg(caller));
+        const QString none = "CapPrm:0000000000000000 CapEff:0000000000000000";
+        QVERIFY2((said.value("caps") != none) == keeps, qPrintable(said.value("caps")));
+        // Given up, the run is an ordinary one that reaches its own descriptors.
+        if (!keeps)
+            QCOMPARE(said.value("ownFds"), "1");
     }
 
     void builtProgramStartedSetUidRoot_data()
@@ -131,9 +247,18 @@ private slots:
         }
 
         // Another user got to the shared folder first, at the old name and
-        // at the caller's own: neither is read nor stands in the way.
+        // at every name an earlier version tried for the caller, and watches
+        // it to plant them all again, and the caller's own folder's name, as
+        // soon as anything appears there: nothing is read or stands in the way.
         const QString tmp = root + "/private/var/tmp/";
-        const QStringList planted{tmp + ".OldVolumeList", tmp + ".OldVolumeList-" + QString::number(kNobody)};
+        const QString nobody = QString::number(kNobody);
+        QStringList names{".OldVolumeList", ".VexilonMac-" + nobody};
+        for (int n = 0; n < 8; ++n)
+            names << ".OldVolumeList-" + nobody + (n ? "-" + QString::number(n) : QString());
+        QStringList planted;
+        for (const QString &n : names)
+            if (n != names[1])
+                planted << tmp + n;
         for (const QString &p : planted) {
             QFile f(p);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("/Volumes/Planted\n") > 0);
@@ -148,11 +273,14 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         // A set-id process cannot be traced for the leak check.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        AsUser watcher(12345, {});
+        watcher.start(QStringLiteral(PLANT_WATCHER), QStringList{tmp} + names);
+        QByteArray ready;
+        QTRY_VERIFY_WITH_TIMEOUT((ready += watcher.readAllStandardOutput()).contains("ready"), 60000);
         AsUser run(kNobody, administrator ? std::vector<gid_t>{sudoGroup()} : std::vector<gid_t>{});
         run.setProcessEnvironment(env);
         run.start(exe, program == "VexilonMac" ? QStringList{"VolumeWatch"} : QStringList());
         QVERIFY(run.waitForStarted(60000));
-        const QString nobody = QString::number(kNobody);
         const QString sayDrop = program + ": set-id start by user " + nobody
                                 + ", not an administrator: gives up the rights of user 0 and runs as user " + nobody;
         const QString sayKeep = program + ": set-id start by user " + nobody
@@ -181,8 +309,21 @@ private slots:
         err = run.readAllStandardError();
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, err.constData());
         QVERIFY2(err.contains(sayDrop.toLocal8Bit()), err.constData());
-        // What it wrote lies under the root it was given and is the caller's.
-        const QString volumeList = tmp + ".OldVolumeList-" + nobody + "-1";
+        watcher.kill();
+        QVERIFY(watcher.waitForFinished(60000));
+        // What it wrote lies under the root it was given and is the caller's,
+        // in the caller's own folder there (by its usual name or, where the
+        // watcher took that, by one of its own).
+        QStringList own;
+        for (const QString &n : QDir(tmp).entryList({".VexilonMac-" + nobody + "*"}, QDir::AllEntries | QDir::Hidden))
+            if (ownerOf(tmp + n) == kNobody)
+                own << tmp + n;
+        QCOMPARE(own.size(), 1);
+        struct stat folder;
+        QCOMPARE(::lstat(QFile::encodeName(own[0]).constData(), &folder), 0);
+        QVERIFY(S_ISDIR(folder.st_mode));
+        QCOMPARE(int(folder.st_mode & 07777), 0700);
+        const QString volumeList = own[0] + "/.OldVolumeList";
         const QString launcherFolder = root + "/Library/Application Support/.VexilonMac/.Launcher";
         QVERIFY(QFileInfo::exists(volumeList));
         QCOMPARE(ownerOf(volumeList), kNobody);

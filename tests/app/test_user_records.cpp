@@ -1,8 +1,9 @@
 // The program's own records at fixed places. Those in folders every user can
-// write belong to one user each: another user's file, at the old shared name
-// or at ours, is never read and never blocks our own record. Those under /var
-// are reached through /private, so removing them never meets the link /var
-// is on a Mac and in the sample tree.
+// write live in a folder of the user's own there, which no one else can
+// write into: another user's file or folder at any name, planted before or
+// while the record is written, is never read and never blocks the record.
+// Those under /var are reached through /private, so removing them never meets
+// the link /var is on a Mac and in the sample tree.
 #include "app/InteractiveStart.h"
 #include "app/TaskDispatch.h"
 #include "platform/FileOps.h"
@@ -11,7 +12,10 @@
 #include "platform/UserRecords.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "tasks/AutoUninstallerMode.h"
+#include "tasks/UninstallerToolDlg.h"
 #include "tasks/VolumeWatch.h"
+#include "tests/support/TestSupport.h"
 
 #include <QtTest>
 
@@ -115,8 +119,8 @@ Record recordNamed(const QString &kind)
     if (kind == "licence agreement")
         return {"/var/tmp/QuarnelVexilonMacAgreementSetting.plist", "QuarnelVexilonMacAgreementSetting-%1.plist",
                 agreementPlistPath,
-                [] { return vex::openPlist(agreementPlistPath())->value("LicenseAgreement").toString(); },
-                [](const QString &) { return storeAgreement(*vex::openPlist(agreementPlistPath())); },
+                [] { return openAgreement()->value("LicenseAgreement").toString(); },
+                [](const QString &) { return storeAgreement(*openAgreement()); },
                 [](const QString &v) { return vex::toXmlPlist(QVariantMap{{"LicenseAgreement", v}}); }, "Disagree",
                 "Agree"};
     if (kind == "shared plist")
@@ -125,6 +129,17 @@ Record recordNamed(const QString &kind)
                 [](const QString &v) { return sharedplist::update({{"LanguageType", v.toInt()}}); },
                 [](const QString &v) { return vex::toXmlPlist(QVariantMap{{"LanguageType", v.toInt()}}); }, "5",
                 "3"};
+    if (kind == "Trash snapshot")
+        return {"/var/tmp/.TemFile", ".TemFile-%1", trashSnapshotPath,
+                [] {
+                    QStringList lines;
+                    return readTrashSnapshot(&lines) ? lines.join(',') : QString();
+                },
+                [](const QString &v) {
+                    return vex::writeFileNoFollow(trashSnapshotPath(), QFile::encodeName(v), 0644);
+                },
+                [](const QString &v) { return QFile::encodeName(v); }, "/Users/x/.Trash/Planted.app",
+                "/Users/me/.Trash/It's $(x).app"};
     return {"/Users/Shared/.QuarnelSMART.pid", ".QuarnelSMART-%1.pid", trayagent::pidFilePath,
             [] {
                 QByteArray text;
@@ -136,7 +151,30 @@ Record recordNamed(const QString &kind)
 }
 
 const char *const kRecords[] = {"scheduled-run marker", "old volume list", "licence agreement", "shared plist",
-                                "tray agent's pid file"};
+                                "tray agent's pid file", "Trash snapshot"};
+
+// The names an earlier version kept the record under beside the shared one.
+QStringList earlierNames(const Record &record)
+{
+    QStringList names;
+    const QString uid = QString::number(::geteuid());
+    for (int n = 0; n < 8; ++n)
+        names << record.perUserName.arg(n ? uid + "-" + QString::number(n) : uid);
+    return names;
+}
+
+// The record lies in a folder of ours, beside the shared name, that only we
+// can write and that is no link.
+void verifyOwnFolder(const QString &record, const QString &sharedFolder)
+{
+    const QString folder = QFileInfo(record).path();
+    QCOMPARE(QFileInfo(folder).path(), sharedFolder);
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(int(st.st_mode & 07777), 0700);
+}
 
 } // namespace
 
@@ -188,7 +226,8 @@ private slots:
         QVERIFY(vex::writeFileNoFollow(launcherMarkerPath(), launcherMarkerRecord(true), 0644));
         QVERIFY(consumeLauncherMarker());
         QVERIFY(!QFileInfo::exists(launcherMarkerPath()));
-        QCOMPARE(QDir(root.path() + "/private/var/tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        const QString ours = vextest::ownRecordPath(root.path() + "/private/var/tmp/.LauncherSettings");
+        QCOMPARE(QDir(QFileInfo(ours).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
     }
 
@@ -197,8 +236,10 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("planting");
         for (const char *kind : kRecords)
-            for (const char *planting : {"another user's file at the old name", "another user's file at our name",
-                                         "our own file at the old name"})
+            for (const char *planting :
+                 {"another user's file at the old name", "another user's file at an earlier name",
+                  "our own file at the old name", "our own file at an earlier name",
+                  "another user holds every name", "another user's file in our folder"})
                 QTest::addRow("%s, %s", kind, planting) << kind << planting;
     }
     void eachUserHasARecordOfItsOwn()
@@ -211,35 +252,65 @@ private slots:
         const Record record = recordNamed(kind);
         const QString shared = vex::ownFixedFilePath(record.oldMacPath);
         const QString folder = QFileInfo(shared).absolutePath();
-        const QString ourName = folder + '/' + record.perUserName.arg(::geteuid());
+        const QString usual = vextest::ownRecordPath(shared);
+        const QString earlier = folder + '/' + earlierNames(record).value(planting.contains("held") ? 0 : 3);
         const QByteArray plantedBytes = record.fileWith(record.planted);
 
-        QString planted;
-        if (planting == "another user's file at the old name")
-            planted = shared;
-        else if (planting == "another user's file at our name")
-            planted = ourName;
-        if (!planted.isEmpty()) {
-            QVERIFY(plant(planted, plantedBytes, kOther));
-            // Never taken, never in the way of our own record.
-            QCOMPARE(record.taken(), QString());
-            QVERIFY(record.path() != planted);
+        if (planting.startsWith("our own")) {
+            // An old record of ours carries over.
+            const QString old = planting.endsWith("old name") ? shared : earlier;
+            QVERIFY(plant(old, record.fileWith(record.ours), ::geteuid()));
+            QCOMPARE(record.taken(), record.ours);
+            QCOMPARE(record.path(), usual);
+            QVERIFY(!QFileInfo::exists(old));
             QVERIFY(record.store(record.ours));
             QCOMPARE(record.taken(), record.ours);
-            QCOMPARE(bytesOf(planted), plantedBytes);
-            QCOMPARE(ownerOf(planted), kOther);
-            // Held by another user, our name moves on to the next free one.
-            const QString next = folder + '/' + record.perUserName.arg(QString::number(::geteuid()) + "-1");
-            QCOMPARE(record.path(), planted == ourName ? next : ourName);
+            verifyOwnFolder(record.path(), folder);
             return;
         }
-        // Our own record under the old shared name carries over.
-        QVERIFY(plant(shared, record.fileWith(record.ours), ::geteuid()));
-        QCOMPARE(record.taken(), record.ours);
-        QCOMPARE(record.path(), ourName);
-        QVERIFY(!QFileInfo::exists(shared));
-        QVERIFY(record.store(record.ours));
-        QCOMPARE(record.taken(), record.ours);
+        QStringList planted;
+        if (planting.endsWith("old name"))
+            planted << shared;
+        else if (planting.endsWith("earlier name"))
+            planted << earlier;
+        else if (planting.endsWith("in our folder"))
+            planted << usual;
+        else {
+            planted << shared;
+            for (const QString &n : earlierNames(record))
+                planted << folder + '/' + n;
+        }
+        if (planting.endsWith("in our folder") || planting.contains("every name"))
+            QVERIFY(QDir().mkpath(QFileInfo(usual).path()));
+        // Held by another user, open to all: a folder a victim's record
+        // must never go into.
+        if (planting.contains("every name"))
+            QVERIFY(::chown(QFile::encodeName(QFileInfo(usual).path()).constData(), kOther, kOther) == 0
+                    && ::chmod(QFile::encodeName(QFileInfo(usual).path()).constData(), 0777) == 0);
+        for (const QString &p : planted)
+            QVERIFY(plant(p, plantedBytes, kOther));
+
+        // Never taken, never in the way of our own record.
+        QCOMPARE(record.taken(), QString());
+        if (!planting.endsWith("in our folder")) {
+            QVERIFY(record.store(record.ours));
+            QCOMPARE(record.taken(), record.ours);
+        }
+        for (const QString &p : planted) {
+            QCOMPARE(bytesOf(p), plantedBytes);
+            QCOMPARE(ownerOf(p), kOther);
+        }
+        verifyOwnFolder(record.path(), folder);
+        // Both programs, and every later call, find the same place.
+        QCOMPARE(record.path(), record.path());
+        if (planting.contains("every name")) {
+            QVERIFY(record.path() != usual);
+            QVERIFY(QFileInfo(record.path()).path().startsWith(QFileInfo(usual).path() + "-"));
+            QCOMPARE(QDir(QFileInfo(usual).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+        } else {
+            QCOMPARE(record.path(), usual);
+        }
     }
 };
 

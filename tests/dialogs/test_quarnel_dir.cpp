@@ -2,9 +2,11 @@
 // never escapes through links, never falls back to the chosen folder.
 #include "dialogs/QuarnelDir.h"
 #include "platform/FileOps.h"
+#include "tests/support/TestSupport.h"
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 mode_t modeOf(const QString &path)
@@ -34,8 +36,50 @@ private slots:
         QCOMPARE(asked, 0);
         QCOMPARE(r.folder, chosen.path() + "/QuarnelDir");
         QVERIFY(QFileInfo(r.folder).isDir());
-        QCOMPARE(modeOf(r.folder), mode_t(0775));
+        QCOMPARE(modeOf(r.folder), mode_t(S_ISVTX | 0775));
         QCOMPARE(modeOf(chosen.path()), mode_t(0700));
+    }
+
+    // Another member of the folder's group may add to it, but not take an
+    // archive of someone else's away or put one in its place.
+    void aGroupMemberCannotTakeAnArchiveAway_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args"); // "%1" is QuarnelDir
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("rename it away") << "/bin/mv" << QStringList{"-f", "%1/movie.mov.zip", "%1/-gone"} << false;
+        QTest::newRow("remove it") << "/bin/rm" << QStringList{"-f", "%1/movie.mov.zip"} << false;
+        QTest::newRow("put another in its place")
+            << "/bin/mv" << QStringList{"-f", "%1/theirs $(x).zip", "%1/movie.mov.zip"} << false;
+        QTest::newRow("add one of their own") << "/usr/bin/touch" << QStringList{"%1/more.zip"} << true;
+    }
+    void aGroupMemberCannotTakeAnArchiveAway()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(bool, allowed);
+        if (::geteuid() != 0)
+            QSKIP("running as another member of the folder's group needs root");
+        QTemporaryDir chosen;
+        QVERIFY(::chmod(QFile::encodeName(chosen.path()).constData(), 0755) == 0);
+        const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        touch(r.folder + "/movie.mov.zip");
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(r.folder).constData(), &st) == 0);
+        const uid_t member = 12345;
+        // Their own file, already in the folder.
+        touch(r.folder + "/theirs $(x).zip");
+        QVERIFY(::chown(QFile::encodeName(r.folder + "/theirs $(x).zip").constData(), member, member) == 0);
+        for (QString &a : args)
+            a = a.arg(r.folder);
+        QCOMPARE(vextest::exitCodeAs(member, {st.st_gid}, program, args) == 0, allowed);
+        QFile archive(r.folder + "/movie.mov.zip");
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), QByteArray("keep"));
+        struct stat a;
+        QVERIFY(::lstat(QFile::encodeName(archive.fileName()).constData(), &a) == 0);
+        QCOMPARE(a.st_uid, ::geteuid());
     }
 
     void noKeepsTheExistingFolder()

@@ -1,5 +1,5 @@
 // Starts as the programs do (the set-id step and the environment step first)
-// and says the ids it runs with and what it would use: the root, the home and
+// and says the ids and capabilities it runs with and what it would use: the root, the home and
 // scratch folders, the tools, the mount table. Then runs the tools it found,
 // as the programs would. The set-id tests run a set-user-ID copy of it as
 // another user.
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -37,6 +38,14 @@ int main(int argc, char **argv)
     ::getresgid(&gr, &ge, &gs);
     say("uids", QStringLiteral("%1,%2,%3").arg(r).arg(e).arg(s));
     say("gids", QStringLiteral("%1,%2,%3").arg(gr).arg(ge).arg(gs));
+    // "CapPrm:<hex> CapEff:<hex>" as the kernel shows them.
+    QFile status(QStringLiteral("/proc/self/status"));
+    QStringList caps;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("CapPrm:") || line.startsWith("CapEff:"))
+                caps << QString::fromLatin1(line).remove(QLatin1Char('\t'));
+    say("caps", caps.join(QLatin1Char(' ')));
     say("ownFds", QString::number(!QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).isEmpty()));
     say("root", vex::rootFolder());
     say("home", vex::homeFolder());

@@ -20,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -472,20 +473,27 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("itemMode");
         QTest::addColumn<int>("innerMode"); // a file deep in a folder
+        QTest::addColumn<int>("aboveMode"); // the folder that holds the item
         QTest::addColumn<int>("archiveMode");
-        QTest::newRow("file 0600") << false << 0600 << 0 << 0600;
-        QTest::newRow("file 0644") << false << 0644 << 0 << 0644;
-        QTest::newRow("file 0640") << false << 0640 << 0 << 0640;
-        QTest::newRow("file 0755") << false << 0755 << 0 << 0644;
-        QTest::newRow("folder, all readable") << true << 0755 << 0644 << 0644;
-        QTest::newRow("folder, a 0600 file deep") << true << 0755 << 0600 << 0600;
-        QTest::newRow("folder 0700") << true << 0700 << 0644 << 0600;
+        QTest::newRow("file 0600") << false << 0600 << 0 << 0755 << 0600;
+        QTest::newRow("file 0644") << false << 0644 << 0 << 0755 << 0644;
+        QTest::newRow("file 0640") << false << 0640 << 0 << 0755 << 0640;
+        QTest::newRow("file 0755") << false << 0755 << 0 << 0755 << 0644;
+        QTest::newRow("file 0604") << false << 0604 << 0 << 0755 << 0600;
+        QTest::newRow("file 0644 in a 0700 folder") << false << 0644 << 0 << 0700 << 0600;
+        QTest::newRow("file 0644 in a 0750 folder") << false << 0644 << 0 << 0750 << 0640;
+        QTest::newRow("folder, all readable") << true << 0755 << 0644 << 0755 << 0644;
+        QTest::newRow("folder, a 0600 file deep") << true << 0755 << 0600 << 0755 << 0600;
+        QTest::newRow("folder 0700") << true << 0700 << 0644 << 0755 << 0600;
+        QTest::newRow("folder in a 0711 folder") << true << 0755 << 0644 << 0711 << 0644;
+        QTest::newRow("folder in a 0700 folder") << true << 0755 << 0644 << 0700 << 0600;
     }
     void anArchiveIsNeverReadableByMoreThanItsItem()
     {
         QFETCH(bool, folder);
         QFETCH(int, itemMode);
         QFETCH(int, innerMode);
+        QFETCH(int, aboveMode);
         QFETCH(int, archiveMode);
         vextest::ScopedRoot root;
         static QString s_target;
@@ -493,6 +501,10 @@ private slots:
         s_target = root.path() + "/Users/tester/Chosen/QuarnelDir";
         s_widest = 0;
         QVERIFY(QDir().mkpath(s_target));
+        // Every folder from the root down lets everyone search it, but the
+        // one that holds the item.
+        for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester"})
+            QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
         // Big enough that libzip writes in several pieces.
         QByteArray frames;
         for (int i = 0; i < 100000; ++i)
@@ -506,6 +518,7 @@ private slots:
             QVERIFY(write(item, frames));
         }
         QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
+        QVERIFY(::chmod(enc(root.path() + "/Users/tester/Movies").constData(), mode_t(aboveMode)) == 0);
         // Every file in the target folder, at each step of the writing.
         vex::setMoveStepHook([](const char *) {
             for (const QString &n : entriesOf(s_target))
@@ -517,6 +530,73 @@ private slots:
         QCOMPARE(int(modeOf(r.archive)), archiveMode);
         QCOMPARE(int(s_widest & ~mode_t(archiveMode)), 0);
         QCOMPARE(zipEntry(r.archive, folder ? "deep/er/inner" : "it's.mov"), frames);
+    }
+
+    // A second user, in the group the archive gets or not, reads the archive
+    // only where that user could read the item.
+    void anArchiveIsReadOnlyByWhoCouldReadItsItem_data()
+    {
+        QTest::addColumn<int>("itemMode");
+        QTest::addColumn<bool>("archivesGroup"); // the item has the group the archive gets
+        QTest::addColumn<bool>("oneUserAcl");    // read for one other user
+        QTest::addColumn<int>("aboveMode");      // the folder that holds the item
+        QTest::addColumn<bool>("readerInGroup"); // the reader is in the archive's group
+        QTest::addColumn<bool>("itemReadable");  // what the fixture is: the reader can read the item
+        QTest::newRow("0640 of another group, the archive's shared by the reader")
+            << 0640 << false << false << 0755 << true << false;
+        QTest::newRow("0600 with a one-user ACL, reader in the group") << 0600 << true << true << 0755 << true << false;
+        QTest::newRow("0644 in a 0700 folder") << 0644 << true << false << 0700 << false << false;
+        QTest::newRow("0644 in open folders") << 0644 << true << false << 0755 << false << true;
+        QTest::newRow("0640 of the archive's group, reader in it") << 0640 << true << false << 0755 << true << true;
+    }
+    void anArchiveIsReadOnlyByWhoCouldReadItsItem()
+    {
+        QFETCH(int, itemMode);
+        QFETCH(bool, archivesGroup);
+        QFETCH(bool, oneUserAcl);
+        QFETCH(int, aboveMode);
+        QFETCH(bool, readerInGroup);
+        QFETCH(bool, itemReadable);
+        if (::geteuid() != 0)
+            QSKIP("giving files to other groups and reading as another user needs root");
+        const uid_t reader = 12345;
+        const gid_t otherGroup = 23456;
+        vextest::ScopedRoot root;
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = root.writeFile("/Users/tester/Movies/-it's $(x).mov", "frames");
+        for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester",
+                                 root.path() + "/Users/tester/Chosen", target})
+            QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
+        QVERIFY(::chmod(enc(root.path() + "/Users/tester/Movies").constData(), mode_t(aboveMode)) == 0);
+        // The group an archive made here gets: the folder's when it passes its
+        // group on, else the creator's.
+        struct stat t;
+        QVERIFY(::stat(enc(target).constData(), &t) == 0);
+        const gid_t archiveGroup = (t.st_mode & S_ISGID) ? t.st_gid : ::getegid();
+        QVERIFY(::chown(enc(item).constData(), 0, archivesGroup ? archiveGroup : otherGroup) == 0);
+        QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
+        if (oneUserAcl) {
+            // Owner rw, user 54321 r, group none, mask r, others none.
+            const quint32 header = 2;
+            const struct { quint16 tag, perm; quint32 id; } entries[] = {
+                {0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)}, {0x10, 4, quint32(-1)},
+                {0x20, 0, quint32(-1)}};
+            QByteArray acl(reinterpret_cast<const char *>(&header), 4);
+            acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
+            if (::setxattr(enc(item).constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+                QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
+        }
+        const std::vector<gid_t> groups = readerInGroup ? std::vector<gid_t>{archiveGroup} : std::vector<gid_t>{};
+        const bool readsItem = vextest::exitCodeAs(reader, groups, "/bin/cat", {item}) == 0;
+        QCOMPARE(readsItem, itemReadable);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        struct stat a;
+        QVERIFY(::stat(enc(r.archive).constData(), &a) == 0);
+        QCOMPARE(a.st_gid, archiveGroup);
+        QCOMPARE(vextest::exitCodeAs(reader, groups, "/bin/cat", {r.archive}) == 0, readsItem);
     }
 
     void leftoversOfAnInterruptedRunGoAndNothingElse()

@@ -20,17 +20,6 @@ namespace {
 
 const uid_t kNobody = 65534;
 
-QMap<QString, QString> parseLines(const QByteArray &out)
-{
-    QMap<QString, QString> values;
-    for (const QByteArray &line : out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            values.insert(QString::fromLocal8Bit(line.left(eq)), QString::fromLocal8Bit(line.mid(eq + 1)));
-    }
-    return values;
-}
-
 bool writeFile(const QString &path, const QByteArray &data, QFile::Permissions mode)
 {
     QFile f(path);
@@ -160,7 +149,7 @@ private slots:
         QVERIFY(run.waitForFinished(120000));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  qPrintable(QString::number(run.exitCode())));
-        const QMap<QString, QString> said = parseLines(run.readAllStandardOutput());
+        const QMap<QString, QString> said = vextest::nameValueLines(run.readAllStandardOutput());
         const bool confined = setUid && administrator;
         QCOMPARE(said.value("confined"), QString::number(confined));
         const QString nobody = QString::number(kNobody);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -141,10 +143,44 @@ bool setLastRead(const QString &path, int days)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+QString ownRecordPath(const QString &sharedPath)
+{
+    const int slash = sharedPath.lastIndexOf('/');
+    return sharedPath.left(slash) + "/.VexilonMac-" + QString::number(::geteuid()) + sharedPath.mid(slash);
+}
+
+QMap<QString, QString> nameValueLines(const QByteArray &out)
+{
+    QMap<QString, QString> values;
+    for (const QByteArray &line : out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values.insert(QString::fromLocal8Bit(line.left(eq)), QString::fromLocal8Bit(line.mid(eq + 1)));
+    }
+    return values;
+}
+
 void AsUser::setupChildProcess()
 {
+    if (!m_binds.empty()) {
+        // Nothing mounted here reaches the parent's view of the system.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(kNoPrivateMounts);
+        for (const BindMount &b : m_binds)
+            if (::mount(b.from.constData(), b.over.constData(), nullptr, MS_BIND, nullptr) != 0)
+                ::_exit(kNoPrivateMounts);
+    }
     if (::setgroups(m_groups.size(), m_groups.data()) != 0 || ::setgid(gid_t(m_uid)) != 0 || ::setuid(m_uid) != 0)
         ::_exit(99);
+}
+
+int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args)
+{
+    AsUser run(uid, std::move(groups));
+    run.start(program, args);
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return run.exitCode();
 }
 
 } // namespace vextest

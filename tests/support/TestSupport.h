@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the tests: a Mac-like root in a temporary folder and paths of the
 // staged build.
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -61,12 +62,32 @@ private:
 /// back, so an age threshold of `days` counts it as unused; true when set.
 bool setLastRead(const QString &path, int days);
 
+/// Where this user's record for the shared name `sharedPath` lies when its
+/// usual folder is free: the same name in ".VexilonMac-<uid>" beside it.
+QString ownRecordPath(const QString &sharedPath);
+
+/// The "NAME=VALUE" lines a probe printed, by name.
+QMap<QString, QString> nameValueLines(const QByteArray &out);
+
+/// A file mounted over another (`over`, an existing file) in a private
+/// mount namespace, so a child sees prepared system files.
+struct BindMount {
+    QByteArray from;
+    QByteArray over;
+};
+
 /// Runs a program as the user `uid` (group `uid`) with the supplementary
-/// `groups`; the child ends with 99 when it cannot take them.
+/// `groups`; the child ends with 99 when it cannot take them. With `binds`,
+/// the child first gets a private mount namespace with those files mounted
+/// over the others; it ends with kNoPrivateMounts when it cannot.
 class AsUser : public QProcess
 {
 public:
-    AsUser(uid_t uid, std::vector<gid_t> groups) : m_uid(uid), m_groups(std::move(groups)) {}
+    static constexpr int kNoPrivateMounts = 98;
+    AsUser(uid_t uid, std::vector<gid_t> groups, std::vector<BindMount> binds = {})
+        : m_uid(uid), m_groups(std::move(groups)), m_binds(std::move(binds))
+    {
+    }
 
 protected:
     void setupChildProcess() override;
@@ -74,6 +95,11 @@ protected:
 private:
     uid_t m_uid;
     std::vector<gid_t> m_groups;
+    std::vector<BindMount> m_binds;
 };
+
+/// Runs `program` with `args` as the user `uid` with the supplementary
+/// `groups` to its end; its exit code, or -1 when it did not run or end.
+int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args);
 
 } // namespace vextest

@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
         // The snapshot was renewed before the answer, with the paths as the Mac spells them.
         const QString t = home() + "/.Trash/";
-        QList<QByteArray> lines = readAll(fx.host("/var/tmp/.TemFile")).split('\n');
+        QList<QByteArray> lines = readAll(fx.host(vextest::ownRecordPath("/var/tmp/.TemFile"))).split('\n');
         std::sort(lines.begin(), lines.end());
         QCOMPARE(lines, (QList<QByteArray>{"", QFile::encodeName(t + ".app"), QFile::encodeName(t + "A.app"),
                                            QFile::encodeName(t + kApp + ".app")}));
@@ -307,7 +307,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VEXILON_ROOT", fx.root());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        const QString snapshot = fx.host("/var/tmp/.TemFile");
+        const QString snapshot = fx.host(vextest::ownRecordPath("/var/tmp/.TemFile"));
 
         // Without a display nobody could answer: the run says so and keeps no
         // snapshot, so the bundle is offered once there is one.

@@ -87,7 +87,7 @@ QByteArray readAll(const QString &path)
 // This user's list (another user's is never read).
 QString ownListName()
 {
-    return "/var/tmp/.OldVolumeList-" + QString::number(::geteuid());
+    return vextest::ownRecordPath("/var/tmp/.OldVolumeList");
 }
 
 QByteArray listFile(const Fixture &fx)
