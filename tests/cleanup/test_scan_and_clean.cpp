@@ -11,6 +11,8 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
 #include "platform/UrlOpener.h"
+#include "preferences/LaunchAgents.h"
+#include "preferences/PrefStore.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -132,6 +134,7 @@ private slots:
     void checkedItemsGoAndNothingElse();
     void scanAgainAfterCleanUpEnds();
     void archiveFoundByTheNextScanIsOneItem();
+    void ownLaunchAgentsAreNeverOffered();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -460,6 +463,64 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
 
     delete second;
     cleanup::setFolderPicker({});
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// With the Trash watch and the volume watch on (and the scheduler, the tray
+// agent and the weekly reminder written), the default scan offers none of the
+// program's own launch agents, and the default clean-up leaves them where
+// they are; another program's agent whose support folder is gone is offered
+// in both places and goes.
+void TestScanAndClean::ownLaunchAgentsAreNeverOffered()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString home = env.home();
+    put(home + "/Library/Application Support/Some App/data", 10);
+    const QString stray = put(home + "/Library/LaunchAgents/com.gone \"tool\" $(id).plist", 300);
+    QStringList own;
+    for (const QString &mac : agents::ownAgentFiles("/Users/", "tester")) {
+        own << env.host(mac);
+        QVERIFY(writePlist(env.host(mac), {{"Label", QFileInfo(mac).completeBaseName()},
+                                          {"ProgramArguments", QStringList{agents::programPath(), "task"}}}));
+    }
+    QCOMPARE(own.size(), 5);
+    QVariantMap prefs;
+    for (const auto &kv : prefs::firstRunDefaults(QString()))
+        prefs.insert(QString(kv.first).replace('/', '.'), kv.second);
+    prefs.insert("PlaySound", false);
+    QVERIFY(prefs.value("AutoUninstaller").toBool() && prefs.value("AutoTrashCleanUp").toBool());
+    env.setPrefs(prefs);
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    const QStringList rows = allEntryPaths(scan);
+    for (const QString &agent : qAsConst(own))
+        QVERIFY2(!rows.contains(agent), qPrintable(agent));
+    for (QTreeWidget *t : {scan->treeWidgetTrashLeftOver, scan->treeWidgetManageExtension}) {
+        QTreeWidgetItem *r = rowOf(t, stray);
+        QVERIFY2(r && r->checkState(ColName) == Qt::Checked, qPrintable(t->objectName()));
+    }
+
+    DialogSpy spy({"QSlimsWarning"});
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
+    QVERIFY(!QFileInfo::exists(stray));
+    for (const QString &agent : qAsConst(own))
+        QVERIFY2(QFileInfo(agent).isFile(), qPrintable(agent));
+    env.verifyNothingRan();
+
+    delete scan;
     vex::setUrlOpener({});
     resetScanLinks();
 }
