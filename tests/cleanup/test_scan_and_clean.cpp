@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -135,6 +136,7 @@ private slots:
     void scanAgainAfterCleanUpEnds();
     void archiveFoundByTheNextScanIsOneItem();
     void ownLaunchAgentsAreNeverOffered();
+    void duplicateSetWithUncarriedNamesIsLeftOutWhole();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -518,6 +520,84 @@ void TestScanAndClean::ownLaunchAgentsAreNeverOffered()
     QVERIFY(!QFileInfo::exists(stray));
     for (const QString &agent : qAsConst(own))
         QVERIFY2(QFileInfo(agent).isFile(), qPrintable(agent));
+    env.verifyNothingRan();
+
+    delete scan;
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// A set of duplicates of which some copies have names the file-system
+// encoding cannot carry (one of them decodes to the very text of another
+// copy's valid name) is left out whole, and the log says so; the set beside it
+// is shown and the duplicate step links its copy; nothing of the first set is
+// touched.
+void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray docs = QFile::encodeName(env.home() + "/Documents/");
+    const QByteArray same(3000, 'u');
+    const QList<QByteArray> uncarried{docs + "odd/caf\xff", docs + "odd/caf\xef\xbf\xbd", docs + "odd/-it's \xe9 $(id)"};
+    QVERIFY(QDir().mkpath(QFile::decodeName(docs + "odd")));
+    // The temporary root cannot remove by name what its names cannot carry.
+    const auto unlinkUncarried = qScopeGuard([&] {
+        for (const QByteArray &raw : uncarried)
+            ::unlink(raw.constData());
+    });
+    for (const QByteArray &raw : uncarried) {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, same.constData(), size_t(same.size())), ssize_t(same.size()));
+        ::close(fd);
+    }
+    const QString plainA = QFile::decodeName(docs) + "plain/a \"x\"";
+    const QString plainB = QFile::decodeName(docs) + "plain/b\nnew line";
+    for (const QString &p : {plainA, plainB}) {
+        // Equal bytes in both, other than those of the first set.
+        put(p, 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'p'));
+    }
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
+                  {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
+                  {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaving out a set of 3 duplicates: .*odd/"));
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetDuplicate;
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (!(*it)->text(ColEntryPath).isEmpty())
+            rows << (*it)->text(ColEntryPath);
+    rows.sort();
+    QCOMPARE(rows, QStringList({plainA, plainB}));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
+
+    QTreeWidgetItem *a = rowOf(tree, plainA);
+    click(tree, a->parent(), Qt::Checked);
+    const QString kept = a->text(ColKeepFlag) == "1" ? plainA : plainB;
+    const QString copy = kept == plainA ? plainB : plainA;
+    DialogSpy spy({"QSlimsWarning"});
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(QFile::symLinkTarget(copy), kept);
+    for (const QByteArray &raw : uncarried) {
+        struct stat st;
+        QVERIFY2(::lstat(raw.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == same.size(),
+                 raw.toPercentEncoding("/").constData());
+    }
     env.verifyNothingRan();
 
     delete scan;
