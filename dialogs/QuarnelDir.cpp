@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,27 @@ QuarnelDirResult failed(const QString &reason)
     r.reason = reason;
     return r;
 }
+QuarnelDirResult ready(const QString &folder)
+{
+    QuarnelDirResult r;
+    r.outcome = QuarnelDirResult::Ready;
+    r.folder = folder;
+    return r;
+}
 QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// A folder of ours kept from an earlier run gets the sticky bit too, so that
+// no other member of its group can swap an archive its links lead to.
+void makeStickyIfOurs(int chosen, const char *name)
+{
+    const int fd = ::openat(chosen, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && !(st.st_mode & S_ISVTX))
+        ::fchmod(fd, (st.st_mode & 07777) | S_ISVTX);
+    ::close(fd);
+}
 } // namespace
 
 QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite)
@@ -28,35 +49,49 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     if (chosenFolder.isEmpty())
         return failed(QStringLiteral("no folder chosen"));
     const QString target = QDir::cleanPath(QDir(chosenFolder).absolutePath() + QStringLiteral("/QuarnelDir"));
-    const QByteArray native = QFile::encodeName(target);
+    // Everything acts through the chosen folder as opened once here, so a
+    // name taken meanwhile is never written over.
+    const int chosen = ::open(QFile::encodeName(QDir::cleanPath(QDir(chosenFolder).absolutePath())).constData(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (chosen < 0)
+        return failed(errnoText());
+    const auto closeChosen = qScopeGuard([chosen] { ::close(chosen); });
+    static const char kName[] = "QuarnelDir";
 
     struct stat st;
-    if (::lstat(native.constData(), &st) == 0) {
+    if (::fstatat(chosen, kName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // What an interrupted move left there is ours to remove; a folder
         // that held nothing else is taken as it is, without a question.
         bool empty = false;
         if (S_ISDIR(st.st_mode) && vex::removeTemporaryLeftovers(target, &empty) > 0 && empty) {
-            QuarnelDirResult r;
-            r.outcome = QuarnelDirResult::Ready;
-            r.folder = target;
-            return r;
+            makeStickyIfOurs(chosen, kName);
+            return ready(target);
         }
         if (!askOverwrite || !askOverwrite()) {
             QuarnelDirResult r;
             r.outcome = QuarnelDirResult::Declined;
             return r;
         }
-        const vex::RemoveReport report = vex::removePath(target, vex::RemoveMode::Recursive);
+        // The archives of earlier runs are the only copies of what they
+        // moved: the folder is kept with all it holds, and new archives go
+        // beside them under names still free.
+        if (S_ISDIR(st.st_mode)) {
+            makeStickyIfOurs(chosen, kName);
+            return ready(target);
+        }
+        // A file or link of that name cannot hold archives: that one entry goes.
+        const vex::RemoveReport report = vex::removeAt(chosen, kName, st.st_dev, st.st_ino, vex::RemoveMode::Single);
         if (!report.gone)
-            return failed(report.error.isEmpty() ? QStringLiteral("could not empty %1").arg(target) : report.error);
+            return failed(report.error.isEmpty() ? QStringLiteral("could not replace %1").arg(target) : report.error);
     }
 
-    if (::mkdir(native.constData(), 0775) != 0)
+    // Made here only when the name is still free.
+    if (::mkdirat(chosen, kName, 0775) != 0)
         return failed(errnoText());
     // Set the mode on the folder just made, through a descriptor that refuses
     // a link swapped in meanwhile. Others of the group may still add to it,
     // but not take an archive away and put theirs where its link leads.
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(chosen, kName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return failed(errnoText());
     const bool modeSet = ::fchmod(fd, S_ISVTX | 0775) == 0;
@@ -64,11 +99,7 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     ::close(fd);
     if (!modeSet)
         return failed(modeError);
-
-    QuarnelDirResult r;
-    r.outcome = QuarnelDirResult::Ready;
-    r.folder = target;
-    return r;
+    return ready(target);
 }
 
 QString quarnelDirFailureText()

@@ -3,6 +3,7 @@
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
 #include "platform/Scratch.h"
+#include "platform/WholeLook.h"
 
 #include <QDir>
 #include <QFile>
@@ -303,57 +304,8 @@ QString undecodableReason()
     return QStringLiteral("a name on disk is not valid in the file-system encoding");
 }
 
-/// What one entry is, and on which mount it lies.
-struct Node {
-    int err = 0;
-    mode_t mode = 0;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    quint64 mount = 0;
-    bool haveMount = false;
-    bool mountRoot = false;
-};
-
-/// Looks at `name` in `dirFd` (at `dirFd` itself for ""), never through a link.
-Node lookAt(int dirFd, const char *name)
-{
-    Node n;
-    struct statx sx;
-    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
-    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx) != 0) {
-        n.err = errno;
-        return n;
-    }
-    n.mode = sx.stx_mode;
-    n.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    n.ino = sx.stx_ino;
-    if (sx.stx_mask & STATX_MNT_ID) {
-        n.mount = sx.stx_mnt_id;
-        n.haveMount = true;
-    } else {
-        // Older kernels: the mount id comes with a file handle.
-        struct {
-            struct file_handle h;
-            unsigned char bytes[MAX_HANDLE_SZ];
-        } fh;
-        fh.h.handle_bytes = MAX_HANDLE_SZ;
-        int mountId = 0;
-        if (::name_to_handle_at(dirFd, name, &fh.h, &mountId, name[0] ? 0 : AT_EMPTY_PATH) == 0) {
-            n.mount = quint64(mountId);
-            n.haveMount = true;
-        }
-    }
-    if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
-        n.mountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    return n;
-}
-
-/// A folder that another file system, or a bind mount of the same one, is
-/// mounted on: its contents belong to that mount, not to the item.
-bool onOtherMount(const Node &n, const Node &home)
-{
-    return n.mountRoot || n.dev != home.dev || (n.haveMount && home.haveMount && n.mount != home.mount);
-}
+/// What one entry is and on which mount it lies (the look of WholeLook.h).
+using Node = EntryLook;
 
 bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 {
@@ -412,7 +364,7 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
     // Removes a non-folder, or opens a folder and reads its names for the
     // walk. Returns true when a folder was added to the walk.
     auto enter = [&](int dirFd, const QByteArray &name) -> bool {
-        const Node st = lookAt(dirFd, name.constData());
+        const Node st = lookAtEntry(dirFd, name.constData());
         if (st.err != 0) {
             if (st.err != ENOENT)
                 note(st.err);
@@ -669,7 +621,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
     } else {
         // A folder on another mount than its parent is a mount point: its
         // volume's contents are not part of the item.
-        const Node home = lookAt(parentFd, "");
+        const Node home = lookAtEntry(parentFd, "");
         err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/FileOpsMove.h"
 
 #include "platform/FileOps.h"
+#include "platform/WholeLook.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -765,159 +765,58 @@ bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
 
 // ---- whether an item can go whole
 
-/// Immutable or append-only: the file cannot go, nor anything in the folder.
-bool lockedByFlags(int fd)
+/// Why the look keeps the item `name` (of kind `itemMode`), in this module's words.
+QString refusalText(const WholeLook &look, const QByteArray &name, mode_t itemMode)
 {
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
-        return false; // a file system without such flags
-    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
-}
-
-struct MountLook {
-    bool known = false;
-    quint64 id = 0;
-    bool root = false;
-};
-
-MountLook mountOf(int fd)
-{
-    MountLook m;
-    struct statx sx;
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0)
-        return m;
-    m.known = (sx.stx_mask & STATX_MNT_ID) != 0;
-    m.id = sx.stx_mnt_id;
-    m.root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-    return m;
-}
-
-/// Why an entry owned by `owner` cannot be taken out of the open folder `dirFd`.
-QString folderRefusal(int dirFd, const struct stat &folder, uid_t owner, const QByteArray &shown)
-{
-    const QString name = QFile::decodeName(shown);
-    if (lockedByFlags(dirFd))
-        return QStringLiteral("%1 is immutable or append-only; the item stays").arg(name);
-    if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("%1 cannot be changed (%2); the item stays").arg(name, errnoText(errno));
-    const uid_t me = ::geteuid();
-    if ((folder.st_mode & S_ISVTX) && me != 0 && me != folder.st_uid && me != owner)
-        return QStringLiteral("%1 keeps what others own; the item stays").arg(name);
+    const bool theFile = !look.atHolder && look.where == name && !S_ISDIR(itemMode);
+    const QString where = look.atHolder ? QStringLiteral("the item's folder") : QFile::decodeName(look.where);
+    switch (look.hindrance) {
+    case Hindrance::None:
+        return QString();
+    case Hindrance::Unreadable:
+        return theFile ? QStringLiteral("the item cannot be read") : QStringLiteral("%1 cannot be read").arg(where);
+    case Hindrance::Flagged:
+        return theFile ? QStringLiteral("the item is immutable or append-only; it stays")
+                       : QStringLiteral("%1 is immutable or append-only; the item stays").arg(where);
+    case Hindrance::Unwritable:
+        return QStringLiteral("%1 cannot be changed (%2); the item stays").arg(where, errnoText(look.error));
+    case Hindrance::OthersOwn:
+        return QStringLiteral("%1 keeps what others own; the item stays").arg(where);
+    case Hindrance::Mount:
+        return QStringLiteral("%1 is a mount point; the item stays").arg(where);
+    case Hindrance::NotFileOrFolder:
+        return QStringLiteral("%1 is not a file or folder").arg(where);
+    case Hindrance::TooDeep:
+        return QStringLiteral("%1 is nested too deep to be looked through; the item stays").arg(where);
+    }
     return QString();
 }
 
-struct WholeLook {
+struct ItemLook {
     QString refusal;       ///< why the item cannot go whole; empty when it can
     ArchiveReach reach;    ///< who its archive may be readable by
     qint64 entries = 0;    ///< the item and everything in it
 };
 
 /// Looks at the item `name` of the open folder `parentFd` (which must still
-/// be `st`) and everything in it before any of it is touched.
-WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st)
+/// be `st`) and everything in it before any of it is touched; the archive is
+/// never readable by more than the item.
+ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
 {
-    WholeLook w;
-    FdGuard parent(::openat(parentFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat ps;
-    if (parent.fd < 0 || ::fstat(parent.fd, &ps) != 0) {
-        w.refusal = QStringLiteral("the item's folder cannot be read");
-        return w;
-    }
-    w.refusal = folderRefusal(parent.fd, ps, st.st_uid, QByteArrayLiteral("the item's folder"));
-    if (!w.refusal.isEmpty())
-        return w;
-    if (S_ISREG(st.st_mode)) {
-        struct stat fs;
-        FdGuard f(openRegularAt(parentFd, name, &fs));
-        if (f.fd < 0 || fs.st_dev != st.st_dev || fs.st_ino != st.st_ino)
-            w.refusal = QStringLiteral("the item cannot be read");
-        else if (lockedByFlags(f.fd))
-            w.refusal = QStringLiteral("the item is immutable or append-only; it stays");
-        if (f.fd >= 0) {
-            w.reach = reachOfItem(fs, f.fd);
-            narrowReachByFoldersAbove(w.reach, parent.fd);
-        }
-        w.entries = 1;
-        return w;
-    }
-    const MountLook home = mountOf(parent.fd);
-    bool reachKnown = false;
-    std::vector<QByteArray> folders{name};
-    w.entries = 1;
-    while (!folders.empty() && w.refusal.isEmpty()) {
-        const QByteArray rel = folders.back();
-        folders.pop_back();
-        FdGuard dir(openBelow(parentFd, rel, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
-        struct stat ds;
-        if (dir.fd < 0 || ::fstat(dir.fd, &ds) != 0) {
-            w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(rel));
-            break;
-        }
-        // The item itself comes first.
-        if (!reachKnown) {
-            w.reach = reachOfItem(ds, dir.fd);
-            narrowReachByFoldersAbove(w.reach, parent.fd);
-            reachKnown = true;
-        } else {
-            narrowReach(w.reach, ds, dir.fd);
-        }
-        const MountLook here = mountOf(dir.fd);
-        if (ds.st_dev != st.st_dev || here.root || (here.known && home.known && here.id != home.id)) {
-            w.refusal = QStringLiteral("%1 is a mount point; the item stays").arg(QFile::decodeName(rel));
-            break;
-        }
-        std::vector<QByteArray> names;
-        if (!readFolderNames(dir.fd, names)) {
-            w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(rel));
-            break;
-        }
-        // A flagged folder cannot go even when empty.
-        if (lockedByFlags(dir.fd)) {
-            w.refusal = QStringLiteral("%1 is immutable or append-only; the item stays").arg(QFile::decodeName(rel));
-            break;
-        }
-        if (!names.empty()) {
-            w.refusal = folderRefusal(dir.fd, ds, ds.st_uid, rel);
-            if (!w.refusal.isEmpty())
-                break;
-        }
-        for (const QByteArray &n : names) {
-            const QByteArray entry = rel + '/' + n;
-            struct stat es;
-            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) != 0) {
-                w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(entry));
-                break;
-            }
-            ++w.entries;
-            const uid_t me = ::geteuid();
-            if ((ds.st_mode & S_ISVTX) && me != 0 && me != ds.st_uid && me != es.st_uid) {
-                w.refusal = QStringLiteral("%1 keeps what others own; the item stays").arg(QFile::decodeName(rel));
-                break;
-            }
-            if (S_ISLNK(es.st_mode))
-                continue;
-            if (S_ISDIR(es.st_mode)) {
-                folders.push_back(entry);
-                continue;
-            }
-            if (!S_ISREG(es.st_mode)) {
-                w.refusal = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(entry));
-                break;
-            }
-            struct stat fs;
-            FdGuard f(openRegularAt(dir.fd, n, &fs));
-            if (f.fd < 0) {
-                w.refusal = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(entry));
-                break;
-            }
-            if (lockedByFlags(f.fd)) {
-                w.refusal = QStringLiteral("%1 is immutable or append-only; the item stays")
-                                .arg(QFile::decodeName(entry));
-                break;
-            }
-            narrowReach(w.reach, fs, f.fd);
-        }
-    }
+    ItemLook w;
+    // The item comes first, then everything in it, each while still open.
+    bool first = true;
+    const WholeLook look = vex::lookWhole(parentFd, name, st, true, [&](int fd, const struct stat &es) {
+        if (first)
+            w.reach = reachOfItem(es, fd);
+        else
+            narrowReach(w.reach, es, fd);
+        first = false;
+    });
+    w.refusal = refusalText(look, name, st.st_mode);
+    w.entries = look.entries;
+    if (w.refusal.isEmpty() && !first)
+        narrowReachByFoldersAbove(w.reach, parentFd);
     return w;
 }
 
@@ -1355,7 +1254,7 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     if (::fstatat(srcDir.fd, srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(errnoText(errno));
     // Never readable by more than its source; private when that cannot be told.
-    const WholeLook look = lookWhole(srcDir.fd, srcName, st);
+    const ItemLook look = lookAtItem(srcDir.fd, srcName, st);
     ZipPlan plan;
     if (look.refusal.isEmpty())
         plan.reach = look.reach;
@@ -1416,7 +1315,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
     removeLeftovers(target.fd, kZipPrefix, true);
     // Nothing is made for an item that could not go whole.
-    const WholeLook whole = lookWhole(item.fd, item.name, st);
+    const ItemLook whole = lookAtItem(item.fd, item.name, st);
     if (!whole.refusal.isEmpty()) {
         r.error = whole.refusal;
         return r;

@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace vex {
@@ -79,6 +80,12 @@ QString unmapPath(const QString &hostPath)
     if (hostPath.startsWith(root + QLatin1Char('/')))
         return hostPath.mid(root.size());
     return hostPath;
+}
+
+bool decodeExactly(const QByteArray &raw, QString *text)
+{
+    *text = QFile::decodeName(raw);
+    return QFile::encodeName(*text) == raw;
 }
 
 QString displayPath(const QString &hostPath)

@@ -1,6 +1,7 @@
 #pragma once
 // Every absolute macOS path the program builds goes through macPath(), which
 // puts it under one root: "/" or the folder named by VEXILON_ROOT.
+#include <QByteArray>
 #include <QString>
 
 namespace vex {
@@ -21,6 +22,11 @@ QString macPath(const QString &absoluteMacPath);
 QString resolvedUnderRoot(const QString &hostPath);
 /// The reverse of macPath for paths under the root; others come back unchanged.
 QString unmapPath(const QString &hostPath);
+/// A name or path read from disk as bytes, decoded as the file system's
+/// names are. False when the bytes do not come back from the text unchanged
+/// (not valid in the file-system encoding): the text would name another
+/// file, or none, so such a name is never acted on.
+bool decodeExactly(const QByteArray &raw, QString *text);
 /// The path as a user of the Mac would see it, for texts on screen only:
 /// the root's prefix taken off, and with the root "/" the Linux home
 /// folders shown as the macOS ones.

@@ -30,6 +30,17 @@ QString volumeWatchFile(const QString &userPath, const QString &userName)
     return userHome(userPath, userName) + QStringLiteral("/Library/LaunchAgents/com.VolumeWatcherTool.plist");
 }
 
+QStringList ownAgentFiles(const QString &userPath, const QString &userName)
+{
+    return {QLatin1String(kNotificationFile), QLatin1String(kSchedulerFile), QLatin1String(kTrayLoginFile),
+            trashWatchFile(userPath, userName), volumeWatchFile(userPath, userName)};
+}
+
+bool isOwnAgentFile(const QString &macFile, const QString &userPath, const QString &userName)
+{
+    return ownAgentFiles(userPath, userName).contains(QDir::cleanPath(macFile));
+}
+
 QString programPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/VexilonMac");

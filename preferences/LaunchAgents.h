@@ -22,6 +22,14 @@ QString userHome(const QString &userPath, const QString &userName);
 QString trashWatchFile(const QString &userPath, const QString &userName);
 QString volumeWatchFile(const QString &userPath, const QString &userName);
 
+/// Every agent file this program writes (macOS paths), in this order: the
+/// weekly reminder, the scheduler and the tray agent's login agent for all
+/// users, then the Trash watch and the volume watch of the user. The scans
+/// never offer them for removal, and any of them keeps the reminder away.
+QStringList ownAgentFiles(const QString &userPath, const QString &userName);
+/// True when the agent file `macFile` is one of ownAgentFiles.
+bool isOwnAgentFile(const QString &macFile, const QString &userPath, const QString &userName);
+
 /// The main program's executable, as the agents start it.
 QString programPath();
 

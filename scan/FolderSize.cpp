@@ -65,11 +65,11 @@ ItemType typeOfEntry(int dirFd, const char *name, unsigned char type)
     }
 }
 
-/// True when `raw` comes back unchanged from decoding and encoding; otherwise
+/// `raw` decoded into `decoded` when it comes back unchanged; otherwise
 /// logs that the entry is left out.
-bool spellable(const QByteArray &raw, const QString &decoded, const QString &folder)
+bool spellable(const QByteArray &raw, QString &decoded, const QString &folder)
 {
-    if (QFile::encodeName(decoded) == raw)
+    if (vex::decodeExactly(raw, &decoded))
         return true;
     qWarning("leaving out a name the file-system encoding cannot spell: %s/%s", qUtf8Printable(folder),
              raw.toPercentEncoding("/").constData());
@@ -453,7 +453,7 @@ QStringList listFolderNames(const QString &folder, QString *listed)
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
     out.reserve(int(entries.size()));
     for (const Entry &e : entries) {
-        const QString name = QFile::decodeName(e.name);
+        QString name;
         if (spellable(e.name, name, real))
             out.append(name);
     }
@@ -512,7 +512,7 @@ void walkTree(const QString &start, const WalkFn &fn)
         fd, true,
         [&](int, const char *raw, ItemType type) {
             const QByteArray bytes(raw);
-            const QString name = QFile::decodeName(bytes);
+            QString name;
             if (!spellable(bytes, name, path))
                 return false;
             fn(path + QLatin1Char('/') + name, name, type);

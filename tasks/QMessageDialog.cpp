@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
+#include "preferences/LaunchAgents.h"
 #include "tasks/TaskGlobals.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ void QMessageDialog::OnOkButton()
 void QMessageDialog::OnCancelButton()
 {
     // The agent's path goes to the tool as one argument, blanks and all.
-    const QString agent = StrUserPath + StrUserName + QStringLiteral("/Library/LaunchAgents/com.UninstallerTool.plist");
+    const QString agent = agents::trashWatchFile(StrUserPath, StrUserName);
     vex::runTool(QStringLiteral("launchctl"), {QStringLiteral("load"), vex::macPath(agent)});
     close();
     QCoreApplication::quit();

@@ -1,5 +1,7 @@
 #include "scan/categories/LprojSearch.h"
 
+#include "platform/Paths.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -98,8 +100,8 @@ private:
         }
         // A name the file-system encoding cannot carry back would name
         // another file (or none) when measured or removed: left out.
-        const QString text = QFile::decodeName(path);
-        if (QFile::encodeName(text) != path)
+        QString text;
+        if (!vex::decodeExactly(path, &text))
             return;
         found.append(text);
     }

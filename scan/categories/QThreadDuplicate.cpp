@@ -134,14 +134,27 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
         lines += g.size() + 1;
     quint64 k = 0;
     for (const QList<QByteArray> &group : groups) {
+        // A set is shown whole or not at all: a copy whose name the file-system
+        // encoding cannot carry could be neither shown nor linked or removed
+        // by its name, so its whole set is left out.
+        QStringList paths;
+        for (const QByteArray &record : group) {
+            QString path;
+            if (!vex::decodeExactly(record, &path)) {
+                qWarning("leaving out a set of %d duplicates: the file-system encoding cannot carry the name %s",
+                         group.size(), record.toPercentEncoding("/").constData());
+                paths.clear();
+                break;
+            }
+            paths << path;
+        }
         // The first copy that is still there and still qualifies opens the
         // set; a later one joins it only when it still has the opener's size.
         qint64 openerSize = -1;
-        for (const QByteArray &record : group) {
+        for (const QString &path : qAsConst(paths)) {
             if (bScanStop.load())
                 return k;
             m_poll.pumpEvents();
-            const QString path = vexscan::RecordPath(record);
             if (!vexscan::UnderSearchRoot(path, m_folders))
                 continue;
             const vexscan::FoundFile f = vexscan::StatFoundFile(path);

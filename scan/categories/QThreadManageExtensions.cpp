@@ -1,6 +1,7 @@
 #include "scan/categories/QThreadManageExtensions.h"
 
 #include "platform/Paths.h"
+#include "preferences/LaunchAgents.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "scan/trees/TreeHelpers.h"
@@ -215,6 +216,8 @@ void QThreadManageExtensions::RunPass(const Pass &pass, ScanItemRecord *&head, S
         const QString name = pass.naming == Naming::FileName ? entry : firstDotPiece(entry);
         if (name.isEmpty())
             continue;
+        if (pass.leaveOwnAgents && agents::isOwnAgentFile(vex::unmapPath(path), strUserPath, strUserName))
+            continue;
         if (pass.patterns.isEmpty()) {
             if (pass.spotlightDsStore ? name == QLatin1String("DS_Store") : entry == QLatin1String(".DS_Store"))
                 continue;
@@ -272,6 +275,7 @@ void QThreadManageExtensions::GetStartUpItemPlugins()
                      sys("/Library/LaunchAgents"), HomePath(QStringLiteral("/Library/LaunchAgents"))};
     p.patterns = QStringList{QStringLiteral("*.plist")};
     p.naming = Naming::FileName;
+    p.leaveOwnAgents = true;
     RunPass(p, pStartUpItemsPluginsStart, pStartUpItemsPluginsEnd);
 }
 

@@ -65,6 +65,7 @@ private:
         Naming naming = Naming::FirstDotPiece;
         bool blackList = true;
         bool spotlightDsStore = false;
+        bool leaveOwnAgents = false; ///< the launch agents this program writes are never offered
     };
     void RunPass(const Pass &pass, ScanItemRecord *&head, ScanItemRecord *&tail);
     /// Tests, measures, reports and appends one finding; false when left out.

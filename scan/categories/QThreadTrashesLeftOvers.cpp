@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/PlistCheck.h"
+#include "preferences/LaunchAgents.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "common/HomeGlobals.h"
@@ -254,7 +255,9 @@ void QThreadTrashesLeftOvers::BrokenStartupItem(unsigned int)
                 break;
             }
         }
-        if (found || !QFileInfo::exists(l) || IsIgnoreFile(vex::unmapPath(l)))
+        // The program's own agents start it, not a program that is gone.
+        if (found || !QFileInfo::exists(l) || IsIgnoreFile(vex::unmapPath(l))
+            || agents::isOwnAgentFile(vex::unmapPath(l), strUserPath, strUserName))
             continue;
         RecordItem(pStartupLeftOversStart, pStartupLeftOversEnd, l, n, index++);
     }

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogGlobals.h"
 #include "platform/FileOps.h"
+#include "platform/WholeLook.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -11,16 +12,10 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <QScopeGuard>
-
 #include <cerrno>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace cleanup {
 
@@ -48,64 +43,41 @@ bool removeFolder(const QString &path, const LanguageFolders &f)
     return vex::removePath(host, vex::RemoveMode::Recursive).gone;
 }
 
-/// Deeper than this, a folder is not looked through and is left alone.
-constexpr int kDeepest = 200;
-
 QString nameText(const QByteArray &name) { return ResultRow::VisibleText(QFile::decodeName(name)); }
 
-/// The immutable or append-only flag of the open file or folder.
-bool fixedByFlag(int fd)
+/// Why the look keeps a language folder, in the words of this step.
+QString blockerText(const vex::WholeLook &look, const QByteArray &name)
 {
-    int attr = 0;
-    return ::ioctl(fd, FS_IOC_GETFLAGS, &attr) == 0 && (attr & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
-}
-
-/// What in the open folder `dir` (on device `dev`) cannot be removed.
-QString blockerIn(int dir, dev_t dev, const QString &where, int depth)
-{
-    if (depth > kDeepest)
-        return where + QStringLiteral(": too deep to look through");
-    if (fixedByFlag(dir))
-        return where + QStringLiteral(": immutable or append-only");
-    if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return where + QStringLiteral(": cannot be written");
-    const int listFd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!d) {
-        if (listFd >= 0)
-            ::close(listFd);
-        return where + QStringLiteral(": cannot be read");
+    if (look.atHolder) {
+        switch (look.hindrance) {
+        case vex::Hindrance::Flagged:
+            return QStringLiteral("its folder is immutable or append-only");
+        case vex::Hindrance::Unwritable:
+            return QStringLiteral("its folder cannot be written");
+        case vex::Hindrance::OthersOwn:
+            return QStringLiteral("its folder keeps what others own");
+        default:
+            return QStringLiteral("its folder cannot be opened");
+        }
     }
-    const auto closeDir = qScopeGuard([d] { ::closedir(d); });
-    while (dirent *e = ::readdir(d)) {
-        const QByteArray name(e->d_name);
-        if (name == "." || name == "..")
-            continue;
-        const QString inner = where + QLatin1Char('/') + nameText(name);
-        struct stat st;
-        if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT)
-                continue;
-            return inner + QStringLiteral(": cannot be looked at");
-        }
-        if (st.st_dev != dev)
-            return inner + QStringLiteral(": another mount");
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub < 0)
-                return inner + QStringLiteral(": cannot be opened");
-            const QString why = blockerIn(sub, dev, inner, depth + 1);
-            ::close(sub);
-            if (!why.isEmpty())
-                return why;
-        } else if (S_ISREG(st.st_mode)) {
-            const int f = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            const bool fixed = f >= 0 && fixedByFlag(f);
-            if (f >= 0)
-                ::close(f);
-            if (fixed)
-                return inner + QStringLiteral(": immutable or append-only");
-        }
+    const QString where = nameText(look.where);
+    switch (look.hindrance) {
+    case vex::Hindrance::None:
+        return QString();
+    case vex::Hindrance::Unreadable:
+        return where + QStringLiteral(": cannot be read");
+    case vex::Hindrance::Flagged:
+        return where + QStringLiteral(": immutable or append-only");
+    case vex::Hindrance::Unwritable:
+        return where + QStringLiteral(": cannot be written");
+    case vex::Hindrance::OthersOwn:
+        return where + QStringLiteral(": keeps what others own");
+    case vex::Hindrance::Mount:
+        return look.where == name ? QStringLiteral("a mount point") : where + QStringLiteral(": another mount");
+    case vex::Hindrance::NotFileOrFolder:
+        return where + QStringLiteral(": not a file or folder");
+    case vex::Hindrance::TooDeep:
+        return where + QStringLiteral(": too deep to look through");
     }
     return QString();
 }
@@ -130,29 +102,7 @@ QString RemovalBlocker(const QString &path)
     struct stat st;
     if (::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? QString() : QStringLiteral("cannot be looked at");
-    // The folder that holds the item must let it go.
-    const int holder = ::openat(parent.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (holder < 0)
-        return QStringLiteral("its folder cannot be opened");
-    const bool holderFixed = fixedByFlag(holder);
-    const bool holderWritable = ::faccessat(holder, ".", W_OK | X_OK, AT_EACCESS) == 0;
-    struct stat above;
-    const bool aboveKnown = ::fstat(holder, &above) == 0;
-    ::close(holder);
-    if (holderFixed)
-        return QStringLiteral("its folder is immutable or append-only");
-    if (!holderWritable)
-        return QStringLiteral("its folder cannot be written");
-    if (!S_ISDIR(st.st_mode))
-        return QString(); // a link goes as the link it is
-    if (aboveKnown && above.st_dev != st.st_dev)
-        return QStringLiteral("a mount point");
-    const int dir = ::openat(parent.fd, parent.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-        return QStringLiteral("cannot be opened");
-    const QString why = blockerIn(dir, st.st_dev, nameText(parent.name), 0);
-    ::close(dir);
-    return why;
+    return blockerText(vex::lookWhole(parent.fd, parent.name, st, false), parent.name);
 }
 
 QString ApplicationOfFolder(const QString &path)
@@ -199,7 +149,12 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
         // Everything the folders hold is looked at before any of them goes.
         for (const QString &p : qAsConst(folders)) {
             const QString host = HostPath(p);
-            if (!RefuseLanguageFolder(host, f).isEmpty() || !RemovalBlocker(host).isEmpty()) {
+            QString why = RefuseLanguageFolder(host, f);
+            if (why.isEmpty())
+                why = RemovalBlocker(host);
+            if (!why.isEmpty()) {
+                qInfo("language folders of one entry stay: %s: %s", qUtf8Printable(ResultRow::VisibleText(host)),
+                      qUtf8Printable(why));
                 for (const QString &q : qAsConst(folders))
                     stillThere.insert(q);
                 return false;

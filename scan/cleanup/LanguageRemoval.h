@@ -37,11 +37,13 @@ QString ApplicationOfFolder(const QString &path);
 /// one of the search roots. Otherwise why not.
 QString RefuseLanguageFolder(const QString &path, const LanguageFolders &folders);
 
-/// Empty when everything the folder `path` holds can be removed: no file or
-/// folder in it carries the immutable or append-only flag, no folder in it
-/// (nor the folder itself) is another mount, every folder of it and the
-/// folder that holds it can be written. Otherwise what stands in the way.
-/// Reached the way a removal reaches it; links are never followed.
+/// Empty when everything the folder `path` holds can be removed, by the look
+/// the archive move takes too (vex::lookWhole): no file or folder in it
+/// carries the immutable or append-only flag, no folder in it (nor the folder
+/// itself) is another mount, a bind mount of the same file system included,
+/// the folder that holds it and every folder in it that holds anything can be
+/// written and keep no entry of another user sticky. Otherwise what stands in
+/// the way. Reached the way a removal reaches it; links are never followed.
 QString RemovalBlocker(const QString &path);
 
 /// Removes the folders of the checked rows, stopping at the removal stop

@@ -456,7 +456,7 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &t
     if (!bMoveFile)
         return true;
 
-    // The target folder: "QuarnelDir" made afresh inside the folder chosen.
+    // The target folder: "QuarnelDir" inside the folder chosen, made when missing or kept after a Yes.
     const QString chosen = cleanup::pickTargetFolder(this);
     if (chosen.isEmpty()) {
         OnCancelLargeWarnDlg();

@@ -493,6 +493,56 @@ private slots:
         }
     }
 
+    // A second archive-and-move into the same folder, answered Yes: every
+    // archive of the first run stays, a name already taken gets a free one,
+    // and each moved file reads back through its own link.
+    void secondMoveIntoTheSameFolderKeepsEarlierArchives()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        const QString picked = t.host("/Users/tester/Desktop");
+        QDir().mkpath(picked);
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        const QList<QStringList> runs{{"/Users/tester/Documents/one/Trip.mov", "/Users/tester/Documents/it's $(id)"},
+                                      {"/Users/tester/Documents/two/Trip.mov", "/Users/tester/Documents/-new\nline"}};
+        QMap<QString, QByteArray> moved; // link -> the bytes of the file it stands for
+        for (int run = 0; run < runs.size(); ++run) {
+            QScan scan(nullptr, true, nullptr);
+            // One file left unchecked: the re-check lists the others ticked.
+            QTreeWidgetItem *root = largeRoot(scan.treeWidget11, Qt::PartiallyChecked);
+            fileRow(root, t.file(QString("/Users/tester/Documents/kept %1.mov").arg(run)), 10, CategoryLarge,
+                    Qt::Unchecked);
+            for (const QString &mac : runs[run]) {
+                const QByteArray bytes = "frames of " + mac.toUtf8() + " in run " + QByteArray::number(run);
+                const QString p = t.file(mac, bytes);
+                t.forget(p);
+                moved.insert(p + ".zip", bytes);
+                fileRow(root, p, bytes.size(), CategoryLarge);
+            }
+            DialogSpy spy({"QLargeFile", "QSlimSubAskTwoMessg"});
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+            if (run > 0)
+                QPopupDialog::queueAnswer("QSlimSubAskTwoMessg", "RemoveButton");
+            QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+            scan.OnSlimsFiles();
+            QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+            QCOMPARE(spy.shown, run == 0 ? QStringList{"QLargeFile"} : QStringList({"QLargeFile", "QSlimSubAskTwoMessg"}));
+        }
+        const QString target = picked + "/QuarnelDir";
+        QCOMPARE(QDir(target).entryList(QDir::Files).size(), moved.size());
+        QSet<QString> archives;
+        for (auto it = moved.begin(); it != moved.end(); ++it) {
+            QVERIFY2(isLink(it.key()), qPrintable(it.key()));
+            const QString archive = QFile::symLinkTarget(it.key());
+            QCOMPARE(QFileInfo(archive).absolutePath(), target);
+            archives.insert(archive);
+            const QString entry = QFileInfo(archive).fileName().chopped(4);
+            QCOMPARE(vextest::zipEntry(archive, QFile::encodeName(entry)), it.value());
+        }
+        QCOMPARE(archives.size(), moved.size());
+        t.verify({});
+    }
+
     // One file in several trees gets one action, chosen so that nothing is
     // lost, is counted once, and all its rows follow what became of it.
     void onePathInSeveralTreesHasOneAction_data()

@@ -31,6 +31,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 using namespace cleanuptest;
 using namespace ResultRow;
 
@@ -687,13 +690,15 @@ private slots:
     // one still fails midway, the report says what went and what stayed.
     void languageEntryIsLookedThroughFirst_data()
     {
-        QTest::addColumn<QString>("flag");    // chattr flag to set, on "file" or "folder"
+        QTest::addColumn<QString>("flag");    // chattr flag to set, on "file" or "folder"; "bind": a mount on the folder
         QTest::addColumn<QString>("on");
         QTest::addColumn<bool>("midway");     // set as the second folder's turn comes
         QTest::newRow("immutable file") << "+i" << "file" << false;
         QTest::newRow("append-only folder") << "+a" << "folder" << false;
         QTest::newRow("immutable folder") << "+i" << "folder" << false;
         QTest::newRow("fails midway") << "+i" << "file" << true;
+        // Same file system, same device number: only the mount id tells.
+        QTest::newRow("bind mount inside") << "bind" << "folder" << false;
     }
     void languageEntryIsLookedThroughFirst()
     {
@@ -707,11 +712,24 @@ private slots:
         const QString deFolder = folderOf(de);
         const QString german = t.host(res + "German.lproj");
         const QString flagged = on == "file" ? inner : folderOf(inner);
+        const auto clearFlag = qScopeGuard([&] {
+            if (flag == "bind")
+                ::umount2(QFile::encodeName(flagged).constData(), MNT_DETACH);
+            else
+                QProcess::execute("chattr", {"-a", flagged});
+        });
         auto setFlag = [&] {
+            if (flag == "bind") {
+                // A private mount namespace: the bind mount is seen by nobody else.
+                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                    QSKIP("this machine does not let the test make a private mount namespace");
+                QVERIFY(::mount(QFile::encodeName(t.outside.path() + "/keep").constData(),
+                                QFile::encodeName(flagged).constData(), nullptr, MS_BIND, nullptr) == 0);
+                return;
+            }
             QCOMPARE(QProcess::execute("chattr", {flag, flagged}), 0);
             t.immutable << flagged;
         };
-        const auto clearFlag = qScopeGuard([&] { QProcess::execute("chattr", {"-a", flagged}); });
         if (!midway)
             setFlag();
 
@@ -741,7 +759,9 @@ private slots:
         };
         QStringList partly;
         const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly);
-        QVERIFY(existsNoFollow(inner) && existsNoFollow(german));
+        QVERIFY(existsNoFollow(german));
+        QVERIFY(flag == "bind" || existsNoFollow(inner));
+        QVERIFY(flag != "bind" || existsNoFollow(flagged + "/canary"));
         QCOMPARE(existsNoFollow(de), !midway);
         QVERIFY(still.contains(german) && still.contains(deFolder));
         QCOMPARE(partly, midway ? QStringList{"A \"$(x)\".app: de.lproj removed; German.lproj still there."}

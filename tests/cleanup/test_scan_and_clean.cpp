@@ -11,6 +11,8 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
 #include "platform/UrlOpener.h"
+#include "preferences/LaunchAgents.h"
+#include "preferences/PrefStore.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -25,6 +27,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -132,6 +135,8 @@ private slots:
     void checkedItemsGoAndNothingElse();
     void scanAgainAfterCleanUpEnds();
     void archiveFoundByTheNextScanIsOneItem();
+    void ownLaunchAgentsAreNeverOffered();
+    void duplicateSetWithUncarriedNamesIsLeftOutWhole();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -460,6 +465,142 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
 
     delete second;
     cleanup::setFolderPicker({});
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// With the Trash watch and the volume watch on (and the scheduler, the tray
+// agent and the weekly reminder written), the default scan offers none of the
+// program's own launch agents, and the default clean-up leaves them where
+// they are; another program's agent whose support folder is gone is offered
+// in both places and goes.
+void TestScanAndClean::ownLaunchAgentsAreNeverOffered()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString home = env.home();
+    put(home + "/Library/Application Support/Some App/data", 10);
+    const QString stray = put(home + "/Library/LaunchAgents/com.gone \"tool\" $(id).plist", 300);
+    QStringList own;
+    for (const QString &mac : agents::ownAgentFiles("/Users/", "tester")) {
+        own << env.host(mac);
+        QVERIFY(writePlist(env.host(mac), {{"Label", QFileInfo(mac).completeBaseName()},
+                                          {"ProgramArguments", QStringList{agents::programPath(), "task"}}}));
+    }
+    QCOMPARE(own.size(), 5);
+    QVariantMap prefs;
+    for (const auto &kv : prefs::firstRunDefaults(QString()))
+        prefs.insert(QString(kv.first).replace('/', '.'), kv.second);
+    prefs.insert("PlaySound", false);
+    QVERIFY(prefs.value("AutoUninstaller").toBool() && prefs.value("AutoTrashCleanUp").toBool());
+    env.setPrefs(prefs);
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    const QStringList rows = allEntryPaths(scan);
+    for (const QString &agent : qAsConst(own))
+        QVERIFY2(!rows.contains(agent), qPrintable(agent));
+    for (QTreeWidget *t : {scan->treeWidgetTrashLeftOver, scan->treeWidgetManageExtension}) {
+        QTreeWidgetItem *r = rowOf(t, stray);
+        QVERIFY2(r && r->checkState(ColName) == Qt::Checked, qPrintable(t->objectName()));
+    }
+
+    DialogSpy spy({"QSlimsWarning"});
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
+    QVERIFY(!QFileInfo::exists(stray));
+    for (const QString &agent : qAsConst(own))
+        QVERIFY2(QFileInfo(agent).isFile(), qPrintable(agent));
+    env.verifyNothingRan();
+
+    delete scan;
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// A set of duplicates of which some copies have names the file-system
+// encoding cannot carry (one of them decodes to the very text of another
+// copy's valid name) is left out whole, and the log says so; the set beside it
+// is shown and the duplicate step links its copy; nothing of the first set is
+// touched.
+void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray docs = QFile::encodeName(env.home() + "/Documents/");
+    const QByteArray same(3000, 'u');
+    const QList<QByteArray> uncarried{docs + "odd/caf\xff", docs + "odd/caf\xef\xbf\xbd", docs + "odd/-it's \xe9 $(id)"};
+    QVERIFY(QDir().mkpath(QFile::decodeName(docs + "odd")));
+    // The temporary root cannot remove by name what its names cannot carry.
+    const auto unlinkUncarried = qScopeGuard([&] {
+        for (const QByteArray &raw : uncarried)
+            ::unlink(raw.constData());
+    });
+    for (const QByteArray &raw : uncarried) {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, same.constData(), size_t(same.size())), ssize_t(same.size()));
+        ::close(fd);
+    }
+    const QString plainA = QFile::decodeName(docs) + "plain/a \"x\"";
+    const QString plainB = QFile::decodeName(docs) + "plain/b\nnew line";
+    for (const QString &p : {plainA, plainB}) {
+        // Equal bytes in both, other than those of the first set.
+        put(p, 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'p'));
+    }
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
+                  {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
+                  {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
+    resetScanLinks();
+    FakeHome homeWindow;
+    scanLinks().home = &homeWindow;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    vex::setUrlOpener([](const QUrl &) { return true; });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaving out a set of 3 duplicates: .*odd/"));
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetDuplicate;
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (!(*it)->text(ColEntryPath).isEmpty())
+            rows << (*it)->text(ColEntryPath);
+    rows.sort();
+    QCOMPARE(rows, QStringList({plainA, plainB}));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
+
+    QTreeWidgetItem *a = rowOf(tree, plainA);
+    click(tree, a->parent(), Qt::Checked);
+    const QString kept = a->text(ColKeepFlag) == "1" ? plainA : plainB;
+    const QString copy = kept == plainA ? plainB : plainA;
+    DialogSpy spy({"QSlimsWarning"});
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(QFile::symLinkTarget(copy), kept);
+    for (const QByteArray &raw : uncarried) {
+        struct stat st;
+        QVERIFY2(::lstat(raw.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == same.size(),
+                 raw.toPercentEncoding("/").constData());
+    }
+    env.verifyNothingRan();
+
+    delete scan;
     vex::setUrlOpener({});
     resetScanLinks();
 }

@@ -125,7 +125,9 @@ private slots:
         QVERIFY(!quarnelDirFailureText().isEmpty());
     }
 
-    void yesNeverReachesThroughLinks()
+    // Yes keeps an existing folder with every earlier archive in it; only a
+    // file or a link of that name gives way to a new folder.
+    void yesKeepsEarlierArchivesAndNeverReachesThroughLinks()
     {
         QTemporaryDir outside;
         touch(outside.path() + "/precious.txt");
@@ -140,14 +142,35 @@ private slots:
         QVERIFY(!QFileInfo(r.folder).isSymLink());
         QVERIFY(QDir(r.folder).isEmpty());
 
-        // A link inside QuarnelDir.
+        // Earlier archives and a link inside QuarnelDir: all stay as they are.
         QTemporaryDir chosen2;
         QVERIFY(QDir(chosen2.path()).mkpath("QuarnelDir/inner"));
+        // As an earlier version made it: without the sticky bit.
+        QCOMPARE(::chmod(QFile::encodeName(chosen2.path() + "/QuarnelDir").constData(), 0775), 0);
         QVERIFY(QFile::link(outside.path() + "/sub", chosen2.path() + "/QuarnelDir/inner/link"));
         touch(chosen2.path() + "/QuarnelDir/old.zip");
-        r = prepareQuarnelDir(chosen2.path(), [] { return true; });
+        touch(chosen2.path() + "/QuarnelDir/-it's $(id).zip");
+        int asked = 0;
+        r = prepareQuarnelDir(chosen2.path(), [&] { ++asked; return true; });
         QCOMPARE(r.outcome, QuarnelDirResult::Ready);
-        QVERIFY(QDir(r.folder).isEmpty());
+        QCOMPARE(asked, 1);
+        QCOMPARE(r.folder, chosen2.path() + "/QuarnelDir");
+        QCOMPARE(QDir(r.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"-it's $(id).zip", "inner", "old.zip"}));
+        QCOMPARE(QFile::symLinkTarget(r.folder + "/inner/link"), outside.path() + "/sub");
+        QCOMPARE(modeOf(r.folder), mode_t(S_ISVTX | 0775));
+        for (const QString &kept : {r.folder + "/old.zip", r.folder + "/-it's $(id).zip"}) {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("keep"));
+        }
+
+        // A plain file of that name: a folder takes its place.
+        QTemporaryDir chosen3;
+        touch(chosen3.path() + "/QuarnelDir");
+        r = prepareQuarnelDir(chosen3.path(), [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QVERIFY(QFileInfo(r.folder).isDir() && QDir(r.folder).isEmpty());
 
         QVERIFY(QFile::exists(outside.path() + "/precious.txt"));
         QVERIFY(QFile::exists(outside.path() + "/sub/also.txt"));

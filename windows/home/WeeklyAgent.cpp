@@ -13,16 +13,12 @@ namespace weeklyagent {
 
 QString agentPath()
 {
-    return QStringLiteral("/Library/LaunchAgents/com.quarnel.VexilonMacNotification.plist");
+    return QLatin1String(agents::kNotificationFile);
 }
 
 QStringList suppressingAgents(const QString &userPath, const QString &userName)
 {
-    const QString home = userPath + userName;
-    return {agentPath(), QStringLiteral("/Library/LaunchAgents/com.quarnel.VexilonMacLauncher.plist"),
-            QStringLiteral("/Library/LaunchAgents/com.quarnel.QuarnelVexilonTrash.plist"),
-            home + QStringLiteral("/Library/LaunchAgents/com.UninstallerTool.plist"),
-            home + QStringLiteral("/Library/LaunchAgents/com.VolumeWatcherTool.plist")};
+    return agents::ownAgentFiles(userPath, userName);
 }
 
 QVariantMap agentDictionary(const QString &executable, int hour, int minute, int weekday)

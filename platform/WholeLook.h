@@ -1,0 +1,77 @@
+#pragma once
+// The look before an item is taken out whole (removed, or moved into an
+// archive): everything in it is looked at before any of it is touched, so
+// that it goes all or not at all. Part of the file-operations module
+// (FileOps.h); every step acts through open folders and never follows a link.
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace vex {
+
+/// What one entry is and on which mount it lies.
+struct EntryLook {
+    int err = 0;            ///< errno when it could not be looked at
+    mode_t mode = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    quint64 mount = 0;      ///< the mount id, when the kernel tells it
+    bool haveMount = false;
+    bool mountRoot = false; ///< something is mounted right here
+};
+
+/// Looks at `name` in the open folder `dirFd` (at `dirFd` itself for ""),
+/// never through a link.
+EntryLook lookAtEntry(int dirFd, const char *name);
+
+/// True for a folder that another file system, or a bind mount of the same
+/// one, is mounted on (judged by mount id where the kernel tells it): its
+/// contents belong to that mount, not to the item whose folder is `home`.
+bool onOtherMount(const EntryLook &entry, const EntryLook &home);
+
+/// Folders nested deeper than this below the item are not looked through,
+/// and the item stays.
+inline constexpr int kWholeLookDepthLimit = 200;
+
+/// What keeps an item from going whole.
+enum class Hindrance {
+    None,
+    Unreadable,      ///< a folder or entry that cannot be opened, read or looked at
+    Flagged,         ///< immutable or append-only
+    Unwritable,      ///< a folder whose entries cannot be taken out
+    OthersOwn,       ///< a sticky folder keeps an entry of another user
+    Mount,           ///< a mount point, a bind mount of the same file system included
+    NotFileOrFolder, ///< a FIFO, socket or device where only files may be
+    TooDeep          ///< folders nested deeper than kWholeLookDepthLimit
+};
+
+struct WholeLook {
+    Hindrance hindrance = Hindrance::None;
+    /// Where: the item's own folder (`atHolder`), or the item or an entry of
+    /// it, spelled from the item's folder ("item/sub/name").
+    bool atHolder = false;
+    QByteArray where;
+    int error = 0;              ///< errno, where one tells why
+    qint64 entries = 0;         ///< the item and everything in it
+    bool whole() const { return hindrance == Hindrance::None; }
+};
+
+/// Looks at the item `name` of the open folder `parentFd` (which must still
+/// be `st`) and everything in it: its folder and every non-empty folder in it
+/// must let their entries go (not flagged, writable, and a sticky one only
+/// with entries of ours), no file or folder may be immutable or append-only,
+/// no folder in it may be another mount, and none deeper than the limit.
+/// With `mustRead` (the item is to be read whole) every file must open for
+/// reading and nothing but files, folders and links may be in it. The first
+/// hindrance found ends the look. A link item is looked at as the link.
+/// `seen`, when given, is shown the item and every file and folder in it that
+/// was opened, the item first, while the descriptor is open.
+using SeenEntry = std::function<void(int fd, const struct stat &st)>;
+WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st, bool mustRead,
+                    const SeenEntry &seen = SeenEntry());
+
+} // namespace vex
