@@ -478,9 +478,11 @@ private slots:
         scan.OnFinishSlimProcess();
         QVERIFY(!bRiroZuzedovStop && !bRemoveProcessStarted);
         QCOMPARE(texts(scan.treeWidgetLog), QStringList({"group:0:0", "stays:0:0"}));
-        QCOMPARE(scan.treeWidget11->topLevelItem(0)->childCount(), 0);
-        QCOMPARE(dgroup->childCount(), 2); // a copy replaced by a link is still there
-        QCOMPARE(jg->childCount(), 0);
+        // A root or group whose rows all went goes, as after a finished run.
+        QCOMPARE(scan.treeWidget11->topLevelItemCount(), 0);
+        QCOMPARE(scan.treeWidgetSystemJunk->topLevelItemCount(), 0);
+        QCOMPARE(dgroup->childCount(), 2); // no run reported the link made here
+        
         // The emptied language group went, and with it the checked root.
         QCOMPARE(scan.treeWidget->topLevelItemCount(), 0);
         for (QTreeWidget *tree : {scan.treeWidgetDuplicate, scan.treeWidget11})
@@ -782,7 +784,7 @@ private slots:
         QVERIFY(bRemoveProcessStarted && !scan.treeWidget->isEnabled());
         QCOMPARE(scan.ProgressInfoDialog->ProgressBarRemove->value(), 1);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\".app'"));
-        QVERIFY(scan.m_languageFoldersStillPresent.isEmpty());
+        QVERIFY(scan.m_run.languageFoldersStillPresent.isEmpty());
         languages::ClearContainers();
     }
 };
