@@ -442,16 +442,23 @@ qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, Archiv
             holders << w.key;
     std::sort(holders.begin(), holders.end());
     QSet<QString> counted;
+    QSet<QString> moved;
     for (const Went &w : items) {
+        // A moved item's archive stays on the disk, whether the item or the
+        // folder that held it counts its bytes.
+        const auto archive = archives.constFind(w.path);
+        if (archive != archives.constEnd() && !moved.contains(w.path)) {
+            moved.insert(w.path);
+            bytes -= w.bytes - FreedByMove(w.bytes, *archive);
+        }
         if (!w.key.isEmpty()) {
             if (counted.contains(w.key) || developerFiles.contains(w.key) || InsideAny(holders, w.key))
                 continue;
             counted.insert(w.key);
         }
-        const auto archive = archives.constFind(w.path);
-        bytes += archive == archives.constEnd() ? w.bytes : FreedByMove(w.bytes, *archive);
+        bytes += w.bytes;
     }
-    return bytes;
+    return qMax<qint64>(0, bytes);
 }
 
 } // namespace cleanup

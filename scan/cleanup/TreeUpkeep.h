@@ -80,7 +80,8 @@ qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive);
 /// the rows are settled): each byte once, so a row whose path another such
 /// row's folder holds, or an application's developer files hold, adds
 /// nothing, and a path in several rows adds its bytes once; a moved item
-/// counts FreedByMove of its archive in `archives` (by its row's path).
+/// (by its row's path in `archives`) frees only FreedByMove of its bytes,
+/// also when the folder that held it counts them.
 qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives);
 
 /// Vanished-row prune after a stopped run: removes each checked row for
