@@ -58,6 +58,15 @@ QByteArray noise(int size)
     return data;
 }
 
+/// A map as lines, so a difference shows which row differs.
+QStringList lines(const QMap<QString, QString> &m)
+{
+    QStringList out;
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        out << it.key() + " = " + it.value();
+    return out;
+}
+
 struct OnDisk
 {
     qint64 bytes = 0;
@@ -315,7 +324,7 @@ void TestRunFigures::figuresFollowTheDisk()
         return scan->GetSize(bytes);
     };
 
-    QCOMPARE(shownFigures(), expectedFigures());
+    QCOMPARE(lines(shownFigures()), lines(expectedFigures()));
     // A folder and a file inside it both listed are the other's business.
     if (!largeInFolder)
         QCOMPARE(scan->LabelTotal2->text(), expectedFound());
@@ -436,7 +445,7 @@ void TestRunFigures::figuresFollowTheDisk()
     QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy);
 
     const QMap<QString, QString> figures = expectedFigures();
-    QCOMPARE(shownFigures(), figures);
+    QCOMPARE(lines(shownFigures()), lines(figures));
     const QString found = expectedFound();
     QCOMPARE(scan->LabelTotal2->text(), found);
     QCOMPARE(scan->LabelUnCheck2->text(), scan->GetSize(selected));
