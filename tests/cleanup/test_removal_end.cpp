@@ -490,6 +490,59 @@ private slots:
                 QCOMPARE((*it)->checkState(ColName), Qt::Unchecked);
     }
 
+    // What a finished run freed, from the rows it counts as gone: each byte
+    // once, a moved item less the archive it left on its own disk.
+    void freedCountsEachByteOnce_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // "tree|path|bytes", ticked; tree "cache", "large" or "junk"
+        QTest::addColumn<QStringList>("archives"); // "path|bytes|same" or "path|bytes|other"
+        QTest::addColumn<qint64>("freed");
+        const QString dir = "/Users/u/Downloads/-pack `x`";
+        QTest::newRow("a file inside a folder that went")
+            << QStringList{"cache|" + dir + "|700", "large|" + dir + "/big $(id)|300"} << QStringList() << qint64(700);
+        QTest::newRow("a folder whose name begins the other's")
+            << QStringList{"cache|" + dir + "|700", "large|" + dir + "2/big|300"} << QStringList() << qint64(1000);
+        QTest::newRow("one path in two trees")
+            << QStringList{"cache|/Users/u/a\nb|500", "large|/Users/u/a\nb|500"} << QStringList() << qint64(500);
+        QTest::newRow("moved, its archive on the same disk")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|same"} << qint64(100);
+        QTest::newRow("moved, its archive larger")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|1200|same"} << qint64(0);
+        QTest::newRow("moved, its archive on another disk")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|other"} << qint64(1000);
+        QTest::newRow("moved out of a folder that went")
+            << QStringList{"cache|" + dir + "|1500", "large|" + dir + "/big $(id)|1000"}
+            << QStringList{dir + "/big $(id)|900|same"} << qint64(600);
+        QTest::newRow("a developer file listed as a large file")
+            << QStringList{"junk|Tool|400", "large|/Applications/Tool.app/Contents/x.nib|300"} << QStringList()
+            << qint64(400);
+    }
+    void freedCountsEachByteOnce()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, archives);
+        QFETCH(qint64, freed);
+        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/x.nib");
+        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/y.nib");
+        QTreeWidget cache, large, junk;
+        QTreeWidgetItem *cacheGroup = group(&cache, GroupUserCaches, RootCaches);
+        QTreeWidgetItem *largeRoot = group(&large, RowLarge, 0);
+        QTreeWidgetItem *junkGroup = group(&junk, GroupSystemJunk, RootSystemJunk);
+        // An unticked row frees nothing.
+        fileRow(cacheGroup, "/Users/u/kept", 9999, false);
+        for (const QString &r : rows) {
+            const QStringList f = r.split('|');
+            QTreeWidgetItem *parent = f[0] == "cache" ? cacheGroup : f[0] == "large" ? largeRoot : junkGroup;
+            fileRow(parent, f[1], f[2].toLongLong());
+        }
+        QHash<QString, cleanup::ArchiveLeft> left;
+        for (const QString &a : archives) {
+            const QStringList f = a.split('|');
+            left.insert(f[0], cleanup::ArchiveLeft{f[1].toLongLong(), f[2] == "same"});
+        }
+        QCOMPARE(cleanup::FreedBytes({&cache, &large, &junk}, left), freed);
+    }
+
     void duplicateCountsFollowRemovedCopies()
     {
         QTreeWidget tree;
