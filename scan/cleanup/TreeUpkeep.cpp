@@ -124,19 +124,22 @@ void takeFigures(RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
     }
 }
 
-/// A row with rows below it that holds none a user can choose any more
-/// (none, or a duplicate group's kept copy alone).
-bool holdsNothingToChoose(const QTreeWidgetItem *row)
+/// A row whose rows below all went: none is left, or a checked duplicate
+/// group holds its kept copy alone (a finished run takes such a group out
+/// whole; one the user left partly checked keeps its kept copy).
+bool rowsAllWent(const QTreeWidgetItem *row)
 {
+    if (row->childCount() != 0 && !checked(row))
+        return false;
     for (int i = 0; i < row->childCount(); ++i)
         if (!selection::isKept(row->child(i)))
             return false;
     return true;
 }
 
-/// Takes the rows out; then each row they were below that holds nothing a
-/// user can choose any more goes as well, and so on upward: a group or root
-/// whose rows all went does not stay behind with its figures. Rows leave the
+/// Takes the rows out; then each row they were below whose rows all went
+/// goes as well, and so on upward: a group or root whose rows all went does
+/// not stay behind with its figures. Rows leave the
 /// tree with the model's signals on, so a shown view lets go of them.
 void takeOutAll(QTreeWidget *tree, const std::vector<QTreeWidgetItem *> &rows)
 {
@@ -156,12 +159,12 @@ void takeOutAll(QTreeWidget *tree, const std::vector<QTreeWidgetItem *> &rows)
     }
     for (QTreeWidgetItem *x : top)
         takeOut(tree, x);
-    // A row that goes here holds only kept copies, never a row still to be
-    // looked at, so every row in the sets is alive when it is looked at.
+    // A row that goes here holds kept copies at most, never a row still to
+    // be looked at, so every row in the sets is alive when it is looked at.
     while (!above.isEmpty()) {
         QSet<QTreeWidgetItem *> next;
         for (QTreeWidgetItem *p : qAsConst(above)) {
-            if (!holdsNothingToChoose(p))
+            if (!rowsAllWent(p))
                 continue;
             next.remove(p);
             if (QTreeWidgetItem *up = p->parent())

@@ -30,8 +30,8 @@ enum class RefreshKind {
 void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
 
 /// The first step of the refresh alone: the rows of removed items go with
-/// their figures, and a row they leave without a row that can be chosen
-/// below it goes too; nothing is unchecked.
+/// their figures, and a row they leave with no row below it goes too;
+/// nothing is unchecked.
 void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
 
 /// Checked rows right under the languages root (parent row id 40) that have
@@ -85,9 +85,9 @@ qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive);
 qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives);
 
 /// Vanished-row prune after a stopped run: removes each checked row for
-/// which `gone(row)` is true, with the rows under it; a row left without a
-/// row that can be chosen below it (a duplicate group left with its kept
-/// copy alone) goes too, as a finished run leaves it; nothing else changes.
+/// which `gone(row)` is true, with the rows under it; a row left with no row
+/// below it goes too, and so does a checked duplicate group left with its
+/// kept copy alone, as a finished run leaves them; nothing else changes.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
 
 /// `sorted` (sorted paths) holds a folder above `path`.

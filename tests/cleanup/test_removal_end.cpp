@@ -18,6 +18,7 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
+#include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
@@ -63,13 +64,6 @@ QStringList texts(QTreeWidget *tree)
     return out;
 }
 
-QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(ColEntryPath) == path)
-            return *it;
-    return nullptr;
-}
 
 /// Every row with rows below it shows the sums of the rows left below it.
 void verifyFigures(QTreeWidget *tree)
@@ -77,7 +71,7 @@ void verifyFigures(QTreeWidget *tree)
     QStringList wrong;
     std::function<QPair<qint64, quint64>(QTreeWidgetItem *)> sums = [&](QTreeWidgetItem *r) {
         if (r->childCount() == 0)
-            return qMakePair(qint64(RowNumber(r, ColSizeBytes)), qMax<quint64>(1, RowNumber(r, ColCountText)));
+            return qMakePair(qint64(RowNumber(r, ColSizeBytes)), quint64(RowNumber(r, ColCountText)));
         QPair<qint64, quint64> s{0, 0};
         for (int i = 0; i < r->childCount(); ++i) {
             const auto c = sums(r->child(i));

@@ -13,6 +13,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/DialogSpy.h"
+#include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
@@ -26,6 +27,8 @@
 
 using namespace scantest;
 using cleanuptest::DialogSpy;
+using cleanuptest::click;
+using cleanuptest::rowOf;
 using namespace ResultRow;
 
 namespace {
@@ -117,19 +120,7 @@ bool stillThere(const Item &i)
     return i.folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
 }
 
-QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(ColEntryPath) == path)
-            return *it;
-    return nullptr;
-}
 
-void click(QTreeWidget *tree, QTreeWidgetItem *row, Qt::CheckState state)
-{
-    row->setCheckState(ColName, state);
-    emit tree->itemClicked(row, ColName);
-}
 
 /// What the window shows at one moment.
 struct Shown

@@ -17,6 +17,7 @@
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/DialogSpy.h"
+#include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -33,6 +34,8 @@
 
 using namespace scantest;
 using cleanuptest::DialogSpy;
+using cleanuptest::click;
+using cleanuptest::rowOf;
 using namespace ResultRow;
 
 namespace {
@@ -76,20 +79,7 @@ QString put(const QString &path, int bytes, int days = 0)
     return path;
 }
 
-QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(ColEntryPath) == path)
-            return *it;
-    return nullptr;
-}
 
-/// A click on the row's check box, as the user makes it.
-void click(QTreeWidget *tree, QTreeWidgetItem *row, Qt::CheckState state)
-{
-    row->setCheckState(ColName, state);
-    emit tree->itemClicked(row, ColName);
-}
 
 QStringList allEntryPaths(QScan *scan)
 {
