@@ -133,4 +133,16 @@ bool FirstFoundReport(const QString &path)
     return true;
 }
 
-void ResetFoundReports() { g_foundPaths.clear(); }
+bool AddFoundReport(qint64 bytes, const QString &path)
+{
+    if (!FirstFoundReport(path))
+        return false;
+    CSGlobalSize += bytes;
+    return true;
+}
+
+void ResetFoundReports()
+{
+    g_foundPaths.clear();
+    CSGlobalSize = 0;
+}

@@ -60,7 +60,12 @@ void ReportCacheSize(qint64 size, const QString &path);
 /// first time `path` is reported in the current scan, and for an empty path.
 /// GUI thread only.
 bool FirstFoundReport(const QString &path);
-/// Forgets the paths of the last scan; goes with CSGlobalSize = 0.
+/// "Found" (CSGlobalSize) by one rule, while a scan reports what it finds
+/// and when the rows left after a clean-up are counted again: the bytes of
+/// one report are added unless its path counts already. True when they were.
+/// GUI thread only.
+bool AddFoundReport(qint64 bytes, const QString &path);
+/// Forgets the paths of the last scan and sets CSGlobalSize to 0.
 void ResetFoundReports();
 
 /// The dormant universal-binary category's started flag; never set.

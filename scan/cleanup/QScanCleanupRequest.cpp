@@ -195,13 +195,11 @@ void QScan::OnSlimsFiles()
                         job);
     cleanup::BuildDuplicatePairs(treeWidgetDuplicate, job);
     // What the end of the run settles the rows by.
-    m_requestPaths = job.paths();
-    m_linkedCopies = QSet<QString>(job.linkedCopies.begin(), job.linkedCopies.end());
-    m_unlinkedGroups = job.unlinkedGroups;
-    m_checkedLarge = job.large;
-    m_heldItems = job.held;
-    m_heldNotRemoved.clear();
-    m_partlyRemoved.clear();
+    m_run = cleanup::RemovalRun();
+    m_run.requestPaths = job.paths();
+    m_run.unlinkedGroups = job.unlinkedGroups;
+    m_run.checkedLarge = job.large;
+    m_run.heldItems = job.held;
 
     // 4. Large files wait for their re-check; the run's items are counted.
     int largeCount = 0;
@@ -506,19 +504,19 @@ QStringList QScan::heldFollowing(const QStringList &large)
 {
     const QSet<QString> ticked(large.begin(), large.end());
     QStringList follow;
-    for (const QString &h : qAsConst(m_heldItems)) {
+    for (const QString &h : qAsConst(m_run.heldItems)) {
         const QString prefix = h.endsWith(QLatin1Char('/')) ? h : h + QLatin1Char('/');
         bool all = true;
-        for (const QString &l : qAsConst(m_checkedLarge))
+        for (const QString &l : qAsConst(m_run.checkedLarge))
             if (l.startsWith(prefix) && !ticked.contains(l))
                 all = false;
         // A large file kept in the re-check keeps the item that holds it.
         if (all)
             follow << h;
         else
-            m_heldNotRemoved.insert(h);
+            m_run.heldNotRemoved.insert(h);
     }
-    m_heldItems.clear();
+    m_run.heldItems.clear();
     return follow;
 }
 

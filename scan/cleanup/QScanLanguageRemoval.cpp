@@ -41,5 +41,5 @@ void QScan::OnRemoveLanguageFiles()
         QProgressBar *bar = ProgressInfoDialog->ProgressBarRemove;
         bar->setValue(qMin(bar->value() + 1, bar->maximum()));
     };
-    m_languageFoldersStillPresent.unite(cleanup::RemoveCheckedLanguageFolders(treeWidget, f, &m_partlyRemoved));
+    m_run.languageFoldersStillPresent.unite(cleanup::RemoveCheckedLanguageFolders(treeWidget, f, &m_run.partlyRemoved));
 }

@@ -24,6 +24,7 @@
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "common/HomeGlobals.h"
 
 #include <QCoreApplication>
@@ -45,59 +46,50 @@ namespace {
 // A counted text: each language words one item and many.
 QString trScan(const char *text, int count) { return QCoreApplication::translate("QScan", text, nullptr, count); }
 
-/// What the stopped run counted as gone, sorted, while its trees are pruned.
-QStringList s_removedByStoppedRun;
-
-/// The item went: the run removed it or the folder that held it, or it is
-/// missing from its own folder while that folder is there.
-bool goneAfterStop(const QString &path)
-{
-    return !path.isEmpty()
-        && (std::binary_search(s_removedByStoppedRun.cbegin(), s_removedByStoppedRun.cend(), path)
-            || cleanup::InsideAny(s_removedByStoppedRun, path) || cleanup::EntryGone(path));
-}
-
 } // namespace
+
+bool QScan::goneAfterStop(const QString &path) const
+{
+    // The run removed it or the folder that held it, or it is missing from
+    // its own folder while that folder is there.
+    const QStringList &removed = m_run.removed;
+    return !path.isEmpty()
+        && (std::binary_search(removed.cbegin(), removed.cend(), path) || cleanup::InsideAny(removed, path)
+            || cleanup::EntryGone(path));
+}
 
 void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
-    present.unite(m_languageFoldersStillPresent);
-    present.unite(m_heldNotRemoved);
-    m_languageFoldersStillPresent.clear();
-    m_heldNotRemoved.clear();
+    present.unite(m_run.languageFoldersStillPresent);
+    present.unite(m_run.heldNotRemoved);
+    m_run.languageFoldersStillPresent.clear();
+    m_run.heldNotRemoved.clear();
     // One path may stand in several trees: all its rows follow what became of it.
     for (QTreeWidget *t : {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        cleanup::SettleRows(t, m_requestPaths, removed, present);
+        cleanup::SettleRows(t, m_run.requestPaths, removed, present);
     // Each item left is reported once, however many rows stand for it.
     QSet<QString> notRemoved;
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
-    m_notRemovedCount = notRemoved.size();
-    m_itemsStillPresent.unite(present);
+    m_run.notRemovedCount = notRemoved.size();
+    m_run.itemsStillPresent.unite(present);
 }
 
 void QScan::recheckItemsStillPresent()
 {
-    const QSet<QString> present = std::move(m_itemsStillPresent);
-    m_itemsStillPresent.clear();
-    int rechecked = 0;
+    const QSet<QString> present = std::move(m_run.itemsStillPresent);
+    m_run.itemsStillPresent.clear();
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        rechecked += cleanup::RecheckRowsStillPresent(t, present);
-    // What could not be removed is still chosen, ready to try again; the
-    // recount of the figures that follows counts it.
-    if (rechecked > 0)
-        RemoveFileButton->setEnabled(true);
+        m_run.rechecked += cleanup::RecheckRowsStillPresent(t, present);
 }
 
-void QScan::recountAndRefresh()
+QString QScan::tallyAll()
 {
-    // Only what is really gone is counted and leaves the trees.
-    uncheckItemsStillPresent();
     GetSizeSlimsInfo();
     GetSizeSlimsInfoLarge();
     GetSizeSlimsInfoCache();
@@ -105,7 +97,23 @@ void QScan::recountAndRefresh()
     GetSizeSlimsInfoDuplicate();
     GetSizeSlimsInfoManageExtension();
     GetSizeSlimsInfoLog();
-    GetSizeSlimsInfoSystemJunk();
+    return GetSizeSlimsInfoSystemJunk();
+}
+
+void QScan::recountAndRefresh()
+{
+    // Only what is really gone is counted and leaves the trees.
+    uncheckItemsStillPresent();
+    tallyAll();
+    // What the disk gained: the rows that went, each byte once, a moved
+    // item less the archive it left beside it.
+    const QHash<QString, cleanup::ArchiveLeft> archives = m_RemoveFileThread->TakeArchivesLeft();
+    for (auto it = archives.cbegin(); it != archives.cend(); ++it)
+        m_run.archives.insert(it.key(), it.value());
+    strSizeForCompleteSize = GetSize(cleanup::FreedBytes(
+        {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
+         treeWidgetLog, treeWidgetSystemJunk, treeWidget},
+        m_run.archives));
     OnRefreshTreeWidget();
     OnRefreshTreeWidgetLarge();
     OnRefreshTreeWidgetCache();
@@ -120,14 +128,17 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
+    m_RemoveFileThread->TakeArchivesLeft();
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
-    m_languageFoldersStillPresent.clear();
-    m_heldNotRemoved.clear();
-    m_itemsStillPresent.clear();
-    s_removedByStoppedRun = QStringList(removed.begin(), removed.end());
-    std::sort(s_removedByStoppedRun.begin(), s_removedByStoppedRun.end());
+    m_run.languageFoldersStillPresent.clear();
+    m_run.heldNotRemoved.clear();
+    m_run.itemsStillPresent.clear();
+    m_run.removed = QStringList(removed.begin(), removed.end());
+    std::sort(m_run.removed.begin(), m_run.removed.end());
     OnRefreshTreeAfterStop();
-    s_removedByStoppedRun.clear();
+    m_run.removed.clear();
+    // The figures behind the notice follow the rows left.
+    refreshFigures();
     QSlimAborted notice;
     notice.exec();
 }
@@ -154,17 +165,19 @@ void QScan::showCompletionNotice()
 {
     QString sentence =
         trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
-    if (m_notRemovedCount > 0)
-        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_notRemovedCount);
-    for (const QString &line : qAsConst(m_partlyRemoved))
+    if (m_run.notRemovedCount > 0)
+        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_run.notRemovedCount);
+    for (const QString &line : qAsConst(m_run.partlyRemoved))
         sentence += QLatin1Char('\n') + line;
-    if (m_unlinkedGroups > 0)
+    if (m_run.unlinkedGroups > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
                      "their copies stay as they are.",
-                     m_unlinkedGroups);
-    // The figures behind the notice already follow the rows left (the
-    // sentence is made first: the recount sets the size text anew).
+                     m_run.unlinkedGroups);
+    // Behind the notice the rows of what stays are checked again and the
+    // figures follow the rows left (the sentence is made first: the recount
+    // sets the size text anew).
+    recheckItemsStillPresent();
     refreshFigures();
     ProgressInfoDialog->prepareCompletion(sentence);
     ProgressInfoDialog->exec();
@@ -172,9 +185,10 @@ void QScan::showCompletionNotice()
 
 void QScan::endRemovalCommon(bool cancelledLarge)
 {
-    RemoveFileButton->setEnabled(false);
     recheckItemsStillPresent();
     refreshFigures();
+    // What could not be removed is still chosen, ready to try again.
+    RemoveFileButton->setEnabled(m_run.rechecked > 0);
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
                                      treeWidgetSystemJunk, treeWidgetCache, treeWidgetLog, treeWidgetTrashLeftOver};
     for (QTreeWidget *t : trees)
@@ -186,14 +200,7 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     }
     bRiroZuzedovStop = false;
     bRemoveProcessStarted = false;
-    m_requestPaths.clear();
-    m_linkedCopies.clear();
-    m_unlinkedGroups = 0;
-    m_checkedLarge.clear();
-    m_heldItems.clear();
-    m_heldNotRemoved.clear();
-    m_notRemovedCount = 0;
-    m_partlyRemoved.clear();
+    m_run = cleanup::RemovalRun();
     InfoLabel->clear();
     ScanningLabel->hide();
     bool empty = true;
@@ -259,14 +266,14 @@ void QScan::OnCancelLargeWarnDlg()
     ScanningLabel->clear();
     InfoLabel->clear();
     // What holds a large file that is not going stays, and is said to stay.
-    for (const QString &h : qAsConst(m_heldItems))
-        m_heldNotRemoved.insert(h);
-    m_heldItems.clear();
+    for (const QString &h : qAsConst(m_run.heldItems))
+        m_run.heldNotRemoved.insert(h);
+    m_run.heldItems.clear();
     if (bRiroZuzedovStop) {
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0 || m_notRemovedCount > 0 || !m_partlyRemoved.isEmpty())
+        if (llItemCount > 0 || m_run.notRemovedCount > 0 || !m_run.partlyRemoved.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);
@@ -277,23 +284,22 @@ void QScan::refreshFigures()
     const QList<QTreeWidget *> trees{treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                                      treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk, treeWidget};
     for (QTreeWidget *t : trees)
-        cleanup::RecountFigures(t);
-    CSGlobalSize = cleanup::FoundBytes(trees);
+        treefigures::WriteAllFigures(t);
+    // "Found" is counted again by its own rule; a stopped scan's "Found"
+    // following "Selected" ends here.
+    bStopImediatly = false;
+    cleanup::RecountFound(trees);
     strCSGlobalSize = GetSize(CSGlobalSize);
     SetLabelTotalLength(strCSGlobalSize);
-    // "Selected" from the rows still checked; the count of what went and the
-    // button's state stay as the end of the run left them.
+    // "Selected" from the rows still checked; the count of what went, the
+    // freed size of the sentence and the button's state stay as the end of
+    // the run left them.
     const long long removedCount = llItemCount;
+    const QString freed = strSizeForCompleteSize;
     const bool enabled = RemoveFileButton->isEnabled();
-    GetSizeSlimsInfo();
-    GetSizeSlimsInfoLarge();
-    GetSizeSlimsInfoCache();
-    GetSizeSlimsInfoTrashLeftOver();
-    GetSizeSlimsInfoDuplicate();
-    GetSizeSlimsInfoManageExtension();
-    GetSizeSlimsInfoLog();
-    SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
+    SetLabelUnCheckLength(tallyAll());
     llItemCount = removedCount;
+    strSizeForCompleteSize = freed;
     RemoveFileButton->setEnabled(enabled);
 }
 
@@ -461,32 +467,31 @@ void QScan::ClearSystemJunkFiles()
 // ---------------------------------------------------------------- after a stop
 
 namespace {
-/// Checked file rows of the tree's groups whose items are gone. Group rows
-/// carry no path; the copy a link replaced is still there as a link.
-void pruneGone(QTreeWidget *tree, const std::function<bool(quint64)> &examined, bool byRun = true)
+/// Checked file rows of the tree's groups whose items are gone: the run
+/// removed them (a duplicate copy it replaced by a link among them), or
+/// they are not found. Group rows carry no path.
+void pruneGone(const QScan &w, QTreeWidget *tree, const std::function<bool(quint64)> &examined)
 {
     cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
-        const QString path = r->text(ColEntryPath);
-        return examined(selection::readId(r, ColParentId))
-            && (byRun ? goneAfterStop(path) : cleanup::EntryGone(path));
+        return examined(selection::readId(r, ColParentId)) && w.goneAfterStop(r->text(ColEntryPath));
     });
 }
 bool fileUnderGroup(quint64 parent) { return parent != 0 && parent < RowLanguages; }
 } // namespace
 
-void QScan::OnRefreshCachesTree() { pruneGone(treeWidgetCache, fileUnderGroup); }
-void QScan::OnRefreshLogsTree() { pruneGone(treeWidgetLog, fileUnderGroup); }
-void QScan::OnRefreshTrashesLeftOversTree() { pruneGone(treeWidgetTrashLeftOver, fileUnderGroup); }
-void QScan::OnRefreshManageExtensionTree() { pruneGone(treeWidgetManageExtension, fileUnderGroup); }
-void QScan::OnRefreshLargeTree() { pruneGone(treeWidget11, [](quint64 p) { return p == RowLarge; }); }
+void QScan::OnRefreshCachesTree() { pruneGone(*this, treeWidgetCache, fileUnderGroup); }
+void QScan::OnRefreshLogsTree() { pruneGone(*this, treeWidgetLog, fileUnderGroup); }
+void QScan::OnRefreshTrashesLeftOversTree() { pruneGone(*this, treeWidgetTrashLeftOver, fileUnderGroup); }
+void QScan::OnRefreshManageExtensionTree() { pruneGone(*this, treeWidgetManageExtension, fileUnderGroup); }
+void QScan::OnRefreshLargeTree() { pruneGone(*this, treeWidget11, [](quint64 p) { return p == RowLarge; }); }
 void QScan::OnRefreshDuplicateTree()
 {
-    pruneGone(treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; }, false);
+    pruneGone(*this, treeWidgetDuplicate, [](quint64 p) { return p >= FirstDuplicateSet; });
 }
 
 void QScan::OnRefreshSystemJunkTree()
 {
-    cleanup::PruneRows(treeWidgetSystemJunk, [](QTreeWidgetItem *r) {
+    cleanup::PruneRows(treeWidgetSystemJunk, [this](QTreeWidgetItem *r) {
         const quint64 p = selection::readId(r, ColParentId);
         if (p != GroupSystemJunk)
             return fileUnderGroup(p) && goneAfterStop(r->text(ColEntryPath));

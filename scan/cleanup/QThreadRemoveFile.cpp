@@ -120,6 +120,14 @@ QSet<QString> QThreadRemoveFile::TakeItemsRemoved()
     return s;
 }
 
+QHash<QString, cleanup::ArchiveLeft> QThreadRemoveFile::TakeArchivesLeft()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QHash<QString, cleanup::ArchiveLeft> a;
+    a.swap(m_archives);
+    return a;
+}
+
 void QThreadRemoveFile::run()
 {
     QMutexLocker lock(&m_mutex);
@@ -173,6 +181,21 @@ void QThreadRemoveFile::noteRemoved(const QString &path)
     QMutexLocker lock(&m_resultMutex);
     if (!m_stillPresent.contains(path))
         m_removed.insert(path);
+}
+
+void QThreadRemoveFile::noteArchive(const QString &noted, const QString &host, const QString &archive)
+{
+    struct stat zip, folder;
+    if (archive.isEmpty() || ::lstat(QFile::encodeName(archive).constData(), &zip) != 0)
+        return;
+    const QString above = host.left(host.lastIndexOf(QLatin1Char('/')));
+    cleanup::ArchiveLeft left;
+    left.bytes = zip.st_size;
+    left.sameFileSystem = ::lstat(QFile::encodeName(above.isEmpty() ? QStringLiteral("/") : above).constData(),
+                                  &folder) == 0
+        && folder.st_dev == zip.st_dev;
+    QMutexLocker lock(&m_resultMutex);
+    m_archives.insert(noted, left);
 }
 
 void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &noted)
@@ -261,10 +284,12 @@ void QThreadRemoveFile::largePhase()
         // above away for a moment, for one) left the item alone.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder());
-        if (moved.originalGone)
+        if (moved.originalGone) {
             noteRemoved(p);
-        else
+            noteArchive(p, host, moved.archive);
+        } else {
             noteStillPresent(p);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 // duplicate copies, developer junk of applications, plain paths) and reports
 // only through queued signals. Every removal goes through the file-operations
 // module; the worker notes every item that is still there afterwards.
+#include "scan/cleanup/RemovalRun.h"
+
+#include <QHash>
 #include <QMutex>
 #include <QPair>
 #include <QQueue>
@@ -52,6 +55,9 @@ public:
     /// removed (moved, linked) by the job, or missing from their own folder
     /// while that folder is there. An item that is neither is still present.
     QSet<QString> TakeItemsRemoved();
+    /// The archives the moves of the jobs so far left, by item (as handed
+    /// over), and clears the record.
+    QHash<QString, cleanup::ArchiveLeft> TakeArchivesLeft();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -102,6 +108,8 @@ private:
     void removeItem(const QString &path, const QString &noted);
     void noteStillPresent(const QString &path);
     void noteRemoved(const QString &path);
+    /// Notes the archive a move of `noted` (at `host`) left.
+    void noteArchive(const QString &noted, const QString &host, const QString &archive);
     /// Notes `noted` as removed when `host` is missing from its own folder
     /// and that folder is there; as still present otherwise.
     void noteGoneOrPresent(const QString &host, const QString &noted);
@@ -115,4 +123,5 @@ private:
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
+    QHash<QString, cleanup::ArchiveLeft> m_archives;
 };

@@ -10,6 +10,8 @@ class QTreeWidgetItem;
 namespace cleanup {
 struct CleanupJob;
 }
+#include "scan/cleanup/RemovalRun.h"
+
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -76,28 +78,18 @@ public:                                                                         
     void OnRefreshUniversalTree();                                                                 \
     /** Removes the folders behind the checked rows of the languages tree. */                     \
     void OnRemoveLanguageFiles();                                                                  \
-    /** Folders of the language removal that are still there. */                                  \
-    QSet<QString> m_languageFoldersStillPresent;                                                   \
+    /** The state of the clean-up request under way. */                                           \
+    cleanup::RemovalRun m_run;                                                                     \
+    /** After a stopped run: the item went, by the run or from its folder. */                     \
+    bool goneAfterStop(const QString &path) const;                                                 \
                                                                                                    \
 private:                                                                                           \
     /** Rows of items still present after the run lose their check mark. */                      \
     void uncheckItemsStillPresent();                                                               \
     /** ...and get it back once the removed rows have left the trees. */                          \
     void recheckItemsStillPresent();                                                               \
-    QSet<QString> m_itemsStillPresent;                                                             \
-    /** The paths the request acts on, and its duplicate copies handed over to be linked. */      \
-    QSet<QString> m_requestPaths;                                                                  \
-    QSet<QString> m_linkedCopies;                                                                  \
-    /** Duplicate groups of the request left unlinked: their kept copy went or moved. */          \
-    int m_unlinkedGroups = 0;                                                                      \
-    /** The request's checked large files, and its items that hold one, not yet handed over. */   \
-    QStringList m_checkedLarge;                                                                    \
-    QStringList m_heldItems;                                                                       \
-    /** Held items that stay: their large-file step was cancelled or kept one inside. */          \
-    QSet<QString> m_heldNotRemoved;                                                                \
-    /** Rows left checked as not removed, each item once; partly removed language entries. */     \
-    int m_notRemovedCount = 0;                                                                     \
-    QStringList m_partlyRemoved;                                                                   \
+    /** The eight selected-size tallies, in their order; the grand total as text. */              \
+    QString tallyAll();                                                                            \
     /** The held items that may follow the large files ticked in the re-check. */                 \
     QStringList heldFollowing(const QStringList &large);                                           \
     /** After every run: figures of group and root rows, "Found" and "Selected" from the rows left. */ \

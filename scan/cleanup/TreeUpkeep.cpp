@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/ScanGlobals.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -123,12 +124,55 @@ void takeFigures(RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
     }
 }
 
-/// Rows leave the tree with the model's signals on, so a shown view lets go
-/// of them; only the writes before are quiet.
+/// A row whose rows below all went: none is left, or a checked duplicate
+/// group holds its kept copy alone (a finished run takes such a group out
+/// whole; one the user left partly checked keeps its kept copy).
+bool rowsAllWent(const QTreeWidgetItem *row)
+{
+    if (row->childCount() != 0 && !checked(row))
+        return false;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (!selection::isKept(row->child(i)))
+            return false;
+    return true;
+}
+
+/// Takes the rows out; then each row they were below whose rows all went
+/// goes as well, and so on upward: a group or root whose rows all went does
+/// not stay behind with its figures. Rows leave the
+/// tree with the model's signals on, so a shown view lets go of them.
 void takeOutAll(QTreeWidget *tree, const std::vector<QTreeWidgetItem *> &rows)
 {
-    for (QTreeWidgetItem *x : rows)
+    const QSet<QTreeWidgetItem *> chosen(rows.begin(), rows.end());
+    std::vector<QTreeWidgetItem *> top;
+    QSet<QTreeWidgetItem *> above;
+    for (QTreeWidgetItem *x : rows) {
+        bool under = false;
+        for (QTreeWidgetItem *p = x->parent(); p && !under; p = p->parent())
+            under = chosen.contains(p);
+        // A row below another that goes is deleted with it.
+        if (under)
+            continue;
+        top.push_back(x);
+        if (x->parent())
+            above.insert(x->parent());
+    }
+    for (QTreeWidgetItem *x : top)
         takeOut(tree, x);
+    // A row that goes here holds kept copies at most, never a row still to
+    // be looked at, so every row in the sets is alive when it is looked at.
+    while (!above.isEmpty()) {
+        QSet<QTreeWidgetItem *> next;
+        for (QTreeWidgetItem *p : qAsConst(above)) {
+            if (!rowsAllWent(p))
+                continue;
+            next.remove(p);
+            if (QTreeWidgetItem *up = p->parent())
+                next.insert(up);
+            takeOut(tree, p);
+        }
+        above.swap(next);
+    }
 }
 
 } // namespace
@@ -242,10 +286,8 @@ void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QStr
     selection::QuietWrites quiet(tree);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
-        const QString path = row->text(ColEntryPath);
-        const quint64 p = pid(row);
-        if (row->childCount() != 0 || path.isEmpty() || p == 0 || p == GroupSystemJunk || p == RowUniversal
-            || (p >= RowLanguages && p < FirstDuplicateSet) || present.contains(path))
+        const QString path = ItemPath(row);
+        if (path.isEmpty() || present.contains(path))
             continue;
         // What lay inside a folder this run removed went with it.
         const bool gone = removed.contains(path) || (request.contains(path) && InsideAny(sortedRemoved, path));
@@ -284,66 +326,22 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
     return items;
 }
 
-namespace {
-struct Sums
+void RecountFound(const QList<QTreeWidget *> &trees)
 {
-    qint64 bytes = 0;
-    quint64 count = 0;
-};
-
-Sums recount(QTreeWidgetItem *row)
-{
-    Sums s;
-    if (row->childCount() == 0) {
-        s.bytes = num(row, ColSizeBytes);
-        s.count = qMax<quint64>(1, RowNumber(row, ColCountText));
-        return s;
-    }
-    for (int i = 0; i < row->childCount(); ++i) {
-        const Sums c = recount(row->child(i));
-        s.bytes += c.bytes;
-        s.count += c.count;
-    }
-    row->setText(ColSizeText, SizeText(s.bytes));
-    row->setText(ColCountText, CountText(s.count));
-    row->setText(ColRemainingSize, QString::number(s.bytes));
-    if (!row->text(ColSizeBytes).isEmpty())
-        row->setText(ColSizeBytes, QString::number(s.bytes));
-    return s;
-}
-} // namespace
-
-void RecountFigures(QTreeWidget *tree)
-{
-    selection::QuietWrites quiet(tree);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        recount(tree->topLevelItem(i));
-}
-
-qint64 FoundBytes(const QList<QTreeWidget *> &trees)
-{
-    qint64 bytes = 0;
-    QSet<QString> seen;
+    ResetFoundReports();
     for (QTreeWidget *tree : trees) {
         if (!tree)
             continue;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             const QTreeWidgetItem *row = *it;
-            if (row->childCount() != 0 || num(row, ColKeepFlag) == 1 || pid(row) == 0)
+            if (row->childCount() != 0 || pid(row) == 0)
                 continue;
-            const QString path = row->text(ColEntryPath);
-            const bool languageEntry = pid(row) > RowLanguages && pid(row) < FirstDuplicateSet;
-            if (!path.isEmpty() && !languageEntry) {
-                // Host and macOS forms of one path are one file.
-                const QString key = vex::macPath(vex::unmapPath(path));
-                if (seen.contains(key))
-                    continue;
-                seen.insert(key);
-            }
-            bytes += num(row, ColSizeBytes);
+            QString key = ItemPath(row);
+            if (key.isEmpty())
+                key = row->text(ColLprojPath).isEmpty() ? row->text(ColEntryPath) : row->text(ColLprojPath);
+            AddFoundReport(num(row, ColSizeBytes), key);
         }
     }
-    return bytes;
 }
 
 int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
@@ -395,6 +393,75 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone)
 {
     takeOutAll(tree, collect(tree, [&](QTreeWidgetItem *r) { return checked(r) && gone(r); }));
+}
+
+qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive)
+{
+    return archive.sameFileSystem ? qMax<qint64>(0, itemBytes - archive.bytes) : itemBytes;
+}
+
+qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives)
+{
+    // Host and macOS forms of one path are one file.
+    auto key = [](const QString &path) { return vex::macPath(vex::unmapPath(path)); };
+    struct Went
+    {
+        QString key;
+        QString path;
+        qint64 bytes;
+    };
+    std::vector<Went> items;
+    QSet<QString> applications;
+    QSet<QString> developerFiles;
+    qint64 bytes = 0;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem *row = *it;
+            if (!selection::isCountedRow(row))
+                continue;
+            const QString entry = row->text(ColEntryPath);
+            if (pid(row) == GroupSystemJunk) {
+                // An application's row holds the bytes of all its developer files.
+                if (applications.contains(entry))
+                    continue;
+                applications.insert(entry);
+                bytes += num(row, ColSizeBytes);
+                for (const QString &f : hashJunkList.values(entry))
+                    if (!f.isEmpty())
+                        developerFiles.insert(key(f));
+                continue;
+            }
+            QString path = ItemPath(row);
+            if (path.isEmpty())
+                path = row->text(ColLprojPath).isEmpty() ? entry : row->text(ColLprojPath);
+            items.push_back({path.isEmpty() ? QString() : key(path), path, num(row, ColSizeBytes)});
+        }
+    }
+    QStringList holders(developerFiles.begin(), developerFiles.end());
+    for (const Went &w : items)
+        if (!w.key.isEmpty())
+            holders << w.key;
+    std::sort(holders.begin(), holders.end());
+    QSet<QString> counted;
+    QSet<QString> moved;
+    for (const Went &w : items) {
+        // A moved item's archive stays on the disk, whether the item or the
+        // folder that held it counts its bytes.
+        const auto archive = archives.constFind(w.path);
+        if (archive != archives.constEnd() && !moved.contains(w.path)) {
+            moved.insert(w.path);
+            bytes -= w.bytes - FreedByMove(w.bytes, *archive);
+        }
+        if (!w.key.isEmpty()) {
+            if (counted.contains(w.key) || developerFiles.contains(w.key) || InsideAny(holders, w.key))
+                continue;
+            counted.insert(w.key);
+        }
+        bytes += w.bytes;
+    }
+    return qMax<qint64>(0, bytes);
 }
 
 } // namespace cleanup

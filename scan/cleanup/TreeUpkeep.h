@@ -2,6 +2,9 @@
 // Upkeep of a result tree after a removal run: dropping the rows of removed
 // items with their sizes and counts, taking the check mark off rows whose
 // items are still there, and pruning rows whose items have vanished.
+#include "scan/cleanup/RemovalRun.h"
+
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -27,7 +30,8 @@ enum class RefreshKind {
 void RefreshRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
 
 /// The first step of the refresh alone: the rows of removed items go with
-/// their figures; nothing is unchecked.
+/// their figures, and a row they leave with no row below it goes too;
+/// nothing is unchecked.
 void RemoveRemovedRows(QTreeWidget *tree, RefreshKind kind, const std::function<void(qint64)> &lowered);
 
 /// Checked rows right under the languages root (parent row id 40) that have
@@ -60,18 +64,30 @@ void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QStr
 /// each item once: the items reported as not removed.
 QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
 
-/// After a run, once rows have left: every row with rows below it gets the
-/// sums of the rows left below it as its size (text, bytes when it shows
-/// them, remaining size) and count; a row without rows below it counts as
-/// its own count, or 1 when it shows none.
-void RecountFigures(QTreeWidget *tree);
+/// "Found" after a run, counted again as the scan counted it: each row left
+/// reports what the search reported for it (an item's path with its bytes,
+/// a duplicate group's kept copy included; a language entry by its folder;
+/// an application's developer files by its key), by the one rule of
+/// AddFoundReport.
+void RecountFound(const QList<QTreeWidget *> &trees);
 
-/// The bytes of the rows left that a user can choose (a duplicate group's
-/// kept copy cannot), each path once over all the trees.
-qint64 FoundBytes(const QList<QTreeWidget *> &trees);
+/// What moving an item of `itemBytes` into an archive frees on the item's
+/// disk: its size less the archive written on the same file system, never
+/// below 0; an archive on another file system takes nothing from it.
+qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive);
+
+/// What a finished run freed, from the rows it counts as gone (checked once
+/// the rows are settled): each byte once, so a row whose path another such
+/// row's folder holds, or an application's developer files hold, adds
+/// nothing, and a path in several rows adds its bytes once; a moved item
+/// (by its row's path in `archives`) frees only FreedByMove of its bytes,
+/// also when the folder that held it counts them.
+qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives);
 
 /// Vanished-row prune after a stopped run: removes each checked row for
-/// which `gone(row)` is true, with the rows under it; nothing else changes.
+/// which `gone(row)` is true, with the rows under it; a row left with no row
+/// below it goes too, and so does a checked duplicate group left with its
+/// kept copy alone, as a finished run leaves them; nothing else changes.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
 
 /// `sorted` (sorted paths) holds a folder above `path`.

@@ -135,10 +135,11 @@ void QScan::rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column)
         QList<QTreeWidget *> all = overlapTrees(*this);
         m_selectionIndexes = new selection::IndexCache(all << treeWidget, overlapTrees(*this), this);
     }
-    selection::propagateClick(m_selectionIndexes->rows(tree), item, nFileIDList);
+    selection::MarkedRows marked;
+    selection::propagateClick(m_selectionIndexes->rows(tree), item, nFileIDList, &marked);
     // A path has one mark: its rows in the other trees follow, and so do
     // those trees' selected totals.
-    for (QTreeWidget *other : selection::carryToSamePath(*m_selectionIndexes, tree, item))
+    for (QTreeWidget *other : selection::carryToSamePath(*m_selectionIndexes, tree, item, marked))
         selectedTotalOf(other) = selection::tallyTree(other).bytes;
     InfoLabel->clear();
     ScanningLabel->hide();

@@ -149,11 +149,36 @@ qint64 readSigned(const QTreeWidgetItem *item, int column)
 
 bool isKept(const QTreeWidgetItem *item) { return readSigned(item, ColKeepFlag) == 1; }
 
-QuietWrites::QuietWrites(QTreeWidget *tree) : m_tree(tree), m_blocker(tree->model()) {}
+namespace {
+/// How many QuietWrites live per tree; only the outermost one silences the view.
+QHash<const QTreeWidget *, int> &quietDepth()
+{
+    static QHash<const QTreeWidget *, int> depth;
+    return depth;
+}
+
+bool viewHearsWrites(QTreeWidget *tree, bool hear)
+{
+    // The view's own per-cell handling, as QAbstractItemView::setModel connects it.
+    const char *const sig = SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>));
+    const char *const slot = SLOT(dataChanged(QModelIndex, QModelIndex, QVector<int>));
+    return hear ? bool(QObject::connect(tree->model(), sig, tree, slot, Qt::UniqueConnection))
+                : QObject::disconnect(tree->model(), sig, tree, slot);
+}
+} // namespace
+
+QuietWrites::QuietWrites(QTreeWidget *tree) : m_tree(tree)
+{
+    if (quietDepth()[tree]++ == 0)
+        m_silenced = viewHearsWrites(tree, false);
+}
 
 QuietWrites::~QuietWrites()
 {
-    m_blocker.unblock();
+    if (--quietDepth()[m_tree] == 0)
+        quietDepth().remove(m_tree);
+    if (m_silenced)
+        viewHearsWrites(m_tree, true);
     m_tree->viewport()->update();
 }
 
@@ -215,9 +240,11 @@ void setEnabled(QTreeWidgetItem *item, bool enabled)
         item->setFlags(wanted);
 }
 
-void pushDownChildren(const RowIndex &index, quint32 id, bool on)
+void pushDownChildren(const RowIndex &index, quint32 id, bool on, MarkedRows *marked)
 {
     for (QTreeWidgetItem *child : index.childrenOf(id)) {
+        if (marked && !isKept(child))
+            marked->push_back(child);
         if (on) {
             writeOn(child);
         } else {
@@ -233,21 +260,27 @@ void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned 
 }
 
 void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
-                  bool firstLevelWritten)
+                  bool firstLevelWritten, MarkedRows *marked)
 {
     collected.clear();
     if (on > 1)
         return;
     for (QTreeWidgetItem *child : index.childrenOf(id)) {
-        if (!firstLevelWritten)
+        if (!firstLevelWritten) {
             writeRootLevel(child, on);
+            if (marked && !isKept(child))
+                marked->push_back(child);
+        }
         collected.append(quint32(readId(child, ColRowId)));
     }
     for (int i = 0; i < collected.size(); ++i) {
         if (collected.at(i) == 0)
             continue;
-        for (QTreeWidgetItem *grandChild : index.childrenOf(collected.at(i)))
+        for (QTreeWidgetItem *grandChild : index.childrenOf(collected.at(i))) {
             writeRootLevel(grandChild, on);
+            if (marked && !isKept(grandChild))
+                marked->push_back(grandChild);
+        }
     }
 }
 
@@ -442,7 +475,8 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
     propagateClick(index, item, collected);
 }
 
-void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected)
+void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
+                    MarkedRows *marked)
 {
     QuietWrites quiet(index.tree());
     const quint64 rowId = readId(item, ColRowId);
@@ -452,7 +486,7 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
     if (isPropagatingId(rowId)) {
         const int now = stateOf(item);
         if (now == Qt::Checked || now == Qt::Unchecked) {
-            pushDownChildren(index, quint32(rowId), now == Qt::Checked);
+            pushDownChildren(index, quint32(rowId), now == Qt::Checked, marked);
             pushed = now;
         }
     }
@@ -463,9 +497,9 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
         // push-down (which also enabled it); writing it again changes nothing.
         const int now = stateOf(item);
         if (now == Qt::Checked)
-            pushDownRoot(index, quint32(rowId), 1, collected, pushed == now);
+            pushDownRoot(index, quint32(rowId), 1, collected, pushed == now, marked);
         else if (now == Qt::Unchecked)
-            pushDownRoot(index, quint32(rowId), 0, collected, pushed == now);
+            pushDownRoot(index, quint32(rowId), 0, collected, pushed == now, marked);
         rollUpRoot(index, quint32(rowId));
     }
     // The view toggled the box only; the mirror is what a click during a
@@ -478,16 +512,8 @@ namespace {
 /// row that stands for none.
 QString pathKeyOf(const QTreeWidgetItem *item, const PathKeys &keys)
 {
-    if (item->childCount() != 0 || !item->text(ColRowId).isEmpty())
-        return QString();
-    const QString path = item->text(ResultRow::ColEntryPath);
-    if (!path.startsWith(QLatin1Char('/')))
-        return QString();
-    const quint64 parent = readId(item, ColParentId);
-    if (parent == 0 || parent == ResultRow::GroupSystemJunk || parent == ResultRow::RowUniversal
-        || (parent >= ResultRow::RowLanguages && parent < kFirstDuplicateGroup))
-        return QString();
-    return keys.key(path);
+    const QString path = ResultRow::ItemPath(item);
+    return path.isEmpty() ? QString() : keys.key(path);
 }
 } // namespace
 
@@ -546,7 +572,11 @@ IndexCache::IndexCache(const QList<QTreeWidget *> &trees, const QList<QTreeWidge
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, dropTree);
         connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, dropTree);
         connect(model, &QAbstractItemModel::dataChanged, this,
-                [this, tree](const QModelIndex &from, const QModelIndex &to) {
+                [this, tree](const QModelIndex &from, const QModelIndex &to, const QVector<int> &roles) {
+                    // Texts are written with their roles named; a change
+                    // without (a row's flags) leaves ids and paths alone.
+                    if (!roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
+                        return;
                     for (int column : {int(ColRowId), int(ColParentId), int(ResultRow::ColEntryPath)}) {
                         if (from.column() <= column && column <= to.column()) {
                             drop(tree);
@@ -581,63 +611,72 @@ const PathRows &IndexCache::paths()
     return *m_paths;
 }
 
-QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item)
+namespace {
+/// A duplicate group whose copies are all checked gets its kept copy back:
+/// unchecked and disabled (the first copy when none carries the keep flag).
+void keepACopy(const RowIndex &index, quint32 group)
+{
+    const Rows copies = index.childrenOf(group);
+    QTreeWidgetItem *keep = nullptr;
+    for (QTreeWidgetItem *copy : copies) {
+        if (stateOf(copy) != Qt::Checked)
+            return;
+        if (!keep && isKept(copy))
+            keep = copy;
+    }
+    if (!keep && !copies.isEmpty())
+        keep = copies.first();
+    if (!keep)
+        return;
+    keep->setText(ColKeepFlag, QStringLiteral("1"));
+    writeOn(keep);
+}
+} // namespace
+
+QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
+                                     const MarkedRows &marked)
 {
     const PathRows &paths = cache.paths();
     if (paths.isEmpty())
         return {};
-    // The rows whose mark the click set, with that mark: the clicked row
-    // itself, and the rows a push-down set. A kept copy is unchecked by the
-    // keep rule, whatever the push-down was, so it passes nothing on.
-    std::vector<std::pair<QTreeWidgetItem *, bool>> set;
     const int now = stateOf(item);
     if (now != Qt::Checked && now != Qt::Unchecked)
         return {};
     const bool on = now == Qt::Checked;
-    set.emplace_back(item, on);
-    const quint64 rowId = readId(item, ColRowId);
-    if (isPropagatingId(rowId)) {
-        const RowIndex &index = cache.rows(tree);
-        auto pushed = [&](quint32 id) {
-            for (QTreeWidgetItem *row : index.childrenOf(id))
-                if (!isKept(row))
-                    set.emplace_back(row, on);
-        };
-        pushed(quint32(rowId));
-        if (isRootId(rowId)) {
-            for (QTreeWidgetItem *child : index.childrenOf(quint32(rowId))) {
-                const quint64 id = readId(child, ColRowId);
-                if (id != 0)
-                    pushed(quint32(id));
-            }
-        }
-    }
 
-    // Every other row of those paths takes the mark; the rows above each
-    // follow once all are written, each group once.
+    // Every other row of the paths of the clicked row and of the rows its
+    // push-downs set takes the mark; the rows above each follow once all are
+    // written, each group once.
     std::map<QTreeWidget *, std::unique_ptr<QuietWrites>> quiet;
     std::vector<std::pair<QTreeWidget *, quint32>> above;
     QSet<QPair<QTreeWidget *, quint32>> seenAbove;
-    for (const auto &s : set) {
-        for (const PathRows::Row &r : paths.rowsOf(s.first)) {
-            if (r.item == s.first || stateOf(r.item) == (s.second ? Qt::Checked : Qt::Unchecked))
+    auto carryFrom = [&](const QTreeWidgetItem *from) {
+        for (const PathRows::Row &r : paths.rowsOf(from)) {
+            if (r.item == from || stateOf(r.item) == (on ? Qt::Checked : Qt::Unchecked))
                 continue;
             // A kept copy the user cannot click stays unchecked.
-            if (s.second && !(r.item->flags() & Qt::ItemIsEnabled))
+            if (on && !(r.item->flags() & Qt::ItemIsEnabled))
                 continue;
             std::unique_ptr<QuietWrites> &q = quiet[r.tree];
             if (!q)
                 q = std::make_unique<QuietWrites>(r.tree);
-            writeState(r.item, s.second ? Qt::Checked : Qt::Unchecked);
+            writeState(r.item, on ? Qt::Checked : Qt::Unchecked);
             const quint64 parent = readId(r.item, ColParentId);
             if (isPropagatingId(parent) && !seenAbove.contains({r.tree, quint32(parent)})) {
                 seenAbove.insert({r.tree, quint32(parent)});
                 above.emplace_back(r.tree, quint32(parent));
             }
         }
+    };
+    carryFrom(item);
+    for (const QTreeWidgetItem *row : marked)
+        carryFrom(row);
+    for (const auto &a : above) {
+        const RowIndex &index = cache.rows(a.first);
+        if (a.second >= kFirstDuplicateGroup)
+            keepACopy(index, a.second);
+        rollUpParent(index, a.second);
     }
-    for (const auto &a : above)
-        rollUpParent(cache.rows(a.first), a.second);
 
     QList<QTreeWidget *> changed;
     for (const auto &q : quiet)
@@ -665,6 +704,8 @@ bool countedRow(const QTreeWidgetItem *item)
     return false;
 }
 } // namespace
+
+bool isCountedRow(const QTreeWidgetItem *item) { return countedRow(item); }
 
 Tally tallyTree(QTreeWidget *tree)
 {

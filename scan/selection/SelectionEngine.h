@@ -10,7 +10,6 @@
 // change a row's ids, so the index stays valid for the whole operation.
 #include <QHash>
 #include <QList>
-#include <QSignalBlocker>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -119,10 +118,10 @@ private:
     QHash<quint64, Chain> m_byParentId;
 };
 
-/// Row writes made through the model's signals would make a shown tree look
-/// for every changed row among its visible rows; while this lives the rows
-/// are written quietly, and the tree is drawn once at its end. Nothing else
-/// listens to row changes.
+/// A shown tree looks for every written row among its visible rows; while
+/// this lives the tree's view leaves that out, and the tree is drawn once at
+/// its end. Every other listener of the tree's rows (the indexes among them)
+/// still hears each change and each row that comes or goes. Nests.
 class QuietWrites
 {
 public:
@@ -133,16 +132,21 @@ public:
 
 private:
     QTreeWidget *m_tree;
-    QSignalBlocker m_blocker;
+    bool m_silenced = false;
 };
 
 /// Check state with its mirror in column 12 ("0", "2", "1").
 void writeState(QTreeWidgetItem *item, int state);
 void setEnabled(QTreeWidgetItem *item, bool enabled);
 
+/// The rows a push-down gave its mark, kept copies left out (the keep rule,
+/// not the push-down, holds their mark).
+using MarkedRows = std::vector<QTreeWidgetItem *>;
+
 /// Child push-down: every child of `id` checked and enabled (on), a kept copy
 /// unchecked and disabled (on), or every child unchecked and enabled (off).
-void pushDownChildren(const RowIndex &index, quint32 id, bool on);
+/// The rows it set are added to `marked` when given.
+void pushDownChildren(const RowIndex &index, quint32 id, bool on, MarkedRows *marked = nullptr);
 /// Root push-down over two levels: the children of `id`, then the children of
 /// each of their row ids, which are collected in `collected` (0 for a row
 /// without one). `on` other than 0 or 1 only clears `collected`. Off leaves
@@ -150,8 +154,9 @@ void pushDownChildren(const RowIndex &index, quint32 id, bool on);
 void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected);
 /// The same, when a child push-down with the same id and state has just
 /// written the first level (`firstLevelWritten`): only its ids are collected.
+/// The rows it set are added to `marked` when given.
 void pushDownRoot(const RowIndex &index, quint32 id, quint32 on, QList<unsigned int> &collected,
-                  bool firstLevelWritten);
+                  bool firstLevelWritten, MarkedRows *marked = nullptr);
 /// Root roll-up: the first row of `id` follows its children (no children:
 /// unchecked; all checked: checked and enabled; all unchecked: unchecked;
 /// any partial: partial; a mix: unchanged).
@@ -181,8 +186,10 @@ void restoreFromMirror(QTreeWidgetItem *item);
 /// roll-up as the clicked row's ids allow, then its mirror follows its box
 /// (a later click during a removal must put back what the user chose).
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected);
-/// The same with an index of the clicked row's tree made earlier.
-void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected);
+/// The same with an index of the clicked row's tree made earlier; the rows
+/// its push-downs set are added to `marked` when given.
+void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
+                    MarkedRows *marked = nullptr);
 
 /// The rows of one path over the trees whose rows carry paths: a download
 /// that is a large file or a duplicate copy too, a preference that two
@@ -211,9 +218,8 @@ private:
 
 /// The indexes of a window's trees, made on first use and dropped as soon as
 /// a tree gains or loses rows or a row's ids or path change, so a click finds
-/// its rows without walking the trees. Rows leave a tree only with its
-/// model's signals on (a shown view would keep them otherwise), so no index
-/// outlives a row it holds.
+/// its rows without walking the trees. The tree's model tells of every such
+/// change (QuietWrites leaves it heard), so no index outlives a row it holds.
 class IndexCache : public QObject
 {
 public:
@@ -231,12 +237,15 @@ private:
 };
 
 /// One path, one mark: after a click on `item` in `tree` has been propagated,
-/// every row whose mark the click set passes it to the other rows of its
-/// path, and the rows above those follow in their own trees, as a click on
-/// each would make them. A kept copy of a duplicate group that cannot be
-/// clicked stays unchecked, and a kept copy reached by a push-down passes
-/// nothing on (the keep rule, not the user, holds its mark). Returns the trees other than `tree` whose marks changed.
-QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item);
+/// the clicked row and the rows its push-downs set (`marked`, as the click
+/// gave them) pass their mark to the other rows of their paths, and the rows
+/// above those follow in their own trees, as a click on each would make
+/// them. A duplicate group keeps one copy unchecked whatever is carried into
+/// it: when every copy would be checked, its kept copy stays unchecked and
+/// disabled (the keep rule wins over the mark of the same path elsewhere).
+/// Returns the trees other than `tree` whose marks changed.
+QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
+                                     const MarkedRows &marked = {});
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),
@@ -248,6 +257,8 @@ struct Tally
     qint64 items = 0;
 };
 Tally tallyTree(QTreeWidget *tree);
+/// A row the tally counts.
+bool isCountedRow(const QTreeWidgetItem *item);
 
 /// One file can stand in several trees (a download that is also a large
 /// file) or in two groups of one tree; it is selected once. Over `trees` in

@@ -63,8 +63,6 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
     if (!g.head)
         return nullptr;
     QTreeWidgetItem *group = f.startGroup(g.title, g.rowId, g.rootCode);
-    qint64 groupBytes = 0;
-    quint64 groupCount = 0;
     int rows = 0;
     for (const ScanItemRecord *r = g.head; r; r = r->pNext) {
         if (!f.recordFrame())
@@ -87,8 +85,6 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
             categoryBytes += row.bytes;
             categoryGlobal = categoryBytes;
             f.refreshSelectedLabel();
-            groupBytes += row.bytes;
-            groupCount += row.count;
             ++rows;
             g.progress(unsigned(rows));
             TreeFrame::expandOnRow(group, rows);
@@ -98,7 +94,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
         if (g.countWalked)
             f.countRow();
     }
-    TreeFrame::writeGroupTotals(group, groupBytes, groupCount, g.rowId, g.rootCode, true);
+    TreeFrame::writeGroupTotals(group, g.rowId, g.rootCode, true);
     group->setExpanded(false);
     return group;
 }

@@ -10,6 +10,7 @@
 #include "scan/categories/LanguageResults.h"
 #include "common/LanguageTables.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "scan/trees/TreeFrame.h"
 
 #include <QCoreApplication>
@@ -87,8 +88,6 @@ qint64 byLanguage(TreeFrame &f, QTreeWidgetItem *root)
         group->setText(ColRowId, QString::number(groupId));
         group->setText(ColCategory, QString::number(CategoryLanguageGroup));
         QSet<QString> shown;
-        qint64 groupBytes = 0;
-        quint64 groupCount = 0;
         for (const QString &path : lprojHashList.values(language)) {
             if (!f.recordFrame())
                 break;
@@ -126,18 +125,14 @@ qint64 byLanguage(TreeFrame &f, QTreeWidgetItem *root)
             row->setText(ColRemainingSize, QString::number(bytes));
             group->addChild(row);
             nTotalLangItemCount += count;
-            groupCount += count;
-            groupBytes += bytes;
             f.countRow();
         }
-        group->setText(ColSizeText, SizeText(groupBytes));
-        total += groupBytes;
-        group->setText(ColRemainingSize, QString::number(groupBytes));
+        total += treefigures::WriteFigures(group, treefigures::Padded | treefigures::Count | treefigures::Remaining)
+                     .bytes;
         llCSSize = total;
         f.refreshSelectedLabel();
         group->setText(ColLayoutCode, QStringLiteral("1"));
         group->setText(ColParentId, QString::number(RowLanguages));
-        group->setText(ColCountText, CountText(groupCount));
         setFonts(group, {ColSizeText, ColCountText});
         w.treeWidget->scrollToBottom();
         emit w.SetLanguageProgressValue(unsigned(i));
@@ -163,8 +158,6 @@ qint64 byApplication(TreeFrame &f, QTreeWidgetItem *root)
         group->setText(ColCategory, QString::number(CategoryLanguageGroup));
         group->setText(ColParentId, QString::number(RowLanguages));
         QStringList shown;
-        qint64 groupBytes = 0;
-        quint64 groupCount = 0;
         for (const QString &path : languageHashList.values(application)) {
             if (!f.recordFrame())
                 break;
@@ -180,8 +173,6 @@ qint64 byApplication(TreeFrame &f, QTreeWidgetItem *root)
             shown << language;
             const int count = languages::GetTotalLpojForSameLang(language, application);
             nTotalLangItemCount += quint32(count);
-            groupCount += quint64(count);
-            groupBytes += bytes;
             setFonts(row, {ColName, 1, ColSizeText, ColRowId, ColEntryPath, ColCountText});
             row->setText(ColSizeText, SizeText(bytes));
             row->setText(ColEntryPath, application);
@@ -198,11 +189,9 @@ qint64 byApplication(TreeFrame &f, QTreeWidgetItem *root)
         if (group->childCount() == 0) {
             delete group; // its row id is not given to the next application
         } else {
-            group->setText(ColSizeText, GetSize(groupBytes));
-            group->setText(ColCountText, QString::number(groupCount));
-            group->setText(ColRemainingSize, QString::number(groupBytes));
+            // A group of one application shows its figures without the blanks.
+            total += treefigures::WriteFigures(group, treefigures::Count | treefigures::Remaining).bytes;
             setFonts(group, {ColSizeText, ColCountText});
-            total += groupBytes;
             llCSSize = total;
             f.refreshSelectedLabel();
         }
@@ -246,7 +235,10 @@ void BuildLanguagesTree(QScan &w)
     if (auto prefs = prefs::openPreferences())
         style = prefs->value(QStringLiteral("LangStyle")).toString();
     f.pumpEvents(true);
-    const qint64 total = style == QLatin1String("GroupByLang") ? byLanguage(f, root) : byApplication(f, root);
+    if (style == QLatin1String("GroupByLang"))
+        byLanguage(f, root);
+    else
+        byApplication(f, root);
     w.TreeProgressStart(ScanCategory::Languages);
 
     if (root->childCount() == 0) {
@@ -255,10 +247,8 @@ void BuildLanguagesTree(QScan &w)
     }
     SetGroupTitle(root, kLanguageFiles, "QWidget");
     SetCheck(root, Qt::Checked);
-    root->setText(ColSizeText, SizeText(total));
+    treefigures::WriteFigures(root, treefigures::Padded | treefigures::Count | treefigures::Remaining);
     root->setFont(ColSizeText, rowFont());
-    root->setText(ColRemainingSize, QString::number(total));
-    root->setText(ColCountText, CountText(nTotalLangItemCount));
     root->setFont(ColCountText, rowFont());
     root->setText(ColRowId, QString::number(RowLanguages));
     f.refreshSelectedLabel();

@@ -8,6 +8,7 @@
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "scan/trees/TreeFrame.h"
 
 #include <QCoreApplication>
@@ -65,14 +66,13 @@ QTreeWidgetItem *addFileRow(QTreeWidgetItem *parent, const QString &name, const 
     return item;
 }
 
-void closeGroup(QTreeWidgetItem *group, qint64 bytes, quint64 count)
+/// A group's or root's figures by the trees' one rule.
+constexpr unsigned kGroupFigures = treefigures::Padded | treefigures::Count | treefigures::Remaining;
+
+void closeGroup(QTreeWidgetItem *group)
 {
-    if (!group)
-        return;
-    if (bytes != 0)
-        group->setText(ResultRow::ColSizeText, ResultRow::SizeText(bytes));
-    if (count != 0)
-        group->setText(ResultRow::ColCountText, ResultRow::CountText(count));
+    if (group)
+        treefigures::WriteFigures(group, kGroupFigures);
 }
 
 } // namespace
@@ -115,9 +115,7 @@ void BuildLargeBatch(QScan &w)
         }
         emit w.CSSetProgressValue(1);
     }
-    root->setText(ResultRow::ColCountText, ResultRow::CountText(quint64(nLargeItemCount)));
-    root->setText(ResultRow::ColSizeText, ResultRow::SizeText(llLargeTotalSize));
-    root->setText(ResultRow::ColRemainingSize, QString::number(llLargeTotalSize));
+    treefigures::WriteFigures(root, kGroupFigures);
     bIsLargeProcessing = false;
 }
 
@@ -126,13 +124,11 @@ void FinishLargeTree(QScan &w)
     QTreeWidgetItem *root = w.m_pLargeFileRoot;
     if (!root)
         return;
-    const QString total = ResultRow::GetSize(llLargeTotalSize);
-    root->setText(ResultRow::ColSizeText, total + QStringLiteral("   "));
+    const treefigures::Figures figures = treefigures::WriteFigures(root, kGroupFigures | treefigures::BytesColumn);
+    const QString total = ResultRow::GetSize(figures.bytes);
     w.LabelTotal2->setText(total);
     w.LabelUnCheck2->setText(total);
     root->setText(ResultRow::ColRowId, QString::number(ResultRow::RowLarge));
-    root->setText(ResultRow::ColSizeBytes, QString::number(llLargeTotalSize));
-    root->setText(ResultRow::ColCountText, ResultRow::CountText(quint64(nLargeItemCount)));
     if (root->childCount() == 0) {
         delete root;
         w.m_pLargeFileRoot = nullptr;
@@ -156,7 +152,6 @@ void BuildDuplicateBatch(QScan &w)
     }
     QTreeWidgetItem *group = nullptr;
     bool setHasGroup = true;
-    qint64 running = 0;
     for (const DuplicateFileNode *n = pFinalDupEntryStart; n; n = n->pNext) {
         w.RemoveFileButton->hide();
         w.StopScanTreeButton->show();
@@ -178,7 +173,7 @@ void BuildDuplicateBatch(QScan &w)
         if (kept) {
             if (bStopTree.load())
                 break;
-            closeGroup(group, llDupFileSize, quint64(nDupItemCount));
+            closeGroup(group);
             llDupFileSize = 0;
             nDupItemCount = 0;
             ++nDupFileId;
@@ -199,11 +194,6 @@ void BuildDuplicateBatch(QScan &w)
         if (kept) {
             ResultRow::SetCheck(item, Qt::Unchecked);
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-            group->setText(ResultRow::ColRemainingSize, QString::number(n->llSize));
-            running = 0;
-        } else {
-            running += n->llSize;
-            group->setText(ResultRow::ColRemainingSize, QString::number(running));
         }
         ++nDupItem;
         ++nDupItemCount;
@@ -213,12 +203,7 @@ void BuildDuplicateBatch(QScan &w)
         f.countRow();
         emit w.CSIndefiniteProgressForDuplicateFile();
     }
-    if (group && llDupFileSize != 0) {
-        group->setText(ResultRow::ColSizeText, ResultRow::SizeText(llDupFileSize));
-        group->setText(ResultRow::ColRemainingSize, QString::number(running));
-    }
-    if (group && nDupItemCount != 0)
-        group->setText(ResultRow::ColCountText, ResultRow::CountText(quint64(nDupItemCount)));
+    closeGroup(group);
     llDupFileSize = 0;
     nDupItemCount = 0;
     bIsDuplicateTree = false;
@@ -229,12 +214,10 @@ void FinishDuplicateTree(QScan &w)
     QTreeWidgetItem *root = rootOf(w.treeWidgetDuplicate);
     if (!root)
         return;
-    if (dwDupSize > 0) {
-        root->setText(ResultRow::ColSizeText, ResultRow::SizeText(dwDupSize));
+    // The root shows what a clean-up of its groups can free, and counts every copy.
+    if (treefigures::FiguresOf(root).freeable > 0) {
+        treefigures::WriteFigures(root, kGroupFigures | treefigures::BytesColumn);
         root->setText(ResultRow::ColRowId, QString::number(ResultRow::RowDuplicate));
-        root->setText(ResultRow::ColCountText, ResultRow::CountText(quint64(nDupItem)));
-        root->setText(ResultRow::ColSizeBytes, QString::number(dwDupSize));
-        root->setText(ResultRow::ColRemainingSize, QString::number(dwDupSize));
     }
     if (root->childCount() == 0)
         delete root;

@@ -73,8 +73,6 @@ public:
         m_treeBytes += bytes;
         *m_kind.selected = m_treeBytes;
         m_f.refreshSelectedLabel();
-        m_bytes += bytes;
-        m_count += r.count;
         ++rows;
         TreeFrame::expandOnRow(row, rows);
         return item;
@@ -82,7 +80,7 @@ public:
 
     void end()
     {
-        TreeFrame::writeGroupTotals(row, m_bytes, m_count, m_rowId, m_kind.rootCode, true);
+        TreeFrame::writeGroupTotals(row, m_rowId, m_kind.rootCode, true);
         row->setExpanded(false);
     }
 
@@ -94,8 +92,6 @@ private:
     const TreeKind &m_kind;
     ulong m_rowId;
     qint64 &m_treeBytes;
-    qint64 m_bytes = 0;
-    quint64 m_count = 0;
 };
 
 /// A group of records; null when the list is empty. `progress` runs after each row.

@@ -307,4 +307,18 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count)
     group->setText(ColRemainingSize, QString::number(bytes));
 }
 
+QString ItemPath(const QTreeWidgetItem *row)
+{
+    if (row->childCount() != 0 || !row->text(ColRowId).isEmpty())
+        return QString();
+    QString path = row->text(ColEntryPath);
+    if (!path.startsWith(QLatin1Char('/')))
+        return QString();
+    const qulonglong parent = RowNumber(row, ColParentId);
+    if (parent == 0 || parent == GroupSystemJunk || parent == RowUniversal
+        || (parent >= RowLanguages && parent < FirstDuplicateSet))
+        return QString();
+    return path;
+}
+
 } // namespace ResultRow

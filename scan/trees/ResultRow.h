@@ -132,4 +132,11 @@ QTreeWidgetItem *FindRow(QTreeWidget *tree, int column, qulonglong id);
 /// remaining size.
 void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 
+/// The path of the item a row stands for: a file row's own absolute path
+/// (column 4), duplicate copies and large files included; empty for a row
+/// with rows below or a row id, an application's row of developer files
+/// (column 4 holds its key), a language entry (its folder is in column 16)
+/// and a universal binary's row (its file stays).
+QString ItemPath(const QTreeWidgetItem *row);
+
 } // namespace ResultRow

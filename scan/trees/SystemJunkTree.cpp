@@ -8,6 +8,7 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanGlobals.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
 
@@ -26,7 +27,6 @@ struct GroupState
     QTreeWidgetItem *row = nullptr;
     int rows = 0;
     qint64 bytes = 0;
-    quint64 count = 0;
 };
 
 /// The list groups in the order their rows are made, and their kinds.
@@ -87,7 +87,6 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
             group.bytes += bytes;
             llCSSizeSystemJunk = group.bytes;
             f.refreshSelectedLabel();
-            group.count += row.count;
             f.countRow();
         }
         emit w.SetSystemJunksProgressValue(unsigned(i));
@@ -123,7 +122,6 @@ void buildListRows(TreeFrame &f, GroupState (&groups)[4])
         ResultRow::MakeFileRow(group.row, row);
         TreeFrame::expandOnRow(group.row, ++group.rows);
         group.bytes += row.bytes;
-        group.count += row.count;
         llCSSizeSystemJunk += row.bytes;
         f.refreshSelectedLabel();
     }
@@ -164,17 +162,14 @@ void BuildSystemJunkTree(QScan &w)
     GroupState lists[4];
     buildListRows(f, lists);
 
-    if (junk.row) {
-        TreeFrame::writeGroupTotals(junk.row, junk.bytes, junk.count, ResultRow::GroupSystemJunk,
-                                    ResultRow::RootSystemJunk, true);
-        junk.row->setText(ResultRow::ColSizeBytes, QString::number(junk.bytes));
-    }
+    if (junk.row)
+        TreeFrame::writeGroupTotals(junk.row, ResultRow::GroupSystemJunk, ResultRow::RootSystemJunk, true,
+                                    treefigures::BytesColumn);
     // Totals in row-id order: iTunes, Downloads, Attachments, Photo; their
     // counts in the same font as every other group's.
     for (int g : {2, 1, 0, 3}) {
         if (lists[g].row)
-            TreeFrame::writeGroupTotals(lists[g].row, lists[g].bytes, lists[g].count, kListGroups[g].rowId,
-                                        ResultRow::RootSystemJunk, true);
+            TreeFrame::writeGroupTotals(lists[g].row, kListGroups[g].rowId, ResultRow::RootSystemJunk, true);
     }
     if (junk.row && junk.row->childCount() == 0)
         delete f.tree->takeTopLevelItem(f.tree->indexOfTopLevelItem(junk.row));

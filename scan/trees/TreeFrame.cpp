@@ -4,6 +4,7 @@
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -114,16 +115,14 @@ void TreeFrame::expandOnRow(QTreeWidgetItem *group, int rowsNow)
         group->setExpanded(true);
 }
 
-void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count, ulong rowId,
-                                 ulong rootCode, bool countFont)
+void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, ulong rowId, ulong rootCode, bool countFont,
+                                 unsigned extra)
 {
     static const QFont groupFont(QStringLiteral("Helvetica Neue"), 12);
-    group->setText(ResultRow::ColRemainingSize, QString::number(bytes));
-    group->setText(ResultRow::ColSizeText, ResultRow::SizeText(bytes));
+    treefigures::WriteFigures(group, treefigures::Padded | treefigures::Count | treefigures::Remaining | extra);
     group->setFont(ResultRow::ColSizeText, groupFont);
     group->setText(ResultRow::ColRowId, QString::number(rowId));
     group->setText(ResultRow::ColParentId, QString::number(rootCode));
-    group->setText(ResultRow::ColCountText, ResultRow::CountText(count));
     if (countFont)
         group->setFont(ResultRow::ColCountText, groupFont);
     else

@@ -50,9 +50,11 @@ public:
 
     /// Collapsed at a group's first row, expanded at its second.
     static void expandOnRow(QTreeWidgetItem *group, int rowsNow);
-    /// Size text, remaining size, row ids and count of a finished group.
-    static void writeGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count, ulong rowId,
-                                 ulong rootCode, bool countFont);
+    /// A finished group: its figures by the trees' one rule (padded size
+    /// and count, remaining size, and `extra` of treefigures::Show), its row
+    /// ids and fonts.
+    static void writeGroupTotals(QTreeWidgetItem *group, ulong rowId, ulong rootCode, bool countFont,
+                                 unsigned extra = 0);
 
 private:
     QElapsedTimer m_pump;

@@ -9,6 +9,7 @@
 #include "scan/ScanGlobals.h"
 #include "scan/categories/QThreadUniversal.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
 
@@ -23,7 +24,6 @@
 namespace {
 
 unsigned int nUniversalCheckCount = 0;
-long long llUniversalTotalSize = 0;
 
 const QFont &universalFont()
 {
@@ -102,12 +102,11 @@ void addUniversalRow(QTreeWidget *tree, QTreeWidgetItem *root, const UniversalBi
     tree->setIconSize(QSize(32, 32));
 }
 
-void writeRootTotals(QTreeWidgetItem *root, long long total)
+void writeRootTotals(QTreeWidgetItem *root)
 {
-    root->setText(ResultRow::ColSizeText, ResultRow::GetSize(total));
+    treefigures::WriteFigures(root, treefigures::BytesColumn);
     root->setFont(ResultRow::ColSizeText, universalFont());
     root->setText(ResultRow::ColRowId, QString::number(ResultRow::RowUniversal));
-    root->setText(ResultRow::ColSizeBytes, QString::number(total));
 }
 
 void setUniversalWidths(QTreeWidget *tree)
@@ -170,7 +169,6 @@ void QScan::UniversalFileTree()
                 ++nUniversalCheckCount;
                 addUniversalRow(treeWidget, m_pUniversalRoot, n, true, icons);
                 treeframe::TreeFrame::expandOnRow(m_pUniversalRoot, int(nUniversalCheckCount));
-                llUniversalTotalSize += n->llSaving;
                 ++nUniversalItemCount;
                 if (m_llItemFound % 5 == 0)
                     OnSizeInfoShow();
@@ -186,7 +184,7 @@ void QScan::UniversalProcessFinish(unsigned int)
 {
     bUniversal = false;
     if (m_pUniversalRoot) {
-        writeRootTotals(m_pUniversalRoot, llUniversalTotalSize);
+        writeRootTotals(m_pUniversalRoot);
         m_pUniversalRoot->setExpanded(false);
         if (m_pUniversalRoot->childCount() == 0) {
             delete m_pUniversalRoot;
@@ -197,7 +195,6 @@ void QScan::UniversalProcessFinish(unsigned int)
           || bLargeFile || bDuplicateFile || bUniversal || bLanguages))
         CompleteScan();
     setUniversalWidths(treeWidget);
-    llUniversalTotalSize = 0;
 }
 
 void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
@@ -219,7 +216,6 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
     }
     QTreeWidgetItem *root = makeUniversalRoot(treeWidget, QStringLiteral("Universal Binary Files"));
     unsigned int rows = 0;
-    long long total = 0;
     QFileIconProvider icons;
     for (const UniversalBinaryNode *n = pUniversalBinaryStart; n; n = n->pNext) {
         QCoreApplication::processEvents();
@@ -228,12 +224,11 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
         QCoreApplication::processEvents();
         addUniversalRow(treeWidget, root, n, false, icons);
         treeframe::TreeFrame::expandOnRow(root, int(++rows));
-        total += n->llSaving;
         if (m_llItemFound % 5 == 0)
             OnSizeInfoShow();
         ++m_llItemFound;
     }
-    writeRootTotals(root, total);
+    writeRootTotals(root);
     root->setExpanded(false);
     if (root->childCount() == 0)
         delete root;

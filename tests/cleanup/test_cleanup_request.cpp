@@ -638,7 +638,12 @@ private slots:
             QVERIFY(!existsNoFollow(installer + ".zip") && !existsNoFollow(k1 + ".zip"));
         }
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
-        const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(15000) + " free space."
+        // A moved file frees its bytes less the archive it left on the same disk.
+        qint64 freed = 15000;
+        if (choice == "move")
+            for (const QString &p : {installer, k1})
+                freed -= QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).size();
+        const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(freed) + " free space."
                                            : "Total 2 items removed creating " + scan.GetSize(3000) + " free space.";
         QCOMPARE(text, expected + "\n1 duplicate groups were not linked, as the copy they keep is removed or moved; "
                                   "their copies stay as they are.");
@@ -722,8 +727,12 @@ private slots:
         QCOMPARE(QDir(picked + "/QuarnelDir").entryList(QDir::Files),
                  QStringList({"big\nfile.zip", "data.dependency.zip"}));
         QVERIFY(!existsNoFollow(classes));
+        // The application's bytes, less the archives its moved files left on the same disk.
+        qint64 freed = 10100;
+        for (const QString &zip : {"big\nfile.zip", "data.dependency.zip"})
+            freed -= QFileInfo(picked + "/QuarnelDir/" + zip).size();
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
-                 "Total 3 items removed creating " + scan.GetSize(10100) + " free space.");
+                 "Total 3 items removed creating " + scan.GetSize(freed) + " free space.");
         // Only the unchecked large file is still listed.
         QStringList left;
         for (QTreeWidget *tree : {scan.treeWidget11, scan.treeWidgetSystemJunk})

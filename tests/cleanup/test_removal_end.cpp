@@ -18,6 +18,7 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
+#include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
@@ -66,13 +67,6 @@ QStringList texts(QTreeWidget *tree)
     return out;
 }
 
-QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(ColEntryPath) == path)
-            return *it;
-    return nullptr;
-}
 
 /// Every row with rows below it shows the sums of the rows left below it.
 void verifyFigures(QTreeWidget *tree)
@@ -80,7 +74,7 @@ void verifyFigures(QTreeWidget *tree)
     QStringList wrong;
     std::function<QPair<qint64, quint64>(QTreeWidgetItem *)> sums = [&](QTreeWidgetItem *r) {
         if (r->childCount() == 0)
-            return qMakePair(qint64(RowNumber(r, ColSizeBytes)), qMax<quint64>(1, RowNumber(r, ColCountText)));
+            return qMakePair(qint64(RowNumber(r, ColSizeBytes)), quint64(RowNumber(r, ColCountText)));
         QPair<qint64, quint64> s{0, 0};
         for (int i = 0; i < r->childCount(); ++i) {
             const auto c = sums(r->child(i));
@@ -481,14 +475,69 @@ private slots:
         scan.OnFinishSlimProcess();
         QVERIFY(!bRiroZuzedovStop && !bRemoveProcessStarted);
         QCOMPARE(texts(scan.treeWidgetLog), QStringList({"group:0:0", "stays:0:0"}));
-        QCOMPARE(scan.treeWidget11->topLevelItem(0)->childCount(), 0);
-        QCOMPARE(dgroup->childCount(), 2); // a copy replaced by a link is still there
-        QCOMPARE(jg->childCount(), 0);
+        // A root or group whose rows all went goes, as after a finished run.
+        QCOMPARE(scan.treeWidget11->topLevelItemCount(), 0);
+        QCOMPARE(scan.treeWidgetSystemJunk->topLevelItemCount(), 0);
+        QCOMPARE(dgroup->childCount(), 2); // no run reported the link made here
+        
         // The emptied language group went, and with it the checked root.
         QCOMPARE(scan.treeWidget->topLevelItemCount(), 0);
         for (QTreeWidget *tree : {scan.treeWidgetDuplicate, scan.treeWidget11})
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
                 QCOMPARE((*it)->checkState(ColName), Qt::Unchecked);
+    }
+
+    // What a finished run freed, from the rows it counts as gone: each byte
+    // once, a moved item less the archive it left on its own disk.
+    void freedCountsEachByteOnce_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // "tree|path|bytes", ticked; tree "cache", "large" or "junk"
+        QTest::addColumn<QStringList>("archives"); // "path|bytes|same" or "path|bytes|other"
+        QTest::addColumn<qint64>("freed");
+        const QString dir = "/Users/u/Downloads/-pack `x`";
+        QTest::newRow("a file inside a folder that went")
+            << QStringList{"cache|" + dir + "|700", "large|" + dir + "/big $(id)|300"} << QStringList() << qint64(700);
+        QTest::newRow("a folder whose name begins the other's")
+            << QStringList{"cache|" + dir + "|700", "large|" + dir + "2/big|300"} << QStringList() << qint64(1000);
+        QTest::newRow("one path in two trees")
+            << QStringList{"cache|/Users/u/a\nb|500", "large|/Users/u/a\nb|500"} << QStringList() << qint64(500);
+        QTest::newRow("moved, its archive on the same disk")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|same"} << qint64(100);
+        QTest::newRow("moved, its archive larger")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|1200|same"} << qint64(0);
+        QTest::newRow("moved, its archive on another disk")
+            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|other"} << qint64(1000);
+        QTest::newRow("moved out of a folder that went")
+            << QStringList{"cache|" + dir + "|1500", "large|" + dir + "/big $(id)|1000"}
+            << QStringList{dir + "/big $(id)|900|same"} << qint64(600);
+        QTest::newRow("a developer file listed as a large file")
+            << QStringList{"junk|Tool|400", "large|/Applications/Tool.app/Contents/x.nib|300"} << QStringList()
+            << qint64(400);
+    }
+    void freedCountsEachByteOnce()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, archives);
+        QFETCH(qint64, freed);
+        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/x.nib");
+        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/y.nib");
+        QTreeWidget cache, large, junk;
+        QTreeWidgetItem *cacheGroup = group(&cache, GroupUserCaches, RootCaches);
+        QTreeWidgetItem *largeRoot = group(&large, RowLarge, 0);
+        QTreeWidgetItem *junkGroup = group(&junk, GroupSystemJunk, RootSystemJunk);
+        // An unticked row frees nothing.
+        fileRow(cacheGroup, "/Users/u/kept", 9999, false);
+        for (const QString &r : rows) {
+            const QStringList f = r.split('|');
+            QTreeWidgetItem *parent = f[0] == "cache" ? cacheGroup : f[0] == "large" ? largeRoot : junkGroup;
+            fileRow(parent, f[1], f[2].toLongLong());
+        }
+        QHash<QString, cleanup::ArchiveLeft> left;
+        for (const QString &a : archives) {
+            const QStringList f = a.split('|');
+            left.insert(f[0], cleanup::ArchiveLeft{f[1].toLongLong(), f[2] == "same"});
+        }
+        QCOMPARE(cleanup::FreedBytes({&cache, &large, &junk}, left), freed);
     }
 
     void duplicateCountsFollowRemovedCopies()
@@ -802,7 +851,7 @@ private slots:
         QVERIFY(bRemoveProcessStarted && !scan.treeWidget->isEnabled());
         QCOMPARE(scan.ProgressInfoDialog->ProgressBarRemove->value(), 1);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\".app'"));
-        QVERIFY(scan.m_languageFoldersStillPresent.isEmpty());
+        QVERIFY(scan.m_run.languageFoldersStillPresent.isEmpty());
         languages::ClearContainers();
     }
 };

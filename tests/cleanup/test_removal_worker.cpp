@@ -10,8 +10,12 @@
 #include "scan/cleanup/UniversalThin.h"
 #include "tests/cleanup/CleanupFixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <zip.h>
 
@@ -260,6 +264,47 @@ private slots:
         QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{other, longName}));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
         Q_UNUSED(earlier)
+    }
+
+    // A move notes the archive it left, and whether the archive lies on the
+    // disk of the item it took: only there does it take from what went.
+    void archivesLeftAreNotedWithTheirDisk_data()
+    {
+        QTest::addColumn<bool>("otherDisk");
+        QTest::newRow("same disk") << false;
+        QTest::newRow("another disk") << true;
+    }
+    void archivesLeftAreNotedWithTheirDisk()
+    {
+        QFETCH(bool, otherDisk);
+        Tree t;
+        const QString big = t.file("/Users/tester/Movies/it's $(id).mov", QByteArray(5000, 'f'));
+        const QString kept = t.file("/Users/tester/Movies/-kept", "stays");
+        const QString chosen = t.host("/Users/tester/Chosen");
+        QDir().mkpath(chosen);
+        const QByteArray at = QFile::encodeName(chosen);
+        bool mounted = false;
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(at.constData(), MNT_DETACH);
+        });
+        if (otherDisk) {
+            // A private mount namespace: the file system is seen by nobody else.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                QSKIP("this machine does not let the test make a private mount namespace");
+            QVERIFY(::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") == 0);
+            mounted = true;
+        }
+        const QString target = chosen + "/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        Run r;
+        r.go({}, {big, t.host("/Users/tester/Movies/gone")}, target, true);
+        QVERIFY(!existsNoFollow(big) && existsNoFollow(kept));
+        const QHash<QString, cleanup::ArchiveLeft> left = r.worker.TakeArchivesLeft();
+        QCOMPARE(left.keys(), QList<QString>{big});
+        QCOMPARE(left.value(big).bytes, QFileInfo(target + "/it's $(id).mov.zip").size());
+        QCOMPARE(left.value(big).sameFileSystem, !otherDisk);
+        QVERIFY(r.worker.TakeArchivesLeft().isEmpty());
     }
 
     void largeFileStaysWhenItCannotBeArchived()

@@ -19,6 +19,7 @@
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/DialogSpy.h"
+#include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -36,6 +37,8 @@
 
 using namespace scantest;
 using cleanuptest::DialogSpy;
+using cleanuptest::click;
+using cleanuptest::rowOf;
 using namespace ResultRow;
 
 namespace {
@@ -79,20 +82,7 @@ QString put(const QString &path, int bytes, int days = 0)
     return path;
 }
 
-QTreeWidgetItem *rowOf(QTreeWidget *tree, const QString &path)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(ColEntryPath) == path)
-            return *it;
-    return nullptr;
-}
 
-/// A click on the row's check box, as the user makes it.
-void click(QTreeWidget *tree, QTreeWidgetItem *row, Qt::CheckState state)
-{
-    row->setCheckState(ColName, state);
-    emit tree->itemClicked(row, ColName);
-}
 
 QStringList allEntryPaths(QScan *scan)
 {
@@ -240,6 +230,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
 
     const QMap<QString, QByteArray> before = snapshot(env.root());
     const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
+    // What the disk gains, from the items on disk: each one's bytes (a link
+    // as itself), the copy the link replaces; the two large files less
+    // their archives, read once they are made.
+    qint64 freed = QFile::encodeName(env.outside() + "/keep").size() + QFileInfo(copy).size();
+    for (const QString &gone : {cacheFile, log, trash, toolJunk1, toolJunk2})
+        freed += QFileInfo(gone).size();
+    for (const QString &inside : {cacheDir + "/one", cacheDir + "/sub/$(touch PWNED)"})
+        freed += QFileInfo(inside).size();
 
     const QString selected = scan->LabelUnCheck2->text();
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
@@ -253,8 +251,12 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
     // The warning and the message name the selected size, the installer once.
     QVERIFY2(warning.contains(" free up " + selected + " of drive"), qPrintable(selected + " not in " + warning));
+    for (const QString &archived : {large, installer})
+        freed += qMax<qint64>(0, before.value(archived.mid(env.root().size())).size()
+                                     - QFileInfo(archiveBase + "/QuarnelDir/" + QFileInfo(archived).fileName()
+                                                 + ".zip").size());
     QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text()
-                 == "Total 9 items removed creating " + selected + " free space.",
+                 == "Total 9 items removed creating " + scan->GetSize(freed) + " free space.",
              qPrintable(scan->ProgressInfoDialog->LabelRemovedFile->text()));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(archiveBase)});
 

@@ -616,6 +616,47 @@ private slots:
         QCOMPARE(scan.llItemCount, filesAll);
     }
 
+    // The indexes a window keeps for its clicks never hold a row that left
+    // its tree, nor a path a row no longer has, whatever quiet writes were
+    // going on; a change of check marks keeps them.
+    void keptIndexesFollowTheRows()
+    {
+        QTreeWidget tree;
+        tree.setColumnCount(kColumns);
+        Row group;
+        group.rowId = "2";
+        group.parentId = "1";
+        QTreeWidgetItem *g = add(&tree, nullptr, group);
+        group.rowId = "3";
+        QTreeWidgetItem *h = add(&tree, nullptr, group);
+        Row file;
+        file.parentId = "2";
+        file.path = QStringLiteral("/Users/u/Library/Caches/it's $(x)");
+        QTreeWidgetItem *first = add(&tree, g, file);
+        file.parentId = "3";
+        QTreeWidgetItem *second = add(&tree, h, file);
+        file.path = QStringLiteral("/Users/u/Library/Caches/-rf");
+        add(&tree, h, file);
+        add(&tree, h, file);
+        selection::IndexCache cache({&tree}, {&tree});
+        QCOMPARE(cache.rows(&tree).childrenOf(3).size(), 3);
+        QCOMPARE(cache.paths().rowsOf(first).size(), 2);
+        const selection::RowIndex *made = &cache.rows(&tree);
+        {
+            selection::QuietWrites quiet(&tree);
+            SetCheck(second, Qt::Unchecked);
+        }
+        QCOMPARE(&cache.rows(&tree), made);
+        {
+            selection::QuietWrites quiet(&tree);
+            delete h->takeChild(2);
+            second->setText(ColEntryPath, QStringLiteral("/Users/u/Library/Caches/other"));
+        }
+        QCOMPARE(cache.rows(&tree).childrenOf(3).size(), 2);
+        QVERIFY(cache.paths().rowsOf(first).isEmpty());
+        QVERIFY(cache.paths().rowsOf(h->child(1)).isEmpty()); // "-rf" is one row now
+    }
+
     // A preference listed by two leftover groups, and a download that is a
     // large file too (one row in the host form of its path, one in the
     // macOS form), is one file: its bytes and its item count once.

@@ -832,8 +832,7 @@ void QSelectVolume::OnStart()
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)
 {
-    if (FirstFoundReport(path)) {
-        CSGlobalSize += size;
+    if (AddFoundReport(size, path)) {
         strCSGlobalSize = GetSize(CSGlobalSize);
         LabelSizeGIF->setText(strCSGlobalSize);
     }

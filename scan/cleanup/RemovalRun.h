@@ -1,0 +1,45 @@
+#pragma once
+// What one clean-up request keeps from its start to the end of its last
+// run: what the run settles the rows by, what it reports, and what it
+// counts as freed. One per results window; emptied when the request ends.
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace cleanup {
+
+/// What an archive move left on the disks for one item.
+struct ArchiveLeft
+{
+    qint64 bytes = 0;           ///< the archive's size
+    bool sameFileSystem = false; ///< it lies on the moved item's file system
+};
+
+struct RemovalRun
+{
+    /// The paths the request acts on.
+    QSet<QString> requestPaths;
+    /// Duplicate groups left unlinked: their kept copy went or moved.
+    int unlinkedGroups = 0;
+    /// The checked large files, and the items that hold one, not yet handed over.
+    QStringList checkedLarge;
+    QStringList heldItems;
+    /// Held items that stay: their large-file step was cancelled or kept one inside.
+    QSet<QString> heldNotRemoved;
+    /// Folders of the language removal that are still there.
+    QSet<QString> languageFoldersStillPresent;
+    /// Items still present after the run: unchecked for the refresh, checked again after.
+    QSet<QString> itemsStillPresent;
+    /// How many rows were checked again for items still present.
+    int rechecked = 0;
+    /// What the run counted as gone, sorted: a stopped run's trees are pruned by it.
+    QStringList removed;
+    /// The archives the run's moves left, by item.
+    QHash<QString, ArchiveLeft> archives;
+    /// Rows left checked as not removed, each item once; partly removed language entries.
+    int notRemovedCount = 0;
+    QStringList partlyRemoved;
+};
+
+} // namespace cleanup
