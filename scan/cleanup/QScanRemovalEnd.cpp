@@ -78,6 +78,12 @@ void QScan::uncheckItemsStillPresent()
         notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
     m_notRemovedCount = notRemoved.size();
     m_itemsStillPresent.unite(present);
+    // A large file that could not be moved is named with the reason.
+    for (const auto &failure : m_RemoveFileThread->TakeMoveFailures())
+        if (!failure.second.isEmpty())
+            m_partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
+                                   .arg(VisibleText(failure.first.mid(failure.first.lastIndexOf(QLatin1Char('/')) + 1)),
+                                        VisibleText(failure.second));
 }
 
 void QScan::recheckItemsStillPresent()
@@ -120,6 +126,7 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
+    m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     m_languageFoldersStillPresent.clear();
     m_heldNotRemoved.clear();

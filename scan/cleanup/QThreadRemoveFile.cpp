@@ -1,6 +1,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include "common/GlobalApp.h"
+#include "common/VisibleText.h"
 #include "dialogs/DialogGlobals.h"
 #include "platform/FileOps.h"
 #include "platform/FileOpsMove.h"
@@ -118,6 +119,14 @@ QSet<QString> QThreadRemoveFile::TakeItemsRemoved()
     QSet<QString> s;
     s.swap(m_removed);
     return s;
+}
+
+QList<QPair<QString, QString>> QThreadRemoveFile::TakeMoveFailures()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QList<QPair<QString, QString>> failures;
+    failures.swap(m_moveFailures);
+    return failures;
 }
 
 void QThreadRemoveFile::run()
@@ -261,10 +270,15 @@ void QThreadRemoveFile::largePhase()
         // above away for a moment, for one) left the item alone.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder());
-        if (moved.originalGone)
+        if (!moved.error.isEmpty())
+            qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
+        if (moved.originalGone) {
             noteRemoved(p);
-        else
+        } else {
             noteStillPresent(p);
+            QMutexLocker lock(&m_resultMutex);
+            m_moveFailures.append({p, moved.error});
+        }
     }
 }
 

@@ -52,6 +52,10 @@ public:
     /// removed (moved, linked) by the job, or missing from their own folder
     /// while that folder is there. An item that is neither is still present.
     QSet<QString> TakeItemsRemoved();
+    /// Large files of the jobs so far that could not be moved into the
+    /// target folder, each with why (as the move said it), in the order
+    /// tried; clears the record. Each is in the log as well.
+    QList<QPair<QString, QString>> TakeMoveFailures();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -115,4 +119,5 @@ private:
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
+    QList<QPair<QString, QString>> m_moveFailures;
 };

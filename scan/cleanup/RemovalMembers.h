@@ -95,7 +95,8 @@ private:                                                                        
     QStringList m_heldItems;                                                                       \
     /** Held items that stay: their large-file step was cancelled or kept one inside. */          \
     QSet<QString> m_heldNotRemoved;                                                                \
-    /** Rows left checked as not removed, each item once; partly removed language entries. */     \
+    /** Rows left checked as not removed, each item once; lines naming partly removed language     \
+        entries and large files not moved, with why. */                                            \
     int m_notRemovedCount = 0;                                                                     \
     QStringList m_partlyRemoved;                                                                   \
     /** The held items that may follow the large files ticked in the re-check. */                 \
