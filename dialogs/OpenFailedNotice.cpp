@@ -17,8 +17,9 @@
 namespace {
 const QChar kEllipsis(0x2026);
 
-// `text` broken into lines of at most `width` pixels, at any character but
-// never inside a surrogate pair.
+// `text` broken into lines of at most `width` pixels: after a "/" or a blank
+// in the second half of the line, else at any character, but never inside a
+// surrogate pair.
 QStringList wrapAnywhere(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines;
@@ -27,8 +28,10 @@ QStringList wrapAnywhere(const QString &text, const QFontMetrics &metrics, int w
         const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString piece = text.mid(i, n);
         if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
-            lines << line;
-            line.clear();
+            const int at = qMax(line.lastIndexOf(QLatin1Char('/')), line.lastIndexOf(QLatin1Char(' ')));
+            const int keep = at >= line.size() / 2 ? at + 1 : line.size();
+            lines << line.left(keep);
+            line.remove(0, keep);
         }
         line += piece;
         i += n;
