@@ -90,14 +90,12 @@ void QScan::recheckItemsStillPresent()
 {
     const QSet<QString> present = std::move(m_itemsStillPresent);
     m_itemsStillPresent.clear();
-    int rechecked = 0;
+    // What could not be removed is still chosen, ready to try again; the
+    // recount of the figures that follows counts it, and the clean-up button
+    // follows it at the end of the run.
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        rechecked += cleanup::RecheckRowsStillPresent(t, present);
-    // What could not be removed is still chosen, ready to try again; the
-    // recount of the figures that follows counts it.
-    if (rechecked > 0)
-        RemoveFileButton->setEnabled(true);
+        cleanup::RecheckRowsStillPresent(t, present);
 }
 
 void QScan::recountAndRefresh()
@@ -179,7 +177,7 @@ void QScan::showCompletionNotice()
 
 void QScan::endRemovalCommon(bool cancelledLarge)
 {
-    RemoveFileButton->setEnabled(false);
+    updateCleanupButton(); // the run is still under way here
     recheckItemsStillPresent();
     refreshFigures();
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
@@ -193,6 +191,7 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     }
     bRiroZuzedovStop = false;
     bRemoveProcessStarted = false;
+    updateCleanupButton();
     m_requestPaths.clear();
     m_linkedCopies.clear();
     m_unlinkedGroups = 0;
@@ -288,10 +287,9 @@ void QScan::refreshFigures()
     CSGlobalSize = cleanup::FoundBytes(trees);
     strCSGlobalSize = GetSize(CSGlobalSize);
     SetLabelTotalLength(strCSGlobalSize);
-    // "Selected" from the rows still checked; the count of what went and the
-    // button's state stay as the end of the run left them.
+    // "Selected" from the rows still checked; the count of what went stays as
+    // the end of the run left it (the clean-up button follows the rows).
     const long long removedCount = llItemCount;
-    const bool enabled = RemoveFileButton->isEnabled();
     GetSizeSlimsInfo();
     GetSizeSlimsInfoLarge();
     GetSizeSlimsInfoCache();
@@ -301,7 +299,6 @@ void QScan::refreshFigures()
     GetSizeSlimsInfoLog();
     SetLabelUnCheckLength(GetSizeSlimsInfoSystemJunk());
     llItemCount = removedCount;
-    RemoveFileButton->setEnabled(enabled);
 }
 
 void QScan::OnRemoveEmptyDir(const QString &path)

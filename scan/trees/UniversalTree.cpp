@@ -211,7 +211,7 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
         if (othersIdle()) {
             ScanningLabel->clear();
             InfoLabel->clear();
-            RemoveFileButton->setEnabled(true);
+            updateCleanupButton();
             if (treeWidget->topLevelItemCount() == 0)
                 DotLabel->hide();
         }
@@ -241,7 +241,7 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
     if (othersIdle()) {
         ScanningLabel->clear();
         InfoLabel->clear();
-        RemoveFileButton->setEnabled(true);
+        updateCleanupButton();
         bStartScan = false;
         if (treeWidget->topLevelItemCount() == 0)
             DotLabel->hide();
