@@ -22,6 +22,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The preferences' files in a folder of the test's own; English texts.
+void useDataFolder(const QTemporaryDir &data)
+{
+    strPrefFileSettingPath = data.filePath("VexilonMacSettings.plist");
+    SoundFilesPath = data.filePath("Glass.wav");
+    pApp.strLinkPlistPath = data.filePath("VexilonMacLink.plist");
+    BlackListPath = data.filePath("black.plist");
+    strUserBlackListPath = data.filePath("UserBlackList.plist");
+    vex::openPlist(strPrefFileSettingPath)->setValue("SoundFilePath", SoundFilesPath);
+    pApp.bEnglish = true;
+}
+} // namespace
+
 class TestAgentRefusal : public QObject
 {
     Q_OBJECT
@@ -30,13 +44,7 @@ private slots:
     {
         vextest::ScopedRoot root;
         QTemporaryDir data;
-        strPrefFileSettingPath = data.filePath("VexilonMacSettings.plist");
-        SoundFilesPath = data.filePath("Glass.wav");
-        pApp.strLinkPlistPath = data.filePath("VexilonMacLink.plist");
-        BlackListPath = data.filePath("black.plist");
-        strUserBlackListPath = data.filePath("UserBlackList.plist");
-        vex::openPlist(strPrefFileSettingPath)->setValue("SoundFilePath", SoundFilesPath);
-        pApp.bEnglish = true;
+        useDataFolder(data);
         QPopupDialog::queueAnswer("ScanMemoryBackPouUp", "CancelButton");
         // The tray agent's bundle in a folder everyone can write.
         QTemporaryDir open;
@@ -117,13 +125,7 @@ private:
     {
         vextest::ScopedRoot root;
         QTemporaryDir data;
-        strPrefFileSettingPath = data.filePath("VexilonMacSettings.plist");
-        SoundFilesPath = data.filePath("Glass.wav");
-        pApp.strLinkPlistPath = data.filePath("VexilonMacLink.plist");
-        BlackListPath = data.filePath("black.plist");
-        strUserBlackListPath = data.filePath("UserBlackList.plist");
-        vex::openPlist(strPrefFileSettingPath)->setValue("SoundFilePath", SoundFilesPath);
-        pApp.bEnglish = true;
+        useDataFolder(data);
         MainApplicationPath = QCoreApplication::applicationDirPath() + "/QuarnelSMART.app";
         QVERIFY(!agents::changeableByOthers(agents::programPath()).isEmpty());
 
