@@ -186,6 +186,10 @@ void showOpenFailedNotice(const QUrl &url)
     QWidget *asker = QApplication::activeModalWidget();
     if (!asker)
         asker = QApplication::activeWindow();
+    // A notice still up is no owner for the next one: freed once read, it
+    // would take the next one with it unread.
+    while (qobject_cast<QOpenFailedNotice *>(asker))
+        asker = asker->parentWidget();
     auto *notice = new QOpenFailedNotice(asker);
     notice->setTarget(url);
     notice->centreOver(asker);

@@ -8,6 +8,8 @@
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -152,6 +154,31 @@ private slots:
         QCOMPARE(shown->AddressLabel->textFormat(), Qt::PlainText);
         shown->OkButton->click();
         QTRY_VERIFY(!shown);
+    }
+
+    // Two pages nothing opens, one right after the other: the first notice
+    // read and freed leaves the second one up.
+    void secondNoticeOutlivesTheFirst()
+    {
+        installOpenFailedNotice();
+        vex::setUrlOpener([](const QUrl &) { return false; });
+        QVERIFY(!vex::openUrl(QUrl("https://one.example/$(id)")));
+        QVERIFY(!vex::openUrl(QUrl("https://two.example/`id`")));
+        vex::setOpenFailureNotice({});
+        QList<QPointer<QOpenFailedNotice>> notices;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *n = qobject_cast<QOpenFailedNotice *>(w); n && n->isVisible())
+                notices << n;
+        QCOMPARE(notices.size(), 2);
+        std::sort(notices.begin(), notices.end(), [](const auto &a, const auto &b) {
+            return a->AddressLabel->text() < b->AddressLabel->text();
+        });
+        QVERIFY(notices.at(0)->AddressLabel->text().contains("one.example"));
+        notices.at(0)->OkButton->click();
+        QTRY_VERIFY(!notices.at(0));
+        QVERIFY(notices.at(1) && notices.at(1)->isVisible());
+        notices.at(1)->OkButton->click();
+        QTRY_VERIFY(!notices.at(1));
     }
 
     // A hostile address is shown as it is: nothing in it breaks a line,
