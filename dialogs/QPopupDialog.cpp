@@ -58,7 +58,9 @@ QString QPopupDialog::plainButtonStyle()
 
 void QPopupDialog::applyFrame(const Frame &frame)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
+    // A frameless widget with a parent would become a part of that parent's
+    // window; a pop-up is always a window of its own.
+    setWindowFlags(parentWidget() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::FramelessWindowHint);
 
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QBrush(frame.window, Qt::SolidPattern));
@@ -124,6 +126,20 @@ int QPopupDialog::exec()
         }
     });
     return QDialog::exec();
+}
+
+void QPopupDialog::centreOver(const QWidget *window)
+{
+    if (!window)
+        return;
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(window->frameGeometry().center());
+    if (const QScreen *screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width() + 1)));
+        place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
+    }
+    move(place.topLeft());
 }
 
 void QPopupDialog::queueAnswer(const QByteArray &className, const QString &buttonName)

@@ -54,6 +54,10 @@ public:
     /// callers read a question's answer.
     static bool answeredWith(int execResult, const QAbstractButton *button);
 
+    /// Places the dialog in the middle of `window` (kept on that window's
+    /// screen); with no window it stays where it is.
+    void centreOver(const QWidget *window);
+
 protected:
     explicit QPopupDialog(QWidget *parent);
     /// Steps 3 to 10 of the frame, run by each class right after setupUi.

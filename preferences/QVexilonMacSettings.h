@@ -200,8 +200,10 @@ protected:
 
 private:
     /// Writes a system-wide launch agent; when other users could change its
-    /// program, writes nothing and says so in a message.
+    /// program, writes nothing and notes why for the end of the save.
     bool writeAgentForEveryone(const QString &macFile, const QVariantMap &description);
+    /// Shows each refusal noted during the save once, then forgets them.
+    void tellAgentRefusals();
     void init();
     void CreateToolBarItems();
     void initQVexilonMacSettings();
@@ -238,6 +240,8 @@ private:
     /// True while a first run stores its start values on its own: a refused
     /// agent is logged then, and told when the user saves.
     bool m_savingStartValues = false;
+    /// The refusals of the save under way, each text once.
+    QStringList m_agentRefusals;
 
     QPoint m_dragOffset;
     QPoint m_pressPosition;

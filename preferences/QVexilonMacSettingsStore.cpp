@@ -28,6 +28,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <utility>
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -322,6 +324,7 @@ void QVexilonMacSettings::GetInitialSettings()
 
 void QVexilonMacSettings::PerformPreferencesOperation()
 {
+    m_agentRefusals.clear();
     // A field never loaded from the file: an untouched empty one keeps the
     // stored password; only a typed or deliberately emptied one replaces it.
     if (!lineEditPassWord->text().isEmpty() || m_passwordEdited)
@@ -489,6 +492,7 @@ void QVexilonMacSettings::PerformPreferencesOperation()
         || EnableTrashStatusCheckBox->isChecked())
         agents::removeAgent(QLatin1String(agents::kNotificationFile));
     s->sync();
+    tellAgentRefusals();
 }
 
 // --- OK, Cancel and the iOS box -------------------------------------------------
@@ -620,12 +624,21 @@ bool QVexilonMacSettings::writeAgentForEveryone(const QString &macFile, const QV
     // weekly reminder, and is shown when the user saves the preferences.
     if (unsafe.isEmpty() || m_savingStartValues)
         return false;
-    pApp.ShowMessage(2,
-                     tr("The launch agent for all users was not written: %1 can be changed by users other than "
-                        "root. Move Vexilon Mac to a folder that only root can change.")
-                         .arg(vex::displayPath(unsafe)),
-                     2);
+    // The scheduler's and the tray agent's program usually share a folder:
+    // the same refusal is told once, when the save is over.
+    const QString text = tr("The launch agent for all users was not written: %1 can be changed by users other than "
+                            "root. Move Vexilon Mac to a folder that only root can change.")
+                             .arg(vex::displayPath(unsafe));
+    if (!m_agentRefusals.contains(text))
+        m_agentRefusals << text;
     return false;
+}
+
+void QVexilonMacSettings::tellAgentRefusals()
+{
+    const QStringList refusals = std::exchange(m_agentRefusals, QStringList());
+    for (const QString &text : refusals)
+        pApp.ShowMessage(2, text, 2);
 }
 
 void QVexilonMacSettings::CreatePlistFileEveryday(int hour, int minute)

@@ -384,12 +384,13 @@ void QScan::SetLayoutQScan()
         QStringLiteral(".QFrame{background-color: #575664; border: 1px solid #3399FF; border-radius: 5px;}"));
     LabelTotal4->setStyleSheet(QStringLiteral("QLabel {background-color : #1f8dfe;}"));
     LabelUnCheck4->setStyleSheet(QStringLiteral("QLabel {background-color : #ff6821;}"));
+    // Disabled, it looks so: grey, its words faint.
     RemoveFileButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/img_VexilonNow.png)}QPushButton:hover { "
                        "border-image: url(:/images/img_VexilonNow.png)}QPushButton:disabled { border-image: "
-                       "url(:/images/img_VexilonNow.png)}QPushButton:pressed { border-image: "
+                       "url(:/images/img_VexilonNowDisabled.png)}QPushButton:pressed { border-image: "
                        "url(:/images/img_VexilonNow.png)}")
-        + QStringLiteral("QPushButton {color : #ffffff;}"));
+        + QStringLiteral("QPushButton {color : #ffffff;}") + QLatin1String(scanparts::kDisabledText));
     for (QLabel *l : {DotLabel, InfoLabel, ScanStopLabel, ScanningLabel, TotalJunkLbl, TotalJunkSizelbl})
         l->hide();
 

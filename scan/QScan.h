@@ -81,13 +81,22 @@ public:
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();
-    /// The last steps of a scan: labels cleared, clean-up button enabled,
-    /// selected size shown, completion, scan flag cleared.
+    /// The last steps of a scan: labels cleared, clean-up button following
+    /// the rows checked, selected size shown, completion, scan flag cleared.
     void CompleteScan();
     /// Shows the grand total of the selected bytes in TotalJunkLbl.
     void OnSizeInfoShow();
-    /// The five tool tabs and Back, in their fixed order.
+    /// The five tool tabs and Back, in their fixed order; Back alone may be
+    /// given another state. A scheduled run keeps them all disabled.
     void setToolbarEnabled(bool enabled);
+    void setToolbarEnabled(bool tabs, bool back);
+    /// "CleanUp Now" can act only while a row of a result tree is checked
+    /// and no removal is under way: enabled exactly then. Called wherever
+    /// either may have changed.
+    void updateCleanupButton();
+    /// A row of the eight result trees is checked (a root or group row
+    /// counts by its mark).
+    bool anyRowChecked() const;
     void OnStopImmediatelyDisableTree();
     void OnStopImmediatelyEnableTree();
     void SetButtonEnable();

@@ -36,7 +36,11 @@ namespace scanparts {
 QList<QTreeWidget *> allTrees(const QScan &w);
 /// Fills the per-category table from the window's widgets.
 void bindCategories(QScan &w, ScanCategoryUi *table);
-/// "QPushButton{border-image: url(:/images/<picture>)}" and white text.
+/// The words of a disabled button, faint: with its picture unchanged (or a
+/// grey one) it reads as a control that does nothing now.
+constexpr char kDisabledText[] = "QPushButton:disabled {color : rgb(132,132,144);}";
+/// "QPushButton{border-image: url(:/images/<picture>)}", white text, faint
+/// when disabled.
 QString pictureStyle(const QString &picture);
 /// Close, minimise, maximise: normal, hover and pressed pictures.
 QString windowButtonStyle(const QString &base);

@@ -12,6 +12,7 @@
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
 #include "scan/trees/CategoryTrees.h"
+#include "scan/trees/ResultRow.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -89,7 +90,8 @@ void QScan::StartVexilonMacScan()
     LabelUnCheck2->setText(QStringLiteral("0.0"));
     SetLabelTotalLength(QStringLiteral("0.0"));
     SetLabelUnCheckLength(QStringLiteral("0.0"));
-    setToolbarEnabled(false);
+    // The tabs wait for the scan; Back stays (but not in a scheduled run).
+    setToolbarEnabled(false, true);
     bCSTreeStart = false;
     for (int i = 0; i < kScanCategoryCount; ++i) {
         *m_categories[i].started = false;
@@ -98,8 +100,6 @@ void QScan::StartVexilonMacScan()
     bUniversal = false;
     bStartScan = true;
     bScanStop = false;
-    if (!bScheduleLauncher)
-        BackButton->setEnabled(true);
     CacheCount = LogCount = SystemJunkCount = TrashesLeftOversCount = ManageExtensionsCount = 0;
     LargeFileCount = DuplicateFileCount = LanguagesCount = 0;
     llCSSize = llCSSizeLarge = llCSSizeDuplicate = llCSSizeManageExtension = 0;
@@ -201,10 +201,40 @@ void QScan::OnLanguagesFilesProcessStart() { categoryStarted(ScanCategory::Langu
 
 void QScan::setToolbarEnabled(bool enabled)
 {
-    for (QWidget *w : {static_cast<QWidget *>(VexilonTab), static_cast<QWidget *>(BackButton),
-                       static_cast<QWidget *>(MemoryTab), static_cast<QWidget *>(UninstallTab),
+    setToolbarEnabled(enabled, enabled);
+}
+
+void QScan::setToolbarEnabled(bool tabs, bool back)
+{
+    // The scheduled run's window has no way out while it lives: its controls
+    // say so rather than do nothing when pressed.
+    const bool open = !bScheduleLauncher;
+    VexilonTab->setEnabled(tabs && open);
+    BackButton->setEnabled(back && open);
+    for (QWidget *w : {static_cast<QWidget *>(MemoryTab), static_cast<QWidget *>(UninstallTab),
                        static_cast<QWidget *>(LoginItemsTab), static_cast<QWidget *>(PreferencesTab)})
-        w->setEnabled(enabled);
+        w->setEnabled(tabs && open);
+}
+
+bool QScan::anyRowChecked() const
+{
+    // Roots and groups carry the mark of the rows below them: two levels are
+    // enough, and the check stays cheap on trees of many thousand rows.
+    for (QTreeWidget *t : allTrees(*this))
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *top = t->topLevelItem(i);
+            if (top->checkState(ResultRow::ColName) != Qt::Unchecked)
+                return true;
+            for (int j = 0; j < top->childCount(); ++j)
+                if (top->child(j)->checkState(ResultRow::ColName) != Qt::Unchecked)
+                    return true;
+        }
+    return false;
+}
+
+void QScan::updateCleanupButton()
+{
+    RemoveFileButton->setEnabled(!bRemoveProcessStarted && anyRowChecked());
 }
 
 // ---------------------------------------------------------------- tree builders
@@ -250,8 +280,7 @@ void QScan::EndTreeBuild(ScanCategory c)
     bCSTreeStart = false;
     RemoveFileButton->show();
     StopScanTreeButton->hide();
-    if (!bScheduleLauncher)
-        setToolbarEnabled(true);
+    setToolbarEnabled(true);
     if (!anyStartedFlag())
         handOverCore(c != ScanCategory::SystemJunk);
     SetButtonEnable();
@@ -389,8 +418,7 @@ void QScan::categoryFinished(ScanCategory c)
             StopScanTreeButton->hide();
             SetLabelTotalLength(QStringLiteral("0  KB"));
         }
-        if (!bScheduleLauncher)
-            setToolbarEnabled(true);
+        setToolbarEnabled(true);
         bool otherDown = false;
         for (int i = 0; i < kScanCategoryCount; ++i) {
             if (categoryAt(i) != c && m_categories[i].button->isDown())
@@ -423,8 +451,8 @@ void QScan::CompleteScan()
 {
     ScanningLabel->clear();
     InfoLabel->clear();
-    RemoveFileButton->setEnabled(true);
     ShowSizeInfo();
+    updateCleanupButton();
     ScanProcessCompleted();
     bStartScan = false;
     if (treeWidget->topLevelItemCount() == 0)

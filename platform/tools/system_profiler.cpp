@@ -24,7 +24,7 @@ std::string attr(udev_device *d, const char *name)
 int main(int argc, char **argv)
 {
     if (argc == 2 && utf8(argv[1]) == "SPHardwareDataType") {
-        const long long gb = wholeGigabytes(readMemInfo("/proc/meminfo").totalKb);
+        const long long gb = wholeGigabytes(readSystemMemInfo().totalKb);
         if (gb <= 0)
             return 1;
         out("Hardware:");

@@ -609,17 +609,21 @@ QImage drawStill(const Entry &e)
         g.setColorAt(1, base.darker(140));
         p.fillRect(r, g);
     } else if (e.style.startsWith("button")) {
+        // A disabled button: the released face, its symbol faint, so it reads
+        // as one that does nothing now.
+        const bool disabled = e.style == "button-disabled";
         const int variant = e.style == "button-hover" ? 1 : e.style == "button-pressed" ? 2
-                          : e.style == "button-released" ? 3 : 0;
+                          : e.style == "button-released" || disabled ? 3 : 0;
         const QColor base = colourWord(e.label, kFace);
         roundedFace(p, r, base, variant, round);
+        const QColor text = disabled ? QColor(kText.red(), kText.green(), kText.blue(), 70) : kText;
         if (hasWord(e.label, {"leading"})) { // a side-bar button: the symbol before its caption
             const qreal s = e.height * 0.58;
-            drawGlyph(p, QRectF(e.height * 0.32, (e.height - s) / 2, s, s), e.label, kText);
+            drawGlyph(p, QRectF(e.height * 0.32, (e.height - s) / 2, s, s), e.label, text);
         } else if (!glyphText.isEmpty()) { // a symbol on the face
             const qreal s = qMin(e.width, e.height) * (round ? 0.9 : 0.8);
             drawGlyph(p, QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s), e.label,
-                      round ? base.darker(250) : kText);
+                      round ? base.darker(250) : text);
         }
     } else if (e.style == "icon") {
         drawGlyph(p, r, e.label, colourWord(e.label.section("pointer", 0, 0), QColor(225, 226, 232)));

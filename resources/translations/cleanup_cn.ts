@@ -14,6 +14,10 @@
         <translation>%1：已删除 %2；%3 仍然存在。</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 未被移动：%2。</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>打开目录</translation>
     </message>

@@ -15,6 +15,10 @@
         <translation>%1: %2 entfernt; %3 noch vorhanden.</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 wurde nicht verschoben: %2.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>

@@ -15,6 +15,10 @@
         <translation>%1: %2 removed; %3 still there.</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 was not moved: %2.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>

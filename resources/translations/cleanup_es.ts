@@ -15,6 +15,10 @@
         <translation>%1: %2 eliminado(s); %3 sigue(n) ahí.</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 no se ha movido: %2.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Abrir carpeta</translation>
     </message>

@@ -15,6 +15,10 @@
         <translation>%1 : %2 supprimé(s) ; %3 toujours présent(s).</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 n'a pas été déplacé : %2.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>

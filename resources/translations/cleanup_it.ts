@@ -15,6 +15,10 @@
         <translation>%1: %2 rimosso/i; %3 ancora presente/i.</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 non è stato spostato: %2.</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
     </message>

@@ -14,6 +14,10 @@
         <translation>%1: %2 を削除しました。%3 は残っています。</translation>
     </message>
     <message>
+        <source>%1 was not moved: %2.</source>
+        <translation>%1 は移動されませんでした: %2。</translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>フォルダを開く</translation>
     </message>

@@ -357,7 +357,7 @@ void QScan::OnStateUpdateLargeFileEntry(QTreeWidgetItem *, int)
         for (QTreeWidgetItemIterator it(list); *it && !any; ++it)
             any = (*it)->checkState(0) == Qt::Checked;
         for (QWidget *w : std::initializer_list<QWidget *>{dialog->RemoveButton, dialog->radioButtonLarge1,
-                                                           dialog->radioButtonLarge2, RemoveFileButton})
+                                                           dialog->radioButtonLarge2})
             w->setEnabled(any);
         RemoveFileButton->show();
     }
@@ -390,6 +390,7 @@ void QScan::OnStateUpdateLargeFileEntry(QTreeWidgetItem *, int)
         if (ticked == 0)
             root->setCheckState(ColName, Qt::Unchecked);
     }
+    updateCleanupButton();
 }
 
 QStringList QScan::applyLargeFileChoice()
@@ -464,7 +465,7 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &t
         return askOverwriteFolder(neverAsk ? FolderQuestion::NeverAsk : FolderQuestion::AskTwo);
     });
     if (made.outcome == QuarnelDirResult::Declined) {
-        RemoveFileButton->setEnabled(true);
+        updateCleanupButton();
         RemoveFileButton->show();
         return false;
     }
@@ -522,9 +523,9 @@ QStringList QScan::heldFollowing(const QStringList &large)
 
 void QScan::OnStartSlimProcess()
 {
-    RemoveFileButton->setEnabled(false);
     treeWidget->setEnabled(false);
     bRemoveProcessStarted = true;
+    updateCleanupButton();
 }
 
 // ---------------------------------------------------------------- progress

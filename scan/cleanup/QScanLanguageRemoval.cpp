@@ -15,9 +15,9 @@
 
 void QScan::OnRemoveLanguageFiles()
 {
-    RemoveFileButton->setEnabled(false);
     treeWidget->setEnabled(false);
     bRemoveProcessStarted = true;
+    updateCleanupButton();
 
     cleanup::LanguageFolders f;
     f.ofLanguage = [](const QString &language) { return lprojHashList.values(language); };

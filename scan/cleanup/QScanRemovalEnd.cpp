@@ -77,15 +77,24 @@ void QScan::uncheckItemsStillPresent()
         notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
     m_run.notRemovedCount = notRemoved.size();
     m_run.itemsStillPresent.unite(present);
+    // A large file that could not be moved is named with the reason.
+    for (const auto &failure : m_RemoveFileThread->TakeMoveFailures())
+        if (!failure.second.isEmpty())
+            m_run.partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
+                                       .arg(VisibleText(failure.first.mid(failure.first.lastIndexOf(QLatin1Char('/')) + 1)),
+                                            VisibleText(failure.second));
 }
 
 void QScan::recheckItemsStillPresent()
 {
     const QSet<QString> present = std::move(m_run.itemsStillPresent);
     m_run.itemsStillPresent.clear();
+    // What could not be removed is still chosen, ready to try again; the
+    // recount of the figures that follows counts it, and the clean-up button
+    // follows it at the end of the run.
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
-        m_run.rechecked += cleanup::RecheckRowsStillPresent(t, present);
+        cleanup::RecheckRowsStillPresent(t, present);
 }
 
 QString QScan::tallyAll()
@@ -129,6 +138,7 @@ void QScan::stoppedEnd()
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
     m_RemoveFileThread->TakeArchivesLeft();
+    m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     m_run.languageFoldersStillPresent.clear();
     m_run.heldNotRemoved.clear();
@@ -185,10 +195,9 @@ void QScan::showCompletionNotice()
 
 void QScan::endRemovalCommon(bool cancelledLarge)
 {
+    updateCleanupButton(); // the run is still under way here
     recheckItemsStillPresent();
     refreshFigures();
-    // What could not be removed is still chosen, ready to try again.
-    RemoveFileButton->setEnabled(m_run.rechecked > 0);
     const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetDuplicate, treeWidgetManageExtension,
                                      treeWidgetSystemJunk, treeWidgetCache, treeWidgetLog, treeWidgetTrashLeftOver};
     for (QTreeWidget *t : trees)
@@ -201,6 +210,7 @@ void QScan::endRemovalCommon(bool cancelledLarge)
     bRiroZuzedovStop = false;
     bRemoveProcessStarted = false;
     m_run = cleanup::RemovalRun();
+    updateCleanupButton();
     InfoLabel->clear();
     ScanningLabel->hide();
     bool empty = true;
@@ -291,16 +301,14 @@ void QScan::refreshFigures()
     cleanup::RecountFound(trees);
     strCSGlobalSize = GetSize(CSGlobalSize);
     SetLabelTotalLength(strCSGlobalSize);
-    // "Selected" from the rows still checked; the count of what went, the
-    // freed size of the sentence and the button's state stay as the end of
-    // the run left them.
+    // "Selected" from the rows still checked; the count of what went and the
+    // freed size of the sentence stay as the end of the run left them (the
+    // clean-up button follows the rows).
     const long long removedCount = llItemCount;
     const QString freed = strSizeForCompleteSize;
-    const bool enabled = RemoveFileButton->isEnabled();
     SetLabelUnCheckLength(tallyAll());
     llItemCount = removedCount;
     strSizeForCompleteSize = freed;
-    RemoveFileButton->setEnabled(enabled);
 }
 
 void QScan::OnRemoveEmptyDir(const QString &path)

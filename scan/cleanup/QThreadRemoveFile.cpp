@@ -1,6 +1,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include "common/GlobalApp.h"
+#include "common/VisibleText.h"
 #include "dialogs/DialogGlobals.h"
 #include "platform/FileOps.h"
 #include "platform/FileOpsMove.h"
@@ -126,6 +127,14 @@ QHash<QString, cleanup::ArchiveLeft> QThreadRemoveFile::TakeArchivesLeft()
     QHash<QString, cleanup::ArchiveLeft> a;
     a.swap(m_archives);
     return a;
+}
+
+QList<QPair<QString, QString>> QThreadRemoveFile::TakeMoveFailures()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QList<QPair<QString, QString>> failures;
+    failures.swap(m_moveFailures);
+    return failures;
 }
 
 void QThreadRemoveFile::run()
@@ -284,11 +293,15 @@ void QThreadRemoveFile::largePhase()
         // above away for a moment, for one) left the item alone.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder());
+        if (!moved.error.isEmpty())
+            qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
         if (moved.originalGone) {
             noteRemoved(p);
             noteArchive(p, host, moved.archive);
         } else {
             noteStillPresent(p);
+            QMutexLocker lock(&m_resultMutex);
+            m_moveFailures.append({p, moved.error});
         }
     }
 }

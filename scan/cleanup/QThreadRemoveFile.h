@@ -58,6 +58,10 @@ public:
     /// The archives the moves of the jobs so far left, by item (as handed
     /// over), and clears the record.
     QHash<QString, cleanup::ArchiveLeft> TakeArchivesLeft();
+    /// Large files of the jobs so far that could not be moved into the
+    /// target folder, each with why (as the move said it), in the order
+    /// tried; clears the record. Each is in the log as well.
+    QList<QPair<QString, QString>> TakeMoveFailures();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -124,4 +128,5 @@ private:
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
     QHash<QString, cleanup::ArchiveLeft> m_archives;
+    QList<QPair<QString, QString>> m_moveFailures;
 };

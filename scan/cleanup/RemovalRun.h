@@ -31,8 +31,6 @@ struct RemovalRun
     QSet<QString> languageFoldersStillPresent;
     /// Items still present after the run: unchecked for the refresh, checked again after.
     QSet<QString> itemsStillPresent;
-    /// How many rows were checked again for items still present.
-    int rechecked = 0;
     /// What the run counted as gone, sorted: a stopped run's trees are pruned by it.
     QStringList removed;
     /// The archives the run's moves left, by item.

@@ -178,7 +178,7 @@ QString QScan::tallyTree(QTreeWidget *tree)
     lltoUdateUnckeLabelOnDeletion = total;
     // A size text read as a negative number would show as gigabytes.
     strSizeForCompleteSize = GetSize(qMax(total, 0LL));
-    RemoveFileButton->setEnabled(true);
+    updateCleanupButton();
     return strSizeForCompleteSize;
 }
 

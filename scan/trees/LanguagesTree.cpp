@@ -221,7 +221,7 @@ void BuildLanguagesTree(QScan &w)
         if (!otherCategoryStarted()) {
             w.ScanningLabel->clear();
             w.InfoLabel->clear();
-            w.RemoveFileButton->setEnabled(true);
+            w.updateCleanupButton();
             w.DotLabel->hide();
         }
         return;

@@ -1,6 +1,7 @@
 #include "scan/trees/ResultRow.h"
 
 #include "common/SizeText.h"
+#include "common/VisibleText.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -145,24 +146,7 @@ QString CountText(quint64 count)
 
 QString VisibleText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\n')
-            out += QLatin1String("\\n");
-        else if (u == '\t')
-            out += QLatin1String("\\t");
-        else if (u == '\r')
-            out += QLatin1String("\\r");
-        else if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
-            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
+    return visibleText(text);
 }
 
 QString PlainToolTip(const QString &text)

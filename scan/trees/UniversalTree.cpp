@@ -208,7 +208,7 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
         if (othersIdle()) {
             ScanningLabel->clear();
             InfoLabel->clear();
-            RemoveFileButton->setEnabled(true);
+            updateCleanupButton();
             if (treeWidget->topLevelItemCount() == 0)
                 DotLabel->hide();
         }
@@ -236,7 +236,7 @@ void QScan::OnCreateUniversalFilesTree(unsigned int, unsigned int)
     if (othersIdle()) {
         ScanningLabel->clear();
         InfoLabel->clear();
-        RemoveFileButton->setEnabled(true);
+        updateCleanupButton();
         bStartScan = false;
         if (treeWidget->topLevelItemCount() == 0)
             DotLabel->hide();

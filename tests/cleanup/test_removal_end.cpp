@@ -244,6 +244,11 @@ private slots:
             // The message counts what went, and says what stayed.
             QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(stays ? 2 : 3)), qPrintable(text));
             QCOMPARE(text.contains("\n1 items could not be removed; they stay checked."), stays);
+            // A large file that could not be moved is named, with why.
+            const QString notMoved = "\nphotos 'x'.zip was not moved: ";
+            const bool toldWhy = text.contains(notMoved)
+                && text.section(notMoved, 1).section('\n', 0, 0).size() > QStringLiteral(".").size();
+            QCOMPARE(toldWhy, stays && target == "large" && choice == "move");
             // The row of an item that stayed stays checked.
             if (QTreeWidgetItem *r = rowOf(tree, item))
                 QCOMPARE(r->checkState(ColName), Qt::Checked);

@@ -343,6 +343,13 @@ private slots:
         r.go({}, {locked, folder, movie}, target, true);
         // Reported as not removed, with neither a link nor an archive beside them.
         QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{locked, folder}));
+        // Each with why, in the order tried.
+        const QList<QPair<QString, QString>> why = r.worker.TakeMoveFailures();
+        QCOMPARE(why.size(), 2);
+        QCOMPARE(why.at(0).first, locked);
+        QCOMPARE(why.at(1).first, folder);
+        QVERIFY(!why.at(0).second.isEmpty() && !why.at(1).second.isEmpty());
+        QVERIFY(r.worker.TakeMoveFailures().isEmpty());
         QVERIFY(!existsNoFollow(locked + ".zip") && !existsNoFollow(folder + ".zip"));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"movie.mov.zip"});

@@ -1,4 +1,5 @@
-// The Full Disk Access prompt's help opener and the start-up's questions.
+// The Full Disk Access prompt's help opener, the start-up's questions and
+// the notice where nothing opens a page.
 #include "dialogs/FullDiskAccessDialogs.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
@@ -7,7 +8,12 @@
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+
+#include <QClipboard>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 class TestFullDiskAccess : public QObject
@@ -111,7 +117,7 @@ private slots:
                                          << "/Applications/Vexilon Mac.app/help/<b>`id`</b>.htm";
         QTest::newRow("folder") << "@/Users/x/-rf 'Quarnel'\nDir/"
                                 << "No file manager is available to open this folder:"
-                                << "/Users/x/-rf 'Quarnel'\nDir";
+                                << "/Users/x/-rf 'Quarnel'\\nDir";
         QTest::newRow("mail") << "mailto:support@example.org"
                               << "No mail program is available to write to this address:"
                               << "support@example.org";
@@ -132,17 +138,116 @@ private slots:
         QCOMPARE(QOpenFailedNotice::messageFor(url), message);
         QCOMPARE(QOpenFailedNotice::addressFor(url), address);
 
-        // Through the opener: its failure brings up the notice, once.
+        // Through the opener: its failure brings up the notice, once; it is
+        // freed once its OK has hidden it.
         installOpenFailedNotice();
         vex::setUrlOpener([](const QUrl &) { return false; });
-        QPopupDialog::queueAnswer("QOpenFailedNotice", "OkButton");
         QVERIFY(!vex::openUrl(url));
         vex::setOpenFailureNotice({});
-        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
-        QOpenFailedNotice shown;
-        shown.setTarget(url);
-        QCOMPARE(shown.AddressLabel->text(), address);
-        QCOMPARE(shown.AddressLabel->textFormat(), Qt::PlainText);
+        QList<QOpenFailedNotice *> notices;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *n = qobject_cast<QOpenFailedNotice *>(w); n && n->isVisible())
+                notices << n;
+        QCOMPARE(notices.size(), 1);
+        QPointer<QOpenFailedNotice> shown = notices.first();
+        QCOMPARE(shown->AddressLabel->text().remove('\n'), address);
+        QCOMPARE(shown->AddressLabel->textFormat(), Qt::PlainText);
+        shown->OkButton->click();
+        QTRY_VERIFY(!shown);
+    }
+
+    // Two pages nothing opens, one right after the other: the first notice
+    // read and freed leaves the second one up.
+    void secondNoticeOutlivesTheFirst()
+    {
+        installOpenFailedNotice();
+        vex::setUrlOpener([](const QUrl &) { return false; });
+        QVERIFY(!vex::openUrl(QUrl("https://one.example/$(id)")));
+        QVERIFY(!vex::openUrl(QUrl("https://two.example/`id`")));
+        vex::setOpenFailureNotice({});
+        QList<QPointer<QOpenFailedNotice>> notices;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *n = qobject_cast<QOpenFailedNotice *>(w); n && n->isVisible())
+                notices << n;
+        QCOMPARE(notices.size(), 2);
+        std::sort(notices.begin(), notices.end(), [](const auto &a, const auto &b) {
+            return a->AddressLabel->text() < b->AddressLabel->text();
+        });
+        QVERIFY(notices.at(0)->AddressLabel->text().contains("one.example"));
+        notices.at(0)->OkButton->click();
+        QTRY_VERIFY(!notices.at(0));
+        QVERIFY(notices.at(1) && notices.at(1)->isVisible());
+        notices.at(1)->OkButton->click();
+        QTRY_VERIFY(!notices.at(1));
+    }
+
+    // A hostile address is shown as it is: nothing in it breaks a line,
+    // reads backwards or passes for a second line; a long one loses its
+    // middle to fit, and the whole of it can be selected with the keyboard
+    // and copied.
+    void hostileAddressShownAsItIs_data()
+    {
+        QTest::addColumn<QString>("target"); // "@" stands for the root
+        QTest::addColumn<QString>("address"); // as the notice should give it whole
+        QTest::newRow("newline") << "@/Users/x/Quarnel\nDir" << "/Users/x/Quarnel\\nDir";
+        QTest::newRow("right-to-left override")
+            << QString("@/Users/x/\u202Egpj.exe") << "/Users/x/\\u202egpj.exe";
+        QTest::newRow("mailto with %0A") << "mailto:support@example.org%0ABcc:all@example.org"
+                                         << "support@example.org\\nBcc:all@example.org";
+        QString deep = "/Users/x";
+        for (int i = 0; deep.size() < 2448; ++i)
+            deep += QStringLiteral("/folder %1 $(id)").arg(i, 3, 10, QLatin1Char('0'));
+        deep = deep.left(2448 - 4) + ".htm";
+        QCOMPARE(deep.size(), 2448);
+        QTest::newRow("2,448-character path") << "@" + deep << deep;
+    }
+    void hostileAddressShownAsItIs()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, address);
+        vextest::ScopedRoot root;
+        QUrl url(target);
+        if (target.startsWith('@'))
+            url = QUrl::fromLocalFile(root.path() + target.mid(1));
+
+        QOpenFailedNotice notice;
+        notice.setTarget(url);
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QLabel *label = notice.AddressLabel;
+        const QString shown = label->text();
+        const QStringList lines = shown.split('\n');
+        const QFontMetrics metrics(label->font());
+        // Nothing but the label's own line breaks; no line wider than the
+        // label, no more lines than it has room for.
+        for (const QChar c : shown)
+            QVERIFY2(c == '\n' || (!c.isNonCharacter() && c.category() != QChar::Other_Control
+                                    && c.category() != QChar::Other_Format && c.category() != QChar::Separator_Line),
+                     qPrintable(QString::number(c.unicode(), 16)));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+        QVERIFY(lines.size() * metrics.lineSpacing() <= label->contentsRect().height());
+        const QString joined = QString(shown).remove('\n');
+        if (joined.size() < address.size()) {
+            // Cut in the middle: both ends are there, around one "…".
+            const int cut = joined.indexOf(QChar(0x2026));
+            QVERIFY(cut > 0);
+            QVERIFY(address.startsWith(joined.left(cut)));
+            QVERIFY(address.endsWith(joined.mid(cut + 1)));
+            QVERIFY(qAbs(cut - (joined.size() - cut - 1)) <= 1);
+        } else {
+            QCOMPARE(joined, address);
+        }
+
+        // The keyboard reaches the address, selects it all and copies it whole.
+        QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QApplication::clipboard()->clear();
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(label->hasSelectedText());
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), address);
     }
 };
 

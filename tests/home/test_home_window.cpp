@@ -1,8 +1,11 @@
 // The home window: navigation, close paths, scan launch, running size, stop
-// schedule, help and support addresses, per-language layouts.
+// schedule, help and support addresses, the notice where nothing opens a
+// page, per-language layouts.
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/NavigationNotices.h"
+#include "dialogs/OpenFailedNotice.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
@@ -33,6 +36,7 @@
 #include "tests/scan/ScanTestSupport.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -770,6 +774,96 @@ private slots:
                  QStringLiteral("file://") + m_root->path() + QStringLiteral("/My%20Help/help/index.htm"));
         QCOMPARE(opened.at(2).toString(), QStringLiteral("https://support.example/en"));
         QCOMPARE(opened.at(3).toString(), QStringLiteral("mailto:"));
+    }
+
+    // With nothing to open a page, each way to one says so: the notice is a
+    // window of its own over the window that asked, shown without a modal
+    // run of its own and freed once read; a closed About box is freed too.
+    void pagesNothingOpensSaySo_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("About > support link") << "support";
+        QTest::newRow("About > View User License") << "licence";
+        QTest::newRow("Help Topics over the home window") << "help";
+    }
+    void pagesNothingOpensSaySo()
+    {
+        QFETCH(QString, way);
+        QList<QUrl> tried;
+        vex::setUrlOpener([&tried](const QUrl &u) { tried << u; return false; });
+        installOpenFailedNotice();
+        pApp.strBrowserName.clear();
+        pApp.bOnlineHelp = true;
+        pApp.strResourcePath = m_root->path() + "/data";
+        QVERIFY(vex::writePlistFile(strPlistPath, QVariantMap{{"SupportName_EN", "Support"},
+                                                              {"SupportLink_EN", "https://support.example/en"},
+                                                              {"HelpSiteLink", "https://help.example/"}}));
+        m_home->show();
+        m_home->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_home));
+
+        QPointer<AboutDlg> about;
+        QWidget *asker = m_home;
+        if (way != "help") {
+            m_home->m_pActionAbout->trigger();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *a = qobject_cast<AboutDlg *>(w); a && a->isVisible())
+                    about = a;
+            QVERIFY(about);
+            QVERIFY(QTest::qWaitForWindowExposed(about));
+            asker = about;
+        }
+
+        // What the notice is while it is up, seen from the event loop; then
+        // its OK is pressed. A nested run of the notice would be seen here.
+        struct Seen {
+            bool found = false, window = false, modal = false, overAsker = false, centred = false;
+            int loopLevel = -1;
+        } seen;
+        QPointer<QOpenFailedNotice> notice;
+        const int outerLevel = QThread::currentThread()->loopLevel();
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *n = qobject_cast<QOpenFailedNotice *>(w); n && n->isVisible())
+                    notice = n;
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *n = qobject_cast<QOpenFailedNotice *>(w); !notice && n && n->isVisible())
+                    notice = n; // one drawn inside another window
+            if (!notice)
+                return;
+            seen.found = true;
+            seen.loopLevel = QThread::currentThread()->loopLevel();
+            seen.window = notice->isWindow();
+            seen.modal = notice->isModal();
+            const QRect a = asker->frameGeometry(), n = notice->frameGeometry();
+            seen.overAsker = a.contains(n);
+            const QRect screen = asker->screen()->availableGeometry();
+            seen.centred = !screen.contains(a) || (qAbs(a.center().x() - n.center().x()) <= 1
+                                                   && qAbs(a.center().y() - n.center().y()) <= 1);
+            notice->OkButton->click();
+        });
+        if (way == "support")
+            emit about->SupportLabel->linkActivated(about->SupportLabel->text().section('"', 1, 1));
+        else if (way == "licence")
+            QTest::mouseClick(about->LicenseButton, Qt::LeftButton);
+        else
+            m_home->m_pActionHelpTopics->trigger();
+        QTRY_VERIFY(seen.found);
+        vex::setOpenFailureNotice({});
+        vex::setUrlOpener({});
+        pApp.bOnlineHelp = false;
+        QCOMPARE(tried.size(), 1);
+        QCOMPARE(seen.loopLevel, outerLevel);
+        QVERIFY(seen.window);
+        QVERIFY(seen.modal);
+        QVERIFY(seen.overAsker);
+        QVERIFY(seen.centred);
+        QTRY_VERIFY(!notice);
+        if (about) {
+            QVERIFY(about->isVisible());
+            QTest::mouseClick(about->CloseButton, Qt::LeftButton);
+            QTRY_VERIFY(!about);
+        }
     }
 
     void germanLayoutAndBackToEnglish()

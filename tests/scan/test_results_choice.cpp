@@ -2,7 +2,10 @@
 // scan lists in several trees carries one check mark, whichever row is
 // clicked, and the group marks and the selected size follow at once; and a
 // press on "CleanUp Now" just as the results take the scanning view's place
-// (a click meant for Stop) starts nothing, while a later press does.
+// (a click meant for Stop) starts nothing, while a later press does; the
+// controls that do nothing look disabled.
+#include "common/Globals.h"
+#include "scan/MyButton.h"
 #include "scan/PressGuard.h"
 #include "scan/QScan.h"
 #include "scan/cleanup/CleanupJob.h"
@@ -55,6 +58,34 @@ void click(QTreeWidget *tree, QTreeWidgetItem *row)
     emit tree->itemClicked(row, ColName);
 }
 
+/// The brightest grey of the middle of the widget as drawn, where its words
+/// or its symbol are (its rounded corners show what lies behind).
+int brightest(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    const QRect middle = image.rect().adjusted(image.width() / 6, image.height() / 4, -image.width() / 6,
+                                               -image.height() / 4);
+    int most = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            most = qMax(most, qGray(image.pixel(x, y)));
+    return most;
+}
+
+/// A control that does nothing looks so: drawn disabled, its brightest
+/// part (words, symbol) is well darker than when it is enabled.
+bool looksDisabled(QWidget *w)
+{
+    const bool was = w->isEnabled();
+    w->setEnabled(false);
+    const int off = brightest(w);
+    w->setEnabled(true);
+    const int on = brightest(w);
+    w->setEnabled(was);
+
+    return off * 4 <= on * 3;
+}
+
 /// Starts a scan of the root with the downloads (and, with `largeAndDuplicates`,
 /// the large-file and duplicate) categories.
 QScan *scanDownloads(Env &env, FakeHome &home, bool largeAndDuplicates)
@@ -87,6 +118,8 @@ private slots:
     }
     void onePathOneMark();
     void cleanUpRightAfterTheResultsAppearIsIgnored();
+    void controlsThatDoNothingLookDisabled_data();
+    void controlsThatDoNothingLookDisabled();
 };
 
 void TestResultsChoice::onePathOneMark()
@@ -216,6 +249,55 @@ void TestResultsChoice::cleanUpRightAfterTheResultsAppearIsIgnored()
     QTest::keyClick(cleanUp, Qt::Key_Space);
     QTRY_COMPARE(spy.shown.size(), 2);
     QCOMPARE(spy.shown.at(1), spy.shown.at(0));
+    env.verifyNothingRan();
+}
+
+// A scheduled run keeps its window's Back arrow and tool tabs shut; "CleanUp
+// Now" does nothing without a checked row. Each of them then looks disabled,
+// and only then.
+void TestResultsChoice::controlsThatDoNothingLookDisabled_data()
+{
+    QTest::addColumn<bool>("scheduled");
+    QTest::newRow("started by the user") << false;
+    QTest::newRow("started with the scheduled-run marker") << true;
+}
+void TestResultsChoice::controlsThatDoNothingLookDisabled()
+{
+    QFETCH(bool, scheduled);
+    Env env;
+    put(env.home() + "/Downloads/-rf $(id)\n'x\".dmg", 300, 'x');
+    put(env.home() + "/Downloads/\u202Egpj.exe", 200, 'y');
+    FakeHome homeWindow;
+    bScheduleLauncher = scheduled;
+    QScan *scan = scanDownloads(env, homeWindow, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    bScheduleLauncher = false;
+
+    QWidget *const back = scan->BackButton;
+    for (QWidget *w : {back, static_cast<QWidget *>(scan->MemoryTab), static_cast<QWidget *>(scan->UninstallTab),
+                       static_cast<QWidget *>(scan->LoginItemsTab), static_cast<QWidget *>(scan->PreferencesTab)}) {
+        QCOMPARE(w->isEnabled(), !scheduled);
+        QVERIFY2(looksDisabled(w), qPrintable(w == back ? QString("Back") : static_cast<QPushButton *>(w)->text()));
+    }
+
+    // Every row unticked: nothing to clean up; one ticked again: there is.
+    QPushButton *const cleanUp = scan->RemoveFileButton;
+    QVERIFY(cleanUp->isEnabled());
+    QTreeWidgetItem *first = nullptr;
+    for (QTreeWidget *t : {scan->treeWidgetSystemJunk, scan->treeWidgetCache, scan->treeWidget11})
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *top = t->topLevelItem(i);
+            for (int n = 0; n < 2 && top->checkState(ColName) != Qt::Unchecked; ++n)
+                click(t, top);
+            QCOMPARE(top->checkState(ColName), Qt::Unchecked);
+            if (!first && top->childCount())
+                first = top->child(0);
+        }
+    QVERIFY(first);
+    QVERIFY(!cleanUp->isEnabled());
+    QVERIFY(looksDisabled(cleanUp));
+    click(scan->treeWidgetSystemJunk, first);
+    QVERIFY(cleanUp->isEnabled());
     env.verifyNothingRan();
 }
 

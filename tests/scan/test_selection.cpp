@@ -598,7 +598,8 @@ private slots:
         QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(7 + expectAll - groupBytes));
         QCOMPARE(strSizeForCompleteSize, scan.LabelUnCheck2->text());
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 7 + expectAll - groupBytes);
-        QVERIFY(scan.RemoveFileButton->isEnabled());
+        // "CleanUp Now" acts while a row stays checked (in the second group).
+        QCOMPARE(scan.RemoveFileButton->isEnabled(), other != nullptr);
         if (other)
             QCOMPARE(stateOf(other), 2);
 

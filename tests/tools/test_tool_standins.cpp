@@ -1,6 +1,6 @@
 // The stand-ins behind the login items and the memory optimizer: osascript on
 // a fixture autostart folder with hostile names, top and system_profiler on
-// this machine's /proc/meminfo, and purge.
+// this machine's /proc/meminfo and on meminfo files of our own, and purge.
 #include "tests/support/TestSupport.h"
 #include "tests/tools/LoginFixture.h"
 #include "tools/loginitems/LoginItemQuery.h"
@@ -84,6 +84,55 @@ private slots:
         QVERIFY(e.usedBytes > 0 && e.freeBytes > 0);
         QVERIFY(e.percentUsed > 0 && e.percentUsed <= 100);
         QCOMPARE(e.percentUsed + e.percentFree, 100);
+    }
+
+    // Used is what the kernel does not count as available: a page cache it
+    // drops on demand is neither "used" before a clean-up nor "freed" by it.
+    void memoryUsedIsWhatIsNotAvailable_data()
+    {
+        QTest::addColumn<QByteArray>("meminfo");
+        QTest::addColumn<qint64>("availableKb"); // what the page should count as unused
+        QTest::newRow("page cache") << QByteArray("MemTotal:       25165824 kB\nMemFree:          323584 kB\n"
+                                                  "MemAvailable:   24748032 kB\nBuffers:  1000 kB\n"
+                                                  "Cached:         23000000 kB\nSUnreclaim:   204800 kB\n")
+                                    << qint64(24748032);
+        QTest::newRow("nothing cached") << QByteArray("MemTotal: 8388608 kB\nMemFree: 4718592 kB\n"
+                                                      "MemAvailable: 4718592 kB\n")
+                                        << qint64(4718592);
+        // A kernel without the line: only free pages are known to be free.
+        QTest::newRow("old kernel") << QByteArray("MemTotal: 8388608 kB\nMemFree: 1048576 kB\nCached: 6000000 kB\n")
+                                    << qint64(1048576);
+        QTest::newRow("more available than installed")
+            << QByteArray("MemTotal: 8388608 kB\nMemFree: 1048576 kB\nMemAvailable: 99999999 kB\n") << qint64(8388608);
+    }
+    void memoryUsedIsWhatIsNotAvailable()
+    {
+        QFETCH(QByteArray, meminfo);
+        QFETCH(qint64, availableKb);
+        vextest::ScopedRoot root;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("meminfo \"$(id)\"\n-x");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(meminfo) == meminfo.size());
+        f.close();
+        qputenv("VEXILON_MEMINFO", QFile::encodeName(file));
+        const vex::RunResult top = vex::runTool("top", {"-l", "1", "-s", "0"});
+        const vex::RunResult hw = vex::runTool("system_profiler", {"SPHardwareDataType"});
+        qunsetenv("VEXILON_MEMINFO");
+        QVERIFY(top.ok() && hw.ok());
+
+        qint64 totalKb = 0;
+        for (const QByteArray &line : meminfo.split('\n'))
+            if (line.startsWith("MemTotal:"))
+                totalKb = line.simplified().split(' ').value(1).toLongLong();
+        const qint64 usedM = (totalKb - availableKb) / 1024, freeM = availableKb / 1024;
+        const qint64 totalMb = (totalKb + 1048575) / 1048576 * 1024; // whole GB, as the Mac states them
+        const memory::Evaluation e =
+            memory::evaluate(top.out.filter("PhysMem"), hw.out.filter("Memory:"), QStringLiteral("10.13.6"));
+        QCOMPARE(e.usedBytes, usedM * 1048576);
+        QCOMPARE(e.freeBytes, freeM * 1048576);
+        QCOMPARE(e.percentFree, int(freeM * 100 / totalMb));
+        QCOMPARE(e.percentUsed, 100 - int(freeM * 100 / totalMb));
     }
 
     void purgeIsQuietUnderATestRoot()

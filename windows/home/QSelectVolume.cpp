@@ -953,6 +953,8 @@ void QSelectVolume::OpenMenuHelp()
 void QSelectVolume::OpenAboutProduct()
 {
     m_pAboutDlg = new AboutDlg(nullptr);
+    // Made anew for each request: a closed one is of no further use.
+    m_pAboutDlg->setAttribute(Qt::WA_DeleteOnClose);
     m_pAboutDlg->show();
 }
 

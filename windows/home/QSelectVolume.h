@@ -91,7 +91,7 @@ public:
     QPointer<QWidget> m_pNotice;
 
     QScan *m_pScan = nullptr;
-    AboutDlg *m_pAboutDlg = nullptr;
+    QPointer<AboutDlg> m_pAboutDlg; ///< the latest About box; freed once closed
     QSettingNotCheckedInfo *m_pSettingNotCheckedInfo = nullptr;
     QGetVolumeThread *m_pVolumeThread = nullptr;
     QMovie *m_pRefreshMovie = nullptr;

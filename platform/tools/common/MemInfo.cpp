@@ -1,5 +1,7 @@
 #include "platform/tools/common/MemInfo.h"
 
+#include "platform/SetId.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -13,12 +15,14 @@ MemInfo readMemInfo(const char *path)
         return m;
     char key[64];
     long long value = 0;
-    long long slab = 0, kernelStack = 0, pageTables = 0, unevictable = 0;
+    long long slab = 0, kernelStack = 0, pageTables = 0, unevictable = 0, available = -1;
     while (std::fscanf(f, "%63s %lld%*[^\n]", key, &value) == 2) {
         if (!std::strcmp(key, "MemTotal:"))
             m.totalKb = value;
         else if (!std::strcmp(key, "MemFree:"))
             m.freeKb = value;
+        else if (!std::strcmp(key, "MemAvailable:"))
+            available = value;
         else if (!std::strcmp(key, "SUnreclaim:"))
             slab = value;
         else if (!std::strcmp(key, "KernelStack:"))
@@ -30,7 +34,14 @@ MemInfo readMemInfo(const char *path)
     }
     std::fclose(f);
     m.wiredKb = slab + kernelStack + pageTables + unevictable;
+    m.availableKb = available >= 0 ? available : m.freeKb;
     return m;
+}
+
+MemInfo readSystemMemInfo()
+{
+    const char *fixture = vex::trustedOverride("VEXILON_MEMINFO");
+    return readMemInfo(*fixture ? fixture : "/proc/meminfo");
 }
 
 long long wholeGigabytes(long long totalKb)
