@@ -1,5 +1,6 @@
 #include "platform/FileOpsMove.h"
 
+#include "platform/FdGuard.h"
 #include "platform/FileOps.h"
 #include "platform/WholeLook.h"
 
@@ -42,18 +43,7 @@ QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
 QByteArray enc(const QString &p) { return QFile::encodeName(p); }
 
-/// Closes a descriptor when it goes out of scope.
-struct FdGuard {
-    explicit FdGuard(int f = -1) : fd(f) {}
-    ~FdGuard()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FdGuard(const FdGuard &) = delete;
-    FdGuard &operator=(const FdGuard &) = delete;
-    int fd;
-};
+using vex::FdGuard;
 
 // Temporary names are short and fixed in form, so they fit beside an item of
 // any name and a later run can tell them from anything of the user's.

@@ -1,5 +1,6 @@
 #include "platform/WholeLook.h"
 
+#include "platform/FdGuard.h"
 #include "platform/FolderStack.h"
 
 #include <cerrno>
@@ -55,18 +56,6 @@ bool onOtherMount(const EntryLook &entry, const EntryLook &home)
 
 namespace {
 
-/// Closes a descriptor when it goes out of scope.
-struct FdHold {
-    explicit FdHold(int f) : fd(f) {}
-    ~FdHold()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FdHold(const FdHold &) = delete;
-    FdHold &operator=(const FdHold &) = delete;
-    int fd;
-};
 
 /// The immutable or append-only flag of the open file or folder.
 bool flaggedFd(int fd)
@@ -119,7 +108,7 @@ bool keptBySticky(const struct stat &folder, uid_t entryOwner)
 Hindrance flaggedOrUnread(int dirFd, const QByteArray &name, bool mustRead, int *err, const struct stat *expect,
                           const SeenEntry &seen)
 {
-    const FdHold f(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FdGuard f(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (f.fd < 0) {
         *err = errno;
         if (mustRead)
@@ -159,7 +148,7 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
     w.entries = 1;
 
     // The item's folder must let it go.
-    const FdHold holder(::openat(parentFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FdGuard holder(::openat(parentFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat hs;
     w.atHolder = true;
     if (holder.fd < 0 || ::fstat(holder.fd, &hs) != 0)

@@ -1,5 +1,6 @@
 #include "scan/categories/LprojSearch.h"
 
+#include "platform/FdGuard.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -22,20 +23,9 @@ namespace {
 /// is opened relative to its open parent, so no link in the chain is taken.
 const int kMaxHeldDepth = 200;
 
-struct Fd
-{
-    explicit Fd(int f) : fd(f) {}
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd;
-};
-
 struct Pending
 {
-    std::shared_ptr<Fd> parent; ///< open parent folder, or null: open by path
+    std::shared_ptr<vex::FdGuard> parent; ///< open parent folder, or null: open by path
     QByteArray name;            ///< name in the parent
     QByteArray path;            ///< whole encoded path
     int depth;
@@ -133,7 +123,7 @@ private:
         // The folder stays open for its sub-folders while they wait.
         const int held = ::dup(::dirfd(dir));
         ::closedir(dir);
-        std::shared_ptr<Fd> self = held >= 0 && p.depth + 1 < kMaxHeldDepth ? std::make_shared<Fd>(held) : nullptr;
+        std::shared_ptr<vex::FdGuard> self = held >= 0 && p.depth + 1 < kMaxHeldDepth ? std::make_shared<vex::FdGuard>(held) : nullptr;
         if (!self && held >= 0)
             ::close(held);
 
