@@ -1,5 +1,6 @@
 #include "scan/cleanup/TreeUpkeep.h"
 
+#include "common/PathOverlap.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
@@ -322,8 +323,11 @@ void RecountFigures(QTreeWidget *tree)
 
 qint64 FoundBytes(const QList<QTreeWidget *> &trees)
 {
-    qint64 bytes = 0;
-    QSet<QString> seen;
+    // Each byte once: a path listed in several trees, or inside a listed
+    // folder, adds nothing more.
+    qint64 loose = 0;
+    vex::PathOverlap paths;
+    const vex::PathKeys keys;
     for (QTreeWidget *tree : trees) {
         if (!tree)
             continue;
@@ -331,19 +335,13 @@ qint64 FoundBytes(const QList<QTreeWidget *> &trees)
             const QTreeWidgetItem *row = *it;
             if (row->childCount() != 0 || num(row, ColKeepFlag) == 1 || pid(row) == 0)
                 continue;
-            const QString path = row->text(ColEntryPath);
-            const bool languageEntry = pid(row) > RowLanguages && pid(row) < FirstDuplicateSet;
-            if (!path.isEmpty() && !languageEntry) {
-                // Host and macOS forms of one path are one file.
-                const QString key = vex::macPath(vex::unmapPath(path));
-                if (seen.contains(key))
-                    continue;
-                seen.insert(key);
-            }
-            bytes += num(row, ColSizeBytes);
+            const selection::RowPaths r = selection::pathsOf(row, keys);
+            loose += r.loose;
+            for (const auto &p : r.paths)
+                paths.add(p.first, p.second, 0, row, r.item);
         }
     }
-    return bytes;
+    return loose + paths.onceBytes();
 }
 
 int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)

@@ -61,7 +61,7 @@ bool TreeFrame::recordFrame()
 
 TreeFrame::~TreeFrame()
 {
-    flushSelectedLabel(true);
+    flushSelectedLabel();
 }
 
 void TreeFrame::pumpEvents(bool force)
@@ -81,20 +81,15 @@ void TreeFrame::refreshSelectedLabel()
     m_labelDirty = true;
 }
 
-void TreeFrame::flushSelectedLabel(bool buildEnds)
+void TreeFrame::flushSelectedLabel()
 {
     if (!m_labelDirty)
         return;
     m_labelDirty = false;
-    long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
-        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
-    // Once the scan has handed over (a finish slot may run inside a build
-    // that still adds rows) and when a build ends, the figure counts each
-    // path once, as the tally after a click does; before, the running sum
-    // spares the walk over every tree.
-    if (buildEnds || !anyCategoryStarted())
-        total -= window.SelectedOverlapBytes();
-    const QString text = ResultRow::GetSize(qMax(total, 0LL));
+    // Each byte once, before and after the hand-over alike: the bytes that
+    // rows share are kept up to date as rows come, so asking costs nothing
+    // however many rows the trees hold.
+    const QString text = ResultRow::GetSize(qMax(window.SelectedBytes(), qint64(0)));
     if (text != strLabelUnchekChange)
         window.SetLabelUnCheckLength(text);
 }
@@ -136,7 +131,5 @@ void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 c
 // share in llCSSize, so no tree is walked here.
 void QScan::OnSizeInfoShow()
 {
-    const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
-        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
-    TotalJunkLbl->setText(ResultRow::GetSize(total));
+    TotalJunkLbl->setText(ResultRow::GetSize(SelectedBytes()));
 }

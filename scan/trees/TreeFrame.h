@@ -44,7 +44,7 @@ public:
     /// The selected-size label follows the eight per-tree totals: marked
     /// after each row, laid out before events run and when the build ends.
     void refreshSelectedLabel();
-    void flushSelectedLabel(bool buildEnds = false);
+    void flushSelectedLabel();
     /// The every-fifth-row refresh of the selected size, then the count.
     void countRow();
 

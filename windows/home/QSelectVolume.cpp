@@ -832,11 +832,9 @@ void QSelectVolume::OnStart()
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)
 {
-    if (FirstFoundReport(path)) {
-        CSGlobalSize += size;
-        strCSGlobalSize = GetSize(CSGlobalSize);
-        LabelSizeGIF->setText(strCSGlobalSize);
-    }
+    CSGlobalSize += FoundReportGrowth(size, path);
+    strCSGlobalSize = GetSize(CSGlobalSize);
+    LabelSizeGIF->setText(strCSGlobalSize);
     const QString shown =
         LabelWaitGIF->fontMetrics().elidedText(vex::displayPath(path), Qt::ElideRight, LabelWaitGIF->width());
     LabelWaitGIF->setAlignment(Qt::AlignCenter);
