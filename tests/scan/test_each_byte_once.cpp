@@ -277,6 +277,8 @@ void TestEachByteOnce::figures()
 
     QCOMPARE(tallyAll(), scan.GetSize(expectedBytes(made, true)));
     compareAll(QStringLiteral("as built"));
+    if (QTest::currentTestFailed())
+        return;
     for (const QString &click : clicks) {
         const auto it = std::find_if(made.begin(), made.end(), [&](const Made &m) {
             return m.spec == click || m.spec.startsWith(click + QLatin1Char('|'));
@@ -292,6 +294,8 @@ void TestEachByteOnce::figures()
         emit row->treeWidget()->itemClicked(row, 0);
         QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(expectedBytes(made, true)));
         compareAll(click);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // A row that leaves its tree (as a removed item's row does) leaves every
@@ -363,6 +367,7 @@ void TestEachByteOnce::aBuildWithItsFinishInside()
     for (int i = 0; i < 2000; ++i) {
         auto *row = new WatchedRow(logs);
         row->setText(ColParentId, QString::number(GroupUserLogs));
+        SetCheck(row, Qt::Checked);
     }
     llCSSizeLog = 0;
     llCSSizeCache = llCSSize = llCSSizeSystemJunk = llCSSizeTrashLeftOver = llCSSizeManageExtension =
