@@ -35,6 +35,8 @@ double median(std::vector<double> v)
 /// (at its first row) or right after it. Milliseconds of both together.
 double buildOnce(QScan &window, bool finishInside)
 {
+    // As during a scan: the results are not shown until the hand-over.
+    window.hide();
     QTreeWidget *tree = window.treeWidgetCache;
     tree->clear();
     tree->setProperty("vexTreeBuilt", false);

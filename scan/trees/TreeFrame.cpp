@@ -18,6 +18,8 @@ namespace treeframe {
 namespace {
 const char *const kBuiltProperty = "vexTreeBuilt";
 const int kPumpIntervalMs = 15;
+/// Building between two event passes, in lengths of the last pass.
+const int kPassShare = 10;
 } // namespace
 
 TreeFrame::TreeFrame(QScan &w, ScanCategory c) : window(w), category(c), tree(w.treeOf(c))
@@ -66,11 +68,18 @@ TreeFrame::~TreeFrame()
 
 void TreeFrame::pumpEvents(bool force)
 {
-    if (!force && m_pump.elapsed() < kPumpIntervalMs)
+    if (!force && m_pump.elapsed() < m_interval)
         return;
-    m_pump.restart();
     flushSelectedLabel();
+    m_pump.restart();
     QCoreApplication::processEvents();
+    // A pass can take long: once the results are shown (a finish slot may
+    // hand them over in the middle of a build), the tree lays out all its
+    // rows in every pass. The next pass waits for some times its length of
+    // building, so passes never take more than a small share of a build,
+    // however many rows it adds.
+    m_interval = qMax<qint64>(kPumpIntervalMs, kPassShare * m_pump.elapsed());
+    m_pump.restart();
     m_lookSet = false;
 }
 
