@@ -2,7 +2,8 @@
 // caches' finish slot run inside the build once every other category has
 // ended (the build lets events through, so the hand-over can come in the
 // middle of it), against the same build with the finish slot run right after
-// it. Both runs include the finish slot; they alternate in one process, and
+// it. Both runs include the finish slot and the first showing of the
+// results after it; they alternate in one process, and
 // the medians are compared. For each size (rows over all the trees; default
 // 214000, 855000 and 3400000, or the sizes given as arguments) the caches
 // tree gets one row in sixteen, the large-files tree the rest, a quarter of
@@ -59,6 +60,9 @@ double buildOnce(QScan &window, bool finishInside)
         bLogStarted = false;
         QMetaObject::invokeMethod(&window, "OnCacheProcessFinish", Qt::DirectConnection);
     }
+    // The results shown and laid out once, as the user then sees them.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     const double ms = t.nsecsElapsed() / 1e6;
     QObject::disconnect(c);
     return ms;
