@@ -13,21 +13,18 @@ bool isUnder(const QString &p, QLatin1String folder)
     return p.startsWith(folder) && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
 }
 
-/// The folder that holds `path`; false for "/" and a name without a folder.
-bool parentOf(const QString &path, QString &parent)
+/// Turns `path` into the folder that holds it, in place (no new string for
+/// each level of a walk up); false for "/" and a name without a folder.
+bool toParent(QString &path)
 {
     if (path.size() <= 1)
         return false;
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;
-    if (slash == 0) {
-        parent = QStringLiteral("/");
-        return true;
-    }
-    parent = path.left(slash);
-    while (parent.size() > 1 && parent.endsWith(QLatin1Char('/')))
-        parent.chop(1);
+    path.truncate(slash == 0 ? 1 : slash);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
     return true;
 }
 
@@ -49,12 +46,28 @@ QString PathKeys::key(const QString &path) const
 PathOverlap::PathOverlap() = default;
 PathOverlap::~PathOverlap() = default;
 
-QString PathOverlap::normal(const QString &path)
+PathOverlap::Place PathOverlap::place(const QString &path)
 {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return p;
+    QString key = path;
+    while (key.size() > 1 && key.endsWith(QLatin1Char('/')))
+        key.chop(1);
+    auto found = m_nodes.find(key);
+    if (found != m_nodes.end())
+        return Place(&found->second);
+    // Made from here up to the first folder that has a node already.
+    Node &made = m_nodes[key];
+    Node *below = &made;
+    while (toParent(key)) {
+        const auto at = m_nodes.find(key);
+        if (at != m_nodes.end()) {
+            below->parent = &at->second;
+            break;
+        }
+        Node &folder = m_nodes[key];
+        below->parent = &folder;
+        below = &folder;
+    }
+    return Place(&made);
 }
 
 void PathOverlap::countRepeated(const Node &n, int sign)
@@ -70,58 +83,43 @@ void PathOverlap::countRepeated(const Node &n, int sign)
     }
 }
 
-void PathOverlap::passUp(const QString &path, qint64 delta, int listed)
+void PathOverlap::passUp(const Node &n, qint64 delta)
 {
-    if (delta == 0 && listed == 0)
+    if (delta == 0)
         return;
-    bool held = false; // a listed folder above takes the change in
-    QString at = path, parent;
-    while (parentOf(at, parent)) {
-        auto it = m_nodes.find(parent);
-        if (it == m_nodes.end())
-            it = m_nodes.insert(parent, Node());
-        if (!held)
-            it->below += delta;
-        it->listedBelow += listed;
-        if (!it->entries.empty())
-            held = true;
-        else if (it->listedBelow == 0)
-            m_nodes.erase(it);
-        if (held && listed == 0)
+    for (Node *up = n.parent; up; up = up->parent) {
+        up->below += delta;
+        // A listed folder counts its own bytes: the change stops there.
+        if (!up->entries.empty())
             return;
-        at = parent;
     }
-    if (!held)
-        m_once += delta;
+    m_once += delta;
 }
 
-void PathOverlap::add(const QString &path, qint64 bytes, int slot, const void *owner, bool item)
+void PathOverlap::add(Place at, qint64 bytes, int slot, const void *owner, bool item)
 {
-    const QString key = normal(path);
+    if (at.isNull())
+        return;
     slot = qBound(0, slot, kSlots - 1);
-    Node &n = m_nodes[key];
-    const bool wasListed = !n.entries.empty();
+    Node &n = *static_cast<Node *>(at.m_node);
     const qint64 before = share(n);
     countRepeated(n, -1);
     // Parts of a larger item first: such an entry may hold its bytes only as
     // part of that item, so the path takes its bytes from it. Then by slot.
-    const auto at = std::find_if(n.entries.begin(), n.entries.end(), [slot, item](const Entry &e) {
+    const auto pos = std::find_if(n.entries.begin(), n.entries.end(), [slot, item](const Entry &e) {
         return std::make_pair(e.item, e.slot) > std::make_pair(item, slot);
     });
-    n.entries.insert(at, Entry{owner, bytes, m_order++, slot, item});
+    n.entries.insert(pos, Entry{owner, bytes, m_order++, slot, item});
     countRepeated(n, 1);
-    const qint64 after = share(n);
     m_listed += bytes;
-    passUp(key, after - before, wasListed ? 0 : 1);
+    passUp(n, share(n) - before);
 }
 
-bool PathOverlap::remove(const QString &path, const void *owner)
+bool PathOverlap::remove(Place at, const void *owner)
 {
-    const QString key = normal(path);
-    const auto it = m_nodes.find(key);
-    if (it == m_nodes.end())
+    if (at.isNull())
         return false;
-    Node &n = *it;
+    Node &n = *static_cast<Node *>(at.m_node);
     const auto e = std::find_if(n.entries.begin(), n.entries.end(), [owner](const Entry &x) { return x.owner == owner; });
     if (e == n.entries.end())
         return false;
@@ -130,11 +128,7 @@ bool PathOverlap::remove(const QString &path, const void *owner)
     m_listed -= e->bytes;
     n.entries.erase(e);
     countRepeated(n, 1);
-    const qint64 after = share(n);
-    const bool unlisted = n.entries.empty();
-    if (unlisted && n.listedBelow == 0)
-        m_nodes.erase(it);
-    passUp(key, after - before, unlisted ? -1 : 0);
+    passUp(n, share(n) - before);
     return true;
 }
 

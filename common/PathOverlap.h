@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <unordered_map>
 #include <vector>
 
 namespace vex {
@@ -44,13 +45,34 @@ public:
     PathOverlap(const PathOverlap &) = delete;
     PathOverlap &operator=(const PathOverlap &) = delete;
 
-    /// Adds an entry of `path` (a key: trailing "/" are ignored) with its
-    /// bytes. `item` says whether the entry is an item of its own: of the
-    /// item entries of one path, one is an item, the others are counted in
-    /// repeatedItems. `owner` names the entry for remove().
-    void add(const QString &path, qint64 bytes, int slot = 0, const void *owner = nullptr, bool item = true);
-    /// Takes out one entry of `owner` at `path`; false when there is none.
-    bool remove(const QString &path, const void *owner);
+    /// Where a path's entries go: found once, it serves every later add and
+    /// remove of the path without looking the path up again, until clear().
+    class Place
+    {
+    public:
+        Place() = default;
+        bool isNull() const { return !m_node; }
+        bool operator==(const Place &o) const { return m_node == o.m_node; }
+
+    private:
+        friend class PathOverlap;
+        explicit Place(void *node) : m_node(node) {}
+        void *m_node = nullptr;
+    };
+    /// The place of `path` (a key: trailing "/" are ignored).
+    Place place(const QString &path);
+
+    /// Adds an entry with its bytes. `item` says whether the entry is an
+    /// item of its own: of the item entries of one path, one is an item, the
+    /// others are counted in repeatedItems. `owner` names the entry for
+    /// remove().
+    void add(Place at, qint64 bytes, int slot = 0, const void *owner = nullptr, bool item = true);
+    void add(const QString &path, qint64 bytes, int slot = 0, const void *owner = nullptr, bool item = true)
+    {
+        add(place(path), bytes, slot, owner, item);
+    }
+    /// Takes out one entry of `owner`; false when there is none.
+    bool remove(Place at, const void *owner);
     void clear();
 
     /// Every entry's bytes, as many times as the entries name them.
@@ -77,24 +99,31 @@ private:
     };
     struct Node
     {
+        /// The folder that holds this path; null for "/" and a bare name.
+        Node *parent = nullptr;
         /// The bytes the paths strictly inside this one add, each once.
         qint64 below = 0;
-        /// Listed paths strictly inside this one; the node goes at 0 when unlisted.
-        qint64 listedBelow = 0;
         /// The entries of this path: parts, then items; by slot; in the order added.
         std::vector<Entry> entries;
     };
+    struct KeyHash
+    {
+        size_t operator()(const QString &s) const { return qHash(s); }
+    };
 
-    static QString normal(const QString &path);
     /// What a node adds to the figure of the folder above it.
     static qint64 share(const Node &n) { return n.entries.empty() ? n.below : n.entries.front().bytes; }
     /// The repeated items of one path, by slot, added (sign 1) or taken (-1).
     void countRepeated(const Node &n, int sign);
-    /// Passes the change of `path`'s share to the folders above it, up to the
-    /// first listed one, and moves their count of listed paths below by `listed`.
-    void passUp(const QString &path, qint64 delta, int listed);
+    /// Passes the change of a node's share to the folders above it, up to
+    /// and with the first listed one, or to the figure when none is.
+    void passUp(const Node &n, qint64 delta);
 
-    QHash<QString, Node> m_nodes;
+    /// Every path and folder that was ever listed, each linked to the one
+    /// above it. Nodes never move, so the links hold; a node that holds
+    /// nothing stays (marks come and go, and a path unchecked now is often
+    /// checked again), until clear().
+    std::unordered_map<QString, Node, KeyHash> m_nodes;
     qint64 m_listed = 0;
     qint64 m_once = 0;
     quint64 m_order = 0;

@@ -33,28 +33,54 @@ Overlap OverlapTracker::selected(const QTreeWidget *tree) const
 
 void OverlapTracker::take(const QTreeWidgetItem *row, const Held &held)
 {
+    if (!held.in)
+        return;
     for (const auto &p : held.paths)
         m_checked.remove(p.first, row);
 }
 
-void OverlapTracker::rowChanged(QTreeWidgetItem *row)
+void OverlapTracker::put(const QTreeWidgetItem *row, const Held &held)
+{
+    if (!held.in)
+        return;
+    for (const auto &p : held.paths)
+        m_checked.add(p.first, p.second, held.slot, row, held.item);
+}
+
+void OverlapTracker::rowChanged(QTreeWidgetItem *row, int column)
 {
     auto it = m_rows.find(row);
-    if (it == m_rows.end()) {
+    const bool joined = it == m_rows.end();
+    if (joined) {
         Held held;
         held.slot = m_trees.indexOf(row->treeWidget());
         it = m_rows.insert(row, held);
     }
-    RowPaths now;
-    if (isCountedRow(row))
-        now = pathsOf(row, m_keys);
-    if (now.paths == it->paths && now.item == it->item)
+    const bool checked = row->data(ResultRow::ColName, Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (!joined && column == ResultRow::ColName) {
+        // Only the mark moved: what the row stands for is known.
+        const bool in = checked && !it->paths.isEmpty();
+        if (in != it->in) {
+            take(row, *it);
+            it->in = in;
+            put(row, *it);
+        }
+        return;
+    }
+    Held now;
+    now.slot = it->slot;
+    if (countsWhenChecked(row)) {
+        const RowPaths r = pathsOf(row, m_keys);
+        for (const auto &p : r.paths)
+            now.paths.append({m_checked.place(p.first), p.second});
+        now.item = r.item;
+    }
+    now.in = checked && !now.paths.isEmpty();
+    if (now.paths == it->paths && now.item == it->item && now.in == it->in)
         return;
     take(row, *it);
-    it->paths = now.paths;
-    it->item = now.item;
-    for (const auto &p : qAsConst(now.paths))
-        m_checked.add(p.first, p.second, it->slot, row, now.item);
+    *it = now;
+    put(row, *it);
 }
 
 void OverlapTracker::rowGone(QTreeWidgetItem *row)

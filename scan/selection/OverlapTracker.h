@@ -46,17 +46,21 @@ public:
     /// checked for a path another checked row already is the item of.
     Overlap selected(const QTreeWidget *tree = nullptr) const;
 
-    void rowChanged(QTreeWidgetItem *row) override;
+    void rowChanged(QTreeWidgetItem *row, int column) override;
     void rowGone(QTreeWidgetItem *row) override;
 
 private:
-    using Paths = QVarLengthArray<QPair<QString, qint64>, 1>;
+    using Paths = QVarLengthArray<QPair<vex::PathOverlap::Place, qint64>, 1>;
+    /// What a row puts into the figure while it is checked, read again
+    /// whenever anything but its mark changes, and whether it is in now.
     struct Held
     {
         int slot = 0;
-        Paths paths; ///< what the row has in the figure now
+        Paths paths;
         bool item = true;
+        bool in = false;
     };
+    void put(const QTreeWidgetItem *row, const Held &held);
     void take(const QTreeWidgetItem *row, const Held &held);
 
     QList<QTreeWidget *> m_trees;

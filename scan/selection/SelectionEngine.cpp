@@ -650,9 +650,14 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
 
 bool isCountedRow(const QTreeWidgetItem *item)
 {
+    return stateOf(item) == Qt::Checked && countsWhenChecked(item);
+}
+
+bool countsWhenChecked(const QTreeWidgetItem *item)
+{
     // Rows that own rows are groups or roots: what is removed are the rows
     // below them, so they are neither bytes nor items.
-    if (stateOf(item) != Qt::Checked || item->childCount() != 0)
+    if (item->childCount() != 0)
         return false;
     const quint64 parentId = readId(item, ColParentId);
     if (parentId <= 38)

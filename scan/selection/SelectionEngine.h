@@ -252,8 +252,10 @@ struct Tally
     qint64 items = 0;
 };
 Tally tallyTree(QTreeWidget *tree);
-/// The rule of the tally for one row.
+/// The rule of the tally for one row: checked, and countsWhenChecked.
 bool isCountedRow(const QTreeWidgetItem *item);
+/// The part of the rule that the row's ids and rows below it decide.
+bool countsWhenChecked(const QTreeWidgetItem *item);
 
 /// The path a row stands for, host and macOS forms made one; empty for a
 /// row that stands for none (see PathRows).

@@ -70,7 +70,7 @@ public:
         if (!m_watcher)
             m_watcher = watcherOf(treeWidget());
         if (m_watcher)
-            m_watcher->rowChanged(this);
+            m_watcher->rowChanged(this, column);
     }
     QVariant data(int column, int role) const override
     {
@@ -315,10 +315,10 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
     parent->addChild(item);
     if (RowWatcher *watcher = watcherOf(item->treeWidget())) {
         item->m_watcher = watcher;
-        watcher->rowChanged(item);
+        watcher->rowChanged(item, -1);
         // A row that owns rows stands for none of its own.
         if (auto *above = dynamic_cast<FileRowItem *>(parent); above && above->m_watcher)
-            above->m_watcher->rowChanged(above);
+            above->m_watcher->rowChanged(above, -1);
     }
     return item;
 }

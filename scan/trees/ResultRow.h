@@ -135,7 +135,9 @@ class RowWatcher
 {
 public:
     virtual ~RowWatcher() = default;
-    virtual void rowChanged(QTreeWidgetItem *row) = 0;
+    /// `column` was written (ColName: the check state); -1 when the row
+    /// joined its tree or a row joined below it.
+    virtual void rowChanged(QTreeWidgetItem *row, int column) = 0;
     virtual void rowGone(QTreeWidgetItem *row) = 0;
 };
 /// Rows joining `tree` from now on report to `watcher` (null: to none).
