@@ -110,7 +110,7 @@ int main(int argc, char **argv)
         }
         llCSSizeLarge = largeBytes;
 
-        const int rounds = n > 1000000 ? 3 : 5;
+        const int rounds = 5;
         std::vector<double> inside, after;
         for (int round = 0; round < rounds; ++round) {
             after.push_back(buildOnce(*window, false));
