@@ -16,6 +16,7 @@
 #include "scan/QScanParts.h"
 #include "scan/ResultsLayout.h"
 #include "scan/ScanGlobals.h"
+#include "scan/selection/OverlapTracker.h"
 #include "scan/trees/ResultRow.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ QScan::QScan(QWidget *parent, bool bootVolume, void *drive)
         m_workers[index(c)] = scanworkers::make(c);
 
     setupUi(this);
+    // Before any row: the tracker hears of every row of these trees.
+    m_overlap = std::make_unique<selection::OverlapTracker>(pathTrees());
     setWindowFlags(Qt::FramelessWindowHint);
     const ResultsLayout &size = resultsLayout(currentLayoutLanguage() == LayoutLanguage::None
                                                   ? LayoutLanguage::English

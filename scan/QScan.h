@@ -33,6 +33,7 @@ class QTreeWidgetItem;
 class QThreadRemoveFile;
 namespace selection {
 class IndexCache;
+class OverlapTracker;
 }
 
 class QScan : public QWidget, public Ui::VexilonMacScanWdgt
@@ -75,9 +76,13 @@ public:
 
     void SetLabelTotalLength(const QString &text);
     void SetLabelUnCheckLength(const QString &text);
-    /// The bytes of checked rows whose path a tree before them, or a row
-    /// before them, already counts: what the selected total leaves out.
-    qint64 SelectedOverlapBytes();
+    /// The bytes of checked rows that other checked rows already count (the
+    /// same path, or a path inside a checked folder): what the selected
+    /// total leaves out. Kept as rows change, so it costs nothing to ask.
+    qint64 SelectedOverlapBytes() const;
+    /// The selected bytes of all trees, each byte once: the per-tree totals
+    /// less what they share.
+    qint64 SelectedBytes() const;
     void ToSetLabelUnCheck2();
     void ScanProcessCompleted();
     void ScanFinishInfo();
@@ -398,10 +403,16 @@ private:
     void updateCompleteHeading();
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
     long long &selectedTotalOf(QTreeWidget *tree);
+    /// The trees whose rows carry paths, in the order that says which of two
+    /// checked rows of one path is its item.
+    QList<QTreeWidget *> pathTrees() const;
     QString tallyTree(QTreeWidget *tree);
     void showSizeInfoOf(QTreeWidget *tree);
     /// The result trees' indexes for clicks, made at the first click.
     selection::IndexCache *m_selectionIndexes = nullptr;
+    /// The checked bytes that the rows of several trees share, kept as rows
+    /// come, change and go.
+    std::unique_ptr<selection::OverlapTracker> m_overlap;
 
     ScanVolume m_volume;
     std::array<std::unique_ptr<ScanWorker>, kScanCategoryCount> m_workers;

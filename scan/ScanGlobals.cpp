@@ -1,10 +1,12 @@
 #include "scan/ScanGlobals.h"
 
-#include "platform/Paths.h"
+#include "common/PathOverlap.h"
 
 #include <QMutex>
 #include <QPointer>
 #include <QSet>
+
+#include <memory>
 
 std::atomic<bool> bScanStop{false};
 std::atomic<bool> bStopTree{false};
@@ -82,7 +84,15 @@ QString strLabelUnchekChange;
 namespace {
 
 QMutex g_reportMutex;
-QSet<QString> g_foundPaths;
+
+/// The paths reported in the current scan, made anew (with the root of the
+/// scan) when it starts.
+struct FoundReports
+{
+    vex::PathKeys keys;
+    vex::PathOverlap paths;
+};
+std::unique_ptr<FoundReports> g_found;
 QPointer<QObject> g_reportContext;
 SizeReportFn g_reportFn;
 
@@ -121,28 +131,27 @@ bool anyCategoryStarted()
         || bLargeFile || bDuplicateFile || bLanguages;
 }
 
-bool FirstFoundReport(const QString &path)
+qint64 FoundReportGrowth(qint64 size, const QString &path)
 {
     if (path.isEmpty())
-        return true;
+        return size;
+    if (!g_found)
+        g_found = std::make_unique<FoundReports>();
     // Workers report host or macOS paths; one file is one key either way.
-    const QString key = vex::macPath(vex::unmapPath(path));
-    if (g_foundPaths.contains(key))
-        return false;
-    g_foundPaths.insert(key);
-    return true;
+    const qint64 before = g_found->paths.onceBytes();
+    g_found->paths.add(g_found->keys.key(path), size);
+    return g_found->paths.onceBytes() - before;
 }
 
 bool AddFoundReport(qint64 bytes, const QString &path)
 {
-    if (!FirstFoundReport(path))
-        return false;
-    CSGlobalSize += bytes;
-    return true;
+    const qint64 growth = FoundReportGrowth(bytes, path);
+    CSGlobalSize += growth;
+    return growth != 0;
 }
 
 void ResetFoundReports()
 {
-    g_foundPaths.clear();
+    g_found.reset();
     CSGlobalSize = 0;
 }

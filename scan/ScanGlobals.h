@@ -55,15 +55,16 @@ void SetCacheSizeReport(QObject *context, SizeReportFn fn);
 /// Queues one report; does nothing when no receiver is set.
 void ReportCacheSize(qint64 size, const QString &path);
 
-/// The found total counts a path once however many categories report it (a
-/// download that is also a large file), as the selected total does: true the
-/// first time `path` is reported in the current scan, and for an empty path.
-/// GUI thread only.
-bool FirstFoundReport(const QString &path);
-/// "Found" (CSGlobalSize) by one rule, while a scan reports what it finds
-/// and when the rows left after a clean-up are counted again: the bytes of
-/// one report are added unless its path counts already. True when they were.
-/// GUI thread only.
+/// The found total counts each byte once however many categories report it,
+/// by the rule of the selected total: what a report of `size` bytes at
+/// `path` adds to the total of the current scan. A path reported before, or
+/// inside a folder reported before, adds nothing; a folder adds its bytes
+/// less those of the paths inside it reported before; a report without a
+/// path adds its bytes. GUI thread only.
+qint64 FoundReportGrowth(qint64 size, const QString &path);
+/// "Found" (CSGlobalSize) by that one rule, while a scan reports what it
+/// finds and when the rows left after a clean-up are counted again: adds
+/// what the report grows it by. True when it grew. GUI thread only.
 bool AddFoundReport(qint64 bytes, const QString &path);
 /// Forgets the paths of the last scan and sets CSGlobalSize to 0.
 void ResetFoundReports();

@@ -30,9 +30,13 @@ int stateOf(const QTreeWidgetItem *row)
 struct Listed
 {
     QSet<QString> files, universal, junkApps, large;
-    /// The bytes each counted path added to the total.
-    QHash<QString, qint64> bytes;
+    vex::PathKeys keys;
 };
+
+void sumUp(CleanupJob &job)
+{
+    job.totalSize = job.looseBytes + job.counted.onceBytes();
+}
 
 QString asFolder(const QString &path)
 {
@@ -79,13 +83,11 @@ void collectRow(const QTreeWidgetItem *row, CleanupJob &job, Listed &listed)
                 list->append(path);
                 seen->insert(path);
             }
-            if (leaf && (path.isEmpty() || !job.counted.contains(path))) {
-                const qint64 bytes = readSigned(row, ColSizeBytes);
-                job.totalSize += bytes;
-                if (!path.isEmpty()) {
-                    job.counted.insert(path);
-                    listed.bytes.insert(path, bytes);
-                }
+            if (leaf) {
+                const selection::RowPaths r = selection::pathsOf(row, listed.keys);
+                job.looseBytes += r.loose;
+                for (const auto &p : r.paths)
+                    job.counted.add(p.first, p.second, 0, row, r.item);
             }
         }
         return;
@@ -95,7 +97,7 @@ void collectRow(const QTreeWidgetItem *row, CleanupJob &job, Listed &listed)
         if (layout == 1 || layout == 2) {
             job.languagesSelected = true;
             if (leaf)
-                job.totalSize += readSigned(row, ColSizeBytes);
+                job.looseBytes += readSigned(row, ColSizeBytes);
         }
     }
 }
@@ -127,12 +129,7 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
         }
         job.files = files;
     }
-    // The same holds for an application's developer files. An application's
-    // row counts the bytes of all its files; a path counted by a row of its
-    // own that is one of them, or lies inside one, is not counted again.
-    QStringList sortedCounted(listed.bytes.keyBegin(), listed.bytes.keyEnd());
-    std::sort(sortedCounted.begin(), sortedCounted.end());
-    QSet<QString> countedTwice;
+    // The same holds for an application's developer files.
     for (const QString &app : qAsConst(job.junkApps)) {
         const QList<QString> junk = hashJunkList.values(app);
         for (const QString &f : junk) {
@@ -143,17 +140,9 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job)
                 if (!std::binary_search(sortedLarge.cbegin(), sortedLarge.cend(), f) && !job.held.contains(f))
                     job.held.append(f);
             }
-            if (listed.bytes.contains(f))
-                countedTwice.insert(f);
-            const QString prefix = asFolder(f);
-            for (auto at = std::lower_bound(sortedCounted.cbegin(), sortedCounted.cend(), prefix);
-                 at != sortedCounted.cend() && at->startsWith(prefix); ++at)
-                if (!listed.junkApps.contains(*at))
-                    countedTwice.insert(*at);
         }
     }
-    for (const QString &p : qAsConst(countedTwice))
-        job.totalSize -= listed.bytes.value(p);
+    sumUp(job);
 }
 
 QSet<QString> CleanupJob::paths() const
@@ -222,6 +211,7 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
         for (const QString &f : hashJunkList.values(app))
             acted.insert(f);
     acted.remove(QString());
+    const vex::PathKeys keys;
     for (quint64 id : qAsConst(selected)) {
         const Group g = groups.value(id);
         if (g.copies.empty())
@@ -234,15 +224,17 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
             const QString path = row->text(ColEntryPath);
             if (acted.contains(path))
                 continue;
-            if (!job.counted.contains(path)) {
-                job.totalSize += readSigned(row, ColEntrySize);
-                job.counted.insert(path);
-            }
+            const QString key = selection::pathKeyOf(row, keys);
+            if (key.isEmpty())
+                job.looseBytes += readSigned(row, ColEntrySize);
+            else
+                job.counted.add(key, readSigned(row, ColEntrySize), 0, row);
             AppendDuplicateSlim(path, g.kept);
             job.linkedCopies.append(path);
             job.duplicatesSelected = true;
         }
     }
+    sumUp(job);
 }
 
 int CountCheckedLanguageGroups(QTreeWidget *languages)

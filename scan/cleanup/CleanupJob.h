@@ -3,6 +3,8 @@
 // the paths to remove by kind, the size the confirmations show, and whether
 // language folders and duplicate copies are part of it. Paths are kept as
 // the rows hold them, whole, from the tree to the removal worker.
+#include "common/PathOverlap.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -24,11 +26,14 @@ struct CleanupJob
     /// Checked items (files, developer files) that hold a checked large file:
     /// they go after the large-file step, when every large file inside went.
     QStringList held;
-    qint64 totalSize = 0;  ///< bytes the confirmations name, each path once
+    qint64 totalSize = 0;  ///< bytes the confirmations name, each byte once
     bool languagesSelected = false;
     bool duplicatesSelected = false;
-    /// Paths whose bytes are in totalSize.
-    QSet<QString> counted;
+    /// The paths whose bytes are in totalSize, and the bytes that stand for
+    /// no path: a path named twice, or inside a folder the job names, adds
+    /// nothing more.
+    vex::PathOverlap counted;
+    qint64 looseBytes = 0;
     /// Duplicate copies handed over to be linked to their kept copy.
     QStringList linkedCopies;
     /// Duplicate groups left as they are: their kept copy goes or moves.
@@ -51,11 +56,12 @@ struct CleanupJob
 /// rows to the job: by parent row id 31 universal, 34 junk applications,
 /// 32 large, any other non-empty id up to 39 files; checked language entries
 /// only set the flag and add their size. Rows with a row id add no size.
-/// One path is one item: it is listed and counted once, and a path checked
-/// as a large file is left to the large-file step (a move or an archive
-/// must not lose to a plain or a developer-file removal), together with any
-/// folder that holds one. A path that is also one of a checked application's
-/// developer files, or lies inside one, is counted once.
+/// One path is one item: it is listed once, and a path checked as a large
+/// file is left to the large-file step (a move or an archive must not lose
+/// to a plain or a developer-file removal), together with any folder that
+/// holds one. Each byte is counted once: a path checked twice, one of a
+/// checked application's developer files, or a path inside a checked folder
+/// or developer folder, adds nothing more.
 void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
 
 /// Frees the pairs of the previous request and makes the new ones from the

@@ -1,5 +1,6 @@
 #include "scan/cleanup/TreeUpkeep.h"
 
+#include "common/PathOverlap.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
@@ -329,6 +330,7 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
 void RecountFound(const QList<QTreeWidget *> &trees)
 {
     ResetFoundReports();
+    const vex::PathKeys keys;
     for (QTreeWidget *tree : trees) {
         if (!tree)
             continue;
@@ -336,10 +338,13 @@ void RecountFound(const QList<QTreeWidget *> &trees)
             const QTreeWidgetItem *row = *it;
             if (row->childCount() != 0 || pid(row) == 0)
                 continue;
-            QString key = ItemPath(row);
-            if (key.isEmpty())
-                key = row->text(ColLprojPath).isEmpty() ? row->text(ColEntryPath) : row->text(ColLprojPath);
-            AddFoundReport(num(row, ColSizeBytes), key);
+            // Reported as the search reported it: each path with its bytes,
+            // a language entry by its folder.
+            const selection::RowPaths r = selection::pathsOf(row, keys);
+            for (const auto &p : r.paths)
+                AddFoundReport(p.second, p.first);
+            if (r.loose != 0)
+                AddFoundReport(r.loose, r.paths.isEmpty() ? row->text(ColLprojPath) : QString());
         }
     }
 }

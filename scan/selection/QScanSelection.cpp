@@ -8,6 +8,7 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanGlobals.h"
 #include "scan/cleanup/RemovalPaths.h"
+#include "scan/selection/OverlapTracker.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
@@ -40,14 +41,6 @@ QString junkApplicationPath(const QString &key)
     const QString mac = vex::unmapPath(files.first());
     const QString bundle = categorytrees::BundlePathOf(mac);
     return vex::macPath(bundle.isEmpty() ? mac : bundle);
-}
-
-/// The trees whose rows carry paths, in the order that decides which of two
-/// rows of one path counts.
-QList<QTreeWidget *> overlapTrees(const QScan &w)
-{
-    return {w.treeWidget11, w.treeWidgetCache, w.treeWidgetTrashLeftOver, w.treeWidgetDuplicate,
-            w.treeWidgetManageExtension, w.treeWidgetLog, w.treeWidgetSystemJunk};
 }
 
 } // namespace
@@ -132,8 +125,8 @@ void QScan::rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column)
         return;
     }
     if (!m_selectionIndexes) {
-        QList<QTreeWidget *> all = overlapTrees(*this);
-        m_selectionIndexes = new selection::IndexCache(all << treeWidget, overlapTrees(*this), this);
+        QList<QTreeWidget *> all = pathTrees();
+        m_selectionIndexes = new selection::IndexCache(all << treeWidget, pathTrees(), this);
     }
     selection::MarkedRows marked;
     selection::propagateClick(m_selectionIndexes->rows(tree), item, nFileIDList, &marked);
@@ -169,12 +162,10 @@ QString QScan::tallyTree(QTreeWidget *tree)
 {
     const selection::Tally tally = selection::tallyTree(tree);
     selectedTotalOf(tree) = tally.bytes;
-    // A path checked in several trees is one item of its bytes: the tree that
-    // comes first in this order counts it.
-    const selection::Overlap overlap = selection::overlapOf(overlapTrees(*this), tree);
-    llItemCount += tally.items - overlap.items;
-    const long long total = llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension
-        + llCSSizeSystemJunk + llCSSizeCache + llCSSizeLog + llCSSizeTrashLeftOver - overlap.bytes;
+    // Each byte once: a path checked in several trees, or inside a checked
+    // folder, adds nothing more; a path checked in several trees is one item.
+    llItemCount += tally.items - m_overlap->selected(tree).items;
+    const long long total = SelectedBytes();
     lltoUdateUnckeLabelOnDeletion = total;
     // A size text read as a negative number would show as gigabytes.
     strSizeForCompleteSize = GetSize(qMax(total, 0LL));
@@ -182,7 +173,19 @@ QString QScan::tallyTree(QTreeWidget *tree)
     return strSizeForCompleteSize;
 }
 
-qint64 QScan::SelectedOverlapBytes() { return selection::overlapOf(overlapTrees(*this), nullptr).bytes; }
+QList<QTreeWidget *> QScan::pathTrees() const
+{
+    return {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
+            treeWidgetLog, treeWidgetSystemJunk};
+}
+
+qint64 QScan::SelectedOverlapBytes() const { return m_overlap->selected().bytes; }
+
+qint64 QScan::SelectedBytes() const
+{
+    return llCSSize + llCSSizeLarge + llCSSizeDuplicate + llCSSizeManageExtension + llCSSizeSystemJunk + llCSSizeCache
+        + llCSSizeLog + llCSSizeTrashLeftOver - SelectedOverlapBytes();
+}
 
 void QScan::showSizeInfoOf(QTreeWidget *tree)
 {

@@ -1,6 +1,6 @@
 #include "scan/selection/SelectionEngine.h"
 
-#include "platform/Paths.h"
+#include "common/PathOverlap.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/ResultRow.h"
 
@@ -84,35 +84,6 @@ void writeRootLevel(QTreeWidgetItem *item, quint32 on)
     else
         writeState(item, Qt::Unchecked);
 }
-
-bool isUnder(const QString &p, QLatin1String folder)
-{
-    return p.startsWith(folder) && (p.size() == folder.size() || p.at(folder.size()) == QLatin1Char('/'));
-}
-
-/// One key for the host and the macOS form of a path: the host form, as
-/// vex::macPath(vex::unmapPath(path)) gives it. The root is read once, and a
-/// path that already is in its host form is taken as it stands, so a walk of
-/// every row of every tree does not build each path anew.
-class PathKeys
-{
-public:
-    PathKeys() : m_root(vex::rootFolder()), m_mapped(m_root != QLatin1String("/")) {}
-    QString key(const QString &path) const
-    {
-        if (!path.contains(QLatin1String("/.."))) {
-            if (m_mapped ? path.size() > m_root.size() + 1 && path.startsWith(m_root)
-                        && path.at(m_root.size()) == QLatin1Char('/')
-                         : !isUnder(path, QLatin1String("/Users")) && !isUnder(path, QLatin1String("/private/var/root")))
-                return path;
-        }
-        return vex::macPath(vex::unmapPath(path));
-    }
-
-private:
-    QString m_root;
-    bool m_mapped;
-};
 
 } // namespace
 
@@ -507,19 +478,50 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
     writeState(item, stateOf(item));
 }
 
-namespace {
-/// The path a row stands for, host and macOS forms made one; empty for a
-/// row that stands for none.
-QString pathKeyOf(const QTreeWidgetItem *item, const PathKeys &keys)
+QString pathKeyOf(const QTreeWidgetItem *item, const vex::PathKeys &keys)
 {
     const QString path = ResultRow::ItemPath(item);
     return path.isEmpty() ? QString() : keys.key(path);
 }
-} // namespace
+
+RowPaths pathsOf(const QTreeWidgetItem *item, const vex::PathKeys &keys)
+{
+    RowPaths out;
+    const qint64 bytes = readSigned(item, ColSizeBytes);
+    out.loose = bytes;
+    const QString key = pathKeyOf(item, keys);
+    if (!key.isEmpty()) {
+        out.paths.append({key, bytes});
+        out.loose = 0;
+        return out;
+    }
+    if (readId(item, ColParentId) != ResultRow::GroupSystemJunk || item->childCount() != 0
+        || !item->text(ColRowId).isEmpty())
+        return out;
+    // An application's row of developer files stands for each of them; the
+    // row itself is the item.
+    out.item = false;
+    const QVector<QPair<QString, qint64>> parts = ResultRow::PartsOf(item);
+    if (!parts.isEmpty()) {
+        for (const auto &part : parts) {
+            if (part.first.isEmpty())
+                continue;
+            out.paths.append({keys.key(part.first), part.second});
+            out.loose -= part.second;
+        }
+        return out;
+    }
+    // Without the bytes of each file, the row's bytes stay its own; its
+    // files still hold what other rows list inside them.
+    for (const QString &file : hashJunkList.values(item->text(ResultRow::ColEntryPath)))
+        if (!file.isEmpty())
+            out.paths.append({keys.key(file), 0});
+    return out;
+}
 
 PathRows::PathRows(const QList<QTreeWidget *> &trees)
 {
-    const PathKeys keys;
+    const vex::PathKeys keys;
     // Per path its first row, or, once a second row comes, its group (as
     // -1 - group). Most paths have one row and get no group.
     QHash<QString, int> byKey;
@@ -685,14 +687,16 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
     return changed;
 }
 
-namespace {
-/// A row the tally counts: checked, without rows of its own, and by its ids
-/// a file, a duplicate copy or a language entry.
-bool countedRow(const QTreeWidgetItem *item)
+bool isCountedRow(const QTreeWidgetItem *item)
+{
+    return stateOf(item) == Qt::Checked && countsWhenChecked(item);
+}
+
+bool countsWhenChecked(const QTreeWidgetItem *item)
 {
     // Rows that own rows are groups or roots: what is removed are the rows
     // below them, so they are neither bytes nor items.
-    if (stateOf(item) != Qt::Checked || item->childCount() != 0)
+    if (item->childCount() != 0)
         return false;
     const quint64 parentId = readId(item, ColParentId);
     if (parentId <= 38)
@@ -703,75 +707,17 @@ bool countedRow(const QTreeWidgetItem *item)
     }
     return false;
 }
-} // namespace
-
-bool isCountedRow(const QTreeWidgetItem *item) { return countedRow(item); }
 
 Tally tallyTree(QTreeWidget *tree)
 {
     Tally t;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (countedRow(*it)) {
+        if (isCountedRow(*it)) {
             ++t.items;
             t.bytes += readSigned(*it, ColSizeBytes);
         }
     }
     return t;
-}
-
-Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree)
-{
-    Overlap o;
-    // Paths counted so far, with their bytes, in the trees before and in the
-    // rows before: a path two groups of one tree both list is selected once too.
-    QHash<QString, qint64> counted;
-    const PathKeys keys;
-    for (QTreeWidget *t : trees) {
-        if (!t)
-            continue;
-        const QHash<QString, qint64> earlier = counted; // the trees before this one
-        QStringList sortedEarlier;
-        QSet<QString> insideJunk;
-        for (QTreeWidgetItemIterator it(t); *it; ++it) {
-            if (!countedRow(*it))
-                continue;
-            const QString path = (*it)->text(ResultRow::ColEntryPath);
-            if (path.isEmpty())
-                continue;
-            // Host and macOS forms of one path are one file.
-            const QString key = keys.key(path);
-            if (counted.contains(key)) {
-                o.bytes += readSigned(*it, ColSizeBytes);
-                if (t == tree)
-                    ++o.items;
-            } else {
-                counted.insert(key, readSigned(*it, ColSizeBytes));
-            }
-            // An application's row counts the bytes of all its developer
-            // files: an earlier path that is one of them, or lies inside
-            // one, is not counted again (the row stays an item of its own).
-            if (readId(*it, ColParentId) != ResultRow::GroupSystemJunk || earlier.isEmpty())
-                continue;
-            if (sortedEarlier.isEmpty()) {
-                sortedEarlier = QStringList(earlier.keyBegin(), earlier.keyEnd());
-                std::sort(sortedEarlier.begin(), sortedEarlier.end());
-            }
-            for (const QString &file : hashJunkList.values(path)) {
-                if (file.isEmpty())
-                    continue;
-                const QString f = keys.key(file);
-                if (earlier.contains(f))
-                    insideJunk.insert(f);
-                const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
-                for (auto at = std::lower_bound(sortedEarlier.cbegin(), sortedEarlier.cend(), prefix);
-                     at != sortedEarlier.cend() && at->startsWith(prefix); ++at)
-                    insideJunk.insert(*at);
-            }
-        }
-        for (const QString &p : qAsConst(insideJunk))
-            o.bytes += earlier.value(p);
-    }
-    return o;
 }
 
 } // namespace selection

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtGlobal>
 
@@ -22,6 +23,9 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace vex {
+class PathKeys;
+}
 
 namespace selection {
 
@@ -257,21 +261,27 @@ struct Tally
     qint64 items = 0;
 };
 Tally tallyTree(QTreeWidget *tree);
-/// A row the tally counts.
+/// The rule of the tally for one row: checked, and countsWhenChecked.
 bool isCountedRow(const QTreeWidgetItem *item);
+/// The part of the rule that the row's ids and rows below it decide.
+bool countsWhenChecked(const QTreeWidgetItem *item);
 
-/// One file can stand in several trees (a download that is also a large
-/// file) or in two groups of one tree; it is selected once. Over `trees` in
-/// their order: the bytes of every counted row whose path a tree before it,
-/// or a row before it, already counts, and how many of those rows `tree`
-/// holds; an application's row of developer files adds the bytes of each path
-/// of a tree before it that is one of its files or lies inside one (the row
-/// itself stays an item).
-struct Overlap
+/// The path a row stands for, host and macOS forms made one; empty for a
+/// row that stands for none (see PathRows).
+QString pathKeyOf(const QTreeWidgetItem *item, const vex::PathKeys &keys);
+
+/// What a row's bytes (column 11) stand for: the paths, with the bytes of
+/// each, and the bytes that stand for no path (a language entry's, a
+/// group's). A file row stands for its path; an application's row of the
+/// "System Junk" group for each of its developer files, when it knows their
+/// bytes, and with bytes of its own otherwise.
+struct RowPaths
 {
-    qint64 bytes = 0;
-    qint64 items = 0;
+    QVarLengthArray<QPair<QString, qint64>, 1> paths;
+    qint64 loose = 0;
+    /// Each path is an item of its own (an application's files are one item, the row).
+    bool item = true;
 };
-Overlap overlapOf(const QList<QTreeWidget *> &trees, const QTreeWidget *tree);
+RowPaths pathsOf(const QTreeWidgetItem *item, const vex::PathKeys &keys);
 
 } // namespace selection

@@ -40,6 +40,8 @@ void styleCells(QTreeWidgetItem *item, std::initializer_list<int> fontColumns)
         item->setFont(c, rowFont());
 }
 
+RowWatcher *watcherOf(const QTreeWidget *tree);
+
 /// A file row whose look (fonts, white text, alignment, size hint), number
 /// and path texts and tool tip follow from a few values it keeps: they are
 /// answered when asked for instead of being stored cell by cell in each of
@@ -50,8 +52,26 @@ public:
     explicit FileRowItem(const FileRow &row, const QString &parentId)
         : QTreeWidgetItem(QTreeWidgetItem::Type), m_path(row.path), m_tipName(row.toolTip ? (row.toolTipName.isNull() ? row.name : row.toolTipName) : QString()),
           m_parentId(parentId), m_words(row.toolTipWords ? row.toolTipWords : &kFileWords), m_bytes(row.bytes),
-          m_count(row.count), m_category(row.category), m_toolTip(row.toolTip)
+          m_count(row.count), m_category(row.category), m_toolTip(row.toolTip), m_parts(row.parts)
     {
+    }
+    ~FileRowItem() override
+    {
+        if (m_watcher)
+            m_watcher->rowGone(this);
+    }
+    // Every write passes here, quiet ones (model signals blocked) included,
+    // so the watcher never misses a change. A row that joined a tree some
+    // other way than MakeFileRow reports from its first such write on.
+    void setData(int column, int role, const QVariant &value) override
+    {
+        QTreeWidgetItem::setData(column, role, value);
+        if (!watched(column, role))
+            return;
+        if (!m_watcher)
+            m_watcher = watcherOf(treeWidget());
+        if (m_watcher)
+            m_watcher->rowChanged(this, column);
     }
     QVariant data(int column, int role) const override
     {
@@ -92,6 +112,15 @@ public:
     }
 
 private:
+    static bool watched(int column, int role)
+    {
+        if (column == ColName)
+            return role == Qt::CheckStateRole;
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return false;
+        return column == ColRowId || column == ColEntryPath || column == ColParentId || column == ColLayoutCode
+            || column == ColSizeBytes;
+    }
     QVariant text(int column, const QVariant &none) const
     {
         switch (column) {
@@ -125,7 +154,18 @@ private:
     quint64 m_count;
     int m_category;
     bool m_toolTip;
+
+public:
+    QVector<QPair<QString, qint64>> m_parts;
+    RowWatcher *m_watcher = nullptr;
 };
+
+const char *const kWatcherProperty = "vexRowWatcher";
+
+RowWatcher *watcherOf(const QTreeWidget *tree)
+{
+    return tree ? static_cast<RowWatcher *>(tree->property(kWatcherProperty).value<void *>()) : nullptr;
+}
 
 } // namespace
 
@@ -257,7 +297,32 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
     }
     SetCheck(item, Qt::Checked);
     parent->addChild(item);
+    if (RowWatcher *watcher = watcherOf(item->treeWidget())) {
+        item->m_watcher = watcher;
+        watcher->rowChanged(item, -1);
+        // A row that owns rows stands for none of its own.
+        if (auto *above = dynamic_cast<FileRowItem *>(parent); above && above->m_watcher)
+            above->m_watcher->rowChanged(above, -1);
+    }
     return item;
+}
+
+QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row)
+{
+    const auto *file = dynamic_cast<const FileRowItem *>(row);
+    return file ? file->m_parts : QVector<QPair<QString, qint64>>();
+}
+
+void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
+{
+    if (tree)
+        tree->setProperty(kWatcherProperty, QVariant::fromValue(static_cast<void *>(watcher)));
+}
+
+void ForgetRowWatcher(QTreeWidgetItem *row)
+{
+    if (auto *file = dynamic_cast<FileRowItem *>(row))
+        file->m_watcher = nullptr;
 }
 
 void SetCheck(QTreeWidgetItem *item, Qt::CheckState state)

@@ -1,7 +1,9 @@
 #pragma once
 // The row every result tree shares: 19 columns, numbers kept as decimal text
 // in hidden columns, rows found again by the ids in those columns.
+#include <QPair>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 class QTreeWidget;
@@ -112,11 +114,37 @@ struct FileRow
     QString toolTipName;  ///< the name the tool tip gives, when not `name`
     QString secondLine;   ///< column 0, below the name, when not null
     const ToolTipWords *toolTipWords = nullptr; ///< null: "FileName: ", "FilePath: "
+    /// An application's row of developer files: each file with its bytes,
+    /// which together make `bytes`.
+    QVector<QPair<QString, qint64>> parts;
 };
 
 /// A file row under `parent`, checked, its parent row id taken from the
 /// parent's row id.
 QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row);
+
+/// The files a row made by MakeFileRow with `parts` stands for, with their
+/// bytes; empty for every other row.
+QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row);
+
+/// Hears of every change of a file row that can move a figure: its check
+/// state, its ids, path, layout code or bytes, rows added below it, and its
+/// end. A tree has at most one watcher; a row made by MakeFileRow reports to
+/// its tree's watcher from the moment it joins the tree, whoever writes it
+/// afterwards, until it is deleted.
+class RowWatcher
+{
+public:
+    virtual ~RowWatcher() = default;
+    /// `column` was written (ColName: the check state); -1 when the row
+    /// joined its tree or a row joined below it.
+    virtual void rowChanged(QTreeWidgetItem *row, int column) = 0;
+    virtual void rowGone(QTreeWidgetItem *row) = 0;
+};
+/// Rows joining `tree` from now on report to `watcher` (null: to none).
+void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher);
+/// The row stops reporting; for a watcher that ends before its rows.
+void ForgetRowWatcher(QTreeWidgetItem *row);
 
 /// Writes the check state and its mirror in column 12 ("1", "2", "0").
 void SetCheck(QTreeWidgetItem *item, Qt::CheckState state);

@@ -65,13 +65,18 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
         if (!TreeHelpers::IsIgnoreFile(name, ignoreKeys) && StopApplicationToAdd(name)
             && paths.size() >= 2) {
             f.pumpEvents();
+            ResultRow::FileRow row;
             qint64 bytes = 0;
-            for (const QString &p : paths)
-                bytes += developerFileBytes(p, f);
+            for (const QString &p : paths) {
+                const qint64 fileBytes = developerFileBytes(p, f);
+                bytes += fileBytes;
+                // Each file keeps its own bytes: one may be listed in
+                // another tree too, or lie inside a folder listed there.
+                row.parts.append({p, fileBytes});
+            }
             const QString bundleMac = BundlePathOf(vex::unmapPath(paths.at(1)));
             const QString bundle = bundleMac.isEmpty() ? QString() : vex::macPath(bundleMac);
 
-            ResultRow::FileRow row;
             row.name = name;
             row.path = bundle;
             row.bytes = bytes;

@@ -19,6 +19,8 @@ namespace treeframe {
 namespace {
 const char *const kBuiltProperty = "vexTreeBuilt";
 const int kPumpIntervalMs = 15;
+/// Building between two event passes, in lengths of the last pass.
+const int kPassShare = 10;
 } // namespace
 
 TreeFrame::TreeFrame(QScan &w, ScanCategory c) : window(w), category(c), tree(w.treeOf(c))
@@ -62,16 +64,23 @@ bool TreeFrame::recordFrame()
 
 TreeFrame::~TreeFrame()
 {
-    flushSelectedLabel(true);
+    flushSelectedLabel();
 }
 
 void TreeFrame::pumpEvents(bool force)
 {
-    if (!force && m_pump.elapsed() < kPumpIntervalMs)
+    if (!force && m_pump.elapsed() < m_interval)
         return;
-    m_pump.restart();
     flushSelectedLabel();
+    m_pump.restart();
     QCoreApplication::processEvents();
+    // A pass can take long: once the results are shown (a finish slot may
+    // hand them over in the middle of a build), the tree lays out all its
+    // rows in every pass. The next pass waits for some times its length of
+    // building, so passes never take more than a small share of a build,
+    // however many rows it adds.
+    m_interval = qMax<qint64>(kPumpIntervalMs, kPassShare * m_pump.elapsed());
+    m_pump.restart();
     m_lookSet = false;
 }
 
@@ -82,20 +91,15 @@ void TreeFrame::refreshSelectedLabel()
     m_labelDirty = true;
 }
 
-void TreeFrame::flushSelectedLabel(bool buildEnds)
+void TreeFrame::flushSelectedLabel()
 {
     if (!m_labelDirty)
         return;
     m_labelDirty = false;
-    long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
-        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
-    // Once the scan has handed over (a finish slot may run inside a build
-    // that still adds rows) and when a build ends, the figure counts each
-    // path once, as the tally after a click does; before, the running sum
-    // spares the walk over every tree.
-    if (buildEnds || !anyCategoryStarted())
-        total -= window.SelectedOverlapBytes();
-    const QString text = ResultRow::GetSize(qMax(total, 0LL));
+    // Each byte once, before and after the hand-over alike: the bytes that
+    // rows share are kept up to date as rows come, so asking costs nothing
+    // however many rows the trees hold.
+    const QString text = ResultRow::GetSize(qMax(window.SelectedBytes(), qint64(0)));
     if (text != strLabelUnchekChange)
         window.SetLabelUnCheckLength(text);
 }
@@ -135,7 +139,5 @@ void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, ulong rowId, ulong root
 // share in llCSSize, so no tree is walked here.
 void QScan::OnSizeInfoShow()
 {
-    const long long total = llCSSize + llCSSizeCache + llCSSizeLog + llCSSizeSystemJunk + llCSSizeTrashLeftOver
-        + llCSSizeManageExtension + llCSSizeLarge + llCSSizeDuplicate;
-    TotalJunkLbl->setText(ResultRow::GetSize(total));
+    TotalJunkLbl->setText(ResultRow::GetSize(SelectedBytes()));
 }

@@ -38,13 +38,14 @@ public:
     QTreeWidgetItem *startGroup(const char *title, ulong rowId, ulong rootCode, const char *context = "QScan");
     /// Before each record: building state, Stop test, events. False on Stop.
     bool recordFrame();
-    /// Lets pending events run; at most every few milliseconds, so a long
-    /// build never lays the whole tree out again after each of its rows.
+    /// Lets pending events run; at most every few milliseconds, and never
+    /// sooner than ten times the last pass's length, so a long build never
+    /// lays the whole tree out again after each of its rows.
     void pumpEvents(bool force = false);
     /// The selected-size label follows the eight per-tree totals: marked
     /// after each row, laid out before events run and when the build ends.
     void refreshSelectedLabel();
-    void flushSelectedLabel(bool buildEnds = false);
+    void flushSelectedLabel();
     /// The every-fifth-row refresh of the selected size, then the count.
     void countRow();
 
@@ -58,6 +59,8 @@ public:
 
 private:
     QElapsedTimer m_pump;
+    /// Milliseconds of building before the next event pass.
+    qint64 m_interval = 15;
     bool m_labelDirty = false;
     bool m_lookSet = false;
 };

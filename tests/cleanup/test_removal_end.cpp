@@ -93,24 +93,34 @@ void verifyFigures(QTreeWidget *tree)
 }
 
 /// "Found" and "Selected" are the bytes of the rows left, and of the checked
-/// ones, each path once.
+/// ones, each byte once: a path listed twice, or inside a listed folder,
+/// adds nothing more.
 void verifyTotals(QScan &scan)
 {
-    qint64 found = 0, selected = 0;
-    QSet<QString> seen;
+    QMap<QString, qint64> listed, checked;
     for (QTreeWidget *t : {scan.treeWidgetCache, scan.treeWidget11, scan.treeWidgetSystemJunk}) {
         verifyFigures(t);
         for (QTreeWidgetItemIterator it(t); *it; ++it) {
-            if ((*it)->childCount() || (*it)->text(ColParentId).isEmpty() || seen.contains((*it)->text(ColEntryPath)))
+            if ((*it)->childCount() || (*it)->text(ColParentId).isEmpty())
                 continue;
-            seen << (*it)->text(ColEntryPath);
-            found += RowNumber(*it, ColSizeBytes);
+            listed.insert((*it)->text(ColEntryPath), qint64(RowNumber(*it, ColSizeBytes)));
             if ((*it)->checkState(ColName) == Qt::Checked)
-                selected += RowNumber(*it, ColSizeBytes);
+                checked.insert((*it)->text(ColEntryPath), qint64(RowNumber(*it, ColSizeBytes)));
         }
     }
-    QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(found));
-    QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(selected));
+    auto once = [](const QMap<QString, qint64> &paths) {
+        qint64 bytes = 0;
+        for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+            bool inside = false;
+            for (const QString &folder : paths.keys())
+                inside = inside || it.key().startsWith(folder + QLatin1Char('/'));
+            if (!inside)
+                bytes += it.value();
+        }
+        return bytes;
+    };
+    QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(once(listed)));
+    QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(once(checked)));
 }
 
 /// A file of its own bytes, no pattern, so its archive is not smaller.

@@ -301,24 +301,34 @@ void TestRunFigures::figuresFollowTheDisk()
             out.insert(kCopies, scan->GetSize(beyondOne) + " | " + QString::number(root.files));
         return out;
     };
-    // "Found": what is still listed, each file once.
+    // "Found": what is still listed, each file once: one inside a listed
+    // folder is that folder's already.
     auto expectedFound = [&] {
         const QMap<QString, OnDisk> sums = expectedSums();
-        qint64 bytes = 0;
+        QStringList listed;
+        QList<qint64> bytesOf;
         for (const Item &i : qAsConst(items)) {
-            bool listed = false;
+            bool shown = false;
             for (const QString &r : i.rows)
-                listed = listed || sums.contains(r);
-            if (stillThere(i) && listed)
-                bytes += i.scanned.bytes;
+                shown = shown || sums.contains(r);
+            if (stillThere(i) && shown) {
+                listed << i.path;
+                bytesOf << i.scanned.bytes;
+            }
+        }
+        qint64 bytes = 0;
+        for (int k = 0; k < listed.size(); ++k) {
+            const bool inside = std::any_of(listed.begin(), listed.end(), [&](const QString &other) {
+                return listed.at(k).startsWith(other + QLatin1Char('/'));
+            });
+            if (!inside)
+                bytes += bytesOf.at(k);
         }
         return scan->GetSize(bytes);
     };
 
     QCOMPARE(lines(shownFigures()), lines(expectedFigures()));
-    // A folder and a file inside it both listed are the other's business.
-    if (!largeInFolder)
-        QCOMPARE(scan->LabelTotal2->text(), expectedFound());
+    QCOMPARE(scan->LabelTotal2->text(), expectedFound());
 
     // Every mark off; the Downloads group ticked and unticked again: the
     // set of copies that are both downloads keeps one copy unticked and

@@ -31,10 +31,9 @@ public slots:
     void add(qint64 size, const QString &path)
     {
         paths << path;
-        if (!FirstFoundReport(path))
-            return;
-        bytes += size;
-        CSGlobalSize += size;
+        const qint64 growth = FoundReportGrowth(size, path);
+        bytes += growth;
+        CSGlobalSize += growth;
         strCSGlobalSize = hometext::scanSizeText(CSGlobalSize);
     }
 };
@@ -49,12 +48,10 @@ QList<QTreeWidget *> resultTrees(QScan *s)
 /// trees once.
 qint64 selectedBytes(QScan *s)
 {
-    QList<QTreeWidget *> trees = resultTrees(s);
     qint64 sum = 0;
-    for (QTreeWidget *t : trees)
+    for (QTreeWidget *t : resultTrees(s))
         sum += selection::tallyTree(t).bytes;
-    trees.removeLast(); // language rows carry no path of their own
-    return sum - selection::overlapOf(trees, nullptr).bytes;
+    return sum - s->SelectedOverlapBytes();
 }
 
 /// The row of a widget, by where it lies below the user's Widgets folder.

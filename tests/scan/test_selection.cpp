@@ -37,7 +37,17 @@ struct Row
 
 QTreeWidgetItem *add(QTreeWidget *tree, QTreeWidgetItem *parent, const Row &r)
 {
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    QTreeWidgetItem *item = nullptr;
+    if (r.rowId.isEmpty()) {
+        // A file row is a result row, as the builders make it: the window's
+        // figures follow it. A top-level one is made under a stand-in first.
+        QTreeWidgetItem holder;
+        item = MakeFileRow(parent ? parent : &holder, FileRow());
+        if (!parent)
+            tree->addTopLevelItem(holder.takeChild(0));
+    } else {
+        item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    }
     item->setText(ColName, r.path.isEmpty() ? QStringLiteral("row") : r.path);
     item->setText(ColRowId, r.rowId);
     item->setText(ColParentId, r.parentId);

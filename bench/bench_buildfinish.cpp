@@ -1,0 +1,133 @@
+// The caches tree built while the other trees hold many rows, with the
+// caches' finish slot run inside the build once every other category has
+// ended (the build lets events through, so the hand-over can come in the
+// middle of it), against the same build with the finish slot run right after
+// it. Both runs include the finish slot and the first showing of the
+// results after it; they alternate in one process, and
+// the medians are compared. For each size (rows over all the trees; default
+// 214000, 855000 and 3400000, or the sizes given as arguments) the caches
+// tree gets one row in sixteen, the large-files tree the rest, a quarter of
+// its files inside the cache folders. Prints the ratio inside/after and the
+// time per row of both. Run offscreen (QT_QPA_PLATFORM=offscreen).
+#include "scan/QScan.h"
+#include "scan/ScanGlobals.h"
+#include "scan/ScanItemRecord.h"
+#include "scan/trees/ResultRow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+/// One build of the caches tree from the records; the finish slot inside it
+/// (at its first row) or right after it. Milliseconds of both together.
+double buildOnce(QScan &window, bool finishInside)
+{
+    // As during a scan: the results are not shown until the hand-over.
+    window.hide();
+    QTreeWidget *tree = window.treeWidgetCache;
+    tree->clear();
+    tree->setProperty("vexTreeBuilt", false);
+    llCSSizeCache = 0;
+    bLogStarted = bSystemJunkStarted = bTrashesLeftOversStarted = bManageExtensions = bLargeFile = bDuplicateFile =
+        bLanguages = false;
+    bCacheStarted = true;
+    // Another category still running keeps the hand-over out of the build.
+    bLogStarted = !finishInside;
+    QMetaObject::Connection c;
+    if (finishInside)
+        c = QObject::connect(&window, &QScan::CachesProgress, &window, [&window](unsigned int rows) {
+            if (rows == 1)
+                QMetaObject::invokeMethod(&window, "OnCacheProcessFinish", Qt::DirectConnection);
+        }, Qt::DirectConnection);
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(&window, "OnCreateCachesTree", Qt::DirectConnection, Q_ARG(unsigned int, 0));
+    if (!finishInside) {
+        bLogStarted = false;
+        QMetaObject::invokeMethod(&window, "OnCacheProcessFinish", Qt::DirectConnection);
+    }
+    // The results shown and laid out once, as the user then sees them.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::vector<long> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QByteArray(argv[i]).toLong());
+    if (sizes.empty())
+        sizes = {214000, 855000, 3400000};
+    QTemporaryDir root;
+    qputenv("VEXILON_ROOT", QFile::encodeName(root.path()));
+    qputenv("HOME", "/Users/bench");
+    const QString caches = root.path() + QStringLiteral("/Users/bench/Library/Caches/");
+    const QString documents = root.path() + QStringLiteral("/Users/bench/Documents/");
+
+    for (long n : sizes) {
+        const long cacheRows = qMax(1L, n / 16);
+        const long largeRows = n - cacheRows;
+        FreeAllScanItemLists();
+        for (long i = 0; i < cacheRows; ++i) {
+            ScanItemRecord *r = AppendRecord(pUserCachesStart, pUserCachesEnd);
+            const QString name = QStringLiteral("com.example.tool%1").arg(i);
+            FillRecord(r, 4096 + i % 1000, quint32(i), caches + name, name);
+            r->nFileCount = 3;
+        }
+        auto *window = new QScan(nullptr, true, nullptr);
+        QTreeWidgetItem *largeRoot = ResultRow::MakeGroupRow(window->treeWidget11, QStringLiteral("Large Files"),
+                                                             ResultRow::RowLarge, 0);
+        qint64 largeBytes = 0;
+        for (long i = 0; i < largeRows; ++i) {
+            ResultRow::FileRow r;
+            r.name = QStringLiteral("f%1").arg(i);
+            r.path = i % 4 == 0 ? caches + QStringLiteral("com.example.tool%1/big %2").arg(i % cacheRows).arg(i)
+                                : documents + QStringLiteral("d%1/f%2").arg(i % 997).arg(i);
+            r.bytes = 1048576 + i;
+            r.category = ResultRow::CategoryLarge;
+            ResultRow::MakeFileRow(largeRoot, r);
+            largeBytes += r.bytes;
+        }
+        llCSSizeLarge = largeBytes;
+
+        const int rounds = 5;
+        std::vector<double> inside, after;
+        for (int round = 0; round < rounds; ++round) {
+            after.push_back(buildOnce(*window, false));
+            inside.push_back(buildOnce(*window, true));
+        }
+        if (window->treeWidgetCache->topLevelItemCount() != 1
+            || window->treeWidgetCache->topLevelItem(0)->childCount() != cacheRows) {
+            std::fprintf(stderr, "bench_buildfinish: the caches tree is not complete\n");
+            return 1;
+        }
+        const double a = median(after), in = median(inside);
+        std::printf("%ld rows (%ld caches rows): finish after %.1f ms (%.2f us/row), inside %.1f ms (%.2f us/row), "
+                    "inside/after = %.2f (medians of %d)\n",
+                    n, cacheRows, a, a * 1000 / cacheRows, in, in * 1000 / cacheRows, in / a, rounds);
+        std::fflush(stdout);
+        delete window;
+        FreeAllScanItemLists();
+    }
+    return 0;
+}
