@@ -359,6 +359,7 @@ sub equal_sets {
         $most = $PIECE_MOST if $most > $PIECE_MOST;
         $most = int($HELD_MOST / $held) if $most * $held > $HELD_MOST;
         $most = $BLOCK if $most < $BLOCK;
+        $most -= $most % $BLOCK;
         $want = $most if $want > $most;
         my @class;
         FILE: for my $i (@$set) {
