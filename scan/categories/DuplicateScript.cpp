@@ -149,8 +149,8 @@ sub walk {
         push @queue, @{$part->{subs}};
         $listed += @found / 2 + @folders;
         $open += @folders - 1;
-        # A walk this large is likely to share its grouping out too: the
-        # workers start while this process holds little.
+        # A walk this large pays for the workers and is likely to share its
+        # grouping out too: they start while this process holds little.
         start_pool() if $listed >= $WALK_ALONE;
     }
     my @order = in_walk_order(@tops);
@@ -327,44 +327,35 @@ sub ends_buckets {
 # places. The files are read together, each once, piece by piece: a set
 # splits as their pieces differ, a file left alone is read no further, and
 # only bytes compared decide. A file that cannot be read or no longer holds
-# $size bytes is in no set.
+# $size bytes is in no set. The first piece is $first bytes at the most.
 sub equal_sets {
-    my ($size, @paths) = @_;
-    my (@fd, @buf, @sets);
+    my ($size, $first, @paths) = @_;
+    my (@fd, @buf, @open, @sets);
     for my $i (0 .. $#paths) {
-        $fd[$i] = open_fd($paths[$i]);
-        $buf[$i] = '';
+        my $fd = open_fd($paths[$i]);
+        next unless defined $fd;
+        ($fd[$i], $buf[$i]) = ($fd, '');
+        push @open, $i;
     }
-    my @open = grep { defined $fd[$_] } 0 .. $#paths;
     my $held = @open;
-    my $done = sub {
-        for (@_) {
-            POSIX::close($fd[$_]);
-            undef $buf[$_];
-        }
-        $held -= @_;
-    };
     my @todo = ([0, \@open]);
     while (my $next = pop @todo) {
         my ($read, $set) = @$next;
-        if (@$set < 2) {
-            $done->(@$set);
-            next;
-        }
-        # A first block alone, as most files that differ differ early; then
-        # pieces twice as large as what was read, as far as the files end
-        # and one byte past, within what the files held open may take.
+        # Pieces as large as the files held open may take, as far as the
+        # files end and one byte past.
         my $want = $size + 1 - $read;
-        my $most = $read < $BLOCK ? $BLOCK : $read;
-        $most = $PIECE_MOST if $most > $PIECE_MOST;
-        $most = int($HELD_MOST / $held) if $most * $held > $HELD_MOST;
-        $most = $BLOCK if $most < $BLOCK;
-        $most -= $most % $BLOCK;
+        my $most = $read ? $PIECE_MOST : $first;
+        if ($most * $held > $HELD_MOST) {
+            $most = $BLOCK * int($HELD_MOST / ($held * $BLOCK));
+            $most = $BLOCK if $most < $BLOCK;
+        }
         $want = $most if $want > $most;
         my @class;
         FILE: for my $i (@$set) {
             unless (defined POSIX::read($fd[$i], $buf[$i], $want)) {
-                $done->($i);
+                POSIX::close($fd[$i]);
+                undef $buf[$i];
+                --$held;
                 next;
             }
             for my $c (@class) {
@@ -375,16 +366,21 @@ sub equal_sets {
             }
             push @class, [$i];
         }
-        for my $c (reverse @class) {
+        for my $c (@class) {
             my $got = length $buf[$c->[0]];
             my $at = $read + $got;
-            if ($got < $want || $at > $size) {
-                # At their end: of the size the walk saw, or shorter or longer.
-                push @sets, $c if $at == $size && @$c > 1;
-                $done->(@$c);
-            } else {
+            if (@$c > 1 && $got == $want && $at <= $size) {
                 push @todo, [$at, $c];
+                next;
             }
+            # Alone, or at the end: of the size the walk saw, or shorter or
+            # longer.
+            push @sets, $c if @$c > 1 && $at == $size;
+            for (@$c) {
+                POSIX::close($fd[$_]);
+                undef $buf[$_];
+            }
+            $held -= @$c;
         }
     }
     return sort { $a->[0] <=> $b->[0] } @sets;
@@ -440,7 +436,7 @@ sub sets_with_first {
         $to = $#paths if $to > $#paths;
         my @few = (0, $from .. $to);
         my %with_first;
-        for my $set (equal_sets($size, @paths[@few])) {
+        for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
             next unless $set->[0] == 0;
             $with_first{$_} = 1 for @$set;
         }
@@ -454,13 +450,13 @@ sub sets_with_first {
 # The sets of equal files of a run of any length, as equal_sets gives them.
 sub run_sets {
     my ($size, @run) = @_;
-    return equal_sets($size, @run) if @run <= $OPEN_MOST;
+    return equal_sets($size, $PIECE_MOST, @run) if @run <= $OPEN_MOST;
     my $keys = sub { map { keys_of($size, $_->[0], $_->[1], [@run[@{$_->[2]}]], 0) } @_ };
     my @sets;
     for my $part (split_runs($size, $OPEN_MOST, $keys, [0 .. $#run])) {
         my ($places, $ended) = @$part;
         my @paths = @run[@$places];
-        push @sets, map { [@$places[@$_]] } ($ended ? sets_with_first($size, @paths) : equal_sets($size, @paths));
+        push @sets, map { [@$places[@$_]] } ($ended ? sets_with_first($size, @paths) : equal_sets($size, $PIECE_MOST, @paths));
     }
     return sort { $a->[0] <=> $b->[0] } @sets;
 }
@@ -472,11 +468,12 @@ sub run_groups {
     return map { [sort @run[@$_]] } run_sets($size, @run);
 }
 
-# Two files are compared at once. More are sorted by the sums of their ends
-# first, and each run of equal sums is compared on its own.
+# Two files are compared at once, a first block alone, as most files that
+# differ differ early. More are sorted by the sums of their ends first, and
+# each run of equal sums is compared on its own.
 sub content_groups {
     my ($size, @paths) = @_;
-    return run_groups($size, @paths) if @paths == 2;
+    return map { [sort @paths[@$_]] } equal_sets($size, $BLOCK, @paths) if @paths == 2;
     return map { run_groups($size, @$_) } ends_buckets($size, @paths);
 }
 
@@ -633,7 +630,9 @@ sub groups_in_workers {
     $count += @{$files->{$_}} for @sizes;
     my $workers = int($count / $FILES_PER_WORKER);
     $workers = $WORKERS if $workers > $WORKERS;
-    return @sizes if $workers < 2;
+    # Workers started now would share this process's memory, grown by the
+    # walk: only those a large walk started are used.
+    return @sizes if $workers < 2 || !@pool;
     my $half_share = int($count / (2 * $workers));
     my @large = grep { @{$files->{$_}} > $half_share } @sizes;
     my @ends = keys_in_workers($workers, map { [$_, undef, undef, $files->{$_}] } @large);
@@ -870,7 +869,7 @@ int DefaultWorkers()
     return int(qBound(1u, std::thread::hardware_concurrency(), 8u));
 }
 
-QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
+QByteArray Script(const Variant &variant, qint64 minimumSize, int workers, int poolFrom)
 {
     const QByteArray minimum = QByteArray::number(qMax<qint64>(0, minimumSize));
     const QList<const char *> skips = SkipPatterns(variant);
@@ -889,8 +888,9 @@ QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
              "# that make one worth starting.\n";
         s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
         s += "my $FILES_PER_WORKER = 5000;\n";
-        s += "# Entries this process lists before the walk is shared out.\n";
-        s += "my $WALK_ALONE = 2000;\n";
+        s += "# Entries this process lists alone; a walk that lists more starts the\n"
+             "# workers and shares out the rest, and its grouping.\n";
+        s += "my $WALK_ALONE = " + QByteArray::number(poolFrom > 0 ? poolFrom : PoolFrom) + ";\n";
         s += kStrictBody;
         s += kMain;
         return s;

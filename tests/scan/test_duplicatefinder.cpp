@@ -46,18 +46,28 @@ Groups asSet(const QList<QStringList> &groups)
     return Groups(groups.cbegin(), groups.cend());
 }
 
-/// Runs the finder on `dirs` with `extra` appended to its program.
-vex::RunResult runFinderRaw(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
-                            int workers, const QByteArray &extra = QByteArray())
+/// Workers start after this many entries in the trees of these tests, so
+/// that the trees can be small.
+const int kTestPoolFrom = 2000;
+
+/// Runs `program` as the finder on `dirs`.
+vex::RunResult runProgram(const QByteArray &program, const QString &root, const QStringList &dirs)
 {
     const QString script = vex::scratchFile(QStringLiteral("finder-test.pl"));
     QFile f(script);
     f.remove();
     if (!f.open(QIODevice::WriteOnly))
         return {};
-    f.write(dupscript::Script(v, minimum, workers) + extra);
+    f.write(program);
     f.close();
     return vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
+}
+
+/// Runs the finder on `dirs` with `extra` appended to its program.
+vex::RunResult runFinderRaw(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
+                            int workers, const QByteArray &extra = QByteArray())
+{
+    return runProgram(dupscript::Script(v, minimum, workers, kTestPoolFrom) + extra, root, dirs);
 }
 
 /// The groups the finder printed, as paths relative to `base`, in order.
@@ -428,6 +438,52 @@ private slots:
         };
         QCOMPARE(ofRun(shared), ofRun(alone));
         QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
+    void workersStartOnlyForALargeTree_data()
+    {
+        QTest::addColumn<int>("poolFrom");
+        QTest::addColumn<bool>("forks");
+        // 12,000 files: more than once made the workers start.
+        QTest::newRow("as searched") << 0 << false;
+        QTest::newRow("workers from 2,000 entries") << kTestPoolFrom << true;
+    }
+
+    void workersStartOnlyForALargeTree()
+    {
+        QFETCH(int, poolFrom);
+        QFETCH(bool, forks);
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
+        QMap<QByteArray, QStringList> byContent;
+        for (int i = 0; i < 12000; ++i) {
+            const QByteArray folder = u + "f" + QByteArray::number(i / 500) + "/";
+            if (i % 500 == 0)
+                QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            // 100 sizes; within each, every fourth file copies the one before.
+            const int k = i / 100 - (i / 100 % 4 == 3 ? 1 : 0);
+            const QByteArray data = QByteArray(100 + i % 100, 'x') + QByteArray::number(k).rightJustified(4, '0');
+            const int fd = ::open((folder + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+            ::close(fd);
+            byContent[data] << QFile::decodeName(folder.mid(u.size()) + QByteArray::number(i));
+        }
+        Groups want;
+        for (QStringList g : qAsConst(byContent)) {
+            g.sort();
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QVERIFY(want.size() > 100);
+        // Every process the finder starts says so.
+        QByteArray program = dupscript::Script({dupscript::Grouping::Content, true, false}, 1, 4, poolFrom);
+        program.insert(program.indexOf('\n') + 1,
+                       "BEGIN { *CORE::GLOBAL::fork = sub { print STDERR \"started a worker\\n\"; CORE::fork() } }\n");
+        const QString users = QFile::decodeName(u);
+        const vex::RunResult r = runProgram(program, QString(), {users});
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QCOMPARE(asSet(printedGroups(r.rawOut, users, true)), want);
+        QCOMPARE(r.err.contains(QStringLiteral("started a worker")), forks);
     }
 
     void workersFindTheSameGroupsAsOneProcess()
