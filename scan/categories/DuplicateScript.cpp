@@ -216,10 +216,10 @@ sub take_tree_answer {
 # tells a file that has grown since.
 my $BLOCK = 4096;
 my $TAIL_FROM = 1 << 16;
-# A comparison reads pieces that grow from one block to $PIECE_MOST, and
-# holds no more than $HELD_MOST bytes of them however many files it reads:
-# the pieces it compares stay in the processor's cache, which counts for
-# more than the number of reads.
+# A comparison reads pieces of up to $PIECE_MOST bytes, and holds no more
+# than $HELD_MOST bytes of them however many files it reads: the pieces it
+# compares stay in the processor's cache, which counts for more than the
+# number of reads.
 my $PIECE_MOST = 256 << 10;
 my $HELD_MOST = 1 << 20;
 # The files one comparison holds open: a share of what this process may
@@ -427,24 +427,27 @@ sub split_runs {
 
 # The sets among files whose digests were equal to their end, more than one
 # comparison holds open: the first is compared with the others a few at a
-# time, and the sets of those that differ from it are found anew.
+# time, then the first of those that differ from it with the rest of them.
 sub sets_with_first {
     my ($size, @paths) = @_;
-    my (@same, @other) = (0);
-    for (my $from = 1; $from < @paths; $from += $OPEN_MOST - 1) {
-        my $to = $from + $OPEN_MOST - 2;
-        $to = $#paths if $to > $#paths;
-        my @few = (0, $from .. $to);
-        my %with_first;
-        for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
-            next unless $set->[0] == 0;
-            $with_first{$_} = 1 for @$set;
+    my @sets;
+    my @left = 0 .. $#paths;
+    while (@left > 1) {
+        my ($first, @rest) = @left;
+        my (@same, @other) = ($first);
+        while (@rest) {
+            my @few = ($first, splice(@rest, 0, $OPEN_MOST - 1));
+            my %with_first;
+            for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
+                next unless $set->[0] == 0;
+                $with_first{$_} = 1 for @$set;
+            }
+            push @{$with_first{$_} ? \@same : \@other}, $few[$_] for 1 .. $#few;
         }
-        push @{$with_first{$_} ? \@same : \@other}, $few[$_] for 1 .. $#few;
+        push @sets, [@same] if @same > 1;
+        @left = @other;
     }
-    my @sets = @same > 1 ? ([@same]) : ();
-    push @sets, map { [@other[@$_]] } run_sets($size, @paths[@other]) if @other > 1;
-    return sort { $a->[0] <=> $b->[0] } @sets;
+    return @sets;
 }
 
 # The sets of equal files of a run of any length, as equal_sets gives them.
