@@ -61,6 +61,9 @@ const char *const kStrictModules = "use POSIX ();\n";
 // byte by byte; check sums of their ends, then digests of their whole content,
 // only decide which files are worth comparing.
 const char *const kStrictBody = R"PERL(
+# The worker processes, once started (see start_pool).
+my @pool;
+
 sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
@@ -122,7 +125,7 @@ sub in_walk_order {
 }
 
 # Fills the size classes in walk order. This process lists folders breadth
-# first until the walk is done or has become large; then the trees of the
+# first until the walk is done or the tree looks large; then the trees of the
 # folders not yet listed are walked by workers, one tree to a request, that
 # send back each tree's files grouped by size. A tree
 # no worker reported is walked here. The classes come out as one walk of
@@ -138,20 +141,31 @@ sub walk {
         push @tops, { dir => $dir };
     }
     my @queue = @tops;
-    my ($listed, $open) = (0, scalar @queue);
+    my ($listed, $open, $tried) = (0, scalar @queue, 0);
     my $enough = 8 * $WORKERS;
-    while ($WORKERS > 1 && @queue && ($listed < $WALK_ALONE || $open < $enough)) {
+    # The entries of the last folders listed: their middle value is what a
+    # folder still to list likely holds, whatever a few large ones hold.
+    my @recent;
+    while ($WORKERS > 1 && @queue && !(@pool && $open >= $enough)) {
         my $part = shift @queue;
         my (@folders, @found);
         list_folder(delete $part->{dir}, \@folders, \@found);
         $part->{found} = \@found;
         $part->{subs} = [map { { dir => $_ } } reverse @folders];
         push @queue, @{$part->{subs}};
-        $listed += @found / 2 + @folders;
+        my $entries = @found / 2 + @folders;
+        $listed += $entries;
         $open += @folders - 1;
-        # A walk this large pays for the workers and is likely to share its
-        # grouping out too: they start while this process holds little.
-        start_pool() if $listed >= $WALK_ALONE;
+        push @recent, $entries;
+        shift @recent if @recent > 16;
+        # A tree that looks large enough for the workers to pay is likely to
+        # share its grouping out too: they start while this process holds
+        # little.
+        if (!$tried && $listed >= $LIST_FIRST
+            && $listed + $open * (sort { $a <=> $b } @recent)[@recent / 2] >= $POOL_FROM) {
+            $tried = 1;
+            start_pool();
+        }
     }
     my @order = in_walk_order(@tops);
     my @left = grep { defined $_->{dir} } @order;
@@ -283,10 +297,10 @@ sub block_keys {
     require Digest::MD5;
     my $want = $from + $len > $size ? $size - $from : $len;
     my $none = "\0" x 17;
+    my $buf = '';
     my @keys;
     for my $p (@$paths) {
         my $fd = open_fd($p);
-        my $buf = '';
         my $ok = defined $fd && (!$from || defined POSIX::lseek($fd, $from, $SEEK_SET))
             && defined POSIX::read($fd, $buf, $len) && length $buf == $want;
         POSIX::close($fd) if defined $fd;
@@ -322,6 +336,11 @@ sub ends_buckets {
     return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
+# The pieces a comparison reads, one for each file it holds open. Some are
+# kept from one comparison to the next: memory given back to the system and
+# taken again costs more than the reading.
+my @buf;
+
 # The sets of equal files among a few paths of files of $size bytes, each set
 # as the places of its files, rising, the sets in the order of their first
 # places. The files are read together, each once, piece by piece: a set
@@ -330,11 +349,12 @@ sub ends_buckets {
 # $size bytes is in no set. The first piece is $first bytes at the most.
 sub equal_sets {
     my ($size, $first, @paths) = @_;
-    my (@fd, @buf, @open, @sets);
+    my (@fd, @open, @sets);
     for my $i (0 .. $#paths) {
         my $fd = open_fd($paths[$i]);
         next unless defined $fd;
-        ($fd[$i], $buf[$i]) = ($fd, '');
+        $fd[$i] = $fd;
+        $buf[$i] = '' unless defined $buf[$i];
         push @open, $i;
     }
     my $held = @open;
@@ -354,7 +374,6 @@ sub equal_sets {
         FILE: for my $i (@$set) {
             unless (defined POSIX::read($fd[$i], $buf[$i], $want)) {
                 POSIX::close($fd[$i]);
-                undef $buf[$i];
                 --$held;
                 next;
             }
@@ -376,13 +395,12 @@ sub equal_sets {
             # Alone, or at the end: of the size the walk saw, or shorter or
             # longer.
             push @sets, $c if @$c > 1 && $at == $size;
-            for (@$c) {
-                POSIX::close($fd[$_]);
-                undef $buf[$_];
-            }
+            POSIX::close($fd[$_]) for @$c;
             $held -= @$c;
         }
     }
+    # Those of the few files most comparisons hold are kept.
+    splice @buf, 8 if @buf > 8;
     return sort { $a->[0] <=> $b->[0] } @sets;
 }
 
@@ -480,15 +498,13 @@ sub content_groups {
     return map { run_groups($size, @$_) } ends_buckets($size, @paths);
 }
 
-# The worker processes: started when work is first shared out, while this
+# The worker processes: started once a walk finds the tree large, while this
 # process is still small, and kept to the end. A worker shares no more of this
 # process's memory than it had then: where the two share a page, a write to it
 # costs a copy, and on many machines a pause of every processor. Each worker
 # takes one request at a time through a pipe of its own and answers through
 # another; requests and answers are framed by their length (they may hold any
 # byte) and carry paths, never code.
-my @pool;
-
 sub start_pool {
     return if @pool || $WORKERS < 2;
     my $parent = $$;
@@ -891,9 +907,10 @@ QByteArray Script(const Variant &variant, qint64 minimumSize, int workers, int p
              "# that make one worth starting.\n";
         s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
         s += "my $FILES_PER_WORKER = 5000;\n";
-        s += "# Entries this process lists alone; a walk that lists more starts the\n"
-             "# workers and shares out the rest, and its grouping.\n";
-        s += "my $WALK_ALONE = " + QByteArray::number(poolFrom > 0 ? poolFrom : PoolFrom) + ";\n";
+        s += "# The entries of a tree that pay for starting the workers, and those a walk\n"
+             "# lists before it judges from them how many the tree holds.\n";
+        s += "my $POOL_FROM = " + QByteArray::number(poolFrom > 0 ? poolFrom : PoolFrom) + ";\n";
+        s += "my $LIST_FIRST = 2000;\n";
         s += kStrictBody;
         s += kMain;
         return s;

@@ -444,7 +444,7 @@ private slots:
     {
         QTest::addColumn<int>("poolFrom");
         QTest::addColumn<bool>("forks");
-        // 12,000 files: more than once made the workers start.
+        // 6,000 files: more than once made the workers start.
         QTest::newRow("as searched") << 0 << false;
         QTest::newRow("workers from 2,000 entries") << kTestPoolFrom << true;
     }
@@ -455,7 +455,7 @@ private slots:
         QFETCH(bool, forks);
         const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
         QMap<QByteArray, QStringList> byContent;
-        for (int i = 0; i < 12000; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             const QByteArray folder = u + "f" + QByteArray::number(i / 500) + "/";
             if (i % 500 == 0)
                 QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
