@@ -58,8 +58,9 @@ const char *const kStrictModules = "use POSIX ();\n";
 // no link, and does not enter a folder whose own path is skipped: nothing
 // below it could take part. Within a size class each group is the first file
 // in walk order and every later file equal to it, sorted. Files are compared
-// byte by byte; check sums of their ends, then digests of their whole content,
-// only decide which files are worth comparing.
+// byte by byte, the files of a run of equal check sums of their ends all
+// together; those sums, and digests of blocks where a run is too large to
+// compare at once, only decide which files are worth comparing.
 const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
