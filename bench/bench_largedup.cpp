@@ -7,12 +7,14 @@
 //  - duplicates on 200,000 files of 10,000 bytes, copies of 200 contents,
 //    all in one size class, against the same;
 //  - duplicates on 200,000 files of 10,000 bytes, all distinct but 200 pairs
-//    ("distinct"), and on 50,000 files of 1 to 64 KiB of which a fifth are
-//    copies ("small"), against the same; there the finder's groups are also
-//    checked against jdupes's.
-// Prints the median times, their ratios, the search's CPU time and the
-// machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup|onesize|distinct|small] (all when no part is named).
+//    ("distinct"), on 50,000 files of 1 to 64 KiB of which a fifth are
+//    copies ("small"), on 20 files of 200 MiB in 4 sets of 5 ("sets") and
+//    on 30,000 files of 8,192 bytes that share their first 4 KiB, copies of
+//    6,000 contents ("run"), against the same; there the finder's groups are
+//    also checked against jdupes's.
+// Prints the median times, their ratios, the CPU time and peak memory of the
+// search and of jdupes, and the machine's load. Needs jdupes and rmlint.
+// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -31,12 +33,16 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -204,6 +210,43 @@ bool makeSmallTree(const QString &users, int files)
     return true;
 }
 
+/// `sets` sets of `copies` equal files of `size` bytes, each set of a
+/// content of its own.
+bool makeSetsTree(const QString &users, int sets, int copies, qint64 size)
+{
+    QByteArray buf(int(size), '\0');
+    for (int s = 0; s < sets; ++s) {
+        XorShift{0x853c49e6748fea9bull + quint64(s)}.fill(buf);
+        const QString folder = users + QStringLiteral("/set%1").arg(s);
+        if (!QDir().mkpath(folder))
+            return false;
+        for (int c = 0; c < copies; ++c) {
+            if (!writeFile(QFile::encodeName(folder + QStringLiteral("/copy%1").arg(c)), buf.constData(), size_t(buf.size())))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// `files` files of `size` bytes in folders of 1,000 that share their first
+/// 4 KiB; the rest of each is one of `kinds` contents, picked in turn.
+bool makeRunTree(const QString &users, int files, int size, int kinds)
+{
+    QByteArray buf(size, '\0');
+    XorShift{0xda942042e4dd58b5ull}.fill(buf);
+    QByteArray tail(size - 4096, '\0');
+    for (int i = 0; i < files; ++i) {
+        const QString folder = users + QStringLiteral("/r%1").arg(i / 1000);
+        if (i % 1000 == 0 && !QDir().mkpath(folder))
+            return false;
+        XorShift{0x632be59bd9b4e019ull + quint64((i * 7919) % kinds)}.fill(tail);
+        memcpy(buf.data() + 4096, tail.constData(), size_t(tail.size()));
+        if (!writeFile(QFile::encodeName(folder + QStringLiteral("/f%1").arg(i)), buf.constData(), size_t(buf.size())))
+            return false;
+    }
+    return true;
+}
+
 /// Groups as sorted lists of paths, in any order.
 using GroupSet = QSet<QStringList>;
 
@@ -259,8 +302,112 @@ double cpuSeconds()
     return total;
 }
 
-/// The median CPU time of each contender in the last medianInTurn().
+/// The median CPU time, peak memory (MiB) and CPU time of the busiest worker
+/// of each contender in the last medianInTurn().
 QVector<double> lastCpuMedians;
+QVector<double> lastPeakMedians;
+QVector<double> lastBusiestMedians;
+
+/// The processes below this one, children first, each with its depth (1
+/// for a child).
+QVector<QPair<int, int>> descendants()
+{
+    QVector<QPair<int, int>> pids{{int(::getpid()), 0}};
+    for (int i = 0; i < pids.size(); ++i) {
+        const QString task = QStringLiteral("/proc/%1/task").arg(pids[i].first);
+        for (const QString &t : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(task + QLatin1Char('/') + t + QStringLiteral("/children"));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &c : f.readAll().split(' ')) {
+                if (c.trimmed().toInt() > 0)
+                    pids.append({c.trimmed().toInt(), pids[i].second + 1});
+            }
+        }
+    }
+    // A child not yet turned into its program is a copy of this one.
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    pids.removeFirst();
+    pids.erase(std::remove_if(pids.begin(), pids.end(),
+                              [&](const QPair<int, int> &p) {
+                                  return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(p.first)) == self;
+                              }),
+               pids.end());
+    return pids;
+}
+
+/// The CPU seconds a process has used so far, -1 when it is gone.
+double processCpu(int pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+/// The proportional memory (Pss, KiB) of a process, shared pages counted in
+/// part: forked workers that share their parent's pages do not count them
+/// twice.
+qint64 pssKiB(int pid)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+/// Watches the memory of all processes below this one while it lives: the
+/// peak of their summed Pss, sampled every 10 ms; its own CPU time is taken
+/// out of what the contender is charged.
+class PeakWatch
+{
+public:
+    PeakWatch()
+        : m_thread([this] {
+              while (!m_stop.load()) {
+                  qint64 sum = 0;
+                  for (const QPair<int, int> &p : descendants()) {
+                      sum += pssKiB(p.first);
+                      // A worker is a child of the program this one started.
+                      if (p.second > 1)
+                          m_busiest = std::max(m_busiest.load(), processCpu(p.first));
+                  }
+                  m_peak = std::max(m_peak.load(), sum);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              struct timespec t = {};
+              ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+              m_cpu = t.tv_sec + t.tv_nsec / 1e9;
+          })
+    {
+    }
+    /// Stops watching; the peak in MiB.
+    double stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_peak.load() / 1024.0;
+    }
+    double ownCpu() const { return m_cpu; }
+    /// The CPU time of the busiest worker process seen, up to its last
+    /// sample.
+    double busiestWorker() const { return m_busiest.load(); }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_peak{0};
+    std::atomic<double> m_busiest{0};
+    double m_cpu = 0;
+    std::thread m_thread;
+};
 
 /// Runs the contenders in turn, `runs` rounds after one unmeasured round
 /// that reads the tree into the cache, so a change of the machine's load
@@ -273,18 +420,22 @@ QVector<double> medianInTurn(int runs, const QVector<std::function<bool()>> &fns
     ::sync();
     for (const auto &fn : fns)
         fn();
-    QVector<QVector<double>> times(fns.size()), cpu(fns.size());
+    QVector<QVector<double>> times(fns.size()), cpu(fns.size()), peak(fns.size()), busiest(fns.size());
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < fns.size(); ++k) {
             const int f = (i + k) % fns.size();
             ::sync();
             const double cpuBefore = cpuSeconds();
+            PeakWatch watch;
             QElapsedTimer t;
             t.start();
-            if (!fns[f]())
-                return QVector<double>(fns.size(), -1);
+            const bool ok = fns[f]();
             times[f] << t.nsecsElapsed() / 1e9;
-            cpu[f] << cpuSeconds() - cpuBefore;
+            peak[f] << watch.stop();
+            busiest[f] << watch.busiestWorker();
+            if (!ok)
+                return QVector<double>(fns.size(), -1);
+            cpu[f] << cpuSeconds() - cpuBefore - watch.ownCpu();
         }
     }
     const auto medians = [](QVector<QVector<double>> &all) {
@@ -296,6 +447,8 @@ QVector<double> medianInTurn(int runs, const QVector<std::function<bool()>> &fns
         return median;
     };
     lastCpuMedians = medians(cpu);
+    lastPeakMedians = medians(peak);
+    lastBusiestMedians = medians(busiest);
     return medians(times);
 }
 
@@ -409,9 +562,11 @@ int main(int argc, char **argv)
         }});
         const double dup = t[0], finder = t[1], jd = t[2], rm = t[3];
         std::printf("duplicates, %s (medians of %d, load %.1f to %.1f): search %.3f s (%d listed, CPU %.2f s; the "
-                    "finder alone %.3f s), jdupes -r %.3f s (CPU %.2f s), ",
+                    "finder alone %.3f s, CPU %.2f s, busiest worker %.2f s, peak %.1f MiB), jdupes -r %.3f s (CPU "
+                    "%.2f s, peak %.1f MiB), ",
                     qPrintable(what), runs, loadBefore, loadAverage(), dup, records, lastCpuMedians.value(0), finder,
-                    jd, lastCpuMedians.value(2));
+                    lastCpuMedians.value(1), lastBusiestMedians.value(1), lastPeakMedians.value(1), jd,
+                    lastCpuMedians.value(2), lastPeakMedians.value(2));
         if (checkGroups)
             std::printf("ratio to jdupes %.2f", dup / jd);
         else
@@ -473,6 +628,22 @@ int main(int argc, char **argv)
                    [](const QString &users) { return makeSmallTree(users, 50000); }))
             return 1;
         if (part == QLatin1String("small"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("sets")) {
+        // Few large files in sets of more than two: read at the speed of the cache.
+        if (!shape(QStringLiteral("sets"), QStringLiteral("20 files of 200 MiB in 4 sets of 5"),
+                   [](const QString &users) { return makeSetsTree(users, 4, 5, 200ll << 20); }))
+            return 1;
+        if (part == QLatin1String("sets"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("run")) {
+        // One run of equal end sums larger than a worker's share.
+        if (!shape(QStringLiteral("run"), QStringLiteral("30,000 files of 8,192 bytes sharing their first 4 KiB"),
+                   [](const QString &users) { return makeRunTree(users, 30000, 8192, 6000); }))
+            return 1;
+        if (part == QLatin1String("run"))
             return 0;
     }
     double previous = 0;

@@ -58,9 +58,13 @@ const char *const kStrictModules = "use POSIX ();\n";
 // no link, and does not enter a folder whose own path is skipped: nothing
 // below it could take part. Within a size class each group is the first file
 // in walk order and every later file equal to it, sorted. Files are compared
-// byte by byte; check sums of their ends, then digests of their whole content,
-// only decide which files are worth comparing.
+// byte by byte, the files of a run of equal check sums of their ends all
+// together; those sums, and digests of blocks where a run is too large to
+// compare at once, only decide which files are worth comparing.
 const char *const kStrictBody = R"PERL(
+# The worker processes, once started (see start_pool).
+my @pool;
+
 sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
@@ -122,7 +126,7 @@ sub in_walk_order {
 }
 
 # Fills the size classes in walk order. This process lists folders breadth
-# first until the walk is done or has become large; then the trees of the
+# first until the walk is done or the tree looks large; then the trees of the
 # folders not yet listed are walked by workers, one tree to a request, that
 # send back each tree's files grouped by size. A tree
 # no worker reported is walked here. The classes come out as one walk of
@@ -138,20 +142,31 @@ sub walk {
         push @tops, { dir => $dir };
     }
     my @queue = @tops;
-    my ($listed, $open) = (0, scalar @queue);
+    my ($listed, $open, $tried) = (0, scalar @queue, 0);
     my $enough = 8 * $WORKERS;
-    while ($WORKERS > 1 && @queue && ($listed < $WALK_ALONE || $open < $enough)) {
+    # The entries of the last folders listed: their middle value is what a
+    # folder still to list likely holds, whatever a few large ones hold.
+    my @recent;
+    while ($WORKERS > 1 && @queue && !(@pool && $open >= $enough)) {
         my $part = shift @queue;
         my (@folders, @found);
         list_folder(delete $part->{dir}, \@folders, \@found);
         $part->{found} = \@found;
         $part->{subs} = [map { { dir => $_ } } reverse @folders];
         push @queue, @{$part->{subs}};
-        $listed += @found / 2 + @folders;
+        my $entries = @found / 2 + @folders;
+        $listed += $entries;
         $open += @folders - 1;
-        # A walk this large is likely to share its grouping out too: the
-        # workers start while this process holds little.
-        start_pool() if $listed >= $WALK_ALONE;
+        push @recent, $entries;
+        shift @recent if @recent > 16;
+        # A tree that looks large enough for the workers to pay is likely to
+        # share its grouping out too: they start while this process holds
+        # little.
+        if (!$tried && $listed >= $LIST_FIRST
+            && $listed + $open * (sort { $a <=> $b } @recent)[@recent / 2] >= $POOL_FROM) {
+            $tried = 1;
+            start_pool();
+        }
     }
     my @order = in_walk_order(@tops);
     my @left = grep { defined $_->{dir} } @order;
@@ -215,8 +230,24 @@ sub take_tree_answer {
 # No read goes more than one byte past the size the walk saw: that byte
 # tells a file that has grown since.
 my $BLOCK = 4096;
-my $PIECE = 1 << 20;
 my $TAIL_FROM = 1 << 16;
+# A comparison reads pieces of up to $PIECE_MOST bytes, and holds no more
+# than $HELD_MOST bytes of them however many files it reads: the pieces it
+# compares stay in the processor's cache, which counts for more than the
+# number of reads.
+my $PIECE_MOST = 256 << 10;
+my $HELD_MOST = 1 << 20;
+# The files one comparison holds open: a share of what this process may
+# open, so that a run of thousands of files of one size is compared in parts.
+my $OPEN_MOST = do {
+    my $limit = POSIX::sysconf(POSIX::_SC_OPEN_MAX());
+    $limit = 256 unless defined $limit && $limit > 0;
+    my $n = int(($limit - 32) / 2);
+    $n > 128 ? 128 : $n < 2 ? 2 : $n;
+};
+# The first block of a file that a split of a run too large to compare at
+# once reads.
+my $SPLIT_FIRST = 1 << 16;
 
 # A file descriptor, or undef.
 sub open_fd {
@@ -224,14 +255,6 @@ sub open_fd {
     my $fd = POSIX::open($path, $flags | $noatime);
     $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == $EPERM;
     return $fd;
-}
-
-# Up to $want bytes, undef on an error. A read of a regular file gives less
-# than it was asked for only at its end.
-sub read_fd {
-    my ($fd, $want) = @_;
-    my $buf = '';
-    return defined POSIX::read($fd, $buf, $want) ? $buf : undef;
 }
 
 # The sums of the first block of each file of a list, and of its last one
@@ -258,16 +281,46 @@ sub ends_keys {
             && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
         POSIX::close($fd) if defined $fd;
         $ends .= $last;
-        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', substr($ends, 3)), $at)
+        # A file of fewer than four bytes has no words at the second offset.
+        push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', length $ends > 3 ? substr($ends, 3) : ''), $at)
                         : $none . pack('N', $at);
         ++$at;
     }
     return join '', sort @keys;
 }
 
-# The places of the files that share their sums with another readable file,
-# as runs of equal sums in the order the sums first come, places rising.
-# Sorted records need no hash of every file: the runs of equal sums are
+# The digests of one block of each file of a list, the bytes from $from on,
+# $len of them, as records like those of ends_keys: "\1" and the digest, or
+# 17 NUL bytes for a file that could not be read or no longer holds $size
+# bytes as far as the block reaches, then the file's place.
+sub block_keys {
+    my ($size, $from, $len, $paths, $at) = @_;
+    require Digest::MD5;
+    my $want = $from + $len > $size ? $size - $from : $len;
+    my $none = "\0" x 17;
+    my $buf = '';
+    my @keys;
+    for my $p (@$paths) {
+        my $fd = open_fd($p);
+        my $ok = defined $fd && (!$from || defined POSIX::lseek($fd, $from, $SEEK_SET))
+            && defined POSIX::read($fd, $buf, $len) && length $buf == $want;
+        POSIX::close($fd) if defined $fd;
+        push @keys, $ok ? pack('Ca16N', 1, Digest::MD5::md5($buf), $at) : $none . pack('N', $at);
+        ++$at;
+    }
+    return join '', sort @keys;
+}
+
+# The records of a list of files: the sums of their ends, or, with $from
+# defined, the digests of one block.
+sub keys_of {
+    my ($size, $from, $len, $paths, $at) = @_;
+    return defined $from ? block_keys($size, $from, $len, $paths, $at) : ends_keys($size, $paths, $at);
+}
+
+# The places of the files that share their key with another readable file,
+# as runs of equal keys in the order the keys first come, places rising.
+# Sorted records need no hash of every file: the runs of equal keys are
 # found side by side.
 sub key_runs {
     my $all = join '', sort unpack('(a21)*', $_[0]);
@@ -284,111 +337,175 @@ sub ends_buckets {
     return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
-sub full_digest {
-    my ($path, $size) = @_;
-    require Digest::MD5;
-    my $fd = open_fd($path);
-    return unless defined $fd;
-    my $md5 = Digest::MD5->new;
-    my $left = $size + 1;
-    while ($left > 0) {
-        my $buf = read_fd($fd, $left < $PIECE ? $left : $PIECE);
-        unless (defined $buf) {
-            POSIX::close($fd);
-            return;
-        }
-        last unless length $buf;
-        $md5->add($buf);
-        $left -= length $buf;
-    }
-    POSIX::close($fd);
-    return $md5->digest;
-}
+# The pieces a comparison reads, one for each file it holds open. Some are
+# kept from one comparison to the next: memory given back to the system and
+# taken again costs more than the reading.
+my @buf;
 
-# Whether both files still hold the same $size bytes, read piece by piece.
-sub same_file {
-    my ($a, $b, $size) = @_;
-    my $fa = open_fd($a);
-    return 0 unless defined $fa;
-    my $fb = open_fd($b);
-    unless (defined $fb) {
-        POSIX::close($fa);
-        return 0;
+# The sets of equal files among a few paths of files of $size bytes, each set
+# as the places of its files, rising, the sets in the order of their first
+# places. The files are read together, each once, piece by piece: a set
+# splits as their pieces differ, a file left alone is read no further, and
+# only bytes compared decide. A file that cannot be read or no longer holds
+# $size bytes is in no set. The first piece is $first bytes at the most.
+sub equal_sets {
+    my ($size, $first, @paths) = @_;
+    my (@fd, @open, @sets);
+    for my $i (0 .. $#paths) {
+        my $fd = open_fd($paths[$i]);
+        next unless defined $fd;
+        $fd[$i] = $fd;
+        $buf[$i] = '' unless defined $buf[$i];
+        push @open, $i;
     }
-    my ($read, $same, $end) = (0, 1, 0);
-    until ($end || !$same) {
-        # A first block alone: most files that differ differ there.
+    my $held = @open;
+    my @todo = ([0, \@open]);
+    while (my $next = pop @todo) {
+        my ($read, $set) = @$next;
+        # Pieces as large as the files held open may take, as far as the
+        # files end and one byte past.
         my $want = $size + 1 - $read;
-        my $most = $read ? $PIECE : $BLOCK;
-        $want = $most if $want > $most;
-        my $x = read_fd($fa, $want);
-        my $y = read_fd($fb, $want);
-        $same = defined $x && defined $y && $x eq $y;
-        last unless $same;
-        $read += length $x;
-        $end = length $x < $want;
-        $same = 0 if $read > $size;
-    }
-    POSIX::close($fa);
-    POSIX::close($fb);
-    return $same && $read == $size;
-}
-
-# Each path and every later path equal to it, sorted, as long as two are left.
-sub confirmed {
-    my ($equal, @rest) = @_;
-    my @groups;
-    while (@rest > 1) {
-        my $first = shift @rest;
-        my (@same, @other);
-        for my $p (@rest) {
-            if ($equal->($first, $p)) { push @same, $p } else { push @other, $p }
+        my $most = $read ? $PIECE_MOST : $first;
+        if ($most * $held > $HELD_MOST) {
+            $most = $BLOCK * int($HELD_MOST / ($held * $BLOCK));
+            $most = $BLOCK if $most < $BLOCK;
         }
-        push @groups, [sort ($first, @same)] if @same;
-        @rest = @other;
+        $want = $most if $want > $most;
+        my @class;
+        FILE: for my $i (@$set) {
+            unless (defined POSIX::read($fd[$i], $buf[$i], $want)) {
+                POSIX::close($fd[$i]);
+                --$held;
+                next;
+            }
+            for my $c (@class) {
+                if ($buf[$i] eq $buf[$c->[0]]) {
+                    push @$c, $i;
+                    next FILE;
+                }
+            }
+            push @class, [$i];
+        }
+        for my $c (@class) {
+            my $got = length $buf[$c->[0]];
+            my $at = $read + $got;
+            if (@$c > 1 && $got == $want && $at <= $size) {
+                push @todo, [$at, $c];
+                next;
+            }
+            # Alone, or at the end: of the size the walk saw, or shorter or
+            # longer.
+            push @sets, $c if @$c > 1 && $at == $size;
+            POSIX::close($fd[$_]) for @$c;
+            $held -= @$c;
+        }
     }
-    return @groups;
+    # Those of the few files most comparisons hold are kept.
+    splice @buf, 8 if @buf > 8;
+    return sort { $a->[0] <=> $b->[0] } @sets;
 }
 
-# The paths that share a key with another path, in runs of equal keys.
-sub buckets {
-    my ($key, @paths) = @_;
-    my (%by, @order);
-    for my $p (@paths) {
-        my $k = $key->($p);
-        next unless defined $k;
-        push @order, $k unless $by{$k};
-        push @{$by{$k}}, $p;
-    }
-    return grep { @$_ > 1 } map { $by{$_} } @order;
+# The length of the block a split of a run reads from $from on.
+sub split_len {
+    my ($size, $from) = @_;
+    my $len = $from ? $PIECE_MOST : $SPLIT_FIRST;
+    return $from + $len > $size + 1 ? $size + 1 - $from : $len;
 }
 
-# Two files are compared at once. More are sorted by the sums of their ends,
-# then, where more than two share those, by a digest of their whole content,
-# so that a comparison is only made between files that are very likely equal.
+# Splits runs of places that hold more than $most files by the digests of
+# their files' blocks, one block after the other, into parts of at most $most
+# files, or parts whose files' digests were equal up to their end (marked 1),
+# each with the number of its run. $keys gets jobs of [$from, $len, places]
+# and gives back their records.
+sub split_runs {
+    my ($size, $most, $keys, @runs) = @_;
+    my @parts;
+    my @todo = map { [0, $runs[$_], $_] } 0 .. $#runs;
+    while (@todo) {
+        my @jobs;
+        for my $t (@todo) {
+            my ($from, $places, $run) = @$t;
+            if (@$places <= $most) {
+                push @parts, [$places, 0, $run];
+            } elsif ($from > $size) {
+                push @parts, [$places, 1, $run];
+            } else {
+                push @jobs, [$from, split_len($size, $from), $places, $run];
+            }
+        }
+        last unless @jobs;
+        my @records = $keys->(@jobs);
+        @todo = ();
+        for my $j (0 .. $#jobs) {
+            my ($from, $len, $places, $run) = @{$jobs[$j]};
+            push @todo, map { [$from + $len, [@$places[@$_]], $run] } key_runs($records[$j]);
+        }
+    }
+    return @parts;
+}
+
+# The sets among files whose digests were equal to their end, more than one
+# comparison holds open: the first is compared with the others a few at a
+# time, then the first of those that differ from it with the rest of them.
+sub sets_with_first {
+    my ($size, @paths) = @_;
+    my @sets;
+    my @left = 0 .. $#paths;
+    while (@left > 1) {
+        my ($first, @rest) = @left;
+        my (@same, @other) = ($first);
+        while (@rest) {
+            my @few = ($first, splice(@rest, 0, $OPEN_MOST - 1));
+            my %with_first;
+            for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
+                next unless $set->[0] == 0;
+                $with_first{$_} = 1 for @$set;
+            }
+            push @{$with_first{$_} ? \@same : \@other}, $few[$_] for 1 .. $#few;
+        }
+        push @sets, [@same] if @same > 1;
+        @left = @other;
+    }
+    return @sets;
+}
+
+# The sets of equal files of a run of any length, as equal_sets gives them.
+sub run_sets {
+    my ($size, @run) = @_;
+    return equal_sets($size, $PIECE_MOST, @run) if @run <= $OPEN_MOST;
+    my $keys = sub { map { keys_of($size, $_->[0], $_->[1], [@run[@{$_->[2]}]], 0) } @_ };
+    my @sets;
+    for my $part (split_runs($size, $OPEN_MOST, $keys, [0 .. $#run])) {
+        my ($places, $ended) = @$part;
+        my @paths = @run[@$places];
+        push @sets, map { [@$places[@$_]] } ($ended ? sets_with_first($size, @paths) : equal_sets($size, $PIECE_MOST, @paths));
+    }
+    return sort { $a->[0] <=> $b->[0] } @sets;
+}
+
+# The groups of one run of paths with equal sums of their ends: the paths of
+# each set, sorted.
+sub run_groups {
+    my ($size, @run) = @_;
+    return map { [sort @run[@$_]] } run_sets($size, @run);
+}
+
+# Two files are compared at once, a first block alone, as most files that
+# differ differ early. More are sorted by the sums of their ends first, and
+# each run of equal sums is compared on its own.
 sub content_groups {
     my ($size, @paths) = @_;
-    return confirmed(sub { same_file(@_, $size) }, @paths) if @paths == 2;
+    return map { [sort @paths[@$_]] } equal_sets($size, $BLOCK, @paths) if @paths == 2;
     return map { run_groups($size, @$_) } ends_buckets($size, @paths);
 }
 
-# The groups of one run of paths with equal sums of their ends.
-sub run_groups {
-    my ($size, @run) = @_;
-    my $same = sub { same_file(@_, $size) };
-    my @whole = @run > 2 ? buckets(sub { full_digest($_[0], $size) }, @run) : (\@run);
-    return map { confirmed($same, @$_) } @whole;
-}
-
-# The worker processes: started when work is first shared out, while this
+# The worker processes: started once a walk finds the tree large, while this
 # process is still small, and kept to the end. A worker shares no more of this
 # process's memory than it had then: where the two share a page, a write to it
 # costs a copy, and on many machines a pause of every processor. Each worker
 # takes one request at a time through a pipe of its own and answers through
 # another; requests and answers are framed by their length (they may hold any
 # byte) and carry paths, never code.
-my @pool;
-
 sub start_pool {
     return if @pool || $WORKERS < 2;
     my $parent = $$;
@@ -460,7 +577,7 @@ sub serve {
         my ($kind, $data) = split /\0/, $request, 2;
         $data = '' unless defined $data;
         my $answer = $kind eq 'walk' ? tree_answer($data)
-                   : $kind eq 'ends' ? ends_answer($data)
+                   : $kind eq 'keys' ? keys_answer($data)
                    : $kind eq 'groups' ? groups_answer($data)
                    : '';
         last if getppid() != $parent || !write_frame($out, $answer);
@@ -517,33 +634,41 @@ sub in_pool {
 # (one for every so many files: starting one costs as much as reading a few
 # thousand files alone). A size class larger than half a worker's share would
 # leave the others idle: its files are first sorted by the sums of their ends,
-# read in slices side by side, and each run of equal sums becomes a piece of
-# work of its own. The pieces go out largest first, a few to a request, each
-# request to the next free worker.
-# A worker sends the groups of each piece back as their positions in the list
-# it was sent; only this process prints, a class as soon as all its pieces
-# are in, the runs of a split class in the order one process finds them. What
-# a worker has not reported when it ends, or reported in a form that does not
-# fit, is left to this process: the runs here, the sizes to group are
-# returned.
+# read in slices side by side, and each run of equal sums becomes work of its
+# own; a run still larger than half a share is split, the same way, by the
+# digests of its files' blocks. The parts go out largest first, a few to a
+# request, each request to the next free worker.
+# A worker sends the groups of each part back as their positions in the list
+# it was sent; only this process prints, a class as soon as all its parts
+# are in, the groups of a split class in the order one process finds them.
+# What a worker has not reported when it ends, or reported in a form that
+# does not fit, is left to this process: the parts here, the sizes to group
+# are returned.
 sub groups_in_workers {
     my ($files, $code, @sizes) = @_;
     my $count = 0;
     $count += @{$files->{$_}} for @sizes;
     my $workers = int($count / $FILES_PER_WORKER);
     $workers = $WORKERS if $workers > $WORKERS;
-    return @sizes if $workers < 2;
-    my %runs = ends_in_workers($files, $workers, grep { @{$files->{$_}} * 2 * $workers > $count } @sizes);
+    # Workers started now would share this process's memory, grown by the
+    # walk: only those a large walk started are used.
+    return @sizes if $workers < 2 || !@pool;
+    my $half_share = int($count / (2 * $workers));
+    my @large = grep { @{$files->{$_}} > $half_share } @sizes;
+    my @ends = keys_in_workers($workers, map { [$_, undef, undef, $files->{$_}] } @large);
     my (@pieces, %split);
-    for my $size (@sizes) {
-        unless ($runs{$size}) {
-            push @pieces, [$size, scalar @{$files->{$size}}];
-            next;
-        }
-        my $list = $runs{$size};
-        $split{$size} = { runs => $list, found => [], left => scalar @$list };
-        push @pieces, map { [$size, scalar @{$list->[$_]}, $_] } 0 .. $#$list;
+    for my $i (0 .. $#large) {
+        my $size = $large[$i];
+        my $list = $files->{$size};
+        my @runs = key_runs($ends[$i]);
+        my $keys = sub { keys_in_workers($workers, map { [$size, $_->[0], $_->[1], [@$list[@{$_->[2]}]]] } @_) };
+        my @parts = split_runs($size, $half_share, $keys, @runs);
+        $split{$size} = { parts => \@parts, found => [map { [] } @runs], left => scalar @parts };
+        push @pieces, map { [$size, scalar @{$parts[$_][0]}, $_] } 0 .. $#parts;
+        delete $split{$size} unless @parts;
     }
+    my %large = map { ($_ => 1) } @large;
+    push @pieces, map { [$_, scalar @{$files->{$_}}] } grep { !$large{$_} } @sizes;
     # Requests of a few pieces each, largest first: the workers stay busy to
     # the end without a request for every small class.
     my $most = int($count / ($workers * 16)) + 1;
@@ -561,13 +686,15 @@ sub groups_in_workers {
     my $done = sub {
         my ($size) = @_;
         my $s = delete $split{$size};
-        $code->(@$_) for map { @{$_ || []} } @{$s->{found}};
+        for my $run (@{$s->{found}}) {
+            $code->(@{$_->[1]}) for sort { $a->[0] <=> $b->[0] } @$run;
+        }
     };
     my @requests = map {
         join "\0", 'groups', map {
-            my ($size, $n, $run) = @$_;
+            my ($size, $n, $part) = @$_;
             my $list = $files->{$size};
-            ($size, defined $run ? 'r' : 'c', $n, defined $run ? @$list[@{$split{$size}{runs}[$run]}] : @$list);
+            ($size, defined $part ? 'r' : 'c', $n, defined $part ? @$list[@{$split{$size}{parts}[$part][0]}] : @$list);
         } @$_
     } @batches;
     in_pool(sub {
@@ -580,9 +707,10 @@ sub groups_in_workers {
     for my $size (sort { $a <=> $b } keys %split) {
         my $s = $split{$size};
         my $list = $files->{$size};
-        for my $run (0 .. $#{$s->{runs}}) {
-            next unless $left{"$size/$run"};
-            $s->{found}[$run] = [run_groups($size, @$list[@{$s->{runs}[$run]}])];
+        for my $part (0 .. $#{$s->{parts}}) {
+            next unless $left{"$size/$part"};
+            my ($places, undef, $run) = @{$s->{parts}[$part]};
+            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } run_sets($size, @$list[@$places]);
         }
         $done->($size);
     }
@@ -611,78 +739,74 @@ sub groups_answer {
 # distinct positions in the list the piece was sent as.
 sub take_piece {
     my ($files, $code, $left, $split, $done, $piece, $line) = @_;
-    my ($size, undef, $run) = @$piece;
-    my $key = defined $run ? "$size/$run" : $size;
+    my ($size, undef, $part) = @$piece;
+    my $key = defined $part ? "$size/$part" : $size;
     return unless $left->{$key};
     my ($groups) = $line =~ /\A:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
-    my $list = defined $run ? [@{$files->{$size}}[@{$split->{$size}{runs}[$run]}]] : $files->{$size};
+    my $list = $files->{$size};
+    my $places = defined $part ? $split->{$size}{parts}[$part][0] : undef;
+    my $n = $places ? @$places : @$list;
     my @found;
     for my $group (split /;/, $groups) {
         my @at = split /,/, $group;
         my %seen;
-        return if grep { $_ > $#$list || $seen{$_}++ } @at;
-        push @found, [@$list[@at]];
+        return if grep { $_ >= $n || $seen{$_}++ } @at;
+        my @in = $places ? @$places[@at] : @at;
+        my ($first) = sort { $a <=> $b } @in;
+        push @found, [$first, [@$list[@in]]];
     }
     delete $left->{$key};
-    unless (defined $run) {
-        $code->(@$_) for @found;
+    unless (defined $part) {
+        $code->(@{$_->[1]}) for @found;
         return;
     }
     my $s = $split->{$size};
-    $s->{found}[$run] = \@found;
+    push @{$s->{found}[$s->{parts}[$part][2]]}, @found;
     $done->($size) unless --$s->{left};
 }
 
-# The runs of equal end sums of each large class, as lists of positions in
-# the class: every worker reads one slice of each class, this process joins
-# the slices' records in the order of the class. A slice no worker reported
-# is read here.
-sub ends_in_workers {
-    my ($files, $workers, @large) = @_;
-    return () unless @large;
-    my (%slices, @which, @requests);
-    for my $size (@large) {
-        my $list = $files->{$size};
-        my $n = @$list;
+# The records of each job ([$size, $from, $len, paths], $from undef for the
+# sums of the ends), every worker keying one slice of each; the records of a
+# job come joined in the order of its slices. A slice no worker reported is
+# keyed here.
+sub keys_in_workers {
+    my ($workers, @jobs) = @_;
+    return () unless @jobs;
+    my (@slices, @which, @requests);
+    for my $j (0 .. $#jobs) {
+        my ($size, $from, $len, $paths) = @{$jobs[$j]};
+        my $n = @$paths;
         for my $w (0 .. $workers - 1) {
-            my ($from, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
-            next if $from == $to;
-            $slices{$size}{$from} = { to => $to };
-            push @which, [$size, $from];
-            push @requests, join "\0", 'ends', $size, $from, @$list[$from .. $to - 1];
+            my ($at, $to) = (int($n * $w / $workers), int($n * ($w + 1) / $workers));
+            next if $at == $to;
+            my $slice = { at => $at, to => $to };
+            push @{$slices[$j]}, $slice;
+            push @which, $slice;
+            push @requests, join "\0", 'keys', $size, defined $from ? ($from, $len) : ('', ''), $at, @$paths[$at .. $to - 1];
         }
     }
-    in_pool(sub {
-        my ($size, $from) = @{$which[$_[0]]};
-        take_ends_answer($slices{$size}{$from}, $from, $_[1]);
-    }, @requests);
-    my %runs;
-    for my $size (@large) {
-        my $list = $files->{$size};
-        my $keys = '';
-        my $mine = $slices{$size};
-        for my $from (sort { $a <=> $b } keys %$mine) {
-            my $slice = $mine->{$from};
-            $keys .= defined $slice->{keys} ? $slice->{keys} : ends_keys($size, [@$list[$from .. $slice->{to} - 1]], $from);
-        }
-        $runs{$size} = [key_runs($keys)];
-    }
-    return %runs;
+    in_pool(sub { take_keys_answer($which[$_[0]], $_[1]) }, @requests);
+    return map {
+        my ($size, $from, $len, $paths) = @{$jobs[$_]};
+        join '', map {
+            defined $_->{keys} ? $_->{keys} : keys_of($size, $from, $len, [@$paths[$_->{at} .. $_->{to} - 1]], $_->{at})
+        } @{$slices[$_] || []};
+    } 0 .. $#jobs;
 }
 
-# A worker's end sums of a slice of a class.
-sub ends_answer {
-    my ($size, $from, @paths) = split /\0/, $_[0];
-    return ends_keys($size, \@paths, $from);
+# A worker's records of a slice of a job.
+sub keys_answer {
+    my ($size, $from, $len, $at, @paths) = split /\0/, $_[0], -1;
+    return keys_of($size, length $from ? $from : undef, $len, \@paths, $at);
 }
 
-# The answer of the end sums of a slice: one record for each of its files,
-# each place of the slice once.
-sub take_ends_answer {
-    my ($slice, $from, $keys) = @_;
+# The records of a slice: one for each of its files, each place of the
+# slice once.
+sub take_keys_answer {
+    my ($slice, $keys) = @_;
     return if defined $slice->{keys};
-    return unless length $keys == 21 * ($slice->{to} - $from);
-    return unless pack('N*', sort { $a <=> $b } unpack('(x17N)*', $keys)) eq pack('N*', $from .. $slice->{to} - 1);
+    return unless length $keys == 21 * ($slice->{to} - $slice->{at});
+    return unless pack('N*', sort { $a <=> $b } unpack('(x17N)*', $keys)) eq pack('N*', $slice->{at} .. $slice->{to} - 1);
     $slice->{keys} = $keys;
 }
 )PERL";
@@ -765,7 +889,7 @@ int DefaultWorkers()
     return int(qBound(1u, std::thread::hardware_concurrency(), 8u));
 }
 
-QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
+QByteArray Script(const Variant &variant, qint64 minimumSize, int workers, int poolFrom)
 {
     const QByteArray minimum = QByteArray::number(qMax<qint64>(0, minimumSize));
     const QList<const char *> skips = SkipPatterns(variant);
@@ -784,8 +908,10 @@ QByteArray Script(const Variant &variant, qint64 minimumSize, int workers)
              "# that make one worth starting.\n";
         s += "my $WORKERS = " + QByteArray::number(workers > 0 ? workers : DefaultWorkers()) + ";\n";
         s += "my $FILES_PER_WORKER = 5000;\n";
-        s += "# Entries this process lists before the walk is shared out.\n";
-        s += "my $WALK_ALONE = 2000;\n";
+        s += "# The entries of a tree that pay for starting the workers, and those a walk\n"
+             "# lists before it judges from them how many the tree holds.\n";
+        s += "my $POOL_FROM = " + QByteArray::number(poolFrom > 0 ? poolFrom : PoolFrom) + ";\n";
+        s += "my $LIST_FIRST = 2000;\n";
         s += kStrictBody;
         s += kMain;
         return s;

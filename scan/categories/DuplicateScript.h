@@ -21,8 +21,14 @@ struct Variant
 /// The program text; `minimumSize` is the smallest size in bytes that takes
 /// part (written as decimal digits). The strict program shares the walk and
 /// the reading of large searches out to `workers` processes (DefaultWorkers()
-/// when not positive; 1 walks and reads everything in one process).
-QByteArray Script(const Variant &variant, qint64 minimumSize, int workers = 0);
+/// when not positive; 1 walks and reads everything in one process), started
+/// once its walk finds that the tree likely holds `poolFrom` entries
+/// (PoolFrom when not positive): a smaller tree is searched by one process.
+QByteArray Script(const Variant &variant, qint64 minimumSize, int workers = 0, int poolFrom = 0);
+
+/// The entries of a tree that pay for the strict program's workers: below
+/// that, starting them costs more than they save.
+constexpr int PoolFrom = 10000;
 
 /// The worker processes a strict search uses on this machine: one per
 /// processor, at most eight.

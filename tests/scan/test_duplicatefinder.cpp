@@ -10,11 +10,14 @@
 #include "scan/categories/QThreadDuplicate.h"
 #include "tests/scan/ScanFixture.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,23 +41,41 @@ void put(const QString &path, int bytes, char fill)
     QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000), QFileDevice::FileModificationTime));
 }
 
-/// Runs the finder on `dirs`; every group as paths relative to `base`, in
-/// the order printed.
-QList<QStringList> runFinderInOrder(const dupscript::Variant &v, qint64 minimum, const QString &root,
-                                    const QStringList &dirs, const QString &base, bool sortGroups = true,
-                                    int workers = 0)
+Groups asSet(const QList<QStringList> &groups)
+{
+    return Groups(groups.cbegin(), groups.cend());
+}
+
+/// Workers start after this many entries in the trees of these tests, so
+/// that the trees can be small.
+const int kTestPoolFrom = 2000;
+
+/// Runs `program` as the finder on `dirs`.
+vex::RunResult runProgram(const QByteArray &program, const QString &root, const QStringList &dirs)
 {
     const QString script = vex::scratchFile(QStringLiteral("finder-test.pl"));
     QFile f(script);
     f.remove();
     if (!f.open(QIODevice::WriteOnly))
         return {};
-    f.write(dupscript::Script(v, minimum, workers));
+    f.write(program);
     f.close();
-    const vex::RunResult r = vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
+    return vex::runTool(QStringLiteral("/usr/bin/perl"), QStringList{script, root} + dirs);
+}
+
+/// Runs the finder on `dirs` with `extra` appended to its program.
+vex::RunResult runFinderRaw(const dupscript::Variant &v, qint64 minimum, const QString &root, const QStringList &dirs,
+                            int workers, const QByteArray &extra = QByteArray())
+{
+    return runProgram(dupscript::Script(v, minimum, workers, kTestPoolFrom) + extra, root, dirs);
+}
+
+/// The groups the finder printed, as paths relative to `base`, in order.
+QList<QStringList> printedGroups(const QByteArray &out, const QString &base, bool sortGroups)
+{
     QList<QStringList> groups;
     QStringList current;
-    for (const QByteArray &rec : r.rawOut.split('\0')) {
+    for (const QByteArray &rec : out.split('\0')) {
         if (rec == dupscript::GroupEnd()) {
             if (sortGroups)
                 current.sort();
@@ -66,6 +87,15 @@ QList<QStringList> runFinderInOrder(const dupscript::Variant &v, qint64 minimum,
         }
     }
     return groups;
+}
+
+/// Runs the finder on `dirs`; every group as paths relative to `base`, in
+/// the order printed.
+QList<QStringList> runFinderInOrder(const dupscript::Variant &v, qint64 minimum, const QString &root,
+                                    const QStringList &dirs, const QString &base, bool sortGroups = true,
+                                    int workers = 0)
+{
+    return printedGroups(runFinderRaw(v, minimum, root, dirs, workers).rawOut, base, sortGroups);
 }
 
 /// The groups of runFinderInOrder, in any order.
@@ -81,11 +111,25 @@ Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &roo
 class TestDuplicateFinder : public QObject
 {
     Q_OBJECT
+    /// This test's own temporary folder.
+    QString tmp() const { return m_tmp->path(); }
+
 private slots:
+    void init()
+    {
+        m_tmp.reset(new vextest::TempTree);
+        QVERIFY(m_tmp->isValid());
+    }
+
     void cleanup()
     {
         FreeNodes(pDupEntryStart, pDupEntryEnd);
         bScanStop = false;
+        // Names that are no valid UTF-8 included, nothing is left behind.
+        const QByteArray left = QFile::encodeName(tmp());
+        m_tmp.reset();
+        struct stat st;
+        QVERIFY2(::lstat(left.constData(), &st) != 0 && errno == ENOENT, left.constData());
     }
 
     void variantsGroupWhatTheirRulesLeave_data()
@@ -113,9 +157,8 @@ private slots:
         QFETCH(bool, boot);
         QFETCH(QStringList, extra);
         QFETCH(QStringList, missing);
-        QTemporaryDir tmp;
         // The root's own name holds every skip word: only names below it count.
-        const QString root = tmp.path() + QStringLiteral("/usr bin System Library.app Volumes .Trash");
+        const QString root = tmp() + QStringLiteral("/usr bin System Library.app Volumes .Trash");
         const QString u = root + QStringLiteral("/Users/u/");
         for (const char *p : {"a/A", "b/B", "c/C"})
             put(u + p, 2000, 'a');
@@ -162,8 +205,7 @@ private slots:
 
     void strictGroupsAreSortedAndAttributeGroupsKeepWalkOrder()
     {
-        QTemporaryDir tmp;
-        const QString u = tmp.path() + QStringLiteral("/Users/");
+        const QString u = tmp() + QStringLiteral("/Users/");
         put(u + "z/same", 5000, 's');
         put(u + "a/same", 5000, 's');
         put(u + "m/same", 5000, 's');
@@ -201,14 +243,27 @@ private slots:
                                                   << QStringList{"0|2", "1|3"};
         QTest::newRow("larger than one read, last byte differs") << QList<QByteArray>{big, bigEnd, big, big}
                                                                  << QStringList{"0|2|3"};
+        // One run of equal ends that parts at different pieces: two sets and
+        // a file left alone late.
+        QByteArray parts(1536 * 1024, 'a');
+        for (int i = 0; i < parts.size(); i += 4096)
+            parts[i] = char(i / 4096);
+        QByteArray early = parts, late = parts;
+        early[600 * 1024] = 'B';
+        late[1024 * 1024 + 3] = 'C';
+        QTest::newRow("one run, sets parting at different pieces")
+            << QList<QByteArray>{parts, parts, early, parts, early, late, early} << QStringList{"0|1|3", "2|4|6"};
+        // Too short for the sums of their ends to have a second word.
+        QTest::newRow("one byte") << QList<QByteArray>{"a", "b", "a", "a"} << QStringList{"0|2|3"};
+        QTest::newRow("two bytes") << QList<QByteArray>{"ab", "ba", "ab", QByteArray("\0\0", 2)} << QStringList{"0|2"};
+        QTest::newRow("three bytes") << QList<QByteArray>{"abc", "abd", "abc"} << QStringList{"0|2"};
     }
 
     void strictGroupsOnlyEqualBytes()
     {
         QFETCH(QList<QByteArray>, contents);
         QFETCH(QStringList, expected);
-        QTemporaryDir tmp;
-        const QString u = tmp.path() + QStringLiteral("/Users/");
+        const QString u = tmp() + QStringLiteral("/Users/");
         for (int i = 0; i < contents.size(); ++i) {
             // Spread over folders, one of them unreadable to others, the walk goes on past it.
             QDir().mkpath(u + QStringLiteral("d%1").arg(i % 2));
@@ -218,8 +273,13 @@ private slots:
         }
         QDir().mkpath(u + "closed");
         QFile::setPermissions(u + "closed", QFileDevice::Permissions());
-        const Groups found = runFinder({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, u);
+        const vex::RunResult r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1);
         QFile::setPermissions(u + "closed", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QList<QStringList> printed = printedGroups(r.rawOut, u, true);
+        const Groups found(printed.cbegin(), printed.cend());
+        // No warning: only a folder closed to this user may be reported.
+        for (const QString &line : r.err)
+            QVERIFY2(line.startsWith(QLatin1String("Can't opendir(")), qPrintable(line));
         Groups want;
         for (const QString &g : expected) {
             QStringList names;
@@ -231,13 +291,207 @@ private slots:
         QCOMPARE(found, want);
     }
 
+    void aRunIsReadOnceAndAFileLeftAloneNoFurther()
+    {
+        // Six files of 3 MiB alike at both ends, so one run: three equal, two
+        // equal to them up to 1 MiB, one that differs from all after 100 KiB.
+        const int size = 3 << 20;
+        QByteArray a(size, '\0');
+        quint32 x = 2463534242u;
+        for (int i = 0; i < size; i += 4) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            memcpy(a.data() + i, &x, 4);
+        }
+        QByteArray b = a, c = a;
+        b[1 << 20] = char(b[1 << 20] ^ 1);
+        c[100 << 10] = char(c[100 << 10] ^ 1);
+        const QList<QByteArray> contents{a, a, a, b, b, c};
+        const QStringList names{"f0", "-rf", "$(touch PWNED)", "f3", "it's", "f5"};
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u));
+        qint64 inSets = 0;
+        for (int i = 0; i < contents.size(); ++i) {
+            QFile f(u + names[i]);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(contents[i]), qint64(size));
+            if (i < 5)
+                inSets += size;
+        }
+        if (!QFile::exists(QStringLiteral("/proc/self/io")))
+            QSKIP("the system counts no bytes read per process (/proc/self/io)");
+        // What the finder read in all, its own program and modules included.
+        const QByteArray count = "END { if (open my $io, '<', '/proc/self/io') { local $/; my $t = <$io>; "
+                                 "print STDERR \"read $1\\n\" if $t =~ /^rchar: (\\d+)/m } }\n";
+        const vex::RunResult r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, count);
+        const Groups found = asSet(printedGroups(r.rawOut, u, true));
+        QCOMPARE(found, Groups({{"$(touch PWNED)", "-rf", "f0"}, {"f3", "it's"}}));
+        qint64 read = -1;
+        for (const QString &line : r.err) {
+            if (line.startsWith(QLatin1String("read ")))
+                read = line.mid(5).toLongLong();
+        }
+        QVERIFY2(read > 0, qPrintable(r.err.join('\n')));
+        // The files of the sets once, the one left alone hardly at all.
+        QVERIFY2(read < inSets + (1 << 20), qPrintable(QString::number(read)));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
+    void aRunOfMoreFilesThanMayBeOpenIsComparedInParts()
+    {
+        // 100 files of 100 KiB alike at both ends: 40 equal, 30 equal to them
+        // up to 70 KiB, 20 that differ from all at 50 KiB, 10 equal to the
+        // first up to 90 KiB. With 64 descriptors the finder may hold far
+        // fewer files open than the sets hold.
+        const int size = 100 << 10;
+        const QByteArray base(size, 'w');
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u));
+        QMap<QByteArray, QStringList> byContent;
+        for (int i = 0; i < 100; ++i) {
+            QByteArray data = base;
+            if (i >= 40 && i < 70)
+                data[70 << 10] = 'B';
+            else if (i >= 70 && i < 90)
+                data[(50 << 10) + i] = 'U';
+            else if (i >= 90)
+                data[90 << 10] = 'C';
+            const QString name = QStringLiteral("n%1").arg(i);
+            QFile f(u + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(data), qint64(size));
+            byContent[data] << name;
+        }
+        Groups want;
+        for (QStringList g : qAsConst(byContent)) {
+            g.sort();
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QCOMPARE(want.size(), 3);
+        vex::RunResult r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1);
+        }
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QCOMPARE(asSet(printedGroups(r.rawOut, u, true)), want);
+    }
+
+    void sharedRunsFindWhatOneProcessFinds()
+    {
+        // 10,000 files of 8 KiB that share their first 4 KiB, so one run of
+        // equal end sums larger than a worker's share, and twenty files of
+        // 1 MiB in four sets of five, a file of each set differing late.
+        // Hostile names among them.
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
+        const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3"};
+        QHash<QByteArray, QStringList> byDigest;
+        const auto write = [&](const QByteArray &path, const QByteArray &data) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+            ::close(fd);
+            byDigest[QCryptographicHash::hash(data, QCryptographicHash::Sha256)] << QFile::decodeName(path.mid(u.size()));
+        };
+        const QByteArray head(4096, 'h');
+        for (int i = 0; i < 10000; ++i) {
+            const QByteArray folder = u + "r" + QByteArray::number(i % 10) + "/";
+            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            const QByteArray name = i % 1000 == 11 && i / 1000 < odd.size() ? odd[i / 1000] : QByteArray::number(i);
+            // Tails of 2,500 kinds, mixed so the first of a set is seldom first by name.
+            const quint32 kind = (quint32(i) * 2654435761u) % 2500u;
+            write(folder + name, head + QByteArray(4088, char(kind % 251)) + QByteArray::number(kind).rightJustified(8, '0'));
+        }
+        QByteArray large(1 << 20, '\0');
+        for (int i = 0; i < large.size(); ++i)
+            large[i] = char((i * 131) >> 8);
+        for (int set = 0; set < 4; ++set) {
+            QVERIFY(QDir().mkpath(QFile::decodeName(u + "large")));
+            for (int k = 0; k < 5; ++k) {
+                QByteArray data = large;
+                data[0] = char(set);
+                if (k == 3)
+                    data[(700 << 10) + set] = char(data[(700 << 10) + set] ^ 0x40);
+                write(u + "large/" + QByteArray::number(set) + "-" + QByteArray::number(k), data);
+            }
+        }
+        Groups want;
+        for (QStringList g : qAsConst(byDigest)) {
+            g.sort();
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        const QString users = QFile::decodeName(u);
+        const dupscript::Variant strict{dupscript::Grouping::Content, true, false};
+        const QList<QStringList> alone = runFinderInOrder(strict, 1, QString(), {users}, users, false, 1);
+        const QList<QStringList> shared = runFinderInOrder(strict, 1, QString(), {users}, users, false, 4);
+        QCOMPARE(asSet(alone), want);
+        QCOMPARE(asSet(shared), want);
+        // The run shared out comes in the order one process finds it.
+        const auto ofRun = [](QList<QStringList> groups) {
+            groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                        [](const QStringList &g) { return g.first().startsWith(QLatin1String("large/")); }),
+                         groups.end());
+            return groups;
+        };
+        QCOMPARE(ofRun(shared), ofRun(alone));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
+    void workersStartOnlyForALargeTree_data()
+    {
+        QTest::addColumn<int>("poolFrom");
+        QTest::addColumn<bool>("forks");
+        // 6,000 files: more than once made the workers start.
+        QTest::newRow("as searched") << 0 << false;
+        QTest::newRow("workers from 2,000 entries") << kTestPoolFrom << true;
+    }
+
+    void workersStartOnlyForALargeTree()
+    {
+        QFETCH(int, poolFrom);
+        QFETCH(bool, forks);
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
+        QMap<QByteArray, QStringList> byContent;
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray folder = u + "f" + QByteArray::number(i / 500) + "/";
+            if (i % 500 == 0)
+                QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            // 100 sizes; within each, every fourth file copies the one before.
+            const int k = i / 100 - (i / 100 % 4 == 3 ? 1 : 0);
+            const QByteArray data = QByteArray(100 + i % 100, 'x') + QByteArray::number(k).rightJustified(4, '0');
+            const int fd = ::open((folder + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+            ::close(fd);
+            byContent[data] << QFile::decodeName(folder.mid(u.size()) + QByteArray::number(i));
+        }
+        Groups want;
+        for (QStringList g : qAsConst(byContent)) {
+            g.sort();
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QVERIFY(want.size() > 100);
+        // Every process the finder starts says so.
+        QByteArray program = dupscript::Script({dupscript::Grouping::Content, true, false}, 1, 4, poolFrom);
+        program.insert(program.indexOf('\n') + 1,
+                       "BEGIN { *CORE::GLOBAL::fork = sub { print STDERR \"started a worker\\n\"; CORE::fork() } }\n");
+        const QString users = QFile::decodeName(u);
+        const vex::RunResult r = runProgram(program, QString(), {users});
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QCOMPARE(asSet(printedGroups(r.rawOut, users, true)), want);
+        QCOMPARE(r.err.contains(QStringLiteral("started a worker")), forks);
+    }
+
     void workersFindTheSameGroupsAsOneProcess()
     {
         // 10,200 files: 100 size classes of 102 files, in each the files
         // whose numbers leave the same rest by 17 are equal. Enough to share
         // the reading out; names that would break a line or list format.
-        QTemporaryDir tmp;
-        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
         const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`"};
         for (int size = 1; size <= 100; ++size) {
             const QByteArray folder = u + "s" + QByteArray::number(size) + "/";
@@ -271,8 +525,7 @@ private slots:
         // the first block holds one of 7 patterns and the rest one of 17:
         // equal end sums do not make files equal, and files are equal when
         // their numbers leave the same rest by 119. Hostile names among them.
-        QTemporaryDir tmp;
-        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
         const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3"};
         const int size = 4200;
         for (int i = 0; i < 10200; ++i) {
@@ -323,8 +576,7 @@ private slots:
     void sharedWalkFindsWhatOneProcessFinds()
     {
         QFETCH(int, shape);
-        QTemporaryDir tmp;
-        const QByteArray u = QFile::encodeName(tmp.path()) + "/Users/";
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
         const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3",
                                     "it's \"q\""};
         // File i has one of 12 sizes and one of 5 contents, mixed so that the
@@ -373,11 +625,11 @@ private slots:
                 file(left + "closed/", false, 9000 + k);
                 closed << QFile::decodeName(left + "closed");
                 QVERIFY(QFile::setPermissions(closed.last(), QFileDevice::Permissions()));
-                QVERIFY(makeLink(tmp.path() + QStringLiteral("/outside"), QFile::decodeName(left + "out")));
+                QVERIFY(makeLink(tmp() + QStringLiteral("/outside"), QFile::decodeName(left + "out")));
                 QCOMPARE(::mkfifo((left + "fifo").constData(), 0600), 0);
             }
             for (int f = 0; f < 40; ++f)
-                file(QFile::encodeName(tmp.path()) + "/outside/", false);
+                file(QFile::encodeName(tmp()) + "/outside/", false);
         } else {
             for (int f = 0; f < 3000; ++f)
                 file(u + "flat/", true);
@@ -404,8 +656,7 @@ private slots:
 
     void readingGrowingOutputTakesOnlyWholeGroups()
     {
-        QTemporaryDir tmp;
-        const QString file = tmp.path() + QStringLiteral("/out");
+        const QString file = tmp() + QStringLiteral("/out");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray end = dupscript::GroupEnd();
@@ -427,7 +678,7 @@ private slots:
 
         // Plain records: a record still being written waits.
         qint64 at = 0;
-        QFile g(tmp.path() + QStringLiteral("/plain"));
+        QFile g(tmp() + QStringLiteral("/plain"));
         QVERIFY(g.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         g.write(QByteArray("/a\0/b", 5));
         QCOMPARE(vexscan::ReadNewRecords(g.fileName(), at), QList<QByteArray>({"/a"}));
@@ -512,6 +763,9 @@ private slots:
         QCOMPARE(trees, 0);
         QVERIFY(!pDupEntryStart);
     }
+
+private:
+    std::unique_ptr<vextest::TempTree> m_tmp;
 };
 
 QTEST_GUILESS_MAIN(TestDuplicateFinder)

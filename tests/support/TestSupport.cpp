@@ -9,6 +9,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <vector>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -46,6 +50,62 @@ QString ScopedRoot::writeFile(const QString &macPath, const QByteArray &data)
 QString fixturePath(const QString &relative)
 {
     return QStringLiteral(VEX_FIXTURES) + QLatin1Char('/') + relative;
+}
+
+namespace {
+
+/// Removes what the folder open at `dirFd` holds, and closes it.
+void emptyFolder(int dirFd)
+{
+    DIR *d = ::fdopendir(dirFd);
+    if (!d) {
+        ::close(dirFd);
+        return;
+    }
+    std::vector<QByteArray> names;
+    while (const struct dirent *e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            names.push_back(n);
+    }
+    const int fd = ::dirfd(d);
+    for (const QByteArray &n : names) {
+        struct stat st;
+        if (::fstatat(fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(fd, n.constData(), 0);
+            continue;
+        }
+        ::fchmodat(fd, n.constData(), 0700, 0);
+        const int sub = ::openat(fd, n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0)
+            emptyFolder(sub);
+        ::unlinkat(fd, n.constData(), AT_REMOVEDIR);
+    }
+    ::closedir(d);
+}
+
+} // namespace
+
+bool removeTreeBytes(const QByteArray &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        return !path.isEmpty() && errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.constData()) == 0;
+    ::chmod(path.constData(), 0700);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        emptyFolder(fd);
+    return ::rmdir(path.constData()) == 0;
+}
+
+TempTree::~TempTree()
+{
+    if (m_dir.isValid())
+        removeTreeBytes(QFile::encodeName(m_dir.path()));
 }
 
 QString fastTempBase()

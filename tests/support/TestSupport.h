@@ -47,6 +47,24 @@ bool agentsForAllUsersAllowed();
 /// Returns the number of files made, or -1.
 int makeDeepTree(const QString &base, const char *top, int depth, int fileEvery, int bytes);
 
+/// Removes `path` and all below it by the bytes of the names, without
+/// following a link and opening closed folders on the way, which
+/// QTemporaryDir cannot do for names that are not valid UTF-8; true when
+/// nothing is left. Holds one descriptor for each level of the tree.
+bool removeTreeBytes(const QByteArray &path);
+
+/// A temporary folder removed with removeTreeBytes() when the object ends.
+class TempTree
+{
+public:
+    TempTree() = default;
+    ~TempTree();
+    QString path() const { return m_dir.path(); }
+    bool isValid() const { return m_dir.isValid(); }
+private:
+    QTemporaryDir m_dir;
+};
+
 /// Lowers the soft limit of open descriptors while the object lives.
 class ScopedFdLimit
 {
