@@ -78,7 +78,7 @@ qint64 sum(const QMap<QString, qint64> &files)
 /// stands for (an application's row: its developer files) and its mark.
 struct Made
 {
-    QString spec;
+    QString recipe;
     QTreeWidgetItem *item = nullptr;
     QStringList paths;
     bool checked = true;
@@ -100,11 +100,11 @@ public:
 
     /// "tree|macPath", or "junk|application|file;file" for an application's
     /// row of developer files (paths relative to the application).
-    Made add(const QString &spec)
+    Made add(const QString &recipe)
     {
-        const QStringList parts = spec.split(QLatin1Char('|'));
+        const QStringList parts = recipe.split(QLatin1Char('|'));
         Made m;
-        m.spec = spec;
+        m.recipe = recipe;
         FileRow r;
         r.name = parts.at(1).mid(parts.at(1).lastIndexOf(QLatin1Char('/')) + 1);
         r.path = m_root + parts.at(1);
@@ -242,8 +242,8 @@ void TestEachByteOnce::figures()
     Window w(root.path());
     QScan &scan = w.scan();
     QList<Made> made;
-    for (const QString &spec : rows)
-        made << w.add(spec);
+    for (const QString &recipe : rows)
+        made << w.add(recipe);
 
     auto tallyAll = [&] {
         scan.GetSizeSlimsInfo();
@@ -282,7 +282,7 @@ void TestEachByteOnce::figures()
         return;
     for (const QString &click : clicks) {
         const auto it = std::find_if(made.begin(), made.end(), [&](const Made &m) {
-            return m.spec == click || m.spec.startsWith(click + QLatin1Char('|'));
+            return m.recipe == click || m.recipe.startsWith(click + QLatin1Char('|'));
         });
         QVERIFY(it != made.end());
         // One path, one mark: every row of the path follows the click.
