@@ -218,16 +218,9 @@ void TestRunFigures::figuresFollowTheDisk()
     add(large, {kLarge}, true);
     add(put(home + "/Documents/other\nbig", noise(6000), 40), {kLarge}, false);
 
-    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
-                  {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
-                  {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
-                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
-                  {"LanguagesClean", false}});
-    resetScanLinks();
+    env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
-    scanLinks().home = &homeWindow;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(homeWindow);
     vex::setUrlOpener([](const QUrl &) { return true; });
     const QString archiveBase = home + "/Archive";
     QDir().mkpath(archiveBase);

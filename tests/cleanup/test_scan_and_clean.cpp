@@ -174,16 +174,9 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QString otherLarge = put(docs + "other\nbig", 6000, 40);
     QVERIFY(makeLink(env.outside(), docs + "outside"));
 
-    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
-                  {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
-                  {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
-                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
-                  {"LanguagesClean", false}});
-    resetScanLinks();
+    env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
-    scanLinks().home = &homeWindow;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(homeWindow);
     QList<QUrl> opened;
     vex::setUrlOpener([&opened](const QUrl &u) {
         opened << u;
@@ -329,11 +322,8 @@ void TestScanAndClean::scanAgainAfterCleanUpEnds()
     env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
                   {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
                   {"LargeFileClean", true}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
-    resetScanLinks();
     FakeHome homeWindow;
-    scanLinks().home = &homeWindow;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(homeWindow);
     vex::setUrlOpener([](const QUrl &) { return true; });
     QScan *scan = nullptr;
     for (int round = 0; round < 6; ++round) {
@@ -394,16 +384,9 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
         f.write(data);
     }
     QVERIFY(vextest::setLastRead(photos, 40));
-    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
-                  {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
-                  {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
-                  {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
-                  {"LanguagesClean", false}});
-    resetScanLinks();
+    env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
-    scanLinks().home = &homeWindow;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(homeWindow);
     vex::setUrlOpener([](const QUrl &) { return true; });
     const QString archiveBase = home + "/Downloads";
     cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return archiveBase; });
@@ -566,11 +549,8 @@ void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
     env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
                   {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
                   {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
-    resetScanLinks();
     FakeHome homeWindow;
-    scanLinks().home = &homeWindow;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(homeWindow);
     vex::setUrlOpener([](const QUrl &) { return true; });
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaving out a set of 3 duplicates: .*odd/"));

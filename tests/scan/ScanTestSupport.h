@@ -106,6 +106,28 @@ public:
     int handOvers = 0;
 };
 
+/// The scan's links for a run through the real workers: `home` is the home
+/// window, every question is answered Yes, and a large file is one of 4 KiB
+/// or more, last read 10 or more days ago.
+inline void linkRealScanTo(FakeHome &home)
+{
+    resetScanLinks();
+    scanLinks().home = &home;
+    scanLinks().ask = [](ScanQuestion) { return true; };
+    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+}
+
+/// The categories a run from scan to clean-up covers: caches, logs, system
+/// junk, downloads, Trash and leftovers, large files and duplicates; sound off.
+inline QVariantMap wholeRunPreferences()
+{
+    return {{"PlaySound", false}, {"UserCachesClean", true}, {"UserLogsClean", true},
+            {"SystemJunkClean", true}, {"DownloadFolderClean", true}, {"MailAttachmentClean", false},
+            {"iTuneDownloadClean", false}, {"PhotoJunkClean", false}, {"TrashesLeftOversClean", true},
+            {"ManageExtensionsClean", false}, {"LargeFileClean", true}, {"DuplicateFileClean", true},
+            {"LanguagesClean", false}};
+}
+
 /// Preferences, links and fakes for one test; undone when it ends.
 class ScanFixture
 {

@@ -96,10 +96,7 @@ QScan *scanDownloads(Env &env, FakeHome &home, bool largeAndDuplicates)
                   {"ManageExtensionsClean", false}, {"LargeFileClean", largeAndDuplicates},
                   {"DuplicateFileClean", largeAndDuplicates},
                   {"LanguagesClean", false}});
-    resetScanLinks();
-    scanLinks().home = &home;
-    scanLinks().ask = [](ScanQuestion) { return true; };
-    scanLinks().thresholds = [] { return ScanThresholds{4096, 10, 1000}; };
+    linkRealScanTo(home);
     return QScan::StartNewScan(true, nullptr);
 }
 
