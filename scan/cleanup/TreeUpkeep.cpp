@@ -407,18 +407,14 @@ qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive)
 
 qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives)
 {
-    // Host and macOS forms of one path are one file.
-    auto key = [](const QString &path) { return vex::macPath(vex::unmapPath(path)); };
-    struct Went
-    {
-        QString key;
-        QString path;
-        qint64 bytes;
-    };
-    std::vector<Went> items;
-    QSet<QString> applications;
-    QSet<QString> developerFiles;
-    qint64 bytes = 0;
+    // Each byte once, by the rule of "Selected" and the warning.
+    const vex::PathKeys keys;
+    vex::PathOverlap counted;
+    qint64 loose = 0;
+    // What the archives of moved items keep of their bytes on the disk, also
+    // when the folder that held an item counts them.
+    qint64 kept = 0;
+    QSet<QString> moved;
     for (QTreeWidget *tree : trees) {
         if (!tree)
             continue;
@@ -426,47 +422,20 @@ qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, Archiv
             const QTreeWidgetItem *row = *it;
             if (!selection::isCountedRow(row))
                 continue;
-            const QString entry = row->text(ColEntryPath);
-            if (pid(row) == GroupSystemJunk) {
-                // An application's row holds the bytes of all its developer files.
-                if (applications.contains(entry))
-                    continue;
-                applications.insert(entry);
-                bytes += num(row, ColSizeBytes);
-                for (const QString &f : hashJunkList.values(entry))
-                    if (!f.isEmpty())
-                        developerFiles.insert(key(f));
-                continue;
+            const selection::RowPaths r = selection::pathsOf(row, keys);
+            loose += r.loose;
+            for (const auto &p : r.paths)
+                counted.add(p.first, p.second, 0, row, r.item);
+            const QString path = ItemPath(row);
+            const auto archive = archives.constFind(path);
+            if (archive != archives.constEnd() && !moved.contains(path)) {
+                moved.insert(path);
+                const qint64 bytes = num(row, ColSizeBytes);
+                kept += bytes - FreedByMove(bytes, *archive);
             }
-            QString path = ItemPath(row);
-            if (path.isEmpty())
-                path = row->text(ColLprojPath).isEmpty() ? entry : row->text(ColLprojPath);
-            items.push_back({path.isEmpty() ? QString() : key(path), path, num(row, ColSizeBytes)});
         }
     }
-    QStringList holders(developerFiles.begin(), developerFiles.end());
-    for (const Went &w : items)
-        if (!w.key.isEmpty())
-            holders << w.key;
-    std::sort(holders.begin(), holders.end());
-    QSet<QString> counted;
-    QSet<QString> moved;
-    for (const Went &w : items) {
-        // A moved item's archive stays on the disk, whether the item or the
-        // folder that held it counts its bytes.
-        const auto archive = archives.constFind(w.path);
-        if (archive != archives.constEnd() && !moved.contains(w.path)) {
-            moved.insert(w.path);
-            bytes -= w.bytes - FreedByMove(w.bytes, *archive);
-        }
-        if (!w.key.isEmpty()) {
-            if (counted.contains(w.key) || developerFiles.contains(w.key) || InsideAny(holders, w.key))
-                continue;
-            counted.insert(w.key);
-        }
-        bytes += w.bytes;
-    }
-    return qMax<qint64>(0, bytes);
+    return qMax<qint64>(0, loose + counted.onceBytes() - kept);
 }
 
 } // namespace cleanup

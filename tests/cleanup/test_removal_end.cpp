@@ -528,6 +528,11 @@ private slots:
         QTest::newRow("a developer file listed as a large file")
             << QStringList{"junk|Tool|400", "large|/Applications/Tool.app/Contents/x.nib|300"} << QStringList()
             << qint64(400);
+        // Tool's files are known one by one: x.nib 150, y.nib 250; y.nib lies
+        // in a folder that went, so of the application's row only x.nib adds.
+        QTest::newRow("a developer file inside a folder that went")
+            << QStringList{"junk|Tool|400", "cache|/Applications/Tool.app/Contents/Resources|1000"} << QStringList()
+            << qint64(1150);
     }
     void freedCountsEachByteOnce()
     {
@@ -545,6 +550,16 @@ private slots:
         for (const QString &r : rows) {
             const QStringList f = r.split('|');
             QTreeWidgetItem *parent = f[0] == "cache" ? cacheGroup : f[0] == "large" ? largeRoot : junkGroup;
+            if (f[0] == "junk") {
+                FileRow app;
+                app.name = app.path = f[1];
+                app.bytes = f[2].toLongLong();
+                app.category = CategorySystemJunk;
+                app.parts = {{"/Applications/Tool.app/Contents/x.nib", 150},
+                             {"/Applications/Tool.app/Contents/Resources/y.nib", 250}};
+                MakeFileRow(parent, app);
+                continue;
+            }
             fileRow(parent, f[1], f[2].toLongLong());
         }
         QHash<QString, cleanup::ArchiveLeft> left;
