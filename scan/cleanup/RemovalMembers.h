@@ -82,14 +82,14 @@ public:                                                                         
     cleanup::RemovalRun m_run;                                                                     \
     /** After a stopped run: the item went, by the run or from its folder. */                     \
     bool goneAfterStop(const QString &path) const;                                                 \
+    /** The eight selected-size tallies, in their order; the grand total as text. */              \
+    QString tallyAll();                                                                            \
                                                                                                    \
 private:                                                                                           \
     /** Rows of items still present after the run lose their check mark. */                      \
     void uncheckItemsStillPresent();                                                               \
     /** ...and get it back once the removed rows have left the trees. */                          \
     void recheckItemsStillPresent();                                                               \
-    /** The eight selected-size tallies, in their order; the grand total as text. */              \
-    QString tallyAll();                                                                            \
     /** The held items that may follow the large files ticked in the re-check. */                 \
     QStringList heldFollowing(const QStringList &large);                                           \
     /** After every run: figures of group and root rows, "Found" and "Selected" from the rows left. */ \

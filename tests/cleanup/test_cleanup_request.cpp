@@ -597,14 +597,7 @@ private slots:
 
         // Selected: each path once (20000 bytes, 5 items), however many rows.
         scan.llItemCount = 0;
-        scan.GetSizeSlimsInfo();
-        scan.GetSizeSlimsInfoLarge();
-        scan.GetSizeSlimsInfoCache();
-        scan.GetSizeSlimsInfoTrashLeftOver();
-        scan.GetSizeSlimsInfoDuplicate();
-        scan.GetSizeSlimsInfoManageExtension();
-        scan.GetSizeSlimsInfoLog();
-        QCOMPARE(scan.GetSizeSlimsInfoSystemJunk(), scan.GetSize(20000));
+        QCOMPARE(scan.tallyAll(), scan.GetSize(20000));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 20000LL);
         QCOMPARE(scan.llItemCount, 5);
 
@@ -697,14 +690,7 @@ private slots:
 
         // Selected: the application's 10100 bytes hold the large files' bytes.
         scan.llItemCount = 0;
-        scan.GetSizeSlimsInfo();
-        scan.GetSizeSlimsInfoLarge();
-        scan.GetSizeSlimsInfoCache();
-        scan.GetSizeSlimsInfoTrashLeftOver();
-        scan.GetSizeSlimsInfoDuplicate();
-        scan.GetSizeSlimsInfoManageExtension();
-        scan.GetSizeSlimsInfoLog();
-        QCOMPARE(scan.GetSizeSlimsInfoSystemJunk(), scan.GetSize(10100));
+        QCOMPARE(scan.tallyAll(), scan.GetSize(10100));
         QCOMPARE(scan.llItemCount, 3);
 
         DialogSpy spy({"QSlimsWarning", "QLargeFile"});

@@ -245,16 +245,6 @@ void TestEachByteOnce::figures()
     for (const QString &recipe : rows)
         made << w.add(recipe);
 
-    auto tallyAll = [&] {
-        scan.GetSizeSlimsInfo();
-        scan.GetSizeSlimsInfoLarge();
-        scan.GetSizeSlimsInfoCache();
-        scan.GetSizeSlimsInfoTrashLeftOver();
-        scan.GetSizeSlimsInfoDuplicate();
-        scan.GetSizeSlimsInfoManageExtension();
-        scan.GetSizeSlimsInfoLog();
-        return scan.GetSizeSlimsInfoSystemJunk();
-    };
     // Every figure against the files on disk under the paths.
     auto compareAll = [&](const QString &step) {
         const qint64 selected = expectedBytes(made, true);
@@ -276,7 +266,7 @@ void TestEachByteOnce::figures()
         QCOMPARE(reported, found);
     };
 
-    QCOMPARE(tallyAll(), scan.GetSize(expectedBytes(made, true)));
+    QCOMPARE(scan.tallyAll(), scan.GetSize(expectedBytes(made, true)));
     compareAll(QStringLiteral("as built"));
     if (QTest::currentTestFailed())
         return;
@@ -302,7 +292,7 @@ void TestEachByteOnce::figures()
     // A row that leaves its tree (as a removed item's row does) leaves every
     // figure: the first row goes, the recount of every tree follows.
     delete made.takeFirst().item;
-    tallyAll();
+    scan.tallyAll();
     compareAll(QStringLiteral("first row gone"));
     ResetFoundReports();
 }
