@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -48,11 +49,17 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
 {
     if (chosenFolder.isEmpty())
         return failed(QStringLiteral("no folder chosen"));
-    const QString target = QDir::cleanPath(QDir(chosenFolder).absolutePath() + QStringLiteral("/QuarnelDir"));
+    // Links on the way are resolved once, now that the user chose: every
+    // later step opens the folder from "/" without following any, so a folder
+    // swapped for a link during the run refuses the move instead of leading
+    // the archives elsewhere.
+    const QString folder = QFileInfo(chosenFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        return failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const QString target = QDir::cleanPath(folder + QStringLiteral("/QuarnelDir"));
     // Everything acts through the chosen folder as opened once here, so a
     // name taken meanwhile is never written over.
-    const int chosen = ::open(QFile::encodeName(QDir::cleanPath(QDir(chosenFolder).absolutePath())).constData(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int chosen = vex::openFolderNoLinks(QFile::encodeName(folder));
     if (chosen < 0)
         return failed(errnoText());
     const auto closeChosen = qScopeGuard([chosen] { ::close(chosen); });

@@ -689,6 +689,47 @@ OpenParent openParentOf(const QString &path)
     return p;
 }
 
+int openFolderNoLinks(const QByteArray &path)
+{
+    if (!path.startsWith('/')) {
+        errno = EINVAL;
+        return -1;
+    }
+    const QList<QByteArray> parts = path.split('/');
+    for (const QByteArray &part : parts) {
+        if (part == "..") {
+            errno = EINVAL;
+            return -1;
+        }
+    }
+    Fd cur(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!cur.valid())
+        return -1;
+#ifdef SYS_openat2
+    QByteArray rel = path;
+    while (rel.startsWith('/'))
+        rel.remove(0, 1);
+    if (rel.isEmpty())
+        return cur.release();
+    struct open_how how = {};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, cur.get(), rel.constData(), &how, sizeof how);
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM && errno != EAGAIN))
+        return int(fd);
+#endif
+    // Without openat2 (an old kernel, a filter): one folder at a time.
+    for (const QByteArray &part : parts) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        const int next = ::openat(cur.get(), part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return -1;
+        cur = Fd(next);
+    }
+    return cur.release();
+}
+
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode)
 {
     RemoveReport r;

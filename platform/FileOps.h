@@ -59,6 +59,12 @@ struct OpenParent {
 };
 OpenParent openParentOf(const QString &path);
 
+/// Opens the folder at the absolute `path` from "/" one folder at a time, never
+/// through a link (ELOOP then), for reading and for the *at calls. For a folder
+/// the user chose, resolved once when chosen: a folder on the way swapped for a
+/// link later refuses it. -1 with errno on failure.
+int openFolderNoLinks(const QByteArray &path);
+
 /// Removes `name` in the open folder `parentFd` as removePath removes an item,
 /// but only while it still is the item the caller looked at (`dev`, `ino`).
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,

@@ -1082,7 +1082,7 @@ void clearTemporaryArchive(int targetFd, const QByteArray &tmp)
 bool settle(const MoveRecord &m)
 {
     const QString itemPath = QFile::decodeName(m.item);
-    FdGuard target(::open(m.target.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FdGuard target(openFolderNoLinks(m.target));
     if (target.fd >= 0)
         clearTemporaryArchive(target.fd, m.tmpZip);
     if (!refuseRemovalReason(itemPath).isEmpty())
@@ -1125,7 +1125,7 @@ int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter)
 {
     if (emptyAfter)
         *emptyAfter = false;
-    FdGuard dir(::open(enc(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FdGuard dir(openFolderNoLinks(enc(folder)));
     if (dir.fd < 0)
         return 0;
     const int removed = removeLeftovers(dir.fd, kLinkPrefix, false) + removeLeftovers(dir.fd, kZipPrefix, true);
@@ -1236,7 +1236,7 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     if (!in.error.isEmpty() || in.absent)
         return fail(in.absent ? errnoText(ENOENT) : in.error);
     FdGuard srcDir(std::exchange(in.fd, -1));
-    FdGuard outDir(::open(enc(folderOf(zipPath)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FdGuard outDir(openFolderNoLinks(enc(folderOf(zipPath))));
     if (outDir.fd < 0)
         return fail(errnoText(errno));
     const QByteArray srcName = enc(nameOf(source));
@@ -1298,9 +1298,10 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
             return r;
         }
     }
-    FdGuard target(::open(enc(targetDir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FdGuard target(openFolderNoLinks(enc(targetDir)));
     if (target.fd < 0) {
-        r.error = QStringLiteral("the target folder is not a folder");
+        r.error = errno == ELOOP ? QStringLiteral("the target folder or a folder above it is a symbolic link")
+                                 : QStringLiteral("the target folder is not a folder");
         return r;
     }
     removeLeftovers(target.fd, kZipPrefix, true);

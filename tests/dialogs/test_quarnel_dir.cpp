@@ -40,6 +40,20 @@ private slots:
         QCOMPARE(modeOf(chosen.path()), mode_t(0700));
     }
 
+    // A folder chosen through a link is taken where it really is, so the
+    // run's archives and their links never depend on that link again.
+    void aFolderChosenThroughALinkIsTakenWhereItIs()
+    {
+        QTemporaryDir base;
+        QVERIFY(QDir().mkpath(base.path() + "/real -x $(y)"));
+        QVERIFY(QFile::link(base.path() + "/real -x $(y)", base.path() + "/via"));
+        const QuarnelDirResult r = prepareQuarnelDir(base.path() + "/via", [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        const QString real = QFileInfo(base.path() + "/real -x $(y)").canonicalFilePath();
+        QCOMPARE(r.folder, real + "/QuarnelDir");
+        QVERIFY(QFileInfo(real + "/QuarnelDir").isDir());
+    }
+
     // Another member of the folder's group may add to it, but not take an
     // archive of someone else's away or put one in its place.
     void aGroupMemberCannotTakeAnArchiveAway_data()

@@ -262,25 +262,35 @@ private slots:
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 
-    // The chosen target folder is swapped for a link to an outside folder
-    // while files are archived into it: the archive is written, checked and
-    // named through the folder as opened, so nothing (not even a temporary
-    // file of the archive writing) is ever made where the link leads.
+    // The target folder, or a folder above it, is swapped for a link to an
+    // outside folder while files are archived into it: the archive is written,
+    // checked and named through the folder as opened from "/" without links,
+    // so nothing (not even a temporary file of the archive writing) is ever
+    // made where the link leads.
+    void archivesAreNeverWrittenThroughASwappedTarget_data()
+    {
+        QTest::addColumn<QString>("swapped");
+        QTest::newRow("the target") << QString("/Users/tester/Chosen/QuarnelDir");
+        QTest::newRow("a folder above the target") << QString("/Users/tester/Chosen");
+    }
     void archivesAreNeverWrittenThroughASwappedTarget()
     {
+        QFETCH(QString, swapped);
         vextest::ScopedRoot root;
         QTemporaryDir outside;
         const QString big = root.path() + "/Users/tester/Big";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
         QVERIFY(QDir().mkpath(target));
+        // Where the link leads holds a folder of the target's name too.
         QVERIFY(write(outside.path() + "/earlier.zip", "the user's"));
+        QVERIFY(write(outside.path() + "/QuarnelDir/earlier.zip", "the user's"));
         const QByteArray frames(64 * 1024, 'f');
         for (int i = 0; i < kRounds; ++i)
             QVERIFY(write(QString("%1/movie %2 $(x).mov").arg(big).arg(i), frames));
         const QMap<QString, QByteArray> before = snapshot(outside.path());
 
         QVector<vex::ArchiveReport> reports;
-        FolderSwapper swapper(target, outside.path());
+        FolderSwapper swapper(root.path() + swapped, outside.path());
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), target, true);
         swapper.stop();
