@@ -693,11 +693,15 @@ mode_t archiveModeFor(const ArchiveReach &reach, gid_t archiveGroup)
     return mode;
 }
 
-/// Gives the whole archive open at `fd` the access its item's reach allows.
+/// Gives the whole archive open at `fd` the access its item's reach allows
+/// and nothing more: an ACL it inherited from its folder goes, so that only
+/// the bits of archiveModeFor speak.
 bool setArchiveAccess(int fd, const ArchiveReach &reach)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0)
+        return false;
+    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
         return false;
     return ::fchmod(fd, archiveModeFor(reach, st.st_gid)) == 0;
 }
@@ -737,7 +741,8 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
         return fail(errnoText(EEXIST));
     // The archive's file is ours from the start and only ours while it is
     // written: libzip gives the file it writes the bits of the file it
-    // replaces, and it is widened only once whole, by what went in.
+    // replaces (an ACL inherited from the folder is masked off by them), and
+    // it is widened only once whole, by what went in.
     FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (first.fd < 0)
         return fail(errnoText(errno));

@@ -52,7 +52,7 @@ struct ArchiveReport {
 /// item (no extended ACL, every folder from the root down lets them search
 /// it); the others' only when everyone could. It holds only what the look
 /// saw (anything else found in the item keeps it), is its owner's alone while
-/// it is written, and gets those bits once whole.
+/// it is written, and gets those bits, and no ACL of its folder's, once whole.
 /// Of a folder item only what went into the archive is removed: anything put
 /// into it meanwhile stays there, and so does the item (taken back).
 /// With `journalFolder`, the move is recorded there (see

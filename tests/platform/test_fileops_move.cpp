@@ -634,6 +634,51 @@ private slots:
         QCOMPARE(vextest::exitCodeAs(reader, groups, "/bin/cat", {r.archive}) == 0, readsItem);
     }
 
+    // The chosen folder passes a default ACL on to what is made in it; the
+    // archive is still readable only by whom the item's own bits let read it.
+    void anArchiveTakesNoAclOfItsFolder_data()
+    {
+        QTest::addColumn<quint16>("named"); // what the folder's ACL names: 0x02 a user, 0x08 a group
+        QTest::newRow("a user named by the folder") << quint16(0x02);
+        QTest::newRow("a group named by the folder") << quint16(0x08);
+    }
+    void anArchiveTakesNoAclOfItsFolder()
+    {
+        QFETCH(quint16, named);
+        if (::geteuid() != 0)
+            QSKIP("giving files to other groups and reading as another user needs root");
+        const uid_t reader = 7778;
+        const std::vector<gid_t> readerGroups{7779};
+        vextest::ScopedRoot root;
+        const QString chosen = root.path() + "/Users/tester/Chosen";
+        const QString target = chosen + "/QuarnelDir";
+        const QString item = root.writeFile("/Users/tester/Movies/-it's $(x).mov", "private frames");
+        QVERIFY(QDir().mkpath(chosen));
+        for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester", chosen,
+                                 root.path() + "/Users/tester/Movies"})
+            QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
+        const quint32 id = named == 0x02 ? quint32(reader) : quint32(readerGroups[0]);
+        if (!setAcl(chosen, "system.posix_acl_default",
+                    {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
+                     {0x20, 5, quint32(-1)}}))
+            QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
+        // Made in the chosen folder, the target folder passes it on in turn.
+        QVERIFY(QDir().mkpath(target));
+        struct stat t;
+        QVERIFY(::stat(enc(target).constData(), &t) == 0);
+        const gid_t archiveGroup = (t.st_mode & S_ISGID) ? t.st_gid : ::getegid();
+        QVERIFY(::chown(enc(item).constData(), 0, archiveGroup) == 0);
+        QVERIFY(::chmod(enc(item).constData(), 0640) == 0);
+        QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {item}) != 0);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        QCOMPARE(zipEntry(r.archive, "-it's $(x).mov"), QByteArray("private frames"));
+        QCOMPARE(int(modeOf(r.archive)), 0640);
+        QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {r.archive}) != 0);
+        QVERIFY(!hasAccessAcl(r.archive));
+    }
+
     // A member of a team folder moves the user's private note into a folder
     // item while it is archived: the note never lies in an archive the member
     // may read, and is never lost. Left where it was put, in the item, which
