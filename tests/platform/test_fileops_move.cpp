@@ -696,8 +696,8 @@ private slots:
         QFETCH(QString, step);
         if (::geteuid() != 0)
             QSKIP("giving files to other groups and acting as another user needs root");
-        const uid_t member = 12346;
-        const gid_t teamGroup = 23457;
+        constexpr uid_t member = 12346;
+        constexpr gid_t teamGroup = 23457;
         vextest::ScopedRoot root;
         const QString team = root.path() + "/Users/Shared/Team";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
@@ -709,9 +709,8 @@ private slots:
         for (int i = 0; i < 200000; ++i)
             plans += QByteArray::number(i * 7919) + ' ';
         // One file: a count of what is left cannot tell the note from it.
-        const QMap<QString, QByteArray> own{{"a `c`", plans}};
-        for (auto it = own.begin(); it != own.end(); ++it)
-            QVERIFY(write(item + "/" + it.key(), it.value()));
+        const QByteArray own = "a `c`";
+        QVERIFY(write(item + "/" + own, plans));
         QVERIFY(write(note, words));
         QVERIFY(QDir().mkpath(target));
         for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester",
@@ -742,7 +741,7 @@ private slots:
                     return;
                 for (const QString &n : entriesOf(s_team))
                     if (n == "Plans $(x)" || n.startsWith(".vexgone-"))
-                        s_moved = vextest::exitCodeAs(12346, {23457}, "/bin/mv",
+                        s_moved = vextest::exitCodeAs(member, {teamGroup}, "/bin/mv",
                                                       {"-T", "--", s_from, s_team + "/" + n + "/-note it's"})
                             == 0;
             });
@@ -765,15 +764,13 @@ private slots:
                 QVERIFY(vextest::exitCodeAs(member, {teamGroup}, "/bin/cat", {target + "/" + n}) != 0);
             }
         }
-        // Nothing is lost: the note, and each file of the item, is in place or in an archive.
+        // Nothing is lost: the note, and the item's file, is in place or in an archive.
         const bool noteInItem = read(movedTo) == words;
         QVERIFY(read(note) == words || noteInItem || !holding.isEmpty());
-        for (auto it = own.begin(); it != own.end(); ++it) {
-            bool kept = read(item + "/" + it.key()) == it.value();
-            for (const QString &n : entriesOf(target))
-                kept = kept || zipEntry(target + "/" + n, enc(it.key())) == it.value();
-            QVERIFY2(kept, qPrintable(it.key()));
-        }
+        bool kept = read(item + "/" + own) == plans;
+        for (const QString &n : entriesOf(target))
+            kept = kept || zipEntry(target + "/" + n, own) == plans;
+        QVERIFY(kept);
         if (!step.isEmpty()) {
             // Moved in where the look did not see it: left there, with the item.
             QVERIFY(s_moved);
