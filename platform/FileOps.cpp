@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Scratch.h"
 #include "platform/WholeLook.h"
+#include "platform/VisibleText.h"
 
 #include <QDir>
 #include <QFile>
@@ -885,7 +886,8 @@ bool userOrRoot(uid_t owner)
 }
 void logForeignOwner(const QString &path, uid_t owner)
 {
-    qWarning("%s belongs to user %u, not to us or root: taken as absent", qPrintable(path), unsigned(owner));
+    qWarning("%s belongs to user %u, not to us or root: taken as absent", qUtf8Printable(visibleText(path)),
+             unsigned(owner));
 }
 
 bool readNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode,

@@ -8,6 +8,7 @@
 #include "platform/Environment.h"
 #include "tasks/QTrashEmptyThread.h"
 #include "platform/UserRecords.h"
+#include "platform/VisibleText.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,8 @@ bool usableVolume(const QString &hostPath, const QList<vex::MountEntry> &table)
 QStringList infoLines(const QString &hostPath)
 {
     // The command as the user would type it, for the log of the launch agent.
-    std::fputs(QStringLiteral("diskutil info %1").arg(vex::displayPath(hostPath)).toLocal8Bit().constData(), stdout);
+    const QString command = QStringLiteral("diskutil info %1").arg(visibleText(vex::displayPath(hostPath)));
+    std::fputs(command.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("info"), hostPath}, vex::Channels::Separate, 60000)
         .out;
