@@ -137,9 +137,13 @@ QStringList volumeFolders()
     return folders;
 }
 
+namespace {
+const char *const kOldVolumeList = "/var/tmp/.OldVolumeList";
+} // namespace
+
 QString oldVolumeListPath()
 {
-    return vex::userRecordPath(QStringLiteral("/var/tmp/.OldVolumeList"));
+    return vex::userRecordPath(QLatin1String(kOldVolumeList));
 }
 
 void setSettleDelayMs(int ms)
@@ -198,17 +202,14 @@ QStringList GetOldVolumeList()
 
 void WriteToFileVolumeList(QStringList list)
 {
-    const QString path = oldVolumeListPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (existsNoFollow(path))
-        vex::removePath(path, vex::RemoveMode::Single);
+    vex::removeUserRecord(QLatin1String(kOldVolumeList));
     QByteArray data;
     for (const QString &volume : list)
         if (!volume.isEmpty())
             data += QFile::encodeName(volume) + '\n';
     // Written beside and renamed into place; a link planted at the name is
     // never written through.
-    vex::writeFileNoFollow(path, data, 0644);
+    vex::writeUserRecord(QLatin1String(kOldVolumeList), data, 0644);
 }
 
 bool GetChangeInVolumeFolder(QStringList oldList, QStringList newList)
