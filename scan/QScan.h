@@ -199,8 +199,9 @@ public:
 
 public:
     /// Once rows came or went: every duplicate group keeps a copy, whose
-    /// rows in every tree stay unchecked; the totals follow.
-    void keepCopiesInEveryTree();
+    /// rows in every tree stay unchecked; the totals follow. `built`: the
+    /// one tree that gained rows, when only one did.
+    void keepCopiesInEveryTree(QTreeWidget *built = nullptr);
 
 signals:
     void GoBack(bool);

@@ -269,7 +269,7 @@ void QScan::buildTree(ScanCategory c, unsigned int count, unsigned int step)
         b(*this, count, step);
         --m_treeBuildDepth;
         // The rows exist now: a kept copy stays unchecked in every tree.
-        keepCopiesInEveryTree();
+        keepCopiesInEveryTree(cat(c).tree);
     }
 }
 

@@ -159,9 +159,17 @@ void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
     showSizeInfoOf(tree);
 }
 
-void QScan::keepCopiesInEveryTree()
+void QScan::keepCopiesInEveryTree(QTreeWidget *built)
 {
-    for (QTreeWidget *t : selection::holdKeptCopies(pathTrees(), treeWidgetDuplicate))
+    QList<QTreeWidget *> trees = pathTrees();
+    // Rows that came to another tree than the duplicates can only be rows
+    // of copies listed already: that tree is the one to look at.
+    if (built && built != treeWidgetDuplicate) {
+        if (!trees.contains(built))
+            return;
+        trees = {built};
+    }
+    for (QTreeWidget *t : selection::holdKeptCopies(trees, treeWidgetDuplicate))
         selectedTotalOf(t) = selection::tallyTree(t).bytes;
 }
 
