@@ -32,8 +32,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
+#include <memory>
 
 using namespace cleanuptest;
 using namespace ResultRow;
@@ -769,15 +768,19 @@ private slots:
     // one still fails midway, the report says what went and what stayed.
     void languageEntryIsLookedThroughFirst_data()
     {
-        QTest::addColumn<QString>("flag");    // chattr flag to set, on "file" or "folder"; "bind": a mount on the folder
+        // A chattr flag to set, on "file" or "folder"; or what is mounted
+        // over it: "bind" from the same file system (only the mount id
+        // tells), "tmpfs" a file of another one.
+        QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("on");
         QTest::addColumn<bool>("midway");     // set as the second folder's turn comes
         QTest::newRow("immutable file") << "+i" << "file" << false;
         QTest::newRow("append-only folder") << "+a" << "folder" << false;
         QTest::newRow("immutable folder") << "+i" << "folder" << false;
         QTest::newRow("fails midway") << "+i" << "file" << true;
-        // Same file system, same device number: only the mount id tells.
-        QTest::newRow("bind mount inside") << "bind" << "folder" << false;
+        QTest::newRow("folder mounted inside") << "bind" << "folder" << false;
+        QTest::newRow("file mounted inside") << "bind" << "file" << false;
+        QTest::newRow("tmpfs file mounted inside") << "tmpfs" << "file" << false;
     }
     void languageEntryIsLookedThroughFirst()
     {
@@ -791,19 +794,21 @@ private slots:
         const QString deFolder = folderOf(de);
         const QString german = t.host(res + "German.lproj");
         const QString flagged = on == "file" ? inner : folderOf(inner);
+        const bool mounted = flag == "bind" || flag == "tmpfs";
+        std::unique_ptr<vextest::TestMount> mount;
         const auto clearFlag = qScopeGuard([&] {
-            if (flag == "bind")
-                ::umount2(QFile::encodeName(flagged).constData(), MNT_DETACH);
-            else
+            if (!mounted)
                 QProcess::execute("chattr", {"-a", flagged});
         });
         auto setFlag = [&] {
-            if (flag == "bind") {
-                // A private mount namespace: the bind mount is seen by nobody else.
-                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                    QSKIP("this machine does not let the test make a private mount namespace");
-                QVERIFY(::mount(QFile::encodeName(t.outside.path() + "/keep").constData(),
-                                QFile::encodeName(flagged).constData(), nullptr, MS_BIND, nullptr) == 0);
+            if (mounted) {
+                const QString why = vextest::privateMountNamespace();
+                if (!why.isEmpty())
+                    QSKIP(qPrintable(why));
+                using M = vextest::TestMount;
+                mount.reset(new M(flag == "tmpfs" ? M::TmpfsFile : on == "file" ? M::File : M::Folder, flagged,
+                                  t.outside.path()));
+                QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
                 return;
             }
             QCOMPARE(QProcess::execute("chattr", {flag, flagged}), 0);
@@ -839,8 +844,12 @@ private slots:
         QStringList partly;
         const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly);
         QVERIFY(existsNoFollow(german));
-        QVERIFY(flag == "bind" || existsNoFollow(inner));
-        QVERIFY(flag != "bind" || existsNoFollow(flagged + "/canary"));
+        QVERIFY((mounted && on == "folder") || existsNoFollow(inner));
+        if (mounted) {
+            QFile what(on == "file" ? flagged : flagged + "/canary");
+            QVERIFY(what.open(QIODevice::ReadOnly));
+            QCOMPARE(what.readAll(), QByteArray("canary"));
+        }
         QCOMPARE(existsNoFollow(de), !midway);
         QVERIFY(still.contains(german) && still.contains(deFolder));
         QCOMPARE(partly, midway ? QStringList{"A \"$(x)\".app: de.lproj removed; German.lproj still there."}
