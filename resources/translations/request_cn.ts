@@ -42,6 +42,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>有 %n 个项目仅被部分删除，它们仍保持勾选。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>有 %n 个重复组未被链接，因为它们保留的副本将被删除或移动；其副本保持原样。</numerusform>

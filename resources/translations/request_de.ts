@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n Objekt wurde nur zum Teil entfernt; es bleibt markiert.</numerusform>
+            <numerusform>%n Objekte wurden nur zum Teil entfernt; sie bleiben markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n Gruppe doppelter Dateien wurde nicht verknüpft, da die Kopie, die sie behält, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>

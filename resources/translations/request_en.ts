@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n item was removed only in part; it stays checked.</numerusform>
+            <numerusform>%n items were removed only in part; they stay checked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n duplicate group was not linked, as the copy it keeps is removed or moved; its copies stay as they are.</numerusform>

@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n elemento se eliminó solo en parte; sigue marcado.</numerusform>
+            <numerusform>%n elementos se eliminaron solo en parte; siguen marcados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n grupo de duplicados no se enlazó, porque la copia que conserva se elimina o se mueve; sus copias quedan como están.</numerusform>

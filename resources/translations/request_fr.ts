@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a été supprimé qu&apos;en partie ; il reste coché.</numerusform>
+            <numerusform>%n éléments n&apos;ont été supprimés qu&apos;en partie ; ils restent cochés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n groupe de doublons n&apos;a pas été lié, car la copie qu&apos;il conserve est supprimée ou déplacée ; ses copies restent telles quelles.</numerusform>

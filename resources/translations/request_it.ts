@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n elemento è stato rimosso solo in parte; resta selezionato.</numerusform>
+            <numerusform>%n elementi sono stati rimossi solo in parte; restano selezionati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n gruppo di duplicati non è stato collegato, perché la copia che conserva viene rimossa o spostata; le sue copie restano come sono.</numerusform>

@@ -42,6 +42,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n 個の項目は一部だけ削除されました。チェックは残ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
         <translation>
             <numerusform>%n 個の重複グループはリンクされませんでした。残すコピーが削除または移動されるためです。コピーはそのまま残ります。</numerusform>

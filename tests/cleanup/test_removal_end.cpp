@@ -7,6 +7,8 @@
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
+#include "dialogs/StopDialogs.h"
+#include "platform/FileOps.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"
@@ -22,6 +24,7 @@
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -499,6 +502,66 @@ private slots:
         for (QTreeWidget *tree : {scan.treeWidgetDuplicate, scan.treeWidget11})
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
                 QCOMPARE((*it)->checkState(ColName), Qt::Unchecked);
+    }
+
+    // Yes to Stop while one large folder is emptied: the removal ends right
+    // there, between two of its entries; what it did not reach stays, its
+    // row stays checked and the notice says it went only in part. An item
+    // the stop left untried is unchecked, as after every stop.
+    void stopInsideOneFolderEndsBetweenItsEntries()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString big = t.host(caches + "com.big it's $(id)");
+        int entries = 0;
+        for (int d = 0; d < 20; ++d, ++entries)
+            for (int i = 0; i < 50; ++i, ++entries)
+                t.file(caches + QString("com.big it's $(id)/-d%1 `x`/n%2\nline").arg(d).arg(i), "x");
+        const QString later = t.file(caches + "later", "y");
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, big, 1000);
+        fileRow(g, later, 1);
+        SetGroupTotals(g, 1001, 2);
+
+        // Yes comes as the walk reaches its 300th entry.
+        static int s_steps, s_stopAt;
+        s_steps = 0;
+        s_stopAt = 300;
+        vex::setRemovalStepHook([] {
+            if (++s_steps == s_stopAt)
+                bRiroZuzedovStop = true;
+        });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        QString notes;
+        bool fits = false;
+        DialogSpy spy({"QSlimsWarning", "QSlimAborted"});
+        spy.onShow("QSlimAborted", [&](QDialog *d) {
+            const QLabel *label = static_cast<QSlimAborted *>(d)->NotesLabel;
+            notes = label->text();
+            fits = d->rect().contains(label->geometry()) && label->height() >= label->heightForWidth(label->width());
+        });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        // Not one entry after the stop; each step before it took one at most.
+        QCOMPARE(s_steps, s_stopAt);
+        int left = 0;
+        for (QDirIterator it(big, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++left;
+        QVERIFY2(left >= entries - (s_stopAt - 1) && left < entries, qPrintable(QString::number(left)));
+        QVERIFY(existsNoFollow(later));
+        QTreeWidgetItem *row = rowOf(scan.treeWidgetCache, big);
+        QVERIFY(row);
+        QCOMPARE(row->checkState(ColName), Qt::Checked);
+        QCOMPARE(rowOf(scan.treeWidgetCache, later)->checkState(ColName), Qt::Unchecked);
+        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked."));
+        QVERIFY(fits);
+        verifyTotals(scan);
     }
 
     // What a finished run freed, from the rows it counts as gone: each byte
