@@ -10,7 +10,9 @@
 // its files inside the cache folders. Prints the ratio inside/after, the
 // time per row of both, and the longest time each build went without an event
 // pass (a zero timer fires once in every pass), while its rows come and over
-// the whole build: the median of the rounds and the largest.
+// the whole build: the median of the rounds and the largest. Each round builds
+// the tree again in the same window, so the memory the process holds after
+// the first round and after the last tells whether a rebuild holds more.
 // Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
@@ -29,6 +31,19 @@
 #include <vector>
 
 namespace {
+
+/// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double statusMiB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+    }
+    return -1;
+}
 
 double median(std::vector<double> v)
 {
@@ -140,6 +155,7 @@ int main(int argc, char **argv)
         const int rounds = 5;
         std::vector<double> inside, after;
         std::vector<double> rowsAfter, rowsInside, wholeAfter, wholeInside;
+        double firstRound = 0;
         for (int round = 0; round < rounds; ++round) {
             Gaps gaps;
             after.push_back(buildOnce(*window, false, gaps));
@@ -148,6 +164,8 @@ int main(int argc, char **argv)
             inside.push_back(buildOnce(*window, true, gaps));
             rowsInside.push_back(gaps.rows);
             wholeInside.push_back(gaps.whole);
+            if (round == 0)
+                firstRound = statusMiB("VmRSS:");
         }
         if (window->treeWidgetCache->topLevelItemCount() != 1
             || window->treeWidgetCache->topLevelItem(0)->childCount() != cacheRows) {
@@ -165,6 +183,8 @@ int main(int argc, char **argv)
                     "whole build: after %s, inside %s\n",
                     qPrintable(gapText(rowsAfter)), qPrintable(gapText(rowsInside)), qPrintable(gapText(wholeAfter)),
                     qPrintable(gapText(wholeInside)));
+        std::printf("  resident after the first round %.1f MiB, after the last %.1f MiB, peak so far %.1f MiB\n",
+                    firstRound, statusMiB("VmRSS:"), statusMiB("VmHWM:"));
         std::fflush(stdout);
         delete window;
         FreeAllScanItemLists();
