@@ -22,6 +22,7 @@
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -568,6 +569,85 @@ private slots:
             left.insert(f[0], cleanup::ArchiveLeft{f[1].toLongLong(), f[2] == "same"});
         }
         QCOMPARE(cleanup::FreedBytes({&cache, &large, &junk}, left), freed);
+    }
+
+    // Rows going after a stop or after a run, with a row the user made
+    // current by a click: the view lays the tree out at most once, whether
+    // the current row goes or stays, and what stays keeps its place, its
+    // folding and the user's current row.
+    void aPruneLaysTheTreeOutOnce_data()
+    {
+        QTest::addColumn<QString>("end");  // "stopped" (PruneRows) or "finished" (RefreshRemovedRows)
+        QTest::addColumn<bool>("currentGoes");
+        QTest::newRow("stopped, the current row goes") << "stopped" << true;
+        QTest::newRow("stopped, the current row stays") << "stopped" << false;
+        QTest::newRow("finished, the current row goes") << "finished" << true;
+        QTest::newRow("finished, the current row stays") << "finished" << false;
+    }
+    void aPruneLaysTheTreeOutOnce()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, currentGoes);
+        struct CountingTree : QTreeWidget
+        {
+            int layouts = 0;
+            void doItemsLayout() override
+            {
+                ++layouts;
+                QTreeWidget::doItemsLayout();
+            }
+        } tree;
+        tree.setColumnCount(ColRemainingSize + 1);
+        // Three groups of 40: the first loses its first half, the second
+        // all of them, the third none.
+        QList<QTreeWidgetItem *> groups;
+        QStringList goes;
+        for (int g = 0; g < 3; ++g) {
+            QTreeWidgetItem *grp = group(&tree, GroupUserCaches + g, RootCaches);
+            for (int i = 0; i < 40; ++i) {
+                const QString path = QString("/Users/u/Library/Caches/g%1/f%2").arg(g).arg(i);
+                const bool gone = (g == 0 && i < 20) || g == 1;
+                fileRow(grp, path, 10, gone || end == "stopped");
+                if (gone)
+                    goes << path;
+            }
+            SetGroupTotals(grp, 400, 40);
+            SetCheck(grp, g == 1 ? Qt::Checked : Qt::PartiallyChecked);
+            grp->setExpanded(true);
+            groups << grp;
+        }
+        tree.resize(400, 300);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *clicked = groups[0]->child(currentGoes ? 2 : 25);
+        tree.scrollToItem(clicked);
+        const QRect rowRect = tree.visualItemRect(clicked);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          QPoint(tree.header()->sectionViewportPosition(ColSizeText) + 5, rowRect.center().y()));
+        QCOMPARE(tree.currentItem(), clicked);
+        const QString clickedPath = clicked->text(ColEntryPath);
+
+        tree.layouts = 0;
+        if (end == "stopped")
+            cleanup::PruneRows(&tree, [&](QTreeWidgetItem *r) { return goes.contains(r->text(ColEntryPath)); });
+        else
+            cleanup::RefreshRemovedRows(&tree, cleanup::RefreshKind::Plain, {});
+        QVERIFY2(tree.layouts <= 1, qPrintable(QString::number(tree.layouts)));
+
+        QStringList left;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (!(*it)->text(ColEntryPath).isEmpty())
+                left << (*it)->text(ColEntryPath);
+        QCOMPARE(left.size(), 60);
+        for (const QString &p : goes)
+            QVERIFY2(!left.contains(p), qPrintable(p));
+        QCOMPARE(tree.topLevelItemCount(), 2); // the emptied group went
+        QVERIFY(groups[0]->isExpanded() && groups[2]->isExpanded());
+        QCOMPARE(groups[0]->child(0)->text(ColEntryPath), QString("/Users/u/Library/Caches/g0/f20"));
+        if (currentGoes)
+            QVERIFY(!tree.currentItem() || left.contains(tree.currentItem()->text(ColEntryPath)));
+        else
+            QCOMPARE(tree.currentItem() ? tree.currentItem()->text(ColEntryPath) : QString(), clickedPath);
     }
 
     void duplicateCountsFollowRemovedCopies()
