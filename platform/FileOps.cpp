@@ -307,6 +307,12 @@ QString undecodableReason()
 /// What one entry is and on which mount it lies (the look of WholeLook.h).
 using Node = EntryLook;
 
+qint64 freedBy(mode_t mode, quint64 links, qint64 blockBytes)
+{
+    // Another name keeps a file's blocks; a folder has no other names.
+    return S_ISDIR(mode) || links <= 1 ? blockBytes : 0;
+}
+
 bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 {
     // fdopendir owns the descriptor it gets, so give it a copy.
@@ -344,8 +350,9 @@ bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 /// any level. Every step is relative to an open folder, so a folder swapped
 /// for a link during the walk cannot lead it elsewhere. A folder on another
 /// mount than the item's parent (`home`) is not entered. Only a few folders
-/// are open at a time, whatever the depth. Returns 0 or the first errno.
-int removeTree(int parentFd, const QByteArray &topName, const Node &home)
+/// are open at a time, whatever the depth. Returns 0 or the first errno;
+/// what the disk gained is added to `freed`.
+int removeTree(int parentFd, const QByteArray &topName, const Node &home, qint64 &freed)
 {
     int firstErr = 0;
     auto note = [&firstErr](int e) {
@@ -355,6 +362,7 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
 
     struct Level {
         QByteArray nameInParent;
+        qint64 blockBytes = 0;
         std::vector<QByteArray> names;
         size_t next = 0;
     };
@@ -371,7 +379,9 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
             return false;
         }
         if (!S_ISDIR(st.mode)) {
-            if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+            if (::unlinkat(dirFd, name.constData(), 0) == 0)
+                freed += freedBy(st.mode, st.links, st.blockBytes);
+            else if (errno != ENOENT)
                 note(errno);
             return false;
         }
@@ -388,7 +398,9 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
                     note(errno);
             } else if (e == EACCES) {
                 // Unreadable, but it may be empty.
-                if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) == 0)
+                    freed += st.blockBytes;
+                else if (errno != ENOENT)
                     note(e);
             } else if (e != ENOENT) {
                 note(e);
@@ -408,6 +420,7 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
         }
         Level level;
         level.nameInParent = name;
+        level.blockBytes = st.blockBytes;
         int err = 0;
         if (!readNames(folders.top(), level.names, err))
             note(err);
@@ -426,6 +439,7 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
             continue;
         }
         const QByteArray name = level.nameInParent;
+        const qint64 blockBytes = level.blockBytes;
         levels.pop_back();
         if (!folders.pop()) {
             // The folder above was moved away meanwhile: stop rather than guess.
@@ -433,7 +447,9 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
             return firstErr;
         }
         const int dirFd = levels.empty() ? parentFd : folders.top();
-        if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) == 0)
+            freed += blockBytes;
+        else if (errno != ENOENT)
             note(errno);
     }
     return firstErr;
@@ -588,15 +604,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     };
 
-    // Most items are files: unlinkat never removes a folder, so a folder
-    // (EISDIR) and every failure are looked at closely below.
-    if (::unlinkat(parentFd, name.constData(), 0) == 0) {
-        r.existed = r.gone = true;
-        return r;
-    }
-    if (errno == ENOENT)
-        return absentOrTwin();
-
+    // Looked at first, so what goes is counted by the blocks it held.
     struct stat st;
     if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int e = errno;
@@ -606,23 +614,31 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
     r.existed = true;
-    if (isProtectedFolder(st, d.protectedFolderIds())) {
-        r.error = protectedReason();
-        return r;
-    }
 
     int err = 0;
     if (!S_ISDIR(st.st_mode)) {
-        if (::unlinkat(parentFd, name.constData(), 0) != 0 && errno != ENOENT)
-            err = errno;
+        // Most items are files: gone with one more call.
+        if (::unlinkat(parentFd, name.constData(), 0) == 0) {
+            r.gone = true;
+            r.freedBytes = freedByRemoving(st);
+            return r;
+        }
+        if (errno == ENOENT)
+            return absentOrTwin();
+        err = errno;
+    } else if (isProtectedFolder(st, d.protectedFolderIds())) {
+        r.error = protectedReason();
+        return r;
     } else if (d.mode == RemoveMode::Single) {
-        if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0)
+            r.freedBytes = freedByRemoving(st);
+        else if (errno != ENOENT)
             err = errno;
     } else {
         // A folder on another mount than its parent is a mount point: its
         // volume's contents are not part of the item.
         const Node home = lookAtEntry(parentFd, "");
-        err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
+        err = home.err != 0 ? home.err : removeTree(parentFd, name, home, r.freedBytes);
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -636,6 +652,11 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
 }
 
 } // namespace
+
+qint64 freedByRemoving(const struct stat &st)
+{
+    return freedBy(st.st_mode, st.st_nlink, qint64(st.st_blocks) * 512);
+}
 
 RemoveReport Remover::remove(const QString &path)
 {

@@ -114,15 +114,9 @@ void QScan::recountAndRefresh()
     // Only what is really gone is counted and leaves the trees.
     uncheckItemsStillPresent();
     tallyAll();
-    // What the disk gained: the rows that went, each byte once, a moved
-    // item less the archive it left beside it.
-    const QHash<QString, cleanup::ArchiveLeft> archives = m_RemoveFileThread->TakeArchivesLeft();
-    for (auto it = archives.cbegin(); it != archives.cend(); ++it)
-        m_run.archives.insert(it.key(), it.value());
-    strSizeForCompleteSize = GetSize(cleanup::FreedBytes(
-        {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
-         treeWidgetLog, treeWidgetSystemJunk, treeWidget},
-        m_run.archives));
+    // What the disk gained, as the removals measured it.
+    strSizeForCompleteSize =
+        GetSize(qMax<qint64>(0, m_RemoveFileThread->TakeFreedBytes() + m_run.languageFreedBytes));
     OnRefreshTreeWidget();
     OnRefreshTreeWidgetLarge();
     OnRefreshTreeWidgetCache();
@@ -137,7 +131,7 @@ void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
     m_RemoveFileThread->TakeItemsStillPresent();
-    m_RemoveFileThread->TakeArchivesLeft();
+    m_RemoveFileThread->TakeFreedBytes();
     m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     m_run.languageFoldersStillPresent.clear();

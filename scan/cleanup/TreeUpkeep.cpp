@@ -336,10 +336,9 @@ void uncheckKeepingAbove(QTreeWidgetItem *row)
 
 bool InsideAny(const QStringList &sorted, const QString &path)
 {
-    for (int cut = path.lastIndexOf(QLatin1Char('/')); cut > 0; cut = path.lastIndexOf(QLatin1Char('/'), cut - 1))
-        if (std::binary_search(sorted.cbegin(), sorted.cend(), path.left(cut)))
-            return true;
-    return false;
+    return AnyFolderAbove(path, [&sorted](const QString &folder) {
+        return std::binary_search(sorted.cbegin(), sorted.cend(), folder);
+    });
 }
 
 void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &removed,
@@ -465,40 +464,7 @@ void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &
 
 qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive)
 {
-    return archive.sameFileSystem ? qMax<qint64>(0, itemBytes - archive.bytes) : itemBytes;
-}
-
-qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives)
-{
-    // Each byte once, by the rule of "Selected" and the warning.
-    const vex::PathKeys keys;
-    vex::PathOverlap counted;
-    qint64 loose = 0;
-    // What the archives of moved items keep of their bytes on the disk, also
-    // when the folder that held an item counts them.
-    qint64 kept = 0;
-    QSet<QString> moved;
-    for (QTreeWidget *tree : trees) {
-        if (!tree)
-            continue;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QTreeWidgetItem *row = *it;
-            if (!selection::isCountedRow(row))
-                continue;
-            const selection::RowPaths r = selection::pathsOf(row, keys);
-            loose += r.loose;
-            for (const auto &p : r.paths)
-                counted.add(p.first, p.second, 0, row, r.item);
-            const QString path = ItemPath(row);
-            const auto archive = archives.constFind(path);
-            if (archive != archives.constEnd() && !moved.contains(path)) {
-                moved.insert(path);
-                const qint64 bytes = num(row, ColSizeBytes);
-                kept += bytes - FreedByMove(bytes, *archive);
-            }
-        }
-    }
-    return qMax<qint64>(0, loose + counted.onceBytes() - kept);
+    return itemBytes - (archive.sameFileSystem ? archive.bytes : 0) - archive.linkBytes;
 }
 
 } // namespace cleanup

@@ -71,18 +71,12 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
 /// AddFoundReport.
 void RecountFound(const QList<QTreeWidget *> &trees);
 
-/// What moving an item of `itemBytes` into an archive frees on the item's
-/// disk: its size less the archive written on the same file system, never
-/// below 0; an archive on another file system takes nothing from it.
+/// What moving an item into an archive frees on the item's disk: the bytes
+/// its removal gave back (`itemBytes`) less the archive written on the same
+/// file system and the link left in its place; an archive on another file
+/// system takes nothing from it. Below 0 when the move took more than it
+/// gave back.
 qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive);
-
-/// What a finished run freed, from the rows it counts as gone (checked once
-/// the rows are settled): each byte once, so a row whose path another such
-/// row's folder holds, or an application's developer files hold, adds
-/// nothing, and a path in several rows adds its bytes once; a moved item
-/// (by its row's path in `archives`) frees only FreedByMove of its bytes,
-/// also when the folder that held it counts them.
-qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives);
 
 /// Vanished-row prune after a stopped run: removes each checked row for
 /// which `gone(row)` is true, with the rows under it; a row left with no row

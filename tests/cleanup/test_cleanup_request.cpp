@@ -609,6 +609,9 @@ private slots:
                 static_cast<QLargeFile *>(d)->radioButtonLarge2->setChecked(true);
         });
         cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        // What the disk gains: the blocks the items held before the run.
+        const qint64 allBlocks = blocksFreedBy({installer, k1, c2, cache});
+        const qint64 smallBlocks = blocksFreedBy({c2, cache});
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
         QPopupDialog::queueAnswer("QLargeFile", choice == "cancel" ? "CancelButton" : "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
@@ -631,13 +634,15 @@ private slots:
             QVERIFY(!existsNoFollow(installer + ".zip") && !existsNoFollow(k1 + ".zip"));
         }
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
-        // A moved file frees its bytes less the archive it left on the same disk.
-        qint64 freed = 15000;
+        // A moved file frees its blocks less the archive it left on the same
+        // disk and the link in its place.
+        qint64 freed = allBlocks;
         if (choice == "move")
             for (const QString &p : {installer, k1})
-                freed -= QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).size();
-        const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(freed) + " free space."
-                                           : "Total 2 items removed creating " + scan.GetSize(3000) + " free space.";
+                freed -= blocksOf(QFileInfo(p + ".zip").symLinkTarget()) + blocksOf(p + ".zip");
+        const QString expected = largeWent
+            ? "Total 4 items removed creating " + scan.GetSize(qMax<qint64>(0, freed)) + " free space."
+            : "Total 2 items removed creating " + scan.GetSize(smallBlocks) + " free space.";
         QCOMPARE(text, expected + "\n1 duplicate groups were not linked, as the copy they keep is removed or moved; "
                                   "their copies stay as they are.");
 
@@ -697,6 +702,7 @@ private slots:
         QString warning;
         spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
         cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        const qint64 blocks = blocksFreedBy({info, dependency, classes});
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
@@ -713,12 +719,14 @@ private slots:
         QCOMPARE(QDir(picked + "/QuarnelDir").entryList(QDir::Files),
                  QStringList({"big\nfile.zip", "data.dependency.zip"}));
         QVERIFY(!existsNoFollow(classes));
-        // The application's bytes, less the archives its moved files left on the same disk.
-        qint64 freed = 10100;
+        // The blocks the application's files held, less the archives its
+        // moved files left on the same disk and the link left beside the
+        // one outside the folder that went.
+        qint64 freed = blocks - blocksOf(dependency + ".zip");
         for (const QString &zip : {"big\nfile.zip", "data.dependency.zip"})
-            freed -= QFileInfo(picked + "/QuarnelDir/" + zip).size();
+            freed -= blocksOf(picked + "/QuarnelDir/" + zip);
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
-                 "Total 3 items removed creating " + scan.GetSize(freed) + " free space.");
+                 "Total 3 items removed creating " + scan.GetSize(qMax<qint64>(0, freed)) + " free space.");
         // Only the unchecked large file is still listed.
         QStringList left;
         for (QTreeWidget *tree : {scan.treeWidget11, scan.treeWidgetSystemJunk})

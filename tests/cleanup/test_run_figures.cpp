@@ -3,7 +3,8 @@
 // row's size and count, "Found", "Selected" and the completion sentence,
 // after a scan and after a clean-up that ends, is stopped, or whose large
 // files are declined. The expected sums are made here from what lies on
-// disk (a folder by the files in it, a link as itself), each file once.
+// disk (a folder by the files in it, a link as itself), each file once; the
+// freed size from the blocks the items held before the run.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
@@ -12,6 +13,7 @@
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
@@ -109,6 +111,7 @@ struct Item
     bool folder = false;
     bool copy = false; ///< a duplicate copy
     OnDisk scanned;    ///< as the scan found it
+    qint64 blocks = 0; ///< what removing it gives back to the disk, before the run
 };
 
 /// Still there as the scan found it: a copy replaced by a link is not.
@@ -184,6 +187,7 @@ void TestRunFigures::figuresFollowTheDisk()
         i.ticked = ticked;
         i.folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
         i.scanned = onDisk(path);
+        i.blocks = cleanuptest::blocksFreedBy({path});
         items << i;
         return items.last();
     };
@@ -414,8 +418,9 @@ void TestRunFigures::figuresFollowTheDisk()
     qApp->removeEventFilter(&watch);
     QVERIFY(!away);
 
-    // What went, from the disk: its bytes once (a folder holds what lies in
-    // it), a moved item less the archive it left on the same disk.
+    // What went, from the disk: the blocks it held before the run (a folder
+    // holds what lies in it), a moved item less the archive it left on the
+    // same disk and the link it left, while that link is there.
     int went = 0;
     qint64 freed = 0;
     qint64 selected = 0;
@@ -430,10 +435,10 @@ void TestRunFigures::figuresFollowTheDisk()
         ++went;
         const bool inside = i.path.startsWith(pack + "/") && largeInFolder;
         if (!inside)
-            freed += i.scanned.bytes;
+            freed += i.blocks;
         const QString zip = archiveBase + "/QuarnelDir/" + QFileInfo(i.path).fileName() + ".zip";
         if (QFileInfo::exists(zip))
-            freed -= qMin(i.scanned.bytes, QFileInfo(zip).size());
+            freed -= cleanuptest::blocksOf(zip) + cleanuptest::blocksOf(i.path + ".zip");
     }
     QCOMPARE(stillThere(items.at(3)), !stop); // its folder was away; a stop is asked at its turn
     QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy);
@@ -450,7 +455,7 @@ void TestRunFigures::figuresFollowTheDisk()
         QCOMPARE(atNotice.sentence, QString("Total %1 items removed creating %2 free space.\n"
                                             "1 items could not be removed; they stay checked.")
                                         .arg(went)
-                                        .arg(scan->GetSize(freed)));
+                                        .arg(scan->GetSize(qMax<qint64>(0, freed))));
     }
     QVERIFY(scan->RemoveFileButton->isEnabled() == !stop);
     env.verifyNothingRan();

@@ -18,6 +18,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
@@ -223,14 +224,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
 
     const QMap<QString, QByteArray> before = snapshot(env.root());
     const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
-    // What the disk gains, from the items on disk: each one's bytes (a link
-    // as itself), the copy the link replaces; the two large files less
-    // their archives, read once they are made.
-    qint64 freed = QFile::encodeName(env.outside() + "/keep").size() + QFileInfo(copy).size();
-    for (const QString &gone : {cacheFile, log, trash, toolJunk1, toolJunk2})
-        freed += QFileInfo(gone).size();
-    for (const QString &inside : {cacheDir + "/one", cacheDir + "/sub/$(touch PWNED)"})
-        freed += QFileInfo(inside).size();
+    // What the disk gains, from the items on disk before the run: the
+    // blocks each holds (a folder with what lies in it, a link as itself);
+    // the copy less the link that replaces it, and the two large files less
+    // their archives and links, read once they are made.
+    qint64 freed = cleanuptest::blocksFreedBy({cacheDir, cacheFile, caches + "outlink", log, trash, toolJunk1,
+                                               toolJunk2, copy});
+    const QMap<QString, qint64> largeBlocks{{large, cleanuptest::blocksFreedBy({large})},
+                                            {installer, cleanuptest::blocksFreedBy({installer})}};
 
     const QString selected = scan->LabelUnCheck2->text();
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
@@ -244,12 +245,13 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
     // The warning and the message name the selected size, the installer once.
     QVERIFY2(warning.contains(" free up " + selected + " of drive"), qPrintable(selected + " not in " + warning));
+    freed -= cleanuptest::blocksOf(copy);
     for (const QString &archived : {large, installer})
-        freed += qMax<qint64>(0, before.value(archived.mid(env.root().size())).size()
-                                     - QFileInfo(archiveBase + "/QuarnelDir/" + QFileInfo(archived).fileName()
-                                                 + ".zip").size());
+        freed += largeBlocks.value(archived)
+            - cleanuptest::blocksOf(archiveBase + "/QuarnelDir/" + QFileInfo(archived).fileName() + ".zip")
+            - cleanuptest::blocksOf(archived + ".zip");
     QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text()
-                 == "Total 9 items removed creating " + scan->GetSize(freed) + " free space.",
+                 == "Total 9 items removed creating " + scan->GetSize(qMax<qint64>(0, freed)) + " free space.",
              qPrintable(scan->ProgressInfoDialog->LabelRemovedFile->text()));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(archiveBase)});
 
