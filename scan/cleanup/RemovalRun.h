@@ -16,6 +16,14 @@ struct ArchiveLeft
     qint64 linkBytes = 0;        ///< the blocks of the link left at the item's place
 };
 
+/// The paths of a run, each list sorted: what it counts as gone, and what
+/// it acted on (WentWithRun reads them).
+struct RunPaths
+{
+    QStringList removed;
+    QStringList acted;
+};
+
 struct RemovalRun
 {
     /// The paths the request acts on.
@@ -34,8 +42,12 @@ struct RemovalRun
     qint64 languageFreedBytes = 0;
     /// Items still present after the run: unchecked for the refresh, checked again after.
     QSet<QString> itemsStillPresent;
-    /// What the run counted as gone, sorted: a stopped run's trees are pruned by it.
-    QStringList removed;
+    /// What the run acted on and counted as gone, once it ended: the rows of
+    /// the paths that went with it leave every tree by it.
+    RunPaths went;
+    /// The prunes leave checked rows to the removed-row refreshes (a
+    /// finished run); after a stop they take them too.
+    bool pruneLeavesChecked = false;
     /// Rows left checked as not removed, each item once; partly removed language entries.
     int notRemovedCount = 0;
     QStringList partlyRemoved;

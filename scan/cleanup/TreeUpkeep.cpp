@@ -459,7 +459,28 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone)
 {
-    takeOutAll(tree, collect(tree, [&](QTreeWidgetItem *r) { return checked(r) && gone(r); }));
+    takeOutAll(tree, collect(tree, gone));
+}
+
+RunPaths SortedRunPaths(const QSet<QString> &removed, const QSet<QString> &acted)
+{
+    RunPaths run;
+    run.removed = QStringList(removed.begin(), removed.end());
+    run.acted = QStringList(acted.begin(), acted.end()) + run.removed;
+    std::sort(run.removed.begin(), run.removed.end());
+    std::sort(run.acted.begin(), run.acted.end());
+    run.acted.erase(std::unique(run.acted.begin(), run.acted.end()), run.acted.end());
+    return run;
+}
+
+bool WentWithRun(const RunPaths &run, const QString &path, bool chosen)
+{
+    if (path.isEmpty())
+        return false;
+    auto atOrIn = [&path](const QStringList &sorted) {
+        return std::binary_search(sorted.cbegin(), sorted.cend(), path) || InsideAny(sorted, path);
+    };
+    return atOrIn(run.removed) || ((chosen || atOrIn(run.acted)) && EntryGone(path));
 }
 
 qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive)

@@ -2,9 +2,10 @@
 // real scan, the results window and the removal worker: each root and group
 // row's size and count, "Found", "Selected" and the completion sentence,
 // after a scan and after a clean-up that ends, is stopped, or whose large
-// files are declined. The expected sums are made here from what lies on
-// disk (a folder by the files in it, a link as itself), each file once; the
-// freed size from the blocks the items held before the run.
+// files are declined; no row is left for a path that went, ticked or not.
+// The expected sums are made here from what lies on disk (a folder by the
+// files in it, a link as itself), each file once; the freed size from the
+// blocks the items held before the run.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
@@ -159,9 +160,12 @@ void TestRunFigures::figuresFollowTheDisk_data()
     QTest::addColumn<QString>("end");        // "finished", "stopped", "large files declined"
     QTest::addColumn<bool>("largeInFolder"); // the ticked large file lies in a ticked download folder
     QTest::addColumn<bool>("linkCopy");      // the duplicate copy is ticked (replaced by a link)
-    QTest::newRow("finished") << "finished" << true << false;
-    QTest::newRow("stopped") << "stopped" << false << true;
-    QTest::newRow("large files declined") << "large files declined" << false << false;
+    QTest::addColumn<bool>("largeTicked");   // the large file is ticked in Large Files
+    QTest::newRow("finished") << "finished" << true << false << true;
+    QTest::newRow("stopped") << "stopped" << false << true << true;
+    QTest::newRow("large files declined") << "large files declined" << false << false << true;
+    QTest::newRow("finished, the large file unticked in a ticked folder") << "finished" << true << false << false;
+    QTest::newRow("stopped, the large file unticked in a ticked folder") << "stopped" << true << false << false;
 }
 
 void TestRunFigures::figuresFollowTheDisk()
@@ -169,6 +173,7 @@ void TestRunFigures::figuresFollowTheDisk()
     QFETCH(QString, end);
     QFETCH(bool, largeInFolder);
     QFETCH(bool, linkCopy);
+    QFETCH(bool, largeTicked);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -219,7 +224,7 @@ void TestRunFigures::figuresFollowTheDisk()
     put(pack + "/readme", ownBytes("readme", 700));
     const QString large = put((largeInFolder ? pack : home + "/Documents") + "/big 'old'.bin", noise(40000), 40);
     add(pack, {kDownloads}, true);
-    add(large, {kLarge}, true);
+    add(large, {kLarge}, largeTicked);
     add(put(home + "/Documents/other\nbig", noise(6000), 40), {kLarge}, false);
 
     env.setPrefs(wholeRunPreferences());
@@ -410,7 +415,7 @@ void TestRunFigures::figuresFollowTheDisk()
     watch.seen = capture;
     qApp->installEventFilter(&watch);
     QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-    if (!stop)
+    if (!stop && largeTicked)
         QPopupDialog::queueAnswer("QLargeFile", declined ? "CancelButton" : "RemoveButton");
     QPopupDialog::queueAnswer(stop ? "QSlimAborted" : "QProgressInfo", stop ? "StartButton" : "ButtonOKRemove");
     scan->RemoveFileButton->click();
@@ -440,6 +445,11 @@ void TestRunFigures::figuresFollowTheDisk()
         if (QFileInfo::exists(zip))
             freed -= cleanuptest::blocksOf(zip) + cleanuptest::blocksOf(i.path + ".zip");
     }
+    // No row is left for a path that went, ticked or not, in any tree.
+    for (const Item &i : qAsConst(items))
+        if (!stillThere(i))
+            for (const auto &t : trees)
+                QVERIFY2(!rowOf(t.second, i.path), qPrintable(t.first + " still lists " + i.path));
     QCOMPARE(stillThere(items.at(3)), !stop); // its folder was away; a stop is asked at its turn
     QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy);
 
