@@ -34,7 +34,12 @@ struct Run {
             const QStringList &junk = {}, const QStringList &universal = {})
     {
         const int before = finish.count();
-        worker.OnSlimmingProcessStart(files, target, zip, zip, zip, universal, junk, large);
+        // The folder as it is now; one that cannot be a target is still
+        // handed over, for the move itself to refuse.
+        vex::TargetFolder folder = target.isEmpty() ? vex::TargetFolder() : vex::targetFolderAt(target);
+        if (!target.isEmpty() && !folder.isSet())
+            folder.path = target;
+        worker.OnSlimmingProcessStart(files, folder, zip, zip, zip, universal, junk, large);
         QTRY_COMPARE_WITH_TIMEOUT(finish.count(), before + 1, 60000);
     }
 };

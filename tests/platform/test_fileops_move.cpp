@@ -240,9 +240,11 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(outside.path());
 
         QVector<vex::ArchiveReport> reports;
+        const vex::TargetFolder prepared = vex::targetFolderAt(target);
+        QVERIFY(prepared.isSet());
         FolderSwapper swapper(big, outside.path());
         for (int i = 0; i < kRounds; ++i)
-            reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), target, true);
+            reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), prepared, true);
         swapper.stop();
         QVERIFY(swapper.swaps() > 0);
 
@@ -290,9 +292,11 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(outside.path());
 
         QVector<vex::ArchiveReport> reports;
+        const vex::TargetFolder prepared = vex::targetFolderAt(target);
+        QVERIFY(prepared.isSet());
         FolderSwapper swapper(root.path() + swapped, outside.path());
         for (int i = 0; i < kRounds; ++i)
-            reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), target, true);
+            reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), prepared, true);
         swapper.stop();
         QVERIFY(swapper.swaps() > 0);
 
@@ -348,7 +352,7 @@ private slots:
         QVERIFY2(linked.replaced, qPrintable(linked.error));
         QCOMPARE(linkTarget(copy), kept);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QCOMPARE(r.originalGone, moved);
         if (moved) {
             QVERIFY(!exists(item));
@@ -399,7 +403,7 @@ private slots:
         const QString lockedPath = locked == ".." ? movies : locked == "." ? item : item + "/" + locked;
         QVERIFY(flags.set(lockedPath, flag));
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY(!r.originalGone);
         QVERIFY(!r.error.isEmpty());
         // Nothing was made for it: no link, no archive, nothing half-done.
@@ -424,7 +428,7 @@ private slots:
         auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/mnt").constData(), MNT_DETACH); });
         const QMap<QString, QByteArray> before = snapshot(movies);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY(!r.originalGone);
         QVERIFY(r.error.contains("mount point"));
         QCOMPARE(snapshot(movies), before);
@@ -460,7 +464,7 @@ private slots:
                 if (n.startsWith(".vexgone-"))
                     Flags::apply(s_movies + "/" + n + "/" + s_locked, FS_IMMUTABLE_FL);
         });
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         vex::setMoveStepHook(nullptr);
         Flags::apply(item + "/" + locked, 0);
         QVERIFY(!r.originalGone);
@@ -534,7 +538,7 @@ private slots:
             for (const QString &n : entriesOf(s_target))
                 s_widest |= modeOf(s_target + "/" + n);
         });
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, s_target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(s_target), true);
         vex::setMoveStepHook(nullptr);
         QVERIFY2(r.originalGone, qPrintable(r.error));
         QCOMPARE(int(modeOf(r.archive)), archiveMode);
@@ -601,7 +605,7 @@ private slots:
         const bool readsItem = vextest::exitCodeAs(reader, groups, "/bin/cat", {item}) == 0;
         QCOMPARE(readsItem, itemReadable);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
         struct stat a;
         QVERIFY(::stat(enc(r.archive).constData(), &a) == 0);
@@ -622,23 +626,33 @@ private slots:
         for (const QString &p : ours.mid(0, 3))
             QVERIFY(write(p, "partial"));
         QVERIFY(QFile::link(target + "/gone.zip", ours.last()));
-        // An original set aside once its archive and link were made.
-        const QString aside = movies + "/.vexgone-abcdefghij";
-        QVERIFY(write(aside + "/inner/data", "archived already"));
-        // The user's: other names, a folder of our form, a finished archive.
+        // The user's: other names, a folder of our form, a finished archive,
+        // and a folder named as a set-aside original with no record of a move.
         const QStringList users{target + "/.vexzip-short", target + "/earlier.zip", target + "/vexzip-0a1b2c3d4e",
                                 movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ",
-                                movies + "/.vexgone-short"};
+                                movies + "/.vexgone-short", movies + "/.vexgone-abcdefghij/inner/data"};
         for (const QString &p : users)
             QVERIFY(write(p, "the user's"));
         QVERIFY(QDir().mkpath(target + "/.vexzip-9999999999"));
+        // Another user's, of our form: not ours to remove (only root can
+        // give them to another user).
+        QStringList others;
+        if (::geteuid() == 0) {
+            others = QStringList{target + "/.vexzip-1111111111", movies + "/.vexlink-2222222222"};
+            QVERIFY(write(others.first(), "theirs"));
+            QVERIFY(QFile::link(target + "/theirs.zip", others.last()));
+            for (const QString &p : others)
+                QVERIFY(::lchown(enc(p).constData(), 4242, 4242) == 0);
+        }
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
-        for (const QString &p : ours + QStringList{aside})
+        for (const QString &p : ours)
             QVERIFY2(!exists(p), qPrintable(p));
         for (const QString &p : users)
             QCOMPARE(read(p), QByteArray("the user's"));
+        for (const QString &p : others)
+            QVERIFY2(exists(p), qPrintable(p));
         QVERIFY(QFileInfo(target + "/.vexzip-9999999999").isDir());
         QCOMPARE(zipEntry(target + "/movie.mov.zip", "movie.mov"), QByteArray("frames"));
     }
