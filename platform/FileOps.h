@@ -105,6 +105,11 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode 
 /// A folder that is a link is still refused.
 bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
                          QString *error = nullptr);
+/// The same write as writeFileNoFollow, of the entry `name` in the open
+/// folder `folderFd`: for a folder the caller opened and checked, so a folder
+/// put at its name since is never written into.
+bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode = 0644,
+                 QString *error = nullptr);
 
 /// Reads a file that another user could have planted (shared folders, /var/tmp,
 /// other applications' bundles): opened without following a link at the last

@@ -3,6 +3,7 @@
 #include "platform/FdGuard.h"
 #include "platform/FileOps.h"
 #include "platform/FileOpsText.h"
+#include "platform/VisibleText.h"
 #include "platform/WholeLook.h"
 
 #include <QFile>
@@ -1099,7 +1100,7 @@ bool settle(const MoveRecord &m)
     if (isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
         // Archive and link were in place: what is left of the item goes.
         if (removeAt(item.fd, m.aside, m.dev, m.ino, RemoveMode::Recursive).gone) {
-            qInfo("archive move of %s finished", qPrintable(itemPath));
+            qInfo("archive move of %s finished", qUtf8Printable(visibleText(itemPath)));
             return true;
         }
     }
@@ -1110,7 +1111,7 @@ bool settle(const MoveRecord &m)
     bool archiveKept = false;
     if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept))
         return false;
-    qInfo("archive move of %s taken back%s", qPrintable(itemPath),
+    qInfo("archive move of %s taken back%s", qUtf8Printable(visibleText(itemPath)),
           archiveKept ? "; part of it went, its archive stays" : "");
     return true;
 }
