@@ -346,8 +346,9 @@ bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 /// any level. Every step is relative to an open folder, so a folder swapped
 /// for a link during the walk cannot lead it elsewhere. A folder on another
 /// mount than the item's parent (`home`) is not entered. Only a few folders
-/// are open at a time, whatever the depth. Returns 0 or the first errno.
-int removeTree(int parentFd, const QByteArray &topName, const Node &home)
+/// are open at a time, whatever the depth. An entry `mayGo` refuses stays.
+/// Returns 0 or the first errno.
+int removeTree(int parentFd, const QByteArray &topName, const Node &home, const EntryFilter &mayGo)
 {
     int firstErr = 0;
     auto note = [&firstErr](int e) {
@@ -370,6 +371,10 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
         if (st.err != 0) {
             if (st.err != ENOENT)
                 note(st.err);
+            return false;
+        }
+        if (mayGo && !mayGo(st.dev, st.ino)) {
+            note(EEXIST);
             return false;
         }
         if (!S_ISDIR(st.mode)) {
@@ -460,6 +465,7 @@ struct Located {
 /// that its folder has since been moved away and a link put in its place.
 struct Remover::State {
     RemoveMode mode = RemoveMode::Recursive;
+    EntryFilter mayGo; ///< what a recursive removal may take; null: everything
     QString root = rootFolder();
     QString scratch;
     std::vector<std::pair<QString, Fd>> areaFds;
@@ -624,7 +630,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         // A folder on another mount than its parent is a mount point: its
         // volume's contents are not part of the item.
         const Node home = lookAtEntry(parentFd, "");
-        err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
+        err = home.err != 0 ? home.err : removeTree(parentFd, name, home, d.mayGo);
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -732,7 +738,8 @@ int openFolderNoLinks(const QByteArray &path)
     return cur.release();
 }
 
-RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode)
+RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode,
+                      const EntryFilter &mayGo)
 {
     RemoveReport r;
     r.path = QFile::decodeName(name);
@@ -751,6 +758,7 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     }
     Remover::State state;
     state.mode = mode;
+    state.mayGo = mayGo;
     return removeIn(state, parentFd, name, r.path, r);
 }
 

@@ -4,6 +4,10 @@
 <context>
     <name>FileOps</name>
     <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 是在检查之后放入该项目的</translation>
+    </message>
+    <message>
         <source>%1 cannot be changed (%2)</source>
         <translation>%1 无法更改（%2）</translation>
     </message>
@@ -50,6 +54,10 @@
     <message>
         <source>%1 stands where its link goes</source>
         <translation>%1 位于其替身应放置的位置</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 期间已被替换</translation>
     </message>
     <message>
         <source>%1; part of the item went, its archive stays</source>
@@ -134,6 +142,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>替身应放置的位置已有其他内容</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>归档期间有内容被放入该项目，已将其保留在原处</translation>
     </message>
     <message>
         <source>the archive cannot be read back</source>

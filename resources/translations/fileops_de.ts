@@ -4,6 +4,10 @@
 <context>
     <name>FileOps</name>
     <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 kam nach der Prüfung in das Objekt</translation>
+    </message>
+    <message>
         <source>%1 cannot be changed (%2)</source>
         <translation>%1 kann nicht geändert werden (%2)</translation>
     </message>
@@ -50,6 +54,10 @@
     <message>
         <source>%1 stands where its link goes</source>
         <translation>%1 steht dort, wo sein Alias hingehört</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 wurde inzwischen ersetzt</translation>
     </message>
     <message>
         <source>%1; part of the item went, its archive stays</source>
@@ -134,6 +142,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>dort, wo der Alias hingehört, steht etwas anderes</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>während der Archivierung wurde etwas in das Objekt gelegt und dort belassen</translation>
     </message>
     <message>
         <source>the archive cannot be read back</source>

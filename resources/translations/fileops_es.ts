@@ -4,6 +4,10 @@
 <context>
     <name>FileOps</name>
     <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 entró en el elemento después de revisarlo</translation>
+    </message>
+    <message>
         <source>%1 cannot be changed (%2)</source>
         <translation>%1 no se puede modificar (%2)</translation>
     </message>
@@ -50,6 +54,10 @@
     <message>
         <source>%1 stands where its link goes</source>
         <translation>%1 está donde va su alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 se ha sustituido mientras tanto</translation>
     </message>
     <message>
         <source>%1; part of the item went, its archive stays</source>
@@ -134,6 +142,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>hay otra cosa donde va el alias</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>se puso algo en el elemento mientras se archivaba y se dejó ahí</translation>
     </message>
     <message>
         <source>the archive cannot be read back</source>

@@ -4,6 +4,10 @@
 <context>
     <name>FileOps</name>
     <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 est arrivé dans l'élément après son examen</translation>
+    </message>
+    <message>
         <source>%1 cannot be changed (%2)</source>
         <translation>%1 ne peut pas être modifié (%2)</translation>
     </message>
@@ -50,6 +54,10 @@
     <message>
         <source>%1 stands where its link goes</source>
         <translation>%1 se trouve à l'emplacement de son alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 a été remplacé entre-temps</translation>
     </message>
     <message>
         <source>%1; part of the item went, its archive stays</source>
@@ -134,6 +142,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>autre chose se trouve à l'emplacement de l'alias</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>quelque chose a été placé dans l'élément pendant son archivage et y a été laissé</translation>
     </message>
     <message>
         <source>the archive cannot be read back</source>

@@ -4,6 +4,10 @@
 <context>
     <name>FileOps</name>
     <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 è entrato nell'elemento dopo l'esame</translation>
+    </message>
+    <message>
         <source>%1 cannot be changed (%2)</source>
         <translation>%1 non può essere modificato (%2)</translation>
     </message>
@@ -50,6 +54,10 @@
     <message>
         <source>%1 stands where its link goes</source>
         <translation>%1 si trova dove va il suo alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>nel frattempo %1 è stato sostituito</translation>
     </message>
     <message>
         <source>%1; part of the item went, its archive stays</source>
@@ -134,6 +142,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>qualcos'altro si trova dove va l'alias</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>durante l'archiviazione è stato messo qualcosa nell'elemento ed è stato lasciato lì</translation>
     </message>
     <message>
         <source>the archive cannot be read back</source>
