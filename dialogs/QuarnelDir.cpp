@@ -97,8 +97,11 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     const int fd = ::openat(chosen, kName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return failed(vex::errorReason(errno));
+    // A default ACL of the chosen folder came with it: the users and groups
+    // it names would get what the mode gives the group, and its own default
+    // ACL would pass that on. The mode alone says who may use it.
     struct stat made;
-    const bool modeSet = ::fchmod(fd, S_ISVTX | 0775) == 0 && ::fstat(fd, &made) == 0;
+    const bool modeSet = vex::dropAcls(fd) && ::fchmod(fd, S_ISVTX | 0775) == 0 && ::fstat(fd, &made) == 0;
     const int error = errno;
     ::close(fd);
     if (!modeSet)

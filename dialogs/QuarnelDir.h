@@ -1,7 +1,7 @@
 #pragma once
 // The target folder of moved large files: "QuarnelDir" inside the folder the
 // user chose, made (mode 0775 and the sticky bit, so only an archive's owner
-// can remove or rename it) when missing. An existing one is used only when it
+// can remove or rename it, and no ACL of the chosen folder's) when missing. An existing one is used only when it
 // is a real folder of the user's that no one else may change (or a sticky
 // one), and only after a Yes; it is kept with every archive of earlier runs.
 #include "platform/FileOpsMove.h"

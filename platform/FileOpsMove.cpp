@@ -701,9 +701,7 @@ mode_t archiveModeFor(const ArchiveReach &reach, gid_t archiveGroup)
 bool setArchiveAccess(int fd, const ArchiveReach &reach)
 {
     struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return false;
-    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
+    if (::fstat(fd, &st) != 0 || !dropAcls(fd))
         return false;
     return ::fchmod(fd, archiveModeFor(reach, st.st_gid)) == 0;
 }
@@ -1211,6 +1209,17 @@ bool isTemporaryName(const QByteArray &name)
 {
     return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true)
         || hasTemporaryForm(name, kGonePrefix, false);
+}
+
+bool dropAcls(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    auto drop = [fd](const char *name) {
+        return ::fremovexattr(fd, name) == 0 || errno == ENODATA || errno == ENOTSUP;
+    };
+    return drop("system.posix_acl_access") && (!S_ISDIR(st.st_mode) || drop("system.posix_acl_default"));
 }
 
 QString targetFolderRefusal(const struct stat &st)

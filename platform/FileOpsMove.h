@@ -34,6 +34,11 @@ struct TargetFolder {
     bool isSet() const { return !path.isEmpty(); }
 };
 
+/// Takes the ACLs off the file or folder open at `fd` (its access ACL and,
+/// of a folder, the default ACL it passes on), so that only its mode says
+/// who may use it. True when none is left (or the file system keeps none).
+bool dropAcls(int fd);
+
 /// Empty when the folder `st` may hold this user's archives: a real folder
 /// of this user's that no one else may write in, or one that is sticky (the
 /// others may add to it, but not take away or replace what is the user's).

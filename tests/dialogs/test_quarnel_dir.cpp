@@ -43,6 +43,29 @@ private slots:
         QCOMPARE(modeOf(chosen.path()), mode_t(0700));
     }
 
+    // A default ACL of the chosen folder is not passed on to the folder made
+    // in it: the user it names may not add to it, and nothing made in it
+    // later gets that user either.
+    void aFolderMadeTakesNoAclOfTheChosenFolder()
+    {
+        if (::geteuid() != 0)
+            QSKIP("writing as the user the ACL names needs root");
+        QTemporaryDir chosen;
+        QVERIFY(::chmod(QFile::encodeName(chosen.path()).constData(), 0755) == 0);
+        const uid_t named = 7778;
+        if (!vextest::setAcl(chosen.path(), "system.posix_acl_default",
+                             {{0x01, 7, quint32(-1)}, {0x02, 7, named}, {0x04, 5, quint32(-1)},
+                              {0x10, 7, quint32(-1)}, {0x20, 5, quint32(-1)}}))
+            QSKIP(qPrintable("this file system keeps no ACLs: " + qt_error_string(errno)));
+        const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [] { return true; });
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0775));
+        QVERIFY(!vextest::hasAcl(r.target.path, "system.posix_acl_access"));
+        QVERIFY(!vextest::hasAcl(r.target.path, "system.posix_acl_default"));
+        QVERIFY(vextest::exitCodeAs(named, {}, "/usr/bin/touch", {r.target.path + "/theirs.zip"}) != 0);
+        QVERIFY(!QFileInfo::exists(r.target.path + "/theirs.zip"));
+    }
+
     // A folder chosen through a link is taken where it really is, so the
     // run's archives and their links never depend on that link again.
     void aFolderChosenThroughALinkIsTakenWhereItIs()

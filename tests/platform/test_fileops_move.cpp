@@ -187,35 +187,6 @@ mode_t modeOf(const QString &p)
 
 constexpr int kRounds = 100;
 
-/// One entry of a POSIX ACL as the kernel stores it: tag (0x01 owner, 0x02 a
-/// named user, 0x04 the group, 0x08 a named group, 0x10 the mask, 0x20
-/// others), permission bits and, for named ones, the id.
-struct AclEntry {
-    quint16 tag;
-    quint16 perm;
-    quint32 id;
-};
-
-/// Sets the access ("system.posix_acl_access") or default ACL of `path`;
-/// false with errno when the file system keeps none.
-bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries)
-{
-    // The kernel takes entries only in tag order.
-    std::vector<AclEntry> sorted(entries);
-    std::sort(sorted.begin(), sorted.end(), [](const AclEntry &a, const AclEntry &b) { return a.tag < b.tag; });
-    const quint32 version = 2;
-    QByteArray acl(reinterpret_cast<const char *>(&version), 4);
-    for (const AclEntry &e : sorted)
-        acl.append(reinterpret_cast<const char *>(&e), sizeof e);
-    return ::setxattr(enc(path).constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
-}
-
-/// True when `path` carries an access ACL beyond its mode.
-bool hasAccessAcl(const QString &path)
-{
-    return ::getxattr(enc(path).constData(), "system.posix_acl_access", nullptr, 0) >= 0;
-}
-
 } // namespace
 
 class TestFileOpsMove : public QObject
@@ -639,9 +610,9 @@ private slots:
         QVERIFY(::chown(enc(item).constData(), 0, archivesGroup ? archiveGroup : otherGroup) == 0);
         QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
         // Owner rw, user 54321 r, group none, mask r, others none.
-        if (oneUserAcl && !setAcl(item, "system.posix_acl_access",
-                                  {{0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)},
-                                   {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}}))
+        if (oneUserAcl && !vextest::setAcl(item, "system.posix_acl_access",
+                                           {{0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)},
+                                            {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}}))
             QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
         const std::vector<gid_t> groups = readerInGroup ? std::vector<gid_t>{archiveGroup} : std::vector<gid_t>{};
         const bool readsItem = vextest::exitCodeAs(reader, groups, "/bin/cat", {item}) == 0;
@@ -679,9 +650,9 @@ private slots:
                                  root.path() + "/Users/tester/Movies"})
             QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
         const quint32 id = named == 0x02 ? quint32(reader) : quint32(readerGroups[0]);
-        if (!setAcl(chosen, "system.posix_acl_default",
-                    {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
-                     {0x20, 5, quint32(-1)}}))
+        if (!vextest::setAcl(chosen, "system.posix_acl_default",
+                             {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
+                              {0x20, 5, quint32(-1)}}))
             QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
         // Made in the chosen folder, the target folder passes it on in turn;
         // sticky, as a target folder is made.
@@ -699,7 +670,7 @@ private slots:
         QCOMPARE(zipEntry(r.archive, "-it's $(x).mov"), QByteArray("private frames"));
         QCOMPARE(int(modeOf(r.archive)), 0640);
         QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {r.archive}) != 0);
-        QVERIFY(!hasAccessAcl(r.archive));
+        QVERIFY(!vextest::hasAcl(r.archive, "system.posix_acl_access"));
     }
 
     // A member of a team folder moves the user's private note into a folder
@@ -783,7 +754,7 @@ private slots:
             if (zipEntry(target + "/" + n, "-note it's") == words) {
                 holding << n;
                 QCOMPARE(int(modeOf(target + "/" + n)), 0600);
-                QVERIFY(!hasAccessAcl(target + "/" + n));
+                QVERIFY(!vextest::hasAcl(target + "/" + n, "system.posix_acl_access"));
                 QVERIFY(vextest::exitCodeAs(member, {teamGroup}, "/bin/cat", {target + "/" + n}) != 0);
             }
         }
