@@ -475,12 +475,12 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
 
 QString mountReason()
 {
-    return QStringLiteral("something is mounted there; the item stays whole");
+    return FileOpsText::tr("something is mounted there");
 }
 
 QString stoppedReason()
 {
-    return QStringLiteral("stopped before everything in it was removed");
+    return FileOpsText::tr("it was stopped before all of it was removed");
 }
 
 /// The folder that holds an item, opened from the root without passing a

@@ -124,6 +124,10 @@
         <translation>期间已被替换</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>在全部删除之前已停止</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>无法在 %1 中创建归档</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>替身应放置的位置已有其他内容</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>该处挂载了其他内容</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

@@ -124,6 +124,10 @@
         <translation>es wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>es wurde angehalten, bevor alles davon entfernt war</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>in %1 kann kein Archiv angelegt werden</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>dort, wo der Alias hingehört, steht etwas anderes</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>dort ist etwas eingehängt</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

@@ -124,6 +124,10 @@
         <translation>it was replaced meanwhile</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>it was stopped before all of it was removed</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>no archive can be made in %1</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>something else stands where the link goes</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>something is mounted there</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

@@ -124,6 +124,10 @@
         <translation>se ha sustituido mientras tanto</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>se detuvo antes de que se eliminara todo</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>no se puede crear ningún archivo comprimido en %1</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>hay otra cosa donde va el alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>hay algo montado ahí</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

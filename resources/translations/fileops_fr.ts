@@ -124,6 +124,10 @@
         <translation>il a été remplacé entre-temps</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>l'opération a été arrêtée avant que tout soit supprimé</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>aucune archive ne peut être créée dans %1</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>autre chose se trouve à l'emplacement de l'alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>quelque chose y est monté</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

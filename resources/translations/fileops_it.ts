@@ -124,6 +124,10 @@
         <translation>nel frattempo è stato sostituito</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>è stato interrotto prima che tutto fosse rimosso</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>non è possibile creare un archivio in %1</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>qualcos'altro si trova dove va l'alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>lì è montato qualcosa</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

@@ -124,6 +124,10 @@
         <translation>途中で置き換えられました</translation>
     </message>
     <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>すべてを削除する前に停止されました</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>%1 にアーカイブを作成できません</translation>
     </message>
@@ -142,6 +146,10 @@
     <message>
         <source>something else stands where the link goes</source>
         <translation>エイリアスの置き場所に別のものがあります</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>そこに何かがマウントされています</translation>
     </message>
     <message>
         <source>something was put into the item while it was archived and was left in it</source>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <memory>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -452,6 +454,55 @@ private slots:
         QVERIFY2(r.error.contains("mount point"), qPrintable(r.error));
         QCOMPARE(snapshot(movies), before);
         QCOMPARE(entriesOf(target), QStringList());
+    }
+
+    // Something mounted in the item after the look: nothing of it goes, it
+    // is back under its name with no archive or link, and why is said in
+    // words the interface language has.
+    void aMountMadeAfterTheLookKeepsTheItemWhole()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString item = movies + "/clip `x`";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(item + "/own", "frames"));
+        QVERIFY(QDir().mkpath(item + "/sub/it's mnt"));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QMap<QString, QByteArray> before = snapshot(movies);
+        static QString s_movies, s_scratch;
+        static std::unique_ptr<vextest::TestMount> s_mount;
+        s_movies = movies;
+        s_scratch = root.path() + "/Users/Shared";
+        // Mounted in the item as set aside, once it was found to hold only
+        // what went into the archive.
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "aside-checked") != 0 || s_mount)
+                return;
+            for (const QString &n : entriesOf(s_movies))
+                if (n.startsWith(".vexgone-"))
+                    s_mount.reset(new vextest::TestMount(vextest::TestMount::Folder,
+                                                         s_movies + "/" + n + "/sub/it's mnt", s_scratch));
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        const std::unique_ptr<vextest::TestMount> mount = std::move(s_mount);
+        const auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/sub/it's mnt").constData(), MNT_DETACH); });
+        QVERIFY(mount);
+        QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
+        QVERIFY(!r.originalGone && r.takenBack);
+        QVERIFY(r.archive.isEmpty() && r.link.isEmpty());
+        QCOMPARE(read(item + "/sub/it's mnt/canary"), QByteArray("canary"));
+        ::umount2(enc(item + "/sub/it's mnt").constData(), MNT_DETACH);
+        QCOMPARE(snapshot(movies), before);
+        QCOMPARE(entriesOf(target), QStringList());
+        QVERIFY2(r.error.contains("mounted"), qPrintable(r.error));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        const QString inGerman = german.translate("FileOps", r.error.toUtf8().constData());
+        QVERIFY2(!inGerman.isEmpty() && inGerman != r.error, qPrintable(r.error));
     }
 
     void aRemovalThatFailsAfterAllIsTakenBack_data()
