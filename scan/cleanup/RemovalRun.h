@@ -56,4 +56,8 @@ struct RemovalRun
     QStringList partlyRemoved;
 };
 
+/// The completion notice's line for the large file `path` that could not be
+/// moved, and why (as the move said it), in the interface language.
+QString NotMovedLine(const QString &path, const QString &reason);
+
 } // namespace cleanup
