@@ -43,7 +43,8 @@ RunResult runTool(const QString &program, const QStringList &args,
 /// Runs a program to its end like runTool, with its standard output (both
 /// channels when merged) written to `outputFile` as it comes, so another
 /// thread can read the file while the program runs. Separate standard error
-/// is thrown away. The file is created or truncated first.
+/// comes back in `err`, its first MiB at the most (a last line then says how
+/// much was left out). The file is created or truncated first.
 RunResult runToolToFile(const QString &program, const QStringList &args, const QString &outputFile,
                         Channels channels = Channels::Separate, int timeoutMs = -1);
 

@@ -5,6 +5,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
 #include "common/PrefGlobals.h"
+#include "common/VisibleText.h"
 #include "scan/BundleIdentity.h"
 #include "scan/FileNodes.h"
 #include "scan/categories/GrowingOutput.h"
@@ -116,7 +117,11 @@ void QThreadDuplicate::GetDuplicateFiles()
         emit SetIndefiniteProgressForDuplicate();
         QStringList args{m_scriptFile, m_bootVolume && vex::hasMappedRoot() ? vex::rootFolder() : QString()};
         args << folders;
-        vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
+        const vex::RunResult r = vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
+        // The finder's warnings (folders it could not list, a limit it met)
+        // go to the log; its output holds groups alone.
+        for (const QString &line : r.err)
+            qWarning("duplicate finder: %s", qUtf8Printable(visibleText(line)));
     }
     bDuplicateProcessing = false;
     QMetaObject::invokeMethod(this, "OnDuplicateFileTimer", Qt::QueuedConnection);
