@@ -11,10 +11,12 @@
 //    copies ("small"), on 20 files of 200 MiB in 4 sets of 5 ("sets") and
 //    on 30,000 files of 8,192 bytes that share their first 4 KiB, copies of
 //    6,000 contents ("run"), against the same; there the finder's groups are
-//    also checked against jdupes's.
+//    also checked against jdupes's;
+//  - duplicates on one set of 29, 57, 86, 130 and 1,000 equal files of 3 MiB
+//    ("copies"), against jdupes, the groups checked the same way.
 // Prints the median times, their ratios, the CPU time and peak memory of the
 // search and of jdupes, and the machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run] (all when no part is named).
+// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run|copies] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -644,6 +646,17 @@ int main(int argc, char **argv)
                    [](const QString &users) { return makeRunTree(users, 30000, 8192, 6000); }))
             return 1;
         if (part == QLatin1String("run"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("copies")) {
+        // One set of equal files of 3 MiB: a run of fewer files than a
+        // comparison holds open, and runs of more.
+        for (int copies : {29, 57, 86, 130, 1000}) {
+            if (!shape(QStringLiteral("copies%1").arg(copies), QStringLiteral("%1 equal copies of 3 MiB").arg(copies),
+                       [copies](const QString &users) { return makeSetsTree(users, 1, copies, 3 << 20); }))
+                return 1;
+        }
+        if (part == QLatin1String("copies"))
             return 0;
     }
     double previous = 0;

@@ -59,8 +59,8 @@ const char *const kStrictModules = "use POSIX ();\n";
 // below it could take part. Within a size class each group is the first file
 // in walk order and every later file equal to it, sorted. Files are compared
 // byte by byte, the files of a run of equal check sums of their ends all
-// together; those sums, and digests of blocks where a run is too large to
-// compare at once, only decide which files are worth comparing.
+// together, however many; those sums, and digests of pieces or blocks, only
+// decide which files are worth comparing.
 const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
@@ -83,7 +83,9 @@ sub list_folder {
     my ($dir, $folders, $found) = @_;
     my $dh;
     unless (opendir($dh, $dir)) {
-        warn "Can't opendir($dir): $!\n";
+        # One line of the log for each folder, whatever its name holds.
+        my $shown = $dir =~ s/([\x00-\x1f\x7f])/sprintf('\\x%02x', ord $1)/ger;
+        warn "Can't opendir($shown): $!\n";
         return;
     }
     my @names = readdir $dh;
@@ -231,22 +233,23 @@ sub take_tree_answer {
 # tells a file that has grown since.
 my $BLOCK = 4096;
 my $TAIL_FROM = 1 << 16;
-# A comparison reads pieces of up to $PIECE_MOST bytes, and holds no more
-# than $HELD_MOST bytes of them however many files it reads: the pieces it
-# compares stay in the processor's cache, which counts for more than the
-# number of reads.
+# A comparison reads pieces of up to $PIECE_MOST bytes into one buffer and
+# compares each with the pieces of the first files of the sets it forms,
+# holding no more than $FIRSTS_HELD bytes of those: what it compares stays
+# in the processor's cache, and the number of reads stays small.
 my $PIECE_MOST = 256 << 10;
-my $HELD_MOST = 1 << 20;
+my $FIRSTS_HELD = 4 << 20;
 # The files one comparison holds open: a share of what this process may
-# open, so that a run of thousands of files of one size is compared in parts.
+# open. The files of a larger run are opened again for each piece, at the
+# place the comparison has reached.
 my $OPEN_MOST = do {
     my $limit = POSIX::sysconf(POSIX::_SC_OPEN_MAX());
     $limit = 256 unless defined $limit && $limit > 0;
     my $n = int(($limit - 32) / 2);
     $n > 128 ? 128 : $n < 2 ? 2 : $n;
 };
-# The first block of a file that a split of a run too large to compare at
-# once reads.
+# The first block of a file that a split of a run too large for one
+# worker's share reads.
 my $SPLIT_FIRST = 1 << 16;
 
 # A file descriptor, or undef.
@@ -255,6 +258,15 @@ sub open_fd {
     my $fd = POSIX::open($path, $flags | $noatime);
     $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == $EPERM;
     return $fd;
+}
+
+# The device and number of the file open at a descriptor, '' when unknown.
+# The link in /proc costs one call, where POSIX::fstat makes a handle first.
+sub file_id {
+    my ($fd) = @_;
+    my @st = stat("/proc/self/fd/$fd");
+    @st = POSIX::fstat($fd) unless @st;
+    return @st ? "$st[0]:$st[1]" : '';
 }
 
 # The sums of the first block of each file of a list, and of its last one
@@ -321,12 +333,17 @@ sub keys_of {
 # The places of the files that share their key with another readable file,
 # as runs of equal keys in the order the keys first come, places rising.
 # Sorted records need no hash of every file: the runs of equal keys are
-# found side by side.
+# found side by side, each whole however long it is.
 sub key_runs {
-    my $all = join '', sort unpack('(a21)*', $_[0]);
+    my @keys = sort unpack('(a21)*', $_[0]);
     my @runs;
-    while ($all =~ /\G(?:.{21})*?((.{17}).{4}(?:\2.{4})+)/gs) {
-        push @runs, [unpack('(x17N)*', $1)] if ord($2);
+    my $i = 0;
+    while ($i < @keys) {
+        my $key = substr($keys[$i], 0, 17);
+        my $j = $i + 1;
+        ++$j while $j < @keys && substr($keys[$j], 0, 17) eq $key;
+        push @runs, [map { unpack('x17N', $_) } @keys[$i .. $j - 1]] if $j - $i > 1 && ord($key);
+        $i = $j;
     }
     return sort { $a->[0] <=> $b->[0] } @runs;
 }
@@ -337,70 +354,120 @@ sub ends_buckets {
     return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
-# The pieces a comparison reads, one for each file it holds open. Some are
-# kept from one comparison to the next: memory given back to the system and
-# taken again costs more than the reading.
+# The pieces a comparison reads: the first $#class take the pieces of the
+# first files of a step's sets, the next one each file's piece. Some are kept
+# from one comparison to the next: memory given back to the system and taken
+# again costs more than the reading.
 my @buf;
 
-# The sets of equal files among a few paths of files of $size bytes, each set
-# as the places of its files, rising, the sets in the order of their first
+# The sets of equal files among paths of files of $size bytes, each set as
+# the places of its files, rising, the sets in the order of their first
 # places. The files are read together, each once, piece by piece: a set
 # splits as their pieces differ, a file left alone is read no further, and
-# only bytes compared decide. A file that cannot be read or no longer holds
-# $size bytes is in no set. The first piece is $first bytes at the most.
+# only bytes compared decide. A file that cannot be read, no longer holds
+# $size bytes or is no longer the file first opened at its path is in no
+# set. The first piece is $first bytes at the most.
+# Up to $OPEN_MOST files stay open from piece to piece; the others are opened
+# again for each piece, at the place reached. Where a step finds more kinds
+# of piece than the first files it may hold, the files of the others are
+# sorted by a digest of the piece, and the files of each digest read that
+# piece again, as a set of their own: a digest only decides which files are
+# worth comparing. Where digests do not part them either, smaller pieces let
+# a step hold more first files, so that each step parts many sets at once.
 sub equal_sets {
     my ($size, $first, @paths) = @_;
-    my (@fd, @open, @sets);
-    for my $i (0 .. $#paths) {
-        my $fd = open_fd($paths[$i]);
-        next unless defined $fd;
-        $fd[$i] = $fd;
-        $buf[$i] = '' unless defined $buf[$i];
-        push @open, $i;
-    }
-    my $held = @open;
-    my @todo = ([0, \@open]);
-    while (my $next = pop @todo) {
-        my ($read, $set) = @$next;
-        # Pieces as large as the files held open may take, as far as the
-        # files end and one byte past.
-        my $want = $size + 1 - $read;
-        my $most = $read ? $PIECE_MOST : $first;
-        if ($most * $held > $HELD_MOST) {
-            $most = $BLOCK * int($HELD_MOST / ($held * $BLOCK));
-            $most = $BLOCK if $most < $BLOCK;
+    my (@fd, @id, @pos, @sets);
+    my $held = 0;
+    my $drop = sub {
+        for my $i (@_) {
+            next unless defined $fd[$i];
+            POSIX::close($fd[$i]);
+            undef $fd[$i];
+            --$held;
         }
+    };
+    # The place reached, the places of the files, and how often the set
+    # has been left to digests at this place.
+    my @todo = ([0, [0 .. $#paths], 0]);
+    while (my $next = pop @todo) {
+        my ($read, $set, $again) = @$next;
+        # As far as the files end and one byte past.
+        my $want = $size + 1 - $read;
+        my $most = $again > 1 ? $BLOCK : $read ? $PIECE_MOST : $first;
         $want = $most if $want > $most;
-        my @class;
-        FILE: for my $i (@$set) {
-            unless (defined POSIX::read($fd[$i], $buf[$i], $want)) {
-                POSIX::close($fd[$i]);
-                --$held;
-                next;
-            }
-            for my $c (@class) {
-                if ($buf[$i] eq $buf[$c->[0]]) {
-                    push @$c, $i;
-                    next FILE;
+        my $firsts = int($FIRSTS_HELD / $most);
+        # The sets of this step, and where each kind of piece went: a file
+        # is compared with the set the file before it joined first, then
+        # looked up by its piece.
+        my (@class, %kind, %other);
+        my $last = 0;
+        for my $i (@$set) {
+            my $fd = $fd[$i];
+            my $kept = defined $fd;
+            unless ($kept) {
+                $fd = open_fd($paths[$i]);
+                next unless defined $fd;
+                my $id = file_id($fd);
+                if (!length $id || (defined $id[$i] && $id[$i] ne $id)) {
+                    POSIX::close($fd);
+                    next;
+                }
+                $id[$i] = $id;
+                $pos[$i] = 0;
+                if ($held < $OPEN_MOST) {
+                    $fd[$i] = $fd;
+                    $kept = 1;
+                    ++$held;
                 }
             }
-            push @class, [$i];
+            my $piece = \$buf[@class];
+            my $ok = ($pos[$i] == $read || defined POSIX::lseek($fd, $read, $SEEK_SET))
+                && defined POSIX::read($fd, $$piece, $want);
+            if (!$kept) {
+                POSIX::close($fd);
+            } elsif ($ok) {
+                $pos[$i] = $read + length $$piece;
+            } else {
+                $drop->($i);
+            }
+            next unless $ok;
+            if (@class && $$piece eq $buf[$last]) {
+                push @{$class[$last]}, $i;
+            } elsif (@class > 1 && defined(my $k = $kind{$$piece})) {
+                push @{$class[$k]}, $i;
+                $last = $k;
+            } elsif (@class < $firsts) {
+                $kind{$$piece} = $last = @class;
+                push @class, [$i];
+            } else {
+                require Digest::MD5;
+                push @{$other{Digest::MD5::md5($$piece)}}, $i;
+            }
         }
-        for my $c (@class) {
-            my $got = length $buf[$c->[0]];
+        for my $k (0 .. $#class) {
+            my $c = $class[$k];
+            my $got = length $buf[$k];
             my $at = $read + $got;
             if (@$c > 1 && $got == $want && $at <= $size) {
-                push @todo, [$at, $c];
+                push @todo, [$at, $c, 0];
                 next;
             }
             # Alone, or at the end: of the size the walk saw, or shorter or
             # longer.
             push @sets, $c if @$c > 1 && $at == $size;
-            POSIX::close($fd[$_]) for @$c;
-            $held -= @$c;
+            $drop->(@$c);
+        }
+        for my $digest (sort keys %other) {
+            my $c = $other{$digest};
+            if (@$c > 1) {
+                push @todo, [$read, $c, $again + 1];
+            } else {
+                $drop->(@$c);
+            }
         }
     }
-    # Those of the few files most comparisons hold are kept.
+    $drop->(0 .. $#paths);
+    # Those of the few first files most comparisons hold are kept.
     splice @buf, 8 if @buf > 8;
     return sort { $a->[0] <=> $b->[0] } @sets;
 }
@@ -414,9 +481,9 @@ sub split_len {
 
 # Splits runs of places that hold more than $most files by the digests of
 # their files' blocks, one block after the other, into parts of at most $most
-# files, or parts whose files' digests were equal up to their end (marked 1),
-# each with the number of its run. $keys gets jobs of [$from, $len, places]
-# and gives back their records.
+# files, or parts whose files' digests were equal up to their end, each with
+# the number of its run. $keys gets jobs of [$from, $len, places] and gives
+# back their records.
 sub split_runs {
     my ($size, $most, $keys, @runs) = @_;
     my @parts;
@@ -425,10 +492,8 @@ sub split_runs {
         my @jobs;
         for my $t (@todo) {
             my ($from, $places, $run) = @$t;
-            if (@$places <= $most) {
-                push @parts, [$places, 0, $run];
-            } elsif ($from > $size) {
-                push @parts, [$places, 1, $run];
+            if (@$places <= $most || $from > $size) {
+                push @parts, [$places, $run];
             } else {
                 push @jobs, [$from, split_len($size, $from), $places, $run];
             }
@@ -444,50 +509,11 @@ sub split_runs {
     return @parts;
 }
 
-# The sets among files whose digests were equal to their end, more than one
-# comparison holds open: the first is compared with the others a few at a
-# time, then the first of those that differ from it with the rest of them.
-sub sets_with_first {
-    my ($size, @paths) = @_;
-    my @sets;
-    my @left = 0 .. $#paths;
-    while (@left > 1) {
-        my ($first, @rest) = @left;
-        my (@same, @other) = ($first);
-        while (@rest) {
-            my @few = ($first, splice(@rest, 0, $OPEN_MOST - 1));
-            my %with_first;
-            for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
-                next unless $set->[0] == 0;
-                $with_first{$_} = 1 for @$set;
-            }
-            push @{$with_first{$_} ? \@same : \@other}, $few[$_] for 1 .. $#few;
-        }
-        push @sets, [@same] if @same > 1;
-        @left = @other;
-    }
-    return @sets;
-}
-
-# The sets of equal files of a run of any length, as equal_sets gives them.
-sub run_sets {
-    my ($size, @run) = @_;
-    return equal_sets($size, $PIECE_MOST, @run) if @run <= $OPEN_MOST;
-    my $keys = sub { map { keys_of($size, $_->[0], $_->[1], [@run[@{$_->[2]}]], 0) } @_ };
-    my @sets;
-    for my $part (split_runs($size, $OPEN_MOST, $keys, [0 .. $#run])) {
-        my ($places, $ended) = @$part;
-        my @paths = @run[@$places];
-        push @sets, map { [@$places[@$_]] } ($ended ? sets_with_first($size, @paths) : equal_sets($size, $PIECE_MOST, @paths));
-    }
-    return sort { $a->[0] <=> $b->[0] } @sets;
-}
-
 # The groups of one run of paths with equal sums of their ends: the paths of
 # each set, sorted.
 sub run_groups {
     my ($size, @run) = @_;
-    return map { [sort @run[@$_]] } run_sets($size, @run);
+    return map { [sort @run[@$_]] } equal_sets($size, $PIECE_MOST, @run);
 }
 
 # Two files are compared at once, a first block alone, as most files that
@@ -709,8 +735,8 @@ sub groups_in_workers {
         my $list = $files->{$size};
         for my $part (0 .. $#{$s->{parts}}) {
             next unless $left{"$size/$part"};
-            my ($places, undef, $run) = @{$s->{parts}[$part]};
-            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } run_sets($size, @$list[@$places]);
+            my ($places, $run) = @{$s->{parts}[$part]};
+            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } equal_sets($size, $PIECE_MOST, @$list[@$places]);
         }
         $done->($size);
     }
@@ -742,15 +768,17 @@ sub take_piece {
     my ($size, undef, $part) = @$piece;
     my $key = defined $part ? "$size/$part" : $size;
     return unless $left->{$key};
-    my ($groups) = $line =~ /\A:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    # Checked group by group: a pattern for the whole line would stop at
+    # the regular expressions' limit of repetitions, for a long set.
+    my ($groups) = $line =~ /\A:([\d,;]*)\z/ or return;
     my $list = $files->{$size};
     my $places = defined $part ? $split->{$size}{parts}[$part][0] : undef;
     my $n = $places ? @$places : @$list;
     my @found;
-    for my $group (split /;/, $groups) {
-        my @at = split /,/, $group;
+    for my $group (split /;/, $groups, -1) {
+        my @at = split /,/, $group, -1;
         my %seen;
-        return if grep { $_ >= $n || $seen{$_}++ } @at;
+        return if @at < 2 || grep { !/\A\d+\z/ || $_ >= $n || $seen{$_}++ } @at;
         my @in = $places ? @$places[@at] : @at;
         my ($first) = sort { $a <=> $b } @in;
         push @found, [$first, [@$list[@in]]];
@@ -761,7 +789,7 @@ sub take_piece {
         return;
     }
     my $s = $split->{$size};
-    push @{$s->{found}[$s->{parts}[$part][2]]}, @found;
+    push @{$s->{found}[$s->{parts}[$part][1]]}, @found;
     $done->($size) unless --$s->{left};
 }
 
