@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <thread>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dupscript {
@@ -49,10 +50,11 @@ const char *const kAttributeWalk = R"PERL(sub find_duplicated_files (&@) {
         lstat;
 )PERL";
 
-// The strict program needs no module outside Perl's own core and loads only
-// POSIX, for plain descriptors: start-up counts on small trees. The open
-// flags and numbers it needs are this system's own, written in by Script().
-const char *const kStrictModules = "use POSIX ();\n";
+// The strict program loads no module at its start: on a small tree loading
+// POSIX would cost more than the search. It reads through plain descriptors
+// with the system's own calls, whose numbers, like the open flags, are this
+// system's own, written in by Script().
+const char *const kStrictModules = "";
 
 // The walk and the content grouping. The walk reads each folder once, follows
 // no link, and does not enter a folder whose own path is skipped: nothing
@@ -243,8 +245,15 @@ my $FIRSTS_HELD = 4 << 20;
 # open. The files of a larger run are opened again for each piece, at the
 # place the comparison has reached.
 my $OPEN_MOST = do {
-    my $limit = POSIX::sysconf(POSIX::_SC_OPEN_MAX());
-    $limit = 256 unless defined $limit && $limit > 0;
+    my $limit = 256;
+    if (open my $limits, '<', '/proc/self/limits') {
+        while (my $line = <$limits>) {
+            next unless $line =~ /\AMax open files\s+(\d+|unlimited)\s/;
+            $limit = $1 eq 'unlimited' ? 1 << 20 : $1;
+            last;
+        }
+        close $limits;
+    }
     my $n = int(($limit - 32) / 2);
     $n > 128 ? 128 : $n < 2 ? 2 : $n;
 };
@@ -252,20 +261,51 @@ my $OPEN_MOST = do {
 # worker's share reads.
 my $SPLIT_FIRST = 1 << 16;
 
+# The plain calls on descriptors. A path goes as a copy, which is text
+# however it was used: a value that was also used as a number would go as
+# that number. A buffer is made as long as the most the call may write into
+# it, then cut to what was read.
+
 # A file descriptor, or undef.
 sub open_fd {
     my ($path) = @_;
-    my $fd = POSIX::open($path, $flags | $noatime);
-    $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == $EPERM;
-    return $fd;
+    my $fd = syscall($SYS_openat, $AT_FDCWD, "$path", $flags | $noatime, 0);
+    $fd = syscall($SYS_openat, $AT_FDCWD, "$path", $flags, 0) if $fd < 0 && $noatime && $! == $EPERM;
+    return $fd < 0 ? undef : $fd;
+}
+
+# Up to $len bytes into the string $$buf refers to: their number, or undef.
+sub read_fd {
+    my ($fd, $buf, $len) = @_;
+    $$buf = '' unless defined $$buf;
+    $$buf .= "\0" x ($len - length $$buf) if length $$buf < $len;
+    my $n;
+    do {
+        $n = syscall($SYS_read, $fd, $$buf, $len);
+    } while ($n < 0 && $! == $EINTR);
+    return undef if $n < 0;
+    substr($$buf, $n) = '' if $n < length $$buf;
+    return $n;
+}
+
+# True when the descriptor now stands at $at.
+sub seek_fd {
+    return syscall($SYS_lseek, $_[0], $_[1], $SEEK_SET) == $_[1];
+}
+
+sub close_fd {
+    syscall($SYS_close, $_[0]);
 }
 
 # The device and number of the file open at a descriptor, '' when unknown.
-# The link in /proc costs one call, where POSIX::fstat makes a handle first.
+# The link in /proc costs one call, a handle of the descriptor's own more.
 sub file_id {
     my ($fd) = @_;
     my @st = stat("/proc/self/fd/$fd");
-    @st = POSIX::fstat($fd) unless @st;
+    if (!@st && open(my $fh, '<&', $fd)) {
+        @st = stat $fh;
+        close $fh;
+    }
     return @st ? "$st[0]:$st[1]" : '';
 }
 
@@ -281,17 +321,16 @@ sub ends_keys {
     my ($size, $paths, $from) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
     my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
-    my $first = $flags | $noatime;
     my $none = "\0" x 17;
     my @keys;
     my $at = $from;
+    my ($ends, $last) = ('', '');
     for my $p (@$paths) {
-        my $fd = POSIX::open($p, $first);
-        $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
-        my ($ends, $last) = ('', '');
-        my $ok = defined $fd && defined POSIX::read($fd, $ends, $head)
-            && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
-        POSIX::close($fd) if defined $fd;
+        my $fd = open_fd($p);
+        $last = '' unless $tail;
+        my $ok = defined $fd && defined read_fd($fd, \$ends, $head)
+            && (!$tail || (seek_fd($fd, $tail) && defined read_fd($fd, \$last, $BLOCK)));
+        close_fd($fd) if defined $fd;
         $ends .= $last;
         # A file of fewer than four bytes has no words at the second offset.
         push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', length $ends > 3 ? substr($ends, 3) : ''), $at)
@@ -314,9 +353,9 @@ sub block_keys {
     my @keys;
     for my $p (@$paths) {
         my $fd = open_fd($p);
-        my $ok = defined $fd && (!$from || defined POSIX::lseek($fd, $from, $SEEK_SET))
-            && defined POSIX::read($fd, $buf, $len) && length $buf == $want;
-        POSIX::close($fd) if defined $fd;
+        my $ok = defined $fd && (!$from || seek_fd($fd, $from))
+            && defined read_fd($fd, \$buf, $len) && length $buf == $want;
+        close_fd($fd) if defined $fd;
         push @keys, $ok ? pack('Ca16N', 1, Digest::MD5::md5($buf), $at) : $none . pack('N', $at);
         ++$at;
     }
@@ -381,7 +420,7 @@ sub equal_sets {
     my $drop = sub {
         for my $i (@_) {
             next unless defined $fd[$i];
-            POSIX::close($fd[$i]);
+            close_fd($fd[$i]);
             undef $fd[$i];
             --$held;
         }
@@ -407,13 +446,17 @@ sub equal_sets {
             unless ($kept) {
                 $fd = open_fd($paths[$i]);
                 next unless defined $fd;
-                my $id = file_id($fd);
-                if (!length $id || (defined $id[$i] && $id[$i] ne $id)) {
-                    POSIX::close($fd);
-                    next;
-                }
-                $id[$i] = $id;
                 $pos[$i] = 0;
+                # A file opened for each piece is read on only while its
+                # path leads to the file first opened.
+                if (defined $id[$i] || $held >= $OPEN_MOST) {
+                    my $id = file_id($fd);
+                    if (!length $id || (defined $id[$i] && $id[$i] ne $id)) {
+                        close_fd($fd);
+                        next;
+                    }
+                    $id[$i] = $id;
+                }
                 if ($held < $OPEN_MOST) {
                     $fd[$i] = $fd;
                     $kept = 1;
@@ -421,10 +464,9 @@ sub equal_sets {
                 }
             }
             my $piece = \$buf[@class];
-            my $ok = ($pos[$i] == $read || defined POSIX::lseek($fd, $read, $SEEK_SET))
-                && defined POSIX::read($fd, $$piece, $want);
+            my $ok = ($pos[$i] == $read || seek_fd($fd, $read)) && defined read_fd($fd, $piece, $want);
             if (!$kept) {
-                POSIX::close($fd);
+                close_fd($fd);
             } elsif ($ok) {
                 $pos[$i] = $read + length $$piece;
             } else {
@@ -552,7 +594,9 @@ sub start_pool {
             # their requests open.
             close $_ for $to, $from, map { ($_->{to}, $_->{from}) } @pool;
             serve($in, $out, $parent);
-            POSIX::_exit(0);
+            # Gone at once: what this process would do on its way out (its
+            # buffers, its END blocks) is the finder's to do.
+            syscall($SYS_exit_group, 0);
         }
         close $_ for $in, $out;
         push @pool, { pid => $pid, to => $to, from => $from, buf => '' };
@@ -876,9 +920,9 @@ QList<const char *> SkipPatterns(const Variant &variant)
     return p;
 }
 
-/// The open flags, the error numbers and the seek mode the strict program
-/// needs, as this system defines them: written in, they spare it loading
-/// Fcntl and Errno at every start.
+/// The open flags, the error numbers, the seek mode and the numbers of the
+/// calls the strict program needs, as this system defines them: written in,
+/// they spare it loading Fcntl, Errno and POSIX at every start.
 QByteArray OpenNumbers()
 {
 #ifdef O_NOATIME
@@ -893,6 +937,10 @@ QByteArray OpenNumbers()
     s += "my $EPERM = " + QByteArray::number(EPERM) + ";\n";
     s += "my $EINTR = " + QByteArray::number(EINTR) + ";\n";
     s += "my $SEEK_SET = " + QByteArray::number(SEEK_SET) + ";\n";
+    s += "my $AT_FDCWD = " + QByteArray::number(AT_FDCWD) + ";\n";
+    s += "my ($SYS_openat, $SYS_read, $SYS_lseek, $SYS_close, $SYS_exit_group) = (" + QByteArray::number(SYS_openat) +
+         ", " + QByteArray::number(SYS_read) + ", " + QByteArray::number(SYS_lseek) + ", " +
+         QByteArray::number(SYS_close) + ", " + QByteArray::number(SYS_exit_group) + ");\n";
     return s;
 }
 

@@ -478,14 +478,45 @@ private slots:
         QVERIFY2(read < all + all / 8, qPrintable(QStringLiteral("%1 of %2").arg(read).arg(all)));
     }
 
+    void aFileReplacedBetweenPiecesJoinsNoSet()
+    {
+        // 40 copies of 1 MiB with 64 descriptors: most are opened again for
+        // each piece. Once the first piece (256 KiB) of every file is read,
+        // the last one walked is replaced by a file that differs in that
+        // piece alone.
+        const int size = 1 << 20;
+        const QByteArray data(size, 'r');
+        QByteArray other = data;
+        other[100] = 'X';
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u + QStringLiteral("z")));
+        for (int i = 0; i < 39; ++i)
+            QVERIFY(writeNew(QFile::encodeName(u + QStringLiteral("c%1").arg(i)), data));
+        QVERIFY(writeNew(QFile::encodeName(u + QStringLiteral("z/last")), data));
+        QVERIFY(writeNew(QFile::encodeName(tmp() + QStringLiteral("/spare")), other));
+        const QByteArray swap = "BEGIN { no warnings 'redefine'; my $seek = \\&main::seek_fd; my $done;\n"
+                                "  *main::seek_fd = sub { if (!$done && $_[1] == 262144) { $done = 1;\n"
+                                "    rename(\"$dirs[0]/../spare\", \"$dirs[0]/z/last\") or die } goto &$seek } }\n";
+        vex::RunResult r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, swap);
+        }
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QVERIFY(!QFile::exists(tmp() + QStringLiteral("/spare")));
+        const Groups found = asSet(printedGroups(r.rawOut, u, true));
+        QCOMPARE(found, recount(u));
+        QCOMPARE(found.begin()->size(), 39);
+    }
+
     void everyRunComesBackWhole_data()
     {
         QTest::addColumn<int>("files");
         QTest::addColumn<int>("kinds");
         // More files with equal sums of their ends than a regular expression
         // may repeat a group: one set of a short content, and files of 4,100
-        // bytes sharing their first 4 KiB, their last bytes one of 2,100
-        // kinds, a few of their own.
+        // bytes sharing their first 4 KiB (a hole), their last bytes one of
+        // 2,100 kinds, a few of their own.
         QTest::newRow("65,537 copies of 3 bytes") << 65537 << 0;
         QTest::newRow("70,000 files sharing their head") << 70000 << 2100;
     }
@@ -494,8 +525,11 @@ private slots:
     {
         QFETCH(int, files);
         QFETCH(int, kinds);
-        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
-        const QByteArray head(4096, 'h');
+        // A tree of its own in memory: written back to a disk, its removal
+        // would take minutes.
+        QTemporaryDir big(vextest::fastTempBase() + QStringLiteral("/vexruns-XXXXXX"));
+        QVERIFY(big.isValid());
+        const QByteArray u = QFile::encodeName(big.path()) + "/Users/";
         for (int i = 0; i < files; ++i) {
             const QByteArray folder = u + "d" + QByteArray::number(i / 1000) + "/";
             if (i % 1000 == 0)
@@ -503,8 +537,11 @@ private slots:
             const QByteArray tail = i >= files - 5 ? "x" + QByteArray::number(i % 1000)
                                                    : QByteArray::number((quint32(i) * 7919u) % quint32(qMax(kinds, 1)))
                                                          .rightJustified(4, '0');
-            const QByteArray data = kinds ? head + tail : "abc";
-            QVERIFY(writeNew(folder + QByteArray::number(i), data));
+            const int fd = ::open((folder + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            const bool written = kinds ? ::pwrite(fd, tail.constData(), 4, 4096) == 4 : ::write(fd, "abc", 3) == 3;
+            ::close(fd);
+            QVERIFY(written);
         }
         const QString users = QFile::decodeName(u);
         const Groups want = recount(users);
