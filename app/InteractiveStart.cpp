@@ -8,11 +8,10 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"
+#include "platform/VisibleText.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <fcntl.h>
@@ -61,23 +60,25 @@ bool readLauncherMarker(const QString &path)
 
 bool consumeLauncherMarker()
 {
-    const QString marker = launcherMarkerPath();
-    bScheduleLauncher = readLauncherMarker(marker);
+    bScheduleLauncher = readLauncherMarker(launcherMarkerPath());
     if (bScheduleLauncher)
-        vex::writeFileNoFollow(marker, launcherMarkerRecord(false), 0644);
-    if (QFileInfo(marker).exists() || isLink(marker))
-        vex::removePath(marker, vex::RemoveMode::Single);
+        vex::writeUserRecord(QLatin1String(kLauncherMarker), launcherMarkerRecord(false), 0644);
+    vex::removeUserRecord(QLatin1String(kLauncherMarker));
     return bScheduleLauncher;
 }
 
+namespace {
+const char *const kAgreement = "/var/tmp/QuarnelVexilonMacAgreementSetting.plist";
+} // namespace
+
 QString agreementPlistPath()
 {
-    return vex::userRecordPath(QStringLiteral("/var/tmp/QuarnelVexilonMacAgreementSetting.plist"));
+    return vex::userRecordPath(QLatin1String(kAgreement));
 }
 
 std::unique_ptr<vex::PlistSettings> openAgreement()
 {
-    return vex::openPlist(agreementPlistPath(), vex::PlistOwner::UsOrRoot);
+    return vex::openUserRecordPlist(QLatin1String(kAgreement));
 }
 
 bool isAgreementAccepted(QSettings &agreement)
@@ -89,7 +90,7 @@ bool storeAgreement(vex::PlistSettings &agreement)
 {
     const QString path = agreement.fileName();
     if (isLink(path)) {
-        qWarning() << "not writing the agreement through a symbolic link:" << path;
+        qWarning("not writing the agreement through a symbolic link: %s", qUtf8Printable(visibleText(path)));
         return false;
     }
     agreement.setValue(QStringLiteral("LicenseAgreement"), QStringLiteral("Agree"));
@@ -97,12 +98,14 @@ bool storeAgreement(vex::PlistSettings &agreement)
     // link swapped in after the check above is refused too.
     if (!agreement.sync())
         return false;
-    // An old record left with a looser mode gets 0644 back.
+    // An old record left with a looser mode gets 0644 back; only a file of
+    // ours, wherever its name leads now.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st;
-    const bool modeSet = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0644) == 0;
+    const bool modeSet = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+                         && ::fchmod(fd, 0644) == 0;
     ::close(fd);
     return modeSet;
 }

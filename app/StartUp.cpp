@@ -11,6 +11,7 @@
 #include "platform/FileOpsMove.h"
 #include "platform/Plist.h"
 #include "platform/SetIdStart.h"
+#include "platform/VisibleText.h"
 #include "scan/cleanup/RemovalPaths.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ int vexMain(int argc, char **argv)
 
     auto prefs = vex::openPlist(strPrefFileSettingPath);
     fillSoundFilePath(*prefs);
-    std::fputs(strPrefFileSettingPath.toLocal8Bit().constData(), stdout);
+    std::fputs(visibleText(strPrefFileSettingPath).toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
 
     SetInterfaceLanguage(pApp, exeDir);

@@ -2,13 +2,11 @@
 
 #include "common/Globals.h"
 #include "app/InteractiveStart.h"
-#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UserRecords.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 TaskModeRunners defaultTaskModeRunners()
@@ -53,7 +51,7 @@ int dispatchTask(const QString &taskName, const DispatchPrefs &prefs, const Task
 
 QString launcherMarkerPath()
 {
-    return vex::userRecordPath(QStringLiteral("/var/tmp/.LauncherSettings"));
+    return vex::userRecordPath(QLatin1String(kLauncherMarker));
 }
 
 QByteArray launcherMarkerRecord(bool pending)
@@ -65,13 +63,11 @@ QByteArray launcherMarkerRecord(bool pending)
 
 int runScheduledLauncherMode(const std::function<bool()> &openApplication)
 {
-    const QString marker = launcherMarkerPath();
-    if (QFileInfo(marker).exists() || QFileInfo(marker).isSymLink())
-        vex::removePath(marker, vex::RemoveMode::Single);
+    vex::removeUserRecord(QLatin1String(kLauncherMarker));
     createLauncherFolder();
     // Written without following a planted link and never world-writable;
     // a marker that cannot be written still lets the application open.
-    vex::writeFileNoFollow(marker, launcherMarkerRecord(true), 0644);
+    vex::writeUserRecord(QLatin1String(kLauncherMarker), launcherMarkerRecord(true), 0644);
     CheckApp();
     if (openApplication)
         openApplication();

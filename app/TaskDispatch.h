@@ -30,7 +30,8 @@ struct DispatchPrefs {
 int dispatchTask(const QString &taskName, const DispatchPrefs &prefs, const TaskModeRunners &runners);
 
 /// The scheduled-run marker: this user's record for "/var/tmp/.LauncherSettings"
-/// (see platform/UserRecords.h).
+/// (see platform/UserRecords.h), written and removed through its folder.
+inline constexpr const char *kLauncherMarker = "/var/tmp/.LauncherSettings";
 QString launcherMarkerPath();
 /// The 19-byte record: "LaunchVexilonMac-1" or "-0" and one zero byte.
 QByteArray launcherMarkerRecord(bool pending);

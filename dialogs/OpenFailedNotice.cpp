@@ -1,6 +1,6 @@
 #include "dialogs/OpenFailedNotice.h"
 
-#include "common/VisibleText.h"
+#include "platform/VisibleText.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 

@@ -2,9 +2,9 @@
 #include "disks/DiskLists.h"
 #include "disks/PartitionMap.h"
 #include "platform/OsVersion.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <cstring>
 
 using namespace disktools;
@@ -48,7 +48,7 @@ void GetVol::GetLogicalVolumes()
             SearchVolumeStandard(d);
     GetExactVolumeName();
     const QString version = vex::productVersion();
-    qDebug() << "Boot Volume OS version " << version;
+    qDebug("Boot Volume OS version %s", qUtf8Printable(visibleText(version)));
     if (versionHasProtectionTest(version)) {
         if (systemProtectionOn(diskToolLines(QStringLiteral("csrutil"), {QStringLiteral("status")})))
             GetMainDriveVolumes();
@@ -155,7 +155,7 @@ QString GetVol::GetMBRVolumeIdentifier(long long startSector, const QString &dev
         return QString();
     const QStringList lines = diskToolLines(QStringLiteral("fdisk"), {devicePath});
     for (const QString &l : lines)
-        qDebug().noquote() << l;
+        qDebug("%s", qUtf8Printable(visibleText(l)));
     return mbrIdentifier(lines, startSector, disk);
 }
 
@@ -271,7 +271,7 @@ void GetVol::GetMainDriveVolumes()
 
     const QStringList listing = diskToolLines(QStringLiteral("diskutil"), {QStringLiteral("list"), container});
     for (const QString &id : bootIdentifiers(listing)) {
-        qDebug() << "Disk Id : " << id;
+        qDebug("Disk Id : %s", qUtf8Printable(visibleText(id)));
         bool started = false;
         const QStringList report = info(id, &started);
         if (!started)

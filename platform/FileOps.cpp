@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Scratch.h"
 #include "platform/WholeLook.h"
+#include "platform/VisibleText.h"
 
 #include <QDir>
 #include <QFile>
@@ -344,8 +345,9 @@ bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 /// any level. Every step is relative to an open folder, so a folder swapped
 /// for a link during the walk cannot lead it elsewhere. A folder on another
 /// mount than the item's parent (`home`) is not entered. Only a few folders
-/// are open at a time, whatever the depth. Returns 0 or the first errno.
-int removeTree(int parentFd, const QByteArray &topName, const Node &home)
+/// are open at a time, whatever the depth. An entry `mayGo` refuses stays.
+/// Returns 0 or the first errno.
+int removeTree(int parentFd, const QByteArray &topName, const Node &home, const EntryFilter &mayGo)
 {
     int firstErr = 0;
     auto note = [&firstErr](int e) {
@@ -368,6 +370,10 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
         if (st.err != 0) {
             if (st.err != ENOENT)
                 note(st.err);
+            return false;
+        }
+        if (mayGo && !mayGo(st.dev, st.ino)) {
+            note(EEXIST);
             return false;
         }
         if (!S_ISDIR(st.mode)) {
@@ -458,6 +464,7 @@ struct Located {
 /// that its folder has since been moved away and a link put in its place.
 struct Remover::State {
     RemoveMode mode = RemoveMode::Recursive;
+    EntryFilter mayGo; ///< what a recursive removal may take; null: everything
     QString root = rootFolder();
     QString scratch;
     std::vector<std::pair<QString, Fd>> areaFds;
@@ -622,7 +629,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         // A folder on another mount than its parent is a mount point: its
         // volume's contents are not part of the item.
         const Node home = lookAtEntry(parentFd, "");
-        err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
+        err = home.err != 0 ? home.err : removeTree(parentFd, name, home, d.mayGo);
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -730,7 +737,8 @@ int openFolderNoLinks(const QByteArray &path)
     return cur.release();
 }
 
-RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode)
+RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode,
+                      const EntryFilter &mayGo)
 {
     RemoveReport r;
     r.path = QFile::decodeName(name);
@@ -749,6 +757,7 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     }
     Remover::State state;
     state.mode = mode;
+    state.mayGo = mayGo;
     return removeIn(state, parentFd, name, r.path, r);
 }
 
@@ -781,38 +790,26 @@ QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode)
 }
 
 namespace {
-bool writeAtomically(const QString &path, const QByteArray &data, mode_t mode, QString *error, bool replaceLink)
+bool failWith(QString *error, const QString &why)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString dir = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-    const QString fileName = path.mid(slash + 1);
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return fail(QStringLiteral("no file name in \"%1\"").arg(path));
+    if (error)
+        *error = why;
+    return false;
+}
 
-    const QByteArray dirBytes = QFile::encodeName(dir);
-    const QByteArray name = QFile::encodeName(fileName);
+// Writes `name` in the open folder through a temporary file and a rename.
+bool writeAtomicallyAt(int dirFd, const QByteArray &name, const QByteArray &data, mode_t mode, QString *error,
+                       bool replaceLink)
+{
     struct stat st;
-    if (::lstat(dirBytes.constData(), &st) != 0)
-        return fail(errorText(errno));
-    if (S_ISLNK(st.st_mode))
-        return fail(QStringLiteral("the folder is a symbolic link"));
-    // O_NOFOLLOW: the folder cannot become a link between lstat and open.
-    Fd dirFd(::open(dirBytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!dirFd.valid())
-        return fail(errno == ELOOP ? QStringLiteral("the folder is a symbolic link") : errorText(errno));
-    if (::fstatat(dirFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(st.st_mode)) {
             if (!replaceLink)
-                return fail(QStringLiteral("the file is a symbolic link"));
+                return failWith(error, QStringLiteral("the file is a symbolic link"));
         } else if (!S_ISREG(st.st_mode))
-            return fail(QStringLiteral("not a regular file"));
+            return failWith(error, QStringLiteral("not a regular file"));
     } else if (errno != ENOENT) {
-        return fail(errorText(errno));
+        return failWith(error, errorText(errno));
     }
 
     // Shared between processes and users: never writable by everyone, no
@@ -822,18 +819,17 @@ bool writeAtomically(const QString &path, const QByteArray &data, mode_t mode, Q
     Fd fd;
     for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
         tmpName = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = Fd(::openat(dirFd.get(), tmpName.constData(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        fd = Fd(::openat(dirFd, tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.valid() && errno != EEXIST)
-            return fail(errorText(errno));
+            return failWith(error, errorText(errno));
     }
     if (!fd.valid())
-        return fail(errorText(EEXIST));
+        return failWith(error, errorText(EEXIST));
 
     auto failAndClean = [&](int e) {
         fd.reset();
-        ::unlinkat(dirFd.get(), tmpName.constData(), 0);
-        return fail(errorText(e));
+        ::unlinkat(dirFd, tmpName.constData(), 0);
+        return failWith(error, errorText(e));
     };
     const char *p = data.constData();
     qint64 left = data.size();
@@ -853,17 +849,39 @@ bool writeAtomically(const QString &path, const QByteArray &data, mode_t mode, Q
         return failAndClean(errno);
     if (::close(fd.release()) != 0) {
         const int e = errno;
-        ::unlinkat(dirFd.get(), tmpName.constData(), 0);
-        return fail(errorText(e));
+        ::unlinkat(dirFd, tmpName.constData(), 0);
+        return failWith(error, errorText(e));
     }
     // rename replaces a name, never what a link at that name points to.
-    if (::renameat(dirFd.get(), tmpName.constData(), dirFd.get(), name.constData()) != 0) {
+    if (::renameat(dirFd, tmpName.constData(), dirFd, name.constData()) != 0) {
         const int e = errno;
-        ::unlinkat(dirFd.get(), tmpName.constData(), 0);
-        return fail(errorText(e));
+        ::unlinkat(dirFd, tmpName.constData(), 0);
+        return failWith(error, errorText(e));
     }
-    ::fsync(dirFd.get());
+    ::fsync(dirFd);
     return true;
+}
+
+bool writeAtomically(const QString &path, const QByteArray &data, mode_t mode, QString *error, bool replaceLink)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const QString fileName = path.mid(slash + 1);
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return failWith(error, QStringLiteral("no file name in \"%1\"").arg(path));
+
+    const QByteArray dirBytes = QFile::encodeName(dir);
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st;
+    if (::lstat(dirBytes.constData(), &st) != 0)
+        return failWith(error, errorText(errno));
+    if (S_ISLNK(st.st_mode))
+        return failWith(error, QStringLiteral("the folder is a symbolic link"));
+    // O_NOFOLLOW: the folder cannot become a link between lstat and open.
+    Fd dirFd(::open(dirBytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dirFd.valid())
+        return failWith(error, errno == ELOOP ? QStringLiteral("the folder is a symbolic link") : errorText(errno));
+    return writeAtomicallyAt(dirFd.get(), name, data, mode, error, replaceLink);
 }
 
 } // namespace
@@ -878,6 +896,13 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
     return writeAtomically(path, data, mode, error, true);
 }
 
+bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode, QString *error)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0'))
+        return failWith(error, QStringLiteral("not a usable file name"));
+    return writeAtomicallyAt(folderFd, name, data, mode, error, false);
+}
+
 namespace {
 bool userOrRoot(uid_t owner)
 {
@@ -885,7 +910,8 @@ bool userOrRoot(uid_t owner)
 }
 void logForeignOwner(const QString &path, uid_t owner)
 {
-    qWarning("%s belongs to user %u, not to us or root: taken as absent", qPrintable(path), unsigned(owner));
+    qWarning("%s belongs to user %u, not to us or root: taken as absent", qUtf8Printable(visibleText(path)),
+             unsigned(owner));
 }
 
 bool readNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error, int *errorCode,

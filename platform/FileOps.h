@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace vex {
@@ -65,10 +66,16 @@ OpenParent openParentOf(const QString &path);
 /// link later refuses it. -1 with errno on failure.
 int openFolderNoLinks(const QByteArray &path);
 
+/// Whether the entry `dev`/`ino` met inside a folder being removed may go.
+using EntryFilter = std::function<bool(dev_t dev, ino_t ino)>;
+
 /// Removes `name` in the open folder `parentFd` as removePath removes an item,
 /// but only while it still is the item the caller looked at (`dev`, `ino`).
+/// With `mayGo`, an entry of a folder item (the folder itself included) that
+/// it refuses stays, and so do the folders that hold it; the item is then not
+/// gone.
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
-                      RemoveMode mode = RemoveMode::Recursive);
+                      RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter());
 
 /// Many removals one after another, each exactly as removePath would do it,
 /// without the set-up every single call repeats: the root is read once, the
@@ -105,6 +112,11 @@ bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode 
 /// A folder that is a link is still refused.
 bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
                          QString *error = nullptr);
+/// The same write as writeFileNoFollow, of the entry `name` in the open
+/// folder `folderFd`: for a folder the caller opened and checked, so a folder
+/// put at its name since is never written into.
+bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode = 0644,
+                 QString *error = nullptr);
 
 /// Reads a file that another user could have planted (shared folders, /var/tmp,
 /// other applications' bundles): opened without following a link at the last

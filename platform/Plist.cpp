@@ -1,11 +1,11 @@
 #include "platform/Plist.h"
 #include "platform/FileOps.h"
 #include "platform/Scratch.h"
+#include "platform/VisibleText.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -1067,8 +1067,8 @@ bool validSettingsPlist(const QByteArray &bytes)
 
 namespace detail {
 
-PlistMirror::PlistMirror(const QString &file, PlistOwner whose)
-    : path(file), mirror(mirrorPathFor(file)), owner(whose)
+PlistMirror::PlistMirror(const QString &file, PlistOwner whose, PlistWriter writer)
+    : path(file), mirror(mirrorPathFor(file)), owner(whose), write(std::move(writer))
 {
     QMutexLocker lock(&mirrorMutex());
     ++mirrorStates()[mirror].users;
@@ -1118,26 +1118,30 @@ bool PlistMirror::push()
     if (!readOwnFile(mirror, &copy) || (state.syncedExists && copy == state.synced))
         return true;
     if (!state.fileUsable) {
-        qWarning() << "not writing settings to a file that is not a plain readable file:" << path;
+        qWarning("not writing settings to a file that is not a plain readable file: %s",
+                 qUtf8Printable(visibleText(path)));
         return false;
     }
+    auto writeOut = [this](const QString &file, const QByteArray &bytes, mode_t mode, QString *error) {
+        return write ? write(file, bytes, mode, error) : writeFileNoFollow(file, bytes, mode, error);
+    };
     // Bytes that were no plist are kept beside the file before it is replaced.
     if (state.syncedExists && !state.synced.isEmpty() && !validSettingsPlist(state.synced)) {
         const QString keep = path + QStringLiteral(".unreadable");
         struct stat st;
         if (::lstat(QFile::encodeName(keep).constData(), &st) != 0 && errno == ENOENT)
-            writeFileNoFollow(keep, state.synced, 0600);
+            writeOut(keep, state.synced, 0600, nullptr);
     }
     mode_t mode = 0644;
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
         mode = st.st_mode & 0777;
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(folder))
+    if (!write && !QFileInfo::exists(folder))
         QDir().mkpath(folder);
     QString error;
-    if (!writeFileNoFollow(path, copy, mode, &error)) {
-        qWarning() << "settings not saved to" << path << ":" << error;
+    if (!writeOut(path, copy, mode, &error)) {
+        qWarning("settings not saved to %s: %s", qUtf8Printable(visibleText(path)), qUtf8Printable(visibleText(error)));
         return false;
     }
     state.synced = copy;
@@ -1147,8 +1151,8 @@ bool PlistMirror::push()
 
 } // namespace detail
 
-PlistSettings::PlistSettings(const QString &path, PlistOwner owner)
-    : detail::PlistMirror(path, owner), QSettings(mirror, plistFormat())
+PlistSettings::PlistSettings(const QString &path, PlistOwner owner, PlistWriter writer)
+    : detail::PlistMirror(path, owner, std::move(writer)), QSettings(mirror, plistFormat())
 {
 }
 

@@ -7,7 +7,9 @@
 // array (so hand-made lists like black.plist work with beginReadArray).
 #include <QSettings>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <sys/types.h>
 
 class QIODevice;
 
@@ -21,11 +23,15 @@ QSettings::Format plistFormat();
 /// written over.
 enum class PlistOwner { Anyone, UsOrRoot };
 
+/// How a plist file (or the copy of unreadable bytes kept beside it, its
+/// path with ".unreadable" added) is written; writeFileNoFollow by default.
+using PlistWriter = std::function<bool(const QString &file, const QByteArray &bytes, mode_t mode, QString *error)>;
+
 namespace detail {
 /// The private working copy a PlistSettings reads and writes; filled from the
 /// file before the settings object is built.
 struct PlistMirror {
-    PlistMirror(const QString &path, PlistOwner owner);
+    PlistMirror(const QString &path, PlistOwner owner, PlistWriter writer);
     ~PlistMirror();
     PlistMirror(const PlistMirror &) = delete;
     PlistMirror &operator=(const PlistMirror &) = delete;
@@ -34,6 +40,7 @@ struct PlistMirror {
     QString path;   ///< the plist file
     QString mirror; ///< its working copy in the private folder
     PlistOwner owner;
+    PlistWriter write;
 };
 } // namespace detail
 
@@ -44,7 +51,7 @@ struct PlistMirror {
 class PlistSettings : private detail::PlistMirror, public QSettings
 {
 public:
-    explicit PlistSettings(const QString &path, PlistOwner owner = PlistOwner::Anyone);
+    explicit PlistSettings(const QString &path, PlistOwner owner = PlistOwner::Anyone, PlistWriter writer = {});
     ~PlistSettings() override;
     /// The plist file (QSettings::fileName() names the private copy).
     QString fileName() const { return path; }

@@ -1,6 +1,7 @@
 #include "platform/ProcessRunner.h"
 
 #include "platform/Environment.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -245,7 +246,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
     RunResult r;
     const QString path = resolveTool(program);
     if (path.isEmpty()) {
-        qWarning("runTool: no program for %s", qPrintable(program));
+        qWarning("runTool: no program for %s", qUtf8Printable(visibleText(program)));
         return r;
     }
 
@@ -272,7 +273,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
             closeFd(*fd);
     };
     if (!ready) {
-        qWarning("runTool: no channels for %s", qPrintable(path));
+        qWarning("runTool: no channels for %s", qUtf8Printable(visibleText(path)));
         closeAll();
         return r;
     }
@@ -315,7 +316,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
     closeFd(err.write);
     closeFd(fileFd);
     if (spawned != 0) {
-        qWarning("runTool: %s did not start: %s", qPrintable(path), std::strerror(spawned));
+        qWarning("runTool: %s did not start: %s", qUtf8Printable(visibleText(path)), std::strerror(spawned));
         closeAll();
         return r;
     }
@@ -443,7 +444,7 @@ bool startDetachedTool(const QString &program, const QStringList &args, qint64 *
 {
     const QString path = resolveTool(program);
     if (path.isEmpty()) {
-        qWarning("startDetachedTool: no program for %s", qPrintable(program));
+        qWarning("startDetachedTool: no program for %s", qUtf8Printable(visibleText(program)));
         return false;
     }
     return QProcess::startDetached(path, args, QString(), pid);

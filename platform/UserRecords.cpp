@@ -1,12 +1,17 @@
 #include "platform/UserRecords.h"
 
+#include "platform/FdGuard.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
+#include "platform/Plist.h"
+#include "platform/VisibleText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -94,10 +99,15 @@ QByteArray randomSuffix()
     return s;
 }
 
+QByteArray usualFolderName()
+{
+    return ".VexilonMac-" + QByteArray::number(::geteuid());
+}
+
 /// This user's folder in the open shared folder; its name goes to `name`.
 int openUserFolder(int sharedFd, QByteArray *name)
 {
-    const QByteArray usual = ".VexilonMac-" + QByteArray::number(::geteuid());
+    const QByteArray usual = usualFolderName();
     // mkdir never follows a link; the folder it made, or one that was
     // there, is taken only once it shows to be ours.
     ::mkdirat(sharedFd, usual.constData(), 0700);
@@ -128,13 +138,51 @@ int openUserFolder(int sharedFd, QByteArray *name)
     return fd;
 }
 
-/// Moves the first old record of ours for `name` from the shared folder into
-/// our folder, unless our folder holds the record already.
-void moveOldRecordIn(int sharedFd, int userFd, const QByteArray &name)
+/// Moves `from` of the open folder `fromFd` to `to` of `toFd`, never over
+/// anything, when it is a regular file of ours. True when such a file was
+/// there, moved or not.
+bool moveOwnFile(int fromFd, const QByteArray &from, int toFd, const QByteArray &to)
+{
+    struct stat st;
+    if (::fstatat(fromFd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+        || st.st_uid != ::geteuid())
+        return false;
+    if (::renameat2(fromFd, from.constData(), toFd, to.constData(), RENAME_NOREPLACE) != 0) {
+        qWarning("could not move the record %s in: %s", qUtf8Printable(visibleName(from)), strerror(errno));
+        return true;
+    }
+    // Where others may rename entries (a shared place that is not sticky),
+    // something else may have taken the name since the look: it goes back.
+    struct stat moved;
+    if (::fstatat(toFd, to.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
+        && (moved.st_dev != st.st_dev || moved.st_ino != st.st_ino)
+        && ::renameat2(toFd, to.constData(), fromFd, from.constData(), RENAME_NOREPLACE) != 0)
+        qWarning("an entry put at the record %s could not go back: %s", qUtf8Printable(visibleName(from)),
+                 strerror(errno));
+    return true;
+}
+
+/// Brings the record `name` into our folder `userName` when it lacks it:
+/// into the usual folder from a folder of ours made while someone else held
+/// that name, else from the names an earlier version used in the shared
+/// folder.
+void bringRecordIn(int sharedFd, int userFd, const QByteArray &userName, const QByteArray &name)
 {
     struct stat st;
     if (::fstatat(userFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
         return;
+    if (userName == usualFolderName()) {
+        for (const QByteArray &n : namesStartingWith(sharedFd, userName + '-')) {
+            FdGuard fallback(openOwnPrivateFolder(sharedFd, n));
+            if (fallback.fd >= 0 && moveOwnFile(fallback.fd, name, userFd, name)) {
+                // The folder goes once its last record has moved out. Only
+                // an empty folder goes, which in a sticky place is ours alone
+                // and in any other anyone may remove.
+                ::unlinkat(sharedFd, n.constData(), AT_REMOVEDIR);
+                return;
+            }
+        }
+    }
     // ".LauncherSettings" has no extension; "quarnelVexilonMac.plist" has.
     int dot = name.lastIndexOf('.');
     if (dot <= 0)
@@ -145,16 +193,52 @@ void moveOldRecordIn(int sharedFd, int userFd, const QByteArray &name)
     for (int n = 0; n < kEarlierNames; ++n)
         olds.push_back(stem + (n ? '-' + QByteArray::number(n) : QByteArray()) + extension);
     olds.push_back(name);
-    for (const QByteArray &old : olds) {
-        // Another user can neither rename nor replace our file in the sticky
-        // shared folder, and the rename never writes over a record.
-        if (::fstatat(sharedFd, old.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || st.st_uid != ::geteuid())
-            continue;
-        if (::renameat2(sharedFd, old.constData(), userFd, name.constData(), RENAME_NOREPLACE) != 0)
-            qWarning("could not move the old record %s in: %s", old.constData(), strerror(errno));
-        return;
+    for (const QByteArray &old : olds)
+        if (moveOwnFile(sharedFd, old, userFd, name))
+            return;
+}
+
+std::atomic<UserRecordHook> g_recordHook{nullptr};
+
+/// The shared place of a record and this user's folder there, open.
+struct UserFolder {
+    FdGuard shared;
+    FdGuard own;
+    QString sharedPath;  ///< host path of the shared place
+    QByteArray ownName;  ///< our folder's name in it
+    QByteArray record;   ///< the record's name in our folder
+};
+
+/// Opens this user's folder for the record `sharedMacAbsolute`, with the
+/// record brought in; false (logged) when no folder of ours can be had.
+bool openUserFolderFor(const QString &sharedMacAbsolute, UserFolder *f)
+{
+    const QString shared = ownFixedFilePath(sharedMacAbsolute);
+    const int slash = shared.lastIndexOf(QLatin1Char('/'));
+    f->sharedPath = shared.left(slash);
+    f->record = QFile::encodeName(shared.mid(slash + 1));
+    const QByteArray folderBytes = QFile::encodeName(f->sharedPath);
+    const int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    f->shared.fd = ::open(folderBytes.constData(), openFlags);
+    if (f->shared.fd < 0 && errno == ENOENT && QDir().mkpath(f->sharedPath))
+        f->shared.fd = ::open(folderBytes.constData(), openFlags);
+    if (f->shared.fd < 0) {
+        qWarning("no folder of our own for the record %s: %s", qUtf8Printable(visibleText(shared)), strerror(errno));
+        return false;
     }
+    f->own.fd = openUserFolder(f->shared.fd, &f->ownName);
+    if (f->own.fd < 0) {
+        qWarning("no folder of our own for the record %s", qUtf8Printable(visibleText(shared)));
+        return false;
+    }
+    bringRecordIn(f->shared.fd, f->own.fd, f->ownName, f->record);
+    return true;
+}
+
+void reachedRecordFolder()
+{
+    if (UserRecordHook hook = g_recordHook.load())
+        hook();
 }
 
 } // namespace
@@ -179,30 +263,53 @@ QString ownFixedFilePath(const QString &macAbsolute)
 
 QString userRecordPath(const QString &sharedMacAbsolute)
 {
-    const QString shared = ownFixedFilePath(sharedMacAbsolute);
-    const int slash = shared.lastIndexOf(QLatin1Char('/'));
-    const QString folder = shared.left(slash);
-    const QByteArray name = QFile::encodeName(shared.mid(slash + 1));
-    const QByteArray folderBytes = QFile::encodeName(folder);
-    const int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    int sharedFd = ::open(folderBytes.constData(), openFlags);
-    if (sharedFd < 0 && errno == ENOENT && QDir().mkpath(folder))
-        sharedFd = ::open(folderBytes.constData(), openFlags);
-    if (sharedFd < 0) {
-        qWarning("no folder of our own for the record %s: %s", qPrintable(shared), strerror(errno));
+    UserFolder f;
+    if (!openUserFolderFor(sharedMacAbsolute, &f))
         return QString();
+    return f.sharedPath + QLatin1Char('/') + QFile::decodeName(f.ownName) + QLatin1Char('/')
+           + QFile::decodeName(f.record);
+}
+
+bool writeUserRecord(const QString &sharedMacAbsolute, const QByteArray &data, mode_t mode, QString *error)
+{
+    UserFolder f;
+    if (!openUserFolderFor(sharedMacAbsolute, &f)) {
+        if (error)
+            *error = QStringLiteral("no folder of our own");
+        return false;
     }
-    QByteArray userFolder;
-    const int userFd = openUserFolder(sharedFd, &userFolder);
-    if (userFd < 0) {
-        qWarning("no folder of our own for the record %s", qPrintable(shared));
-        ::close(sharedFd);
-        return QString();
-    }
-    moveOldRecordIn(sharedFd, userFd, name);
-    ::close(userFd);
-    ::close(sharedFd);
-    return folder + QLatin1Char('/') + QFile::decodeName(userFolder) + QLatin1Char('/') + QFile::decodeName(name);
+    reachedRecordFolder();
+    return writeFileAt(f.own.fd, f.record, data, mode, error);
+}
+
+bool removeUserRecord(const QString &sharedMacAbsolute)
+{
+    UserFolder f;
+    if (!openUserFolderFor(sharedMacAbsolute, &f))
+        return false;
+    reachedRecordFolder();
+    struct stat st;
+    if (::fstatat(f.own.fd, f.record.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return ::unlinkat(f.own.fd, f.record.constData(), 0) == 0 || errno == ENOENT;
+}
+
+std::unique_ptr<PlistSettings> openUserRecordPlist(const QString &sharedMacAbsolute)
+{
+    const QString path = userRecordPath(sharedMacAbsolute);
+    // The file, or the copy of unreadable bytes kept beside it.
+    return std::make_unique<PlistSettings>(
+        path, PlistOwner::UsOrRoot,
+        [sharedMacAbsolute, path](const QString &file, const QByteArray &bytes, mode_t mode, QString *error) {
+            return writeUserRecord(sharedMacAbsolute + file.mid(path.size()), bytes, mode, error);
+        });
+}
+
+void setUserRecordHook(UserRecordHook hook)
+{
+    g_recordHook.store(hook);
 }
 
 } // namespace vex

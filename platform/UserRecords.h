@@ -3,9 +3,15 @@
 // can write (/var/tmp, /Users/Shared) live in a folder there that belongs to
 // one user and only that user can write, and the ones under /var are reached
 // without the link macOS has there.
+#include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <sys/types.h>
+
 namespace vex {
+
+class PlistSettings;
 
 /// macPath for the program's own fixed files: a path under /var, /tmp or
 /// /etc is spelled through /private where that folder is a link and its
@@ -21,11 +27,36 @@ QString ownFixedFilePath(const QString &macAbsolute);
 /// folder), it is the first folder "<that name>-<random>" of this user there,
 /// made when there is none. Both programs find the same one. A folder of
 /// ours with a looser mode gets 0700 back; a link is never one.
-/// An old record of ours moves in when the folder has none yet: the first
-/// regular file of ours among the names an earlier version used beside the
-/// shared name ("<name>-<uid><extension>", then "-<uid>-1" ... "-<uid>-7"),
-/// then the shared name itself; anyone else's file there is left alone and
-/// never read. Empty (logged) when no folder of ours can be had.
+/// A record the folder lacks is brought in, never over anything: into the
+/// usual folder from a "-<random>" folder of ours (kept while someone else
+/// held the usual name; it goes once emptied), else the first regular file
+/// of ours among the names an earlier version used beside the shared name
+/// ("<name>-<uid><extension>", then "-<uid>-1" ... "-<uid>-7"), then the
+/// shared name itself; anyone else's file or folder is left alone and never
+/// read. Empty (logged) when no folder of ours can be had.
+/// For reading: a record is written only through writeUserRecord.
 QString userRecordPath(const QString &sharedMacAbsolute);
+
+/// Writes the record userRecordPath names, through this user's folder as
+/// it finds it, opened and checked: whatever is put at the folder's name
+/// after that look (in a shared place that is not sticky, another user may
+/// rename it) is never written into. writeFileNoFollow's write otherwise.
+bool writeUserRecord(const QString &sharedMacAbsolute, const QByteArray &data, mode_t mode = 0644,
+                     QString *error = nullptr);
+
+/// Removes the record userRecordPath names, through the folder as
+/// writeUserRecord finds it, when it is an entry of ours and no folder.
+/// True when no record is left.
+bool removeUserRecord(const QString &sharedMacAbsolute);
+
+/// The record as plist settings that only read our own (or root's) file and
+/// write through writeUserRecord.
+std::unique_ptr<PlistSettings> openUserRecordPlist(const QString &sharedMacAbsolute);
+
+/// Called once this user's folder is found and opened, before a record is
+/// written or removed in it; lets a test change the shared place at that
+/// point. Null: nothing.
+using UserRecordHook = void (*)();
+void setUserRecordHook(UserRecordHook hook);
 
 } // namespace vex

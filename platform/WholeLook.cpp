@@ -249,8 +249,11 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
         ++w.entries;
         if (keptBySticky(level.st, es.st_uid))
             return stop(Hindrance::OthersOwn, level.rel);
-        if (S_ISLNK(es.st_mode))
+        if (S_ISLNK(es.st_mode)) {
+            if (seen)
+                seen(-1, es);
             continue;
+        }
         if (S_ISDIR(es.st_mode)) {
             if (!enter(dirFd, n, entry))
                 return w;

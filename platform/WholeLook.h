@@ -69,7 +69,8 @@ struct WholeLook {
 /// reading and nothing but files, folders and links may be in it. The first
 /// hindrance found ends the look. A link item is looked at as the link.
 /// `seen`, when given, is shown the item and every file and folder in it that
-/// was opened, the item first, while the descriptor is open.
+/// was opened, the item first, while the descriptor is open, and every link
+/// in it with no descriptor (-1).
 using SeenEntry = std::function<void(int fd, const struct stat &st)>;
 WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st, bool mustRead,
                     const SeenEntry &seen = SeenEntry());

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,8 +148,8 @@ bool writeAgentFile(const QString &macFile, const QVariantMap &description, QStr
         const QString program = description.value(QStringLiteral("ProgramArguments")).toList().value(0).toString();
         const QString changeable = program.isEmpty() ? QStringLiteral("(no program)") : changeableByOthers(program);
         if (!changeable.isEmpty()) {
-            qWarning("not writing %s: %s can be changed by users other than root", qPrintable(macFile),
-                     qPrintable(changeable));
+            qWarning("not writing %s: %s can be changed by users other than root", qUtf8Printable(visibleText(macFile)),
+                     qUtf8Printable(visibleText(changeable)));
             if (unsafe)
                 *unsafe = changeable;
             return false;

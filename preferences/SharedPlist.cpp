@@ -5,7 +5,6 @@
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace sharedplist {
@@ -31,17 +30,11 @@ QVariantMap read()
 
 bool update(const QVariantMap &values)
 {
-    QFileInfo fi(path());
-    if (fi.isSymLink())
-        return false;
-    const QFileInfo folder(fi.absolutePath());
-    if (!folder.exists() && !QDir().mkpath(folder.absoluteFilePath()))
-        return false;
     QVariantMap all = read();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         all.insert(it.key(), it.value());
     const QByteArray xml = vex::toXmlPlist(all);
-    return !xml.isEmpty() && vex::writeFileNoFollow(path(), xml, 0644);
+    return !xml.isEmpty() && vex::writeUserRecord(QLatin1String(kPath), xml, 0644);
 }
 
 } // namespace sharedplist

@@ -6,7 +6,6 @@
 #include "platform/UserRecords.h"
 
 #include <QFile>
-#include <QDir>
 #include <QFileInfo>
 
 #include <signal.h>
@@ -22,10 +21,7 @@ QString pidFilePath()
 
 bool recordPid(qint64 pid)
 {
-    const QFileInfo folder(QFileInfo(pidFilePath()).absolutePath());
-    if (!folder.exists())
-        QDir().mkpath(folder.absoluteFilePath());
-    return vex::writeFileNoFollow(pidFilePath(), QByteArray::number(pid) + '\n', 0644);
+    return vex::writeUserRecord(QLatin1String(kPidFile), QByteArray::number(pid) + '\n', 0644);
 }
 
 static qint64 readPid()

@@ -2,6 +2,7 @@
 
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,8 +72,8 @@ bool spellable(const QByteArray &raw, QString &decoded, const QString &folder)
 {
     if (vex::decodeExactly(raw, &decoded))
         return true;
-    qWarning("leaving out a name the file-system encoding cannot spell: %s/%s", qUtf8Printable(folder),
-             raw.toPercentEncoding("/").constData());
+    qWarning("leaving out a name the file-system encoding cannot spell: %s/%s", qUtf8Printable(visibleText(folder)),
+             qUtf8Printable(visibleName(raw)));
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "tasks/QTrashWarning.h"
 
 #include "common/Globals.h"
-#include "platform/FileOps.h"
 #include "platform/Plist.h"
+#include "preferences/SharedPlist.h"
 #include "tasks/QTrashEmptyThread.h"
 
 #include <QApplication>
@@ -54,11 +54,13 @@ void QTrashWarning::build()
     // buttons are hidden by then.
     connect(m_pWorker, &QThread::finished, this, &QTrashWarning::OnFinish);
 
-    auto prefs = vex::openPlist(strPrefFileSettingPath);
-    // The agent's settings are the shared plist, which another user could
-    // have planted to make Empty Trash skip its question.
-    const bool trusted = !m_agent || !vex::plantedByOther(strPrefFileSettingPath);
-    if (trusted && prefs->value(QStringLiteral("DonotAskEmptyTrash"), false).toBool()) {
+    // The agent's settings are the shared plist, found anew at each use;
+    // another user's file there is never read.
+    const bool doNotAsk = m_agent ? sharedplist::read().value(QStringLiteral("DonotAskEmptyTrash")).toBool()
+                                  : vex::openPlist(strPrefFileSettingPath)
+                                        ->value(QStringLiteral("DonotAskEmptyTrash"), false)
+                                        .toBool();
+    if (doNotAsk) {
         DonotShowCheckButton->setChecked(true);
         OnEmptyTrash();
     }
@@ -70,10 +72,11 @@ void QTrashWarning::OnEmptyTrash()
     EmptyTrashButton->hide();
     CancelButton->hide();
     DonotShowCheckButton->hide();
-    {
-        auto prefs = vex::openPlist(strPrefFileSettingPath);
-        prefs->setValue(QStringLiteral("DonotAskEmptyTrash"), DonotShowCheckButton->isChecked());
-    }
+    if (m_agent)
+        sharedplist::update({{QStringLiteral("DonotAskEmptyTrash"), DonotShowCheckButton->isChecked()}});
+    else
+        vex::openPlist(strPrefFileSettingPath)
+            ->setValue(QStringLiteral("DonotAskEmptyTrash"), DonotShowCheckButton->isChecked());
     m_pWorker->start(QThread::InheritPriority);
 }
 

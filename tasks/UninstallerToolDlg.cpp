@@ -63,9 +63,13 @@ QByteArray snapshotText(const QStringList &lines)
 }
 } // namespace
 
+namespace {
+const char *const kTrashSnapshot = "/var/tmp/.TemFile";
+} // namespace
+
 QString trashSnapshotPath()
 {
-    return vex::userRecordPath(QStringLiteral("/var/tmp/.TemFile"));
+    return vex::userRecordPath(QLatin1String(kTrashSnapshot));
 }
 
 QStringList newApplicationNames(const QStringList &listing, const QStringList *snapshot)
@@ -163,12 +167,9 @@ QStringList UninstallerToolDlg::OnGenerateScript()
 
 void UninstallerToolDlg::OnGenerateTempScript()
 {
-    const QString path = trashSnapshotPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (existsNoFollow(path))
-        vex::removePath(path, vex::RemoveMode::Single);
+    vex::removeUserRecord(QLatin1String(kTrashSnapshot));
     // Written beside and renamed into place, never through a planted link.
-    vex::writeFileNoFollow(path, snapshotText(OnGenerateScript()), 0644);
+    vex::writeUserRecord(QLatin1String(kTrashSnapshot), snapshotText(OnGenerateScript()), 0644);
 }
 
 void UninstallerToolDlg::ReadTrashFiles()

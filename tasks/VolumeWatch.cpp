@@ -8,6 +8,7 @@
 #include "platform/Environment.h"
 #include "tasks/QTrashEmptyThread.h"
 #include "platform/UserRecords.h"
+#include "platform/VisibleText.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,8 @@ bool usableVolume(const QString &hostPath, const QList<vex::MountEntry> &table)
 QStringList infoLines(const QString &hostPath)
 {
     // The command as the user would type it, for the log of the launch agent.
-    std::fputs(QStringLiteral("diskutil info %1").arg(vex::displayPath(hostPath)).toLocal8Bit().constData(), stdout);
+    const QString command = QStringLiteral("diskutil info %1").arg(visibleText(vex::displayPath(hostPath)));
+    std::fputs(command.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return vex::runTool(QStringLiteral("diskutil"), {QStringLiteral("info"), hostPath}, vex::Channels::Separate, 60000)
         .out;
@@ -135,9 +137,13 @@ QStringList volumeFolders()
     return folders;
 }
 
+namespace {
+const char *const kOldVolumeList = "/var/tmp/.OldVolumeList";
+} // namespace
+
 QString oldVolumeListPath()
 {
-    return vex::userRecordPath(QStringLiteral("/var/tmp/.OldVolumeList"));
+    return vex::userRecordPath(QLatin1String(kOldVolumeList));
 }
 
 void setSettleDelayMs(int ms)
@@ -196,17 +202,14 @@ QStringList GetOldVolumeList()
 
 void WriteToFileVolumeList(QStringList list)
 {
-    const QString path = oldVolumeListPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (existsNoFollow(path))
-        vex::removePath(path, vex::RemoveMode::Single);
+    vex::removeUserRecord(QLatin1String(kOldVolumeList));
     QByteArray data;
     for (const QString &volume : list)
         if (!volume.isEmpty())
             data += QFile::encodeName(volume) + '\n';
     // Written beside and renamed into place; a link planted at the name is
     // never written through.
-    vex::writeFileNoFollow(path, data, 0644);
+    vex::writeUserRecord(QLatin1String(kOldVolumeList), data, 0644);
 }
 
 bool GetChangeInVolumeFolder(QStringList oldList, QStringList newList)

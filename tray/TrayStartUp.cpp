@@ -77,7 +77,6 @@ int trayMain(int argc, char **argv)
     // Closing the Empty Trash dialog must not end the agent.
     app.setQuitOnLastWindowClosed(false);
     vex::plistFormat();
-    strPrefFileSettingPath = sharedplist::path();
     const QString exeDir = QCoreApplication::applicationDirPath();
     MainApplicationPathTrash = outerBundleFrom(exeDir);
 

@@ -6,6 +6,7 @@
 #include "platform/Plist.h"
 #include "platform/Scratch.h"
 #include "platform/Environment.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -345,7 +346,8 @@ static void clearStaleStaging(const QString &parentDir)
             continue;
         const vex::RemoveReport r = vex::removePath(parentDir + QLatin1Char('/') + name);
         if (!r.gone)
-            qWarning("update: a copy left by an earlier run stays: %s", qPrintable(r.error));
+            qWarning("update: a copy left by an earlier run stays: %s: %s", qUtf8Printable(visibleText(r.path)),
+                     qUtf8Printable(visibleText(r.error)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
+#include "platform/VisibleText.h"
 #include "common/PrefGlobals.h"
 #include "common/VisibleText.h"
 #include "scan/BundleIdentity.h"
@@ -147,7 +148,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
             QString path;
             if (!vex::decodeExactly(record, &path)) {
                 qWarning("leaving out a set of %d duplicates: the file-system encoding cannot carry the name %s",
-                         group.size(), record.toPercentEncoding("/").constData());
+                         group.size(), qUtf8Printable(visibleName(record)));
                 paths.clear();
                 break;
             }

@@ -3,6 +3,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "platform/FileOps.h"
 #include "platform/WholeLook.h"
+#include "platform/VisibleText.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -43,7 +44,7 @@ bool removeFolder(const QString &path, const LanguageFolders &f)
     return vex::removePath(host, vex::RemoveMode::Recursive).gone;
 }
 
-QString nameText(const QByteArray &name) { return ResultRow::VisibleText(QFile::decodeName(name)); }
+QString nameText(const QByteArray &name) { return visibleName(name); }
 
 /// Why the look keeps a language folder, in the words of this step.
 QString blockerText(const vex::WholeLook &look, const QByteArray &name)

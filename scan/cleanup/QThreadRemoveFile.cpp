@@ -1,7 +1,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include "common/GlobalApp.h"
-#include "common/VisibleText.h"
+#include "platform/VisibleText.h"
 #include "dialogs/DialogGlobals.h"
 #include "platform/FileOps.h"
 #include "platform/FileOpsMove.h"

@@ -1,7 +1,7 @@
 #include "scan/trees/ResultRow.h"
 
 #include "common/SizeText.h"
-#include "common/VisibleText.h"
+#include "platform/VisibleText.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>

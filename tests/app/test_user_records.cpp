@@ -103,9 +103,7 @@ Record recordNamed(const QString &kind)
     if (kind == "scheduled-run marker")
         return {"/var/tmp/.LauncherSettings", ".LauncherSettings-%1", launcherMarkerPath,
                 [] { return readLauncherMarker(launcherMarkerPath()) ? QString("pending") : QString(); },
-                [](const QString &) {
-                    return vex::writeFileNoFollow(launcherMarkerPath(), launcherMarkerRecord(true), 0644);
-                },
+                [](const QString &) { return vex::writeUserRecord(kLauncherMarker, launcherMarkerRecord(true)); },
                 [](const QString &) { return launcherMarkerRecord(true); }, "pending", "pending"};
     if (kind == "old volume list")
         return {"/var/tmp/.OldVolumeList", ".OldVolumeList-%1", volwatch::oldVolumeListPath,
@@ -135,9 +133,7 @@ Record recordNamed(const QString &kind)
                     QStringList lines;
                     return readTrashSnapshot(&lines) ? lines.join(',') : QString();
                 },
-                [](const QString &v) {
-                    return vex::writeFileNoFollow(trashSnapshotPath(), QFile::encodeName(v), 0644);
-                },
+                [](const QString &v) { return vex::writeUserRecord("/var/tmp/.TemFile", QFile::encodeName(v)); },
                 [](const QString &v) { return QFile::encodeName(v); }, "/Users/x/.Trash/Planted.app",
                 "/Users/me/.Trash/It's $(x).app"};
     return {"/Users/Shared/.QuarnelSMART.pid", ".QuarnelSMART-%1.pid", trayagent::pidFilePath,
@@ -174,6 +170,30 @@ void verifyOwnFolder(const QString &record, const QString &sharedFolder)
     QVERIFY(S_ISDIR(st.st_mode));
     QCOMPARE(st.st_uid, ::geteuid());
     QCOMPARE(int(st.st_mode & 07777), 0700);
+}
+
+// Whose folder is at `path` now, and whether it holds anything.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+bool giveToOther(const QString &path, mode_t mode)
+{
+    const QByteArray p = QFile::encodeName(path);
+    return ::lchown(p.constData(), kOther, kOther) == 0 && ::chmod(p.constData(), mode) == 0;
+}
+
+// What another user does to the user's folder between the look and the
+// write: renames it to `s_movedTo` and puts a folder of theirs, open to
+// all, at its name.
+QString s_usual;
+QString s_movedTo;
+void swapTheUsualFolder()
+{
+    vex::setUserRecordHook(nullptr);
+    if (!QDir().rename(s_usual, s_movedTo) || !QDir().mkdir(s_usual) || !giveToOther(s_usual, 0777))
+        s_usual.clear();
 }
 
 } // namespace
@@ -311,6 +331,104 @@ private slots:
         } else {
             QCOMPARE(record.path(), usual);
         }
+    }
+
+    // Someone else held the usual folder's name while records were stored:
+    // they went to a folder of ours no one could foresee. Once the name is
+    // let go, both programs use the usual folder again and find the records
+    // there. Another user's folder of the fallback form is never taken, nor
+    // anything in it.
+    void recordsAreFoundAgainOnceTheUsualNameIsFree_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("held");
+        for (const char *kind : kRecords)
+            for (const char *held : {"another user's folder", "another user's file",
+                                     "another user's folder and one of the fallback form"})
+                QTest::addRow("%s, %s", kind, held) << kind << held;
+    }
+    void recordsAreFoundAgainOnceTheUsualNameIsFree()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, held);
+        if (::geteuid() != 0)
+            QSKIP("holding a name for another user needs root");
+        HostileRoot root("var links to private/var");
+        const Record record = recordNamed(kind);
+        const QString shared = vex::ownFixedFilePath(record.oldMacPath);
+        const QString usual = QFileInfo(vextest::ownRecordPath(shared)).path();
+        const QString name = QFileInfo(shared).fileName();
+        if (held.contains("file"))
+            QVERIFY(plant(usual, "held", kOther));
+        else
+            QVERIFY(QDir().mkdir(usual) && giveToOther(usual, 0777));
+        // Sorts before any folder of ours of that form.
+        const QString theirs = held.contains("fallback") ? usual + "-0000000000" : QString();
+        if (!theirs.isEmpty())
+            QVERIFY(QDir().mkdir(theirs) && giveToOther(theirs, 0777)
+                    && plant(theirs + '/' + name, record.fileWith(record.planted), kOther));
+
+        QVERIFY(record.store(record.ours));
+        const QString fallback = QFileInfo(record.path()).path();
+        QVERIFY2(fallback.startsWith(usual + '-') && fallback != theirs, qPrintable(fallback));
+        verifyOwnFolder(record.path(), QFileInfo(shared).path());
+        QCOMPARE(record.taken(), record.ours);
+
+        // Let go; what was stored meanwhile is found in the usual folder.
+        QVERIFY(held.contains("file") ? QFile::remove(usual) : QDir().rmdir(usual));
+        QCOMPARE(record.taken(), record.ours);
+        QCOMPARE(record.path(), vextest::ownRecordPath(shared));
+        verifyOwnFolder(record.path(), QFileInfo(shared).path());
+        QVERIFY(!QFileInfo::exists(fallback));
+        QVERIFY(record.store(record.ours));
+        QCOMPARE(record.taken(), record.ours);
+        if (!theirs.isEmpty()) {
+            QCOMPARE(entriesOf(theirs), QStringList{name});
+            QCOMPARE(bytesOf(theirs + '/' + name), record.fileWith(record.planted));
+            QCOMPARE(ownerOf(theirs), kOther);
+        }
+    }
+
+    // In a shared place every user may write that is not sticky, another
+    // user can rename the user's folder and put one of theirs at its name
+    // after the look: the record goes only into the folder looked at (or, by
+    // a new look, into another of the user's), never into theirs.
+    void aRecordIsWrittenOnlyIntoTheFolderLookedAt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("renamedTo");
+        for (const char *kind : kRecords)
+            for (const char *renamedTo : {"the fallback form", "another name"})
+                QTest::addRow("%s, renamed to %s", kind, renamedTo) << kind << renamedTo;
+    }
+    void aRecordIsWrittenOnlyIntoTheFolderLookedAt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, renamedTo);
+        if (::geteuid() != 0)
+            QSKIP("a folder of another user needs root");
+        HostileRoot root("var links to private/var");
+        const Record record = recordNamed(kind);
+        const QString shared = vex::ownFixedFilePath(record.oldMacPath);
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(shared).path()).constData(), 0777) == 0);
+        s_usual = QFileInfo(vextest::ownRecordPath(shared)).path();
+        s_movedTo = renamedTo == "another name" ? s_usual + "moved" : s_usual + "-moved00000";
+        QCOMPARE(record.path(), vextest::ownRecordPath(shared));
+
+        vex::setUserRecordHook(swapTheUsualFolder);
+        record.store(record.ours);
+        vex::setUserRecordHook(nullptr);
+        QVERIFY2(!s_usual.isEmpty(), "the folder was not swapped");
+        QCOMPARE(entriesOf(s_usual), QStringList());
+        QCOMPARE(ownerOf(s_usual), kOther);
+        if (renamedTo == "the fallback form") {
+            // Still the user's folder: the record is found there.
+            QCOMPARE(record.taken(), record.ours);
+            QCOMPARE(QFileInfo(record.path()).path(), s_movedTo);
+        }
+        QVERIFY(record.store(record.ours));
+        QCOMPARE(record.taken(), record.ours);
+        QCOMPARE(entriesOf(s_usual), QStringList());
     }
 };
 

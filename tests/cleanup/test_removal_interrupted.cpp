@@ -175,7 +175,14 @@ private slots:
         const QByteArray stopped = runChild(step, {"archive", first, clip});
         QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
         if (atStart) {
+            vextest::LogCapture log;
             QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+            // The item's name holds a line feed; its log line is still one.
+            const QStringList logged = log.messages();
+            QCOMPARE(logged.filter("archive move of ").size(), 1);
+            for (const QString &m : logged)
+                QVERIFY2(!m.contains('\n'), qPrintable(m));
+            QVERIFY2(logged.filter("/-Clip\\nnew ").size() == 1, qPrintable(logged.join(" | ")));
         } else {
             // The next run archives something else into another folder.
             QCOMPARE(runChild(QString(), {"archive", second, other}), QByteArray("done\n"));

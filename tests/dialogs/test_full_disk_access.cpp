@@ -192,6 +192,8 @@ private slots:
         QTest::newRow("newline") << "@/Users/x/Quarnel\nDir" << "/Users/x/Quarnel\\nDir";
         QTest::newRow("right-to-left override")
             << QString("@/Users/x/\u202Egpj.exe") << "/Users/x/\\u202egpj.exe";
+        QTest::newRow("zero-width space") << QString("@/Users/x/Down\u200Bloads") << "/Users/x/Down\\u200bloads";
+        QTest::newRow("backslash and n") << "@/Users/x/a\\nb" << "/Users/x/a\\\\nb";
         QTest::newRow("mailto with %0A") << "mailto:support@example.org%0ABcc:all@example.org"
                                          << "support@example.org\\nBcc:all@example.org";
         QString deep = "/Users/x";

@@ -273,7 +273,6 @@ private slots:
         } else {
             // The agent's question reads the shared plist; a "do not ask"
             // there empties the Trash at once, without the question.
-            strPrefFileSettingPath = sharedplist::path();
             QTrashWarning question(nullptr, new IdleWorker);
             taken = question.EmptyTrashButton->isHidden();
         }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <cerrno>
 #include <vector>
@@ -207,6 +208,36 @@ QString ownRecordPath(const QString &sharedPath)
 {
     const int slash = sharedPath.lastIndexOf('/');
     return sharedPath.left(slash) + "/.VexilonMac-" + QString::number(::geteuid()) + sharedPath.mid(slash);
+}
+
+namespace {
+QMutex g_logMutex;
+QStringList g_logged;
+void keepLogged(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_logged << message;
+}
+} // namespace
+
+LogCapture::LogCapture()
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_logged.clear();
+    }
+    m_previous = qInstallMessageHandler(keepLogged);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList LogCapture::messages() const
+{
+    QMutexLocker lock(&g_logMutex);
+    return g_logged;
 }
 
 QMap<QString, QString> nameValueLines(const QByteArray &out)

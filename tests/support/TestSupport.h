@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/types.h>
@@ -83,6 +84,21 @@ bool setLastRead(const QString &path, int days);
 /// Where this user's record for the shared name `sharedPath` lies when its
 /// usual folder is free: the same name in ".VexilonMac-<uid>" beside it.
 QString ownRecordPath(const QString &sharedPath);
+
+/// Keeps every log message of any thread while it lives, instead of
+/// printing it.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+    /// The messages so far, in order.
+    QStringList messages() const;
+private:
+    QtMessageHandler m_previous;
+};
 
 /// The "NAME=VALUE" lines a probe printed, by name.
 QMap<QString, QString> nameValueLines(const QByteArray &out);

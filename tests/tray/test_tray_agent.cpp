@@ -238,7 +238,6 @@ private slots:
         QTemporaryDir outside;
         const trashfixture::Layout layout = trashfixture::build(root.path(), outside.path() + "/o");
         sharedplist::update({{"VexilonMacIcone", true}, {"TrashLimit", "100"}, {"LanguageType", 0}});
-        strPrefFileSettingPath = sharedplist::path();
 
         const auto agent = std::make_unique<tray::QWaitClass>(nullptr);
         QVERIFY(agent->m_pTrayIcon);

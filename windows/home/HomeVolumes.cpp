@@ -7,6 +7,7 @@
 #include "disks/QGetVolumeThread.h"
 #include "platform/OsVersion.h"
 #include "platform/ProcessRunner.h"
+#include "platform/VisibleText.h"
 #include "common/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/VolumeTexts.h"
@@ -56,7 +57,7 @@ void QSelectVolume::ShowVolume()
         if (d->dwParentId == 0 || d->bFreeSpace != 0 || d->nFileSystem == 3 || d->nFileSystem == 4)
             continue;
         const QString name = wideName(d->wszVolumeName);
-        qDebug("Volume Names: %s", qPrintable(name));
+        qDebug("Volume Names: %s", qUtf8Printable(visibleText(name)));
         if (!hometext::isListedVolumeName(name))
             continue;
         auto *item = new QTreeWidgetItem(DriveTreeWidget);

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
+#include "platform/VisibleText.h"
 #include "preferences/LaunchAgents.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ int CreatePlistFileWeekly(int hour, int minute, int weekday)
     const QString unsafe = agents::changeableByOthers(exe);
     if (!unsafe.isEmpty()) {
         qWarning("not writing the weekly reminder agent: %s can be changed by users other than root",
-                 qPrintable(unsafe));
+                 qUtf8Printable(visibleText(unsafe)));
         return 0;
     }
     // A failed write (no right to the folder) leaves no file; the next start tries again.
