@@ -417,10 +417,15 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
         r.out = splitLines(r.rawOut);
     else
         r.rawOut.clear();
-    if (channels == Channels::Separate)
+    if (errLeftOut > 0) {
+        if (!errBytes.isEmpty() && !errBytes.endsWith('\n'))
+            errBytes += '\n';
+        errBytes += "(" + QByteArray::number(errLeftOut) + " more bytes of error output left out)\n";
+    }
+    if (channels == Channels::Separate) {
         r.err = splitLines(errBytes);
-    if (errLeftOut > 0)
-        r.err << QStringLiteral("(%1 more bytes of error output left out)").arg(errLeftOut);
+        r.rawErr = errBytes;
+    }
     return r;
 }
 

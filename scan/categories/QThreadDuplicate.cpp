@@ -6,7 +6,6 @@
 #include "platform/Scratch.h"
 #include "platform/VisibleText.h"
 #include "common/PrefGlobals.h"
-#include "common/VisibleText.h"
 #include "scan/BundleIdentity.h"
 #include "scan/FileNodes.h"
 #include "scan/categories/GrowingOutput.h"
@@ -120,9 +119,12 @@ void QThreadDuplicate::GetDuplicateFiles()
         args << folders;
         const vex::RunResult r = vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
         // The finder's warnings (folders it could not list, a limit it met)
-        // go to the log; its output holds groups alone.
-        for (const QString &line : r.err)
-            qWarning("duplicate finder: %s", qUtf8Printable(visibleText(line)));
+        // go to the log, names in them byte for byte; its output holds
+        // groups alone.
+        for (const QByteArray &line : r.rawErr.split('\n')) {
+            if (!line.isEmpty())
+                qWarning("duplicate finder: %s", qUtf8Printable(visibleName(line)));
+        }
     }
     bDuplicateProcessing = false;
     QMetaObject::invokeMethod(this, "OnDuplicateFileTimer", Qt::QueuedConnection);

@@ -177,6 +177,7 @@ private slots:
     void cleanup()
     {
         FreeNodes(pDupEntryStart, pDupEntryEnd);
+        DuplicateFileCount = 0;
         bScanStop = false;
         // Names that are no valid UTF-8 included, nothing is left behind.
         const QByteArray left = QFile::encodeName(tmp());
