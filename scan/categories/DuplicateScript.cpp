@@ -393,10 +393,11 @@ sub ends_buckets {
     return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
-# The pieces a comparison reads: the first $#class take the pieces of the
-# first files of a step's sets, the next one each file's piece. Some are kept
-# from one comparison to the next: memory given back to the system and taken
-# again costs more than the reading.
+# The pieces a comparison reads: a step keeps the piece of the first file of
+# each of its sets in the first places, and reads each further file's piece
+# into the place after them. Some are kept from one comparison to the next:
+# memory given back to the system and taken again costs more than the
+# reading.
 my @buf;
 
 # The sets of equal files among paths of files of $size bytes, each set as
