@@ -179,11 +179,14 @@ void QScan::showCompletionNotice()
         sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_run.notRemovedCount);
     for (const QString &line : qAsConst(m_run.partlyRemoved))
         sentence += QLatin1Char('\n') + line;
-    if (m_run.unlinkedGroups > 0)
+    if (m_run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
-            + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
-                     "their copies stay as they are.",
-                     m_run.unlinkedGroups);
+            + trScan("%n items were kept, as each holds the last copy of a duplicate group.", m_run.lastCopiesKept);
+    if (m_run.unlinkedCopies > 0)
+        sentence += QLatin1Char('\n')
+            + trScan("%n duplicate copies were not linked, as the copy they would link to was chosen for "
+                     "removal or a move; they stay as they are.",
+                     m_run.unlinkedCopies);
     // Behind the notice the rows of what stays are checked again and the
     // figures follow the rows left (the sentence is made first: the recount
     // sets the size text anew).
@@ -291,6 +294,7 @@ void QScan::OnCancelLargeWarnDlg()
 
 void QScan::refreshFigures()
 {
+    keepCopiesInEveryTree();
     const QList<QTreeWidget *> trees{treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                                      treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk, treeWidget};
     for (QTreeWidget *t : trees)
