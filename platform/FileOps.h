@@ -17,6 +17,7 @@ struct RemoveReport {
     QString path;
     bool gone = false;   ///< the item no longer exists (removed now, or was absent)
     bool existed = false;
+    bool partly = false; ///< not gone, but part of what it held went
     QString error;       ///< why not, when !gone
 };
 
@@ -34,10 +35,11 @@ QString refuseRemovalReason(const QString &path);
 /// Removes one item. The folders above it are reached from the root one at a
 /// time and never through a link (a link among them refuses the item); the
 /// item itself is taken with lstat: a link is removed as a link and never
-/// descended into. A recursive removal does not enter another mount (a bind
-/// mount of the same file system included) and keeps only a few folders open,
-/// however deep the tree. Reports gone only when nothing is left under the
-/// name, nor under a name on disk that merely decodes to it.
+/// descended into. Nothing mounted is removed or entered, of whatever kind
+/// (a bind mount of the same file system included), and a folder that holds
+/// a mount anywhere inside stays whole. A recursive removal keeps only a few
+/// folders open, however deep the tree. Reports gone only when nothing is
+/// left under the name, nor under a name on disk that merely decodes to it.
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
@@ -93,12 +95,21 @@ public:
     Remover &operator=(const Remover &) = delete;
 
     RemoveReport remove(const QString &path);
+    /// Asked before each entry a recursive removal takes out: once it says
+    /// stop, the removal ends there, what it reached gone and the rest left
+    /// in place (the report says partly when some of it went).
+    void setStop(std::function<bool()> stop);
 
     struct State; ///< the module's own
 
 private:
     std::unique_ptr<State> d;
 };
+
+/// Test seam: called on the removing thread before each entry a recursive
+/// removal takes out, before the stop is asked.
+using RemovalStepHook = void (*)();
+void setRemovalStepHook(RemovalStepHook hook);
 
 /// Writes a file that passes between processes or runs (markers, shared plists,
 /// launch agents): write to a temporary file in the same folder, then rename.

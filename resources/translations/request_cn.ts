@@ -42,6 +42,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>有 %n 个项目仅被部分删除，它们仍保持勾选。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>已保留 %n 个项目，因为每个项目都含有某个重复组的最后一个副本。</numerusform>

@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n Objekt wurde nur zum Teil entfernt; es bleibt markiert.</numerusform>
+            <numerusform>%n Objekte wurden nur zum Teil entfernt; sie bleiben markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n Objekt wurde behalten, da es die letzte Kopie einer Gruppe doppelter Dateien enthält.</numerusform>

@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n item was removed only in part; it stays checked.</numerusform>
+            <numerusform>%n items were removed only in part; they stay checked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n item was kept, as it holds the last copy of a duplicate group.</numerusform>

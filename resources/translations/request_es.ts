@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n elemento se eliminó solo en parte; sigue marcado.</numerusform>
+            <numerusform>%n elementos se eliminaron solo en parte; siguen marcados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n elemento se conservó, porque contiene la última copia de un grupo de duplicados.</numerusform>

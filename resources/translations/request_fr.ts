@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a été supprimé qu&apos;en partie ; il reste coché.</numerusform>
+            <numerusform>%n éléments n&apos;ont été supprimés qu&apos;en partie ; ils restent cochés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n élément a été conservé, car il contient la dernière copie d&apos;un groupe de doublons.</numerusform>

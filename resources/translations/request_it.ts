@@ -43,6 +43,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n elemento è stato rimosso solo in parte; resta selezionato.</numerusform>
+            <numerusform>%n elementi sono stati rimossi solo in parte; restano selezionati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n elemento è stato conservato, perché contiene l&apos;ultima copia di un gruppo di duplicati.</numerusform>

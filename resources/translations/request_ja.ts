@@ -42,6 +42,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n items were removed only in part; they stay checked.</source>
+        <translation>
+            <numerusform>%n 個の項目は一部だけ削除されました。チェックは残ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
         <translation>
             <numerusform>%n 個の項目を残しました。それぞれが重複グループの最後のコピーを含むためです。</numerusform>

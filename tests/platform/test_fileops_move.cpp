@@ -438,26 +438,43 @@ private slots:
         QCOMPARE(entriesOf(target), QStringList());
     }
 
-    void aMountPointInsideKeepsTheItem()
+    // A mount in the item, or the item itself a mounted file, of whatever
+    // kind: nothing is moved, nothing made, the item stays as it was.
+    void aMountKeepsTheItem_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("inside"); // in a folder item; else the item is what is mounted
+        using M = vextest::TestMount;
+        QTest::newRow("folder inside, same file system") << int(M::Folder) << true;
+        QTest::newRow("file inside, same file system") << int(M::File) << true;
+        QTest::newRow("file of a tmpfs inside") << int(M::TmpfsFile) << true;
+        QTest::newRow("the item, a file of the same file system") << int(M::File) << false;
+        QTest::newRow("the item, a file of a tmpfs") << int(M::TmpfsFile) << false;
+    }
+    void aMountKeepsTheItem()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, inside);
+        const auto k = vextest::TestMount::Kind(kind);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
-        const QString item = movies + "/clip `x`";
-        const QString shared = root.path() + "/Users/Shared/precious";
-        QVERIFY(QDir().mkpath(target) && QDir().mkpath(item + "/mnt"));
-        QVERIFY(write(item + "/own", "frames"));
-        QVERIFY(write(shared + "/data", "not the item's"));
-        // A private mount namespace: the bind mount is seen by nobody else.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            QSKIP("this machine does not let the test make a private mount namespace");
-        QVERIFY(::mount(enc(shared).constData(), enc(item + "/mnt").constData(), nullptr, MS_BIND, nullptr) == 0);
-        auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/mnt").constData(), MNT_DETACH); });
+        const QString item = movies + (inside ? "/clip `x`" : "/-clip $(x).mov");
+        const QString mnt = inside ? item + "/sub/it's\nmnt" : item;
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(inside ? item + "/own" : item, "frames"));
+        QVERIFY(!inside || write(item + "/sub/own", "frames"));
+        QVERIFY(k == vextest::TestMount::Folder ? QDir().mkpath(mnt) : write(mnt, "x"));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        vextest::TestMount mount(k, mnt, root.path() + "/Users/Shared");
+        QVERIFY2(mount.failure.isEmpty(), qPrintable(mount.failure));
         const QMap<QString, QByteArray> before = snapshot(movies);
 
         const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
         QVERIFY(!r.originalGone);
-        QVERIFY(r.error.contains("mount point"));
+        QVERIFY2(r.error.contains("mount point"), qPrintable(r.error));
         QCOMPARE(snapshot(movies), before);
         QCOMPARE(entriesOf(target), QStringList());
     }
