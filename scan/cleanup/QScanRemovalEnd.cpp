@@ -171,19 +171,24 @@ void QScan::OnFinishSlimProcess()
     endRemovalCommon(false);
 }
 
-void QScan::showCompletionNotice()
+QString cleanup::completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize)
 {
-    QString sentence =
-        trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
-    if (m_run.notRemovedCount > 0)
-        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_run.notRemovedCount);
-    for (const QString &line : qAsConst(m_run.partlyRemoved))
+    QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
+    if (run.notRemovedCount > 0)
+        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", run.notRemovedCount);
+    for (const QString &line : run.partlyRemoved)
         sentence += QLatin1Char('\n') + line;
-    if (m_run.unlinkedGroups > 0)
+    if (run.unlinkedGroups > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
                      "their copies stay as they are.",
-                     m_run.unlinkedGroups);
+                     run.unlinkedGroups);
+    return sentence;
+}
+
+void QScan::showCompletionNotice()
+{
+    const QString sentence = cleanup::completionSentence(m_run, int(llItemCount), strSizeForCompleteSize);
     // Behind the notice the rows of what stays are checked again and the
     // figures follow the rows left (the sentence is made first: the recount
     // sets the size text anew).

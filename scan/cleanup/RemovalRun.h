@@ -40,4 +40,9 @@ struct RemovalRun
     QStringList partlyRemoved;
 };
 
+/// The completion notice's text: how many items went and the room they
+/// made (`freedSize`, already as text), then a line for each thing that
+/// stayed.
+QString completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize);
+
 } // namespace cleanup
