@@ -26,6 +26,16 @@ void QRemoveAbortInfo::OnNotStopRemove()
 QSlimAborted::QSlimAborted(QWidget *parent) : PopupForm(parent)
 {
     applyFrame({darkWindow(), tr("Stop Process"), HeaderLabel, StartButton, nullptr});
+    NotesLabel->hide();
+}
+
+void QSlimAborted::addNotes(const QStringList &notes)
+{
+    if (notes.isEmpty())
+        return;
+    // Showing the notice makes room for them (fitTexts).
+    NotesLabel->setText(notes.join(QLatin1Char('\n')));
+    NotesLabel->show();
 }
 
 bool askStopProcess()

@@ -39,6 +39,9 @@ class QSlimAborted : public PopupForm<Ui::ScanSlimAborteDlg>
     Q_OBJECT
 public:
     explicit QSlimAborted(QWidget *parent = nullptr);
+    /// Lines below "Process stopped." (what the run left); the notice grows
+    /// to show them whole. None: the notice as it is.
+    void addNotes(const QStringList &notes);
 };
 
 /// The home window's Cancel while no scan runs: asks "Stop Process" and sets

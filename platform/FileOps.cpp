@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -341,17 +342,36 @@ bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
     return true;
 }
 
+std::atomic<RemovalStepHook> g_stepHook{nullptr};
+
+/// What a walk of removeTree came to.
+struct TreeOutcome {
+    int err = 0;          ///< the first errno
+    qint64 removed = 0;   ///< entries taken out
+    bool stopped = false; ///< the stop ended it
+};
+
 /// Removes what `name` in the folder `parentFd` is, without following a link at
 /// any level. Every step is relative to an open folder, so a folder swapped
-/// for a link during the walk cannot lead it elsewhere. A folder on another
-/// mount than the item's parent (`home`) is not entered. Only a few folders
-/// are open at a time, whatever the depth. Returns 0 or the first errno.
-int removeTree(int parentFd, const QByteArray &topName, const Node &home)
+/// for a link during the walk cannot lead it elsewhere. Nothing on another
+/// mount than the item's parent (`home`) is taken out or entered, whatever
+/// its kind. An entry `mayGo` refuses stays. `stop`, when set, is asked before
+/// each entry; once it says stop the walk ends there. Only a few folders are
+/// open at a time, whatever the depth.
+TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home, const EntryFilter &mayGo,
+                       const std::function<bool()> &stop)
 {
-    int firstErr = 0;
-    auto note = [&firstErr](int e) {
-        if (firstErr == 0)
-            firstErr = e;
+    TreeOutcome out;
+    auto note = [&out](int e) {
+        if (out.err == 0)
+            out.err = e;
+    };
+    auto takeOut = [&](int dirFd, const QByteArray &name, int flags) {
+        if (::unlinkat(dirFd, name.constData(), flags) == 0)
+            ++out.removed;
+        else if (errno != ENOENT)
+            return errno;
+        return 0;
     };
 
     struct Level {
@@ -371,13 +391,18 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
                 note(st.err);
             return false;
         }
-        if (!S_ISDIR(st.mode)) {
-            if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
-                note(errno);
+        if (mayGo && !mayGo(st.dev, st.ino)) {
+            note(EEXIST);
             return false;
         }
+        // A file, folder or link mounted here belongs to that mount.
         if (onOtherMount(st, home)) {
             note(EBUSY);
+            return false;
+        }
+        if (!S_ISDIR(st.mode)) {
+            if (const int e = takeOut(dirFd, name, 0))
+                note(e);
             return false;
         }
         const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -385,11 +410,11 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
             const int e = errno;
             if (e == ELOOP || e == ENOTDIR) {
                 // Swapped for a link or file since the look: remove it as such.
-                if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
-                    note(errno);
+                if (const int u = takeOut(dirFd, name, 0))
+                    note(u);
             } else if (e == EACCES) {
                 // Unreadable, but it may be empty.
-                if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                if (takeOut(dirFd, name, AT_REMOVEDIR) != 0)
                     note(e);
             } else if (e != ENOENT) {
                 note(e);
@@ -417,9 +442,16 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
     };
 
     if (!enter(parentFd, topName))
-        return firstErr;
+        return out;
     // Depth-first with an explicit stack: deep trees don't grow the call stack.
     while (!levels.empty()) {
+        if (const RemovalStepHook hook = g_stepHook.load())
+            hook();
+        // Between entries, never inside one: what was not reached stays.
+        if (stop && stop()) {
+            out.stopped = true;
+            return out;
+        }
         Level &level = levels.back();
         if (level.next < level.names.size()) {
             const QByteArray name = level.names[level.next++];
@@ -431,13 +463,23 @@ int removeTree(int parentFd, const QByteArray &topName, const Node &home)
         if (!folders.pop()) {
             // The folder above was moved away meanwhile: stop rather than guess.
             note(EBUSY);
-            return firstErr;
+            return out;
         }
         const int dirFd = levels.empty() ? parentFd : folders.top();
-        if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            note(errno);
+        if (const int e = takeOut(dirFd, name, AT_REMOVEDIR))
+            note(e);
     }
-    return firstErr;
+    return out;
+}
+
+QString mountReason()
+{
+    return QStringLiteral("something is mounted there; the item stays whole");
+}
+
+QString stoppedReason()
+{
+    return QStringLiteral("stopped before everything in it was removed");
 }
 
 /// The folder that holds an item, opened from the root without passing a
@@ -459,6 +501,7 @@ struct Located {
 /// that its folder has since been moved away and a link put in its place.
 struct Remover::State {
     RemoveMode mode = RemoveMode::Recursive;
+    EntryFilter mayGo; ///< what a recursive removal may take; null: everything
     QString root = rootFolder();
     QString scratch;
     std::vector<std::pair<QString, Fd>> areaFds;
@@ -471,6 +514,8 @@ struct Remover::State {
     QString lastFolder;
     QString lastArea;
     Beneath lastBelow;
+    MountsBelow mounts;
+    std::function<bool()> stop;
 
     const FolderIds &protectedFolderIds()
     {
@@ -574,6 +619,16 @@ Remover::Remover(RemoveMode mode) : d(new State)
 
 Remover::~Remover() = default;
 
+void Remover::setStop(std::function<bool()> stop)
+{
+    d->stop = std::move(stop);
+}
+
+void setRemovalStepHook(RemovalStepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
 namespace {
 
 /// Removes `name` in the open folder `parentFd`; `itemName` is its name as
@@ -612,18 +667,29 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
 
-    int err = 0;
+    // Whatever is mounted belongs to its mount, and an item that holds a
+    // mount anywhere inside stays whole: nothing of it is taken out. (The
+    // walk looks at the folder itself again as it enters it.)
+    const Node home = lookAtEntry(parentFd, "");
+    const bool tree = S_ISDIR(st.st_mode) && d.mode == RemoveMode::Recursive;
+    auto mountedHere = [&] {
+        const Node self = lookAtEntry(parentFd, name.constData());
+        return home.err == 0 && self.err == 0 && onOtherMount(self, home);
+    };
+    if (tree ? d.mounts.atOrBelow(parentFd, name) : mountedHere()) {
+        r.error = mountReason();
+        return r;
+    }
+
+    TreeOutcome out;
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(parentFd, name.constData(), 0) != 0 && errno != ENOENT)
-            err = errno;
-    } else if (d.mode == RemoveMode::Single) {
+            out.err = errno;
+    } else if (!tree) {
         if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            err = errno;
+            out.err = errno;
     } else {
-        // A folder on another mount than its parent is a mount point: its
-        // volume's contents are not part of the item.
-        const Node home = lookAtEntry(parentFd, "");
-        err = home.err != 0 ? home.err : removeTree(parentFd, name, home);
+        out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, d.mayGo, d.stop);
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -632,7 +698,8 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         r.gone = true;
         return r;
     }
-    r.error = errorText(err != 0 ? err : EEXIST);
+    r.partly = out.removed > 0;
+    r.error = out.stopped ? stoppedReason() : errorText(out.err != 0 ? out.err : EEXIST);
     return r;
 }
 
@@ -731,7 +798,8 @@ int openFolderNoLinks(const QByteArray &path)
     return cur.release();
 }
 
-RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode)
+RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode,
+                      const EntryFilter &mayGo)
 {
     RemoveReport r;
     r.path = QFile::decodeName(name);
@@ -750,6 +818,7 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     }
     Remover::State state;
     state.mode = mode;
+    state.mayGo = mayGo;
     return removeIn(state, parentFd, name, r.path, r);
 }
 

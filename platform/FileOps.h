@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace vex {
@@ -16,6 +17,7 @@ struct RemoveReport {
     QString path;
     bool gone = false;   ///< the item no longer exists (removed now, or was absent)
     bool existed = false;
+    bool partly = false; ///< not gone, but part of what it held went
     QString error;       ///< why not, when !gone
 };
 
@@ -33,10 +35,11 @@ QString refuseRemovalReason(const QString &path);
 /// Removes one item. The folders above it are reached from the root one at a
 /// time and never through a link (a link among them refuses the item); the
 /// item itself is taken with lstat: a link is removed as a link and never
-/// descended into. A recursive removal does not enter another mount (a bind
-/// mount of the same file system included) and keeps only a few folders open,
-/// however deep the tree. Reports gone only when nothing is left under the
-/// name, nor under a name on disk that merely decodes to it.
+/// descended into. Nothing mounted is removed or entered, of whatever kind
+/// (a bind mount of the same file system included), and a folder that holds
+/// a mount anywhere inside stays whole. A recursive removal keeps only a few
+/// folders open, however deep the tree. Reports gone only when nothing is
+/// left under the name, nor under a name on disk that merely decodes to it.
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
@@ -65,10 +68,16 @@ OpenParent openParentOf(const QString &path);
 /// link later refuses it. -1 with errno on failure.
 int openFolderNoLinks(const QByteArray &path);
 
+/// Whether the entry `dev`/`ino` met inside a folder being removed may go.
+using EntryFilter = std::function<bool(dev_t dev, ino_t ino)>;
+
 /// Removes `name` in the open folder `parentFd` as removePath removes an item,
 /// but only while it still is the item the caller looked at (`dev`, `ino`).
+/// With `mayGo`, an entry of a folder item (the folder itself included) that
+/// it refuses stays, and so do the folders that hold it; the item is then not
+/// gone.
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
-                      RemoveMode mode = RemoveMode::Recursive);
+                      RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter());
 
 /// Many removals one after another, each exactly as removePath would do it,
 /// without the set-up every single call repeats: the root is read once, the
@@ -86,12 +95,21 @@ public:
     Remover &operator=(const Remover &) = delete;
 
     RemoveReport remove(const QString &path);
+    /// Asked before each entry a recursive removal takes out: once it says
+    /// stop, the removal ends there, what it reached gone and the rest left
+    /// in place (the report says partly when some of it went).
+    void setStop(std::function<bool()> stop);
 
     struct State; ///< the module's own
 
 private:
     std::unique_ptr<State> d;
 };
+
+/// Test seam: called on the removing thread before each entry a recursive
+/// removal takes out, before the stop is asked.
+using RemovalStepHook = void (*)();
+void setRemovalStepHook(RemovalStepHook hook);
 
 /// Writes a file that passes between processes or runs (markers, shared plists,
 /// launch agents): write to a temporary file in the same folder, then rename.

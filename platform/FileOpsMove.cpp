@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -134,6 +135,13 @@ bool existsAt(int dirFd, const QByteArray &name)
 {
     struct stat st;
     return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+/// True when `name` of the open folder is still the very item `dev`/`ino`.
+bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
+{
+    struct stat st;
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
 }
 
 /// Opens `name` in the open folder `dirFd` for reading when it is a regular
@@ -284,6 +292,25 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     return fail(QStringLiteral("the item was replaced meanwhile"));
 }
 
+/// Files, folders and links by identity: what a look saw, or what went into
+/// an archive. Kept as a sorted list, a few bytes an entry.
+class EntryIds
+{
+public:
+    void add(const struct stat &st) { m_ids.emplace_back(st.st_dev, st.st_ino); }
+    /// Sorts what was added; holds() asks only after this.
+    void seal()
+    {
+        std::sort(m_ids.begin(), m_ids.end());
+        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+    }
+    bool holds(dev_t dev, ino_t ino) const { return std::binary_search(m_ids.begin(), m_ids.end(), Id(dev, ino)); }
+
+private:
+    using Id = std::pair<dev_t, ino_t>;
+    std::vector<Id> m_ids;
+};
+
 // ---- zip sources that open their file only when libzip reads it, below the
 // item's open folder and never through a link; a file replaced meanwhile by
 // another (or by a link) is refused.
@@ -372,9 +399,28 @@ public:
     int baseFd = -1;
     std::vector<Expected> expected;
     QString error;
+    const EntryIds *seen = nullptr; ///< when given, an entry not among these is refused
+    EntryIds *written = nullptr;    ///< when given, gets every entry that goes in
 
-    bool addFile(const QByteArray &rel, const QByteArray &entry, const struct stat &st)
+    /// Takes the entry `st` (spelled `entry`, empty for the item) into the
+    /// archive: only what the look saw, so the archive's reach covers it.
+    bool admit(const struct stat &st, const QByteArray &entry)
     {
+        if (seen && !seen->holds(st.st_dev, st.st_ino)) {
+            error = entry.isEmpty() ? QStringLiteral("the item was replaced meanwhile")
+                                    : QStringLiteral("%1 came into the item after it was looked at; the item stays")
+                                          .arg(QFile::decodeName(entry));
+            return false;
+        }
+        if (written)
+            written->add(st);
+        return true;
+    }
+
+    bool addFile(const QByteArray &rel, const QByteArray &entry, const struct stat &st, bool isItem = false)
+    {
+        if (!admit(st, isItem ? QByteArray() : entry))
+            return false;
         auto *f = new LazyFile;
         f->baseFd = baseFd;
         f->rel = rel;
@@ -400,11 +446,14 @@ public:
         return true;
     }
 
-    bool addLink(int dirFd, const QByteArray &name, const QByteArray &entry)
+    bool addLink(int dirFd, const QByteArray &name, const QByteArray &entry, const struct stat &st)
     {
+        if (!admit(st, entry))
+            return false;
         char buf[4096];
         const ssize_t n = ::readlinkat(dirFd, name.constData(), buf, sizeof buf);
-        if (n < 0 || size_t(n) >= sizeof buf) {
+        // What was read must be the very link that was admitted.
+        if (n < 0 || size_t(n) >= sizeof buf || !isSame(dirFd, name, st.st_dev, st.st_ino)) {
             error = QStringLiteral("cannot read the link %1").arg(QFile::decodeName(entry));
             return false;
         }
@@ -428,8 +477,10 @@ public:
         return true;
     }
 
-    bool addDir(const QByteArray &entry)
+    bool addDir(const QByteArray &entry, const struct stat &st)
     {
+        if (!admit(st, entry))
+            return false;
         if (zip_dir_add(za, entry.constData(), ZIP_FL_ENC_UTF_8) < 0)
             return fail();
         expected.push_back({entry + '/', 0});
@@ -445,12 +496,14 @@ public:
 
 /// Adds the contents of the folder `topRel` below the writer's open folder
 /// (not the folder itself, which must still be `top`) with an explicit stack;
-/// links are stored, never entered; other mounts refused.
+/// links are stored, never entered; other mounts refused. Each folder is
+/// read only while it is still the folder that was listed.
 bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
 {
-    struct Item { QByteArray rel; QByteArray entry; };
-    std::vector<Item> folders{{topRel, QByteArray()}};
-    bool first = true;
+    struct Item { QByteArray rel; QByteArray entry; dev_t dev; ino_t ino; };
+    if (!w.admit(top, QByteArray()))
+        return false;
+    std::vector<Item> folders{{topRel, QByteArray(), top.st_dev, top.st_ino}};
     while (!folders.empty()) {
         const Item folder = folders.back();
         folders.pop_back();
@@ -460,11 +513,12 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
             return false;
         }
         struct stat opened;
-        if (first && (::fstat(fd.fd, &opened) != 0 || opened.st_dev != top.st_dev || opened.st_ino != top.st_ino)) {
-            w.error = QStringLiteral("the item was replaced meanwhile");
+        if (::fstat(fd.fd, &opened) != 0 || opened.st_dev != folder.dev || opened.st_ino != folder.ino) {
+            w.error = folder.entry.isEmpty()
+                ? QStringLiteral("the item was replaced meanwhile")
+                : QStringLiteral("%1 was replaced meanwhile; the item stays").arg(QFile::decodeName(folder.entry));
             return false;
         }
-        first = false;
         std::vector<QByteArray> names;
         if (!readFolderNames(fd.fd, names)) {
             w.error = errnoText(errno);
@@ -480,7 +534,7 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
             }
             bool ok = true;
             if (S_ISLNK(st.st_mode)) {
-                ok = w.addLink(fd.fd, n, entry);
+                ok = w.addLink(fd.fd, n, entry, st);
             } else if (S_ISREG(st.st_mode)) {
                 ok = w.addFile(rel, entry, st);
             } else if (S_ISDIR(st.st_mode)) {
@@ -488,8 +542,8 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
                     w.error = QStringLiteral("%1 is another volume").arg(QFile::decodeName(entry));
                     return false;
                 }
-                ok = w.addDir(entry);
-                folders.push_back({rel, entry});
+                ok = w.addDir(entry, st);
+                folders.push_back({rel, entry, st.st_dev, st.st_ino});
             } else {
                 // A FIFO, socket or device cannot be archived: keep the item.
                 w.error = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(entry));
@@ -640,13 +694,28 @@ mode_t archiveModeFor(const ArchiveReach &reach, gid_t archiveGroup)
     return mode;
 }
 
+/// Gives the whole archive open at `fd` the access its item's reach allows
+/// and nothing more: an ACL it inherited from its folder goes, so that only
+/// the bits of archiveModeFor speak.
+bool setArchiveAccess(int fd, const ArchiveReach &reach)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
+        return false;
+    return ::fchmod(fd, archiveModeFor(reach, st.st_gid)) == 0;
+}
+
 /// Archives `srcName` of the open folder `srcDirFd` (which must still be the
 /// item `src`) as `outName` in the open folder `outDirFd`, spelled `outDir`.
 /// Written under a temporary name there, verified, then renamed into place
 /// without replacing anything; on failure nothing is left.
 /// How an archive is made beyond its source and place.
 struct ZipPlan {
-    ArchiveReach reach;  ///< who may read it; its bits are set from its first byte on
+    ArchiveReach reach;  ///< who may read it, once it is whole; only its owner before
+    const EntryIds *seen = nullptr; ///< when given, what the archive may hold
+    EntryIds *written = nullptr;    ///< when given, gets what went in
     QByteArray tmp;      ///< its temporary name; empty: one is picked
     /// Called with the whole archive before it is renamed into place; false stops.
     std::function<bool(const struct stat &)> beforePlace;
@@ -671,19 +740,13 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     }
     if (tmp.isEmpty())
         return fail(errnoText(EEXIST));
-    // The archive's file is ours from the start, with its final bits: libzip
-    // gives the file it writes the bits of the file it replaces, so no byte
-    // is ever in a file others may read when the item is private.
+    // The archive's file is ours from the start and only ours while it is
+    // written: libzip gives the file it writes the bits of the file it
+    // replaces (an ACL inherited from the folder is masked off by them), and
+    // it is widened only once whole, by what went in.
     FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (first.fd < 0)
         return fail(errnoText(errno));
-    // Its group is the folder's or ours, as the file system gave it.
-    struct stat fresh;
-    if (::fstat(first.fd, &fresh) != 0 || ::fchmod(first.fd, archiveModeFor(plan.reach, fresh.st_gid)) != 0) {
-        const int e = errno;
-        ::unlinkat(outDirFd, tmp.constData(), 0);
-        return fail(errnoText(e));
-    }
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(outDirFd, tmp.constData(), 0);
         return fail(why);
@@ -692,6 +755,8 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     int err = 0;
     ZipWriter w;
     w.baseFd = srcDirFd;
+    w.seen = plan.seen;
+    w.written = plan.written;
     // libzip writes its own temporary file beside the name it is given and
     // renames it by path: the name goes through the open folder, so a folder
     // swapped for a link after it was opened cannot lead the writing elsewhere.
@@ -701,7 +766,7 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
         return failAndClean(QStringLiteral("cannot make an archive in %1").arg(outDir));
     bool ok;
     if (S_ISREG(src.st_mode))
-        ok = w.addFile(srcName, entryName, src);
+        ok = w.addFile(srcName, entryName, src, true);
     else if (S_ISDIR(src.st_mode))
         ok = addFolder(w, srcName, src);
     else {
@@ -731,6 +796,12 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     QString why;
     if (!w.expected.empty() && !verifyZip(check.fd, w.expected, why))
         return failAndClean(why);
+    // Whole and checked: only now may others read it (its group is the
+    // folder's or ours, as the file system gave it).
+    if (!setArchiveAccess(check.fd, plan.reach))
+        return failAndClean(errnoText(errno));
+    if (plan.written)
+        plan.written->seal();
     if (plan.beforePlace && !plan.beforePlace(made))
         return failAndClean(QStringLiteral("the move cannot be recorded"));
     reached("zip-written");
@@ -786,6 +857,7 @@ QString refusalText(const WholeLook &look, const QByteArray &name, mode_t itemMo
 struct ItemLook {
     QString refusal;       ///< why the item cannot go whole; empty when it can
     ArchiveReach reach;    ///< who its archive may be readable by
+    EntryIds seen;         ///< what the reach was judged by: the item and everything in it
     qint64 entries = 0;    ///< the item and everything in it
 };
 
@@ -795,15 +867,20 @@ struct ItemLook {
 ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
 {
     ItemLook w;
-    // The item comes first, then everything in it, each while still open.
+    // The item comes first, then everything in it, each while still open; a
+    // link is read by whoever may list its folder, so it narrows nothing.
     bool first = true;
     const WholeLook look = vex::lookWhole(parentFd, name, st, true, [&](int fd, const struct stat &es) {
+        w.seen.add(es);
+        if (fd < 0)
+            return;
         if (first)
             w.reach = reachOfItem(es, fd);
         else
             narrowReach(w.reach, es, fd);
         first = false;
     });
+    w.seen.seal();
     w.refusal = refusalText(look, name, st.st_mode);
     w.entries = look.entries;
     if (w.refusal.isEmpty() && !first)
@@ -811,15 +888,18 @@ ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
     return w;
 }
 
-/// How many entries the item `name` of the open folder holds, itself counted.
-qint64 countEntries(int parentFd, const QByteArray &name)
+/// Shows `visit` the item `name` of the open folder and everything in it,
+/// never through a link, until it says no (false then). Folders that cannot
+/// be read are passed by.
+bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const struct stat &)> &visit)
 {
     struct stat st;
     if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
+        return true;
+    if (!visit(st))
+        return false;
     if (!S_ISDIR(st.st_mode))
-        return 1;
-    qint64 count = 1;
+        return true;
     std::vector<QByteArray> folders{name};
     while (!folders.empty()) {
         const QByteArray rel = folders.back();
@@ -829,12 +909,26 @@ qint64 countEntries(int parentFd, const QByteArray &name)
         if (dir.fd < 0 || !readFolderNames(dir.fd, names))
             continue;
         for (const QByteArray &n : names) {
-            ++count;
             struct stat es;
-            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(es.st_mode))
+            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (!visit(es))
+                return false;
+            if (S_ISDIR(es.st_mode))
                 folders.push_back(rel + '/' + n);
         }
     }
+    return true;
+}
+
+/// How many entries the item `name` of the open folder holds, itself counted.
+qint64 countEntries(int parentFd, const QByteArray &name)
+{
+    qint64 count = 0;
+    forEachEntry(parentFd, name, [&count](const struct stat &) {
+        ++count;
+        return true;
+    });
     return count;
 }
 
@@ -1023,13 +1117,6 @@ private:
     QByteArray m_name;
 };
 
-/// True when `name` of the open folder is still the very item `dev`/`ino`.
-bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
-{
-    struct stat st;
-    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
-}
-
 bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
 {
     char buf[4096];
@@ -1040,9 +1127,10 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
 /// still under `itemName`): the item back under its name, its link and its
 /// archive away. The archive stays when less of the item is left than was
-/// there (it then holds the only copy of what went). False when the item
-/// cannot get its name back.
-bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept)
+/// there, or `partMayHaveGone` (it then holds the only copy of what went).
+/// False when the item cannot get its name back.
+bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
+              bool partMayHaveGone = false)
 {
     *archiveKept = false;
     if (isSame(itemFd, m.aside, m.dev, m.ino)
@@ -1051,7 +1139,8 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
     if (!m.link.isEmpty() && linkHolds(itemFd, m.link, m.linkTarget))
         ::unlinkat(itemFd, m.link.constData(), 0);
     if (targetFd >= 0 && m.made) {
-        const bool whole = isSame(itemFd, itemName, m.dev, m.ino) && countEntries(itemFd, itemName) >= m.entries;
+        const bool whole = !partMayHaveGone && isSame(itemFd, itemName, m.dev, m.ino)
+            && countEntries(itemFd, itemName) >= m.entries;
         if (whole) {
             for (const QByteArray &n : {m.archive, m.tmpZip})
                 if (isSame(targetFd, n, m.madeDev, m.madeIno))
@@ -1247,8 +1336,10 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     // Never readable by more than its source; private when that cannot be told.
     const ItemLook look = lookAtItem(srcDir.fd, srcName, st);
     ZipPlan plan;
-    if (look.refusal.isEmpty())
+    if (look.refusal.isEmpty()) {
         plan.reach = look.reach;
+        plan.seen = &look.seen;
+    }
     return writeZipAt(srcDir.fd, srcName, st, outDir.fd, folderOf(zipPath), enc(nameOf(zipPath)),
                       entryName.toUtf8(), error, nullptr, plan);
 }
@@ -1312,6 +1403,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         r.error = whole.refusal;
         return r;
     }
+    reached("item-looked");
     // The first name free both as an item and as an archive.
     QByteArray stored;
     for (int k = 0; k < 10000 && stored.isEmpty(); ++k) {
@@ -1367,8 +1459,11 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         reached("move-recorded");
     }
 
+    EntryIds archived;
     ZipPlan plan;
     plan.reach = whole.reach;
+    plan.seen = &whole.seen;
+    plan.written = &archived;
     plan.tmp = rec.tmpZip;
     plan.beforePlace = [&](const struct stat &made) {
         rec.made = true;
@@ -1414,20 +1509,38 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
     reached("original-aside");
     const QByteArray removing = setAside ? rec.aside : item.name;
-    const RemoveReport removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive);
+    // Only what the archive holds goes: anything put into the item since it
+    // was read stays where it was put. Looked for first, so that it keeps
+    // the whole item; the removal itself leaves what comes in later.
+    bool intruded = S_ISDIR(st.st_mode) && !forEachEntry(item.fd, removing, [&](const struct stat &es) {
+        return archived.holds(es.st_dev, es.st_ino);
+    });
+    reached("aside-checked");
+    bool partMayHaveGone = false;
+    const EntryFilter inArchive = [&](dev_t dev, ino_t ino) {
+        const bool in = archived.holds(dev, ino);
+        intruded |= !in;
+        partMayHaveGone |= in && !(dev == st.st_dev && ino == st.st_ino);
+        return in;
+    };
+    RemoveReport removed;
+    if (!intruded)
+        removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
+                           S_ISDIR(st.st_mode) ? inArchive : EntryFilter());
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own
         // name, its link and (when nothing of it went) its archive go.
         bool kept = false;
-        if (takeBack(item.fd, item.name, target.fd, rec, &kept)) {
+        if (takeBack(item.fd, item.name, target.fd, rec, &kept, partMayHaveGone)) {
             r.takenBack = true;
             r.link.clear();
             if (!kept)
                 r.archive.clear();
             journal.drop();
         }
-        r.error = kept ? QStringLiteral("%1; part of the item went, its archive stays").arg(removed.error)
-                       : removed.error;
+        const QString why = intruded ? QStringLiteral("something came into the item while it was archived and stays in it")
+                                     : removed.error;
+        r.error = kept ? QStringLiteral("%1; part of the item went, its archive stays").arg(why) : why;
         return r;
     }
     journal.drop();

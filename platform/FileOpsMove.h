@@ -50,7 +50,11 @@ struct ArchiveReport {
 /// write; the group's bits of a file (read, for a folder) only when the
 /// archive got the item's group and all of that group could read all of the
 /// item (no extended ACL, every folder from the root down lets them search
-/// it); the others' only when everyone could. It is created so.
+/// it); the others' only when everyone could. It holds only what the look
+/// saw (anything else found in the item keeps it), is its owner's alone while
+/// it is written, and gets those bits, and no ACL of its folder's, once whole.
+/// Of a folder item only what went into the archive is removed: anything put
+/// into it meanwhile stays there, and so does the item (taken back).
 /// With `journalFolder`, the move is recorded there (see
 /// settleInterruptedMoves) before anything is made, and the record goes once
 /// the move has ended; a record that cannot be written keeps the item.

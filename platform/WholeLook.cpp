@@ -2,11 +2,14 @@
 
 #include "platform/FdGuard.h"
 #include "platform/FolderStack.h"
+#include "platform/MountTable.h"
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -20,13 +23,14 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     EntryLook n;
     struct statx sx;
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
-    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx) != 0) {
+    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID, &sx) != 0) {
         n.err = errno;
         return n;
     }
     n.mode = sx.stx_mode;
     n.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     n.ino = sx.stx_ino;
+    n.uid = sx.stx_uid;
     if (sx.stx_mask & STATX_MNT_ID) {
         n.mount = sx.stx_mnt_id;
         n.haveMount = true;
@@ -52,6 +56,81 @@ bool onOtherMount(const EntryLook &entry, const EntryLook &home)
 {
     return entry.mountRoot || entry.dev != home.dev
         || (entry.haveMount && home.haveMount && entry.mount != home.mount);
+}
+
+MountsBelow::~MountsBelow()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool MountsBelow::refresh()
+{
+    if (m_read) {
+        // The kernel marks the open table when a mount comes or goes.
+        struct pollfd p = {m_fd, POLLPRI, 0};
+        if (::poll(&p, 1, 0) >= 0 && !(p.revents & (POLLPRI | POLLERR)))
+            return true;
+    }
+    m_read = false;
+    m_points.clear();
+    if (m_fd < 0) {
+        // This thread's own table: a thread may have a mount namespace of its own.
+        m_fd = ::open("/proc/thread-self/mountinfo", O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return false;
+    } else if (::lseek(m_fd, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    QByteArray text;
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        text.append(buf, int(n));
+    }
+    for (const MountEntry &e : parseMountTable(text))
+        m_points.push_back(e.mountPoint);
+    m_read = true;
+    return true;
+}
+
+bool MountsBelow::atOrBelow(int dirFd, const QByteArray &name)
+{
+    if (!refresh())
+        return false;
+    // Most tables name no place with this name in it: then nothing is
+    // mounted there, and the folder's place need not be asked for.
+    const QByteArray component = '/' + name;
+    bool named = false;
+    for (const QByteArray &p : m_points) {
+        for (int at = p.indexOf(component); at >= 0 && !named; at = p.indexOf(component, at + 1)) {
+            const int after = at + component.size();
+            named = after == p.size() || p.at(after) == '/';
+        }
+    }
+    if (!named)
+        return false;
+    // Where the folder is, as this thread's table spells places.
+    char buf[PATH_MAX + 1];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(dirFd);
+    const ssize_t n = ::readlink(link.constData(), buf, PATH_MAX);
+    if (n <= 0 || n >= PATH_MAX || buf[0] != '/')
+        return false;
+    QByteArray path(buf, int(n));
+    if (!path.endsWith('/'))
+        path += '/';
+    path += name;
+    const QByteArray inside = path + '/';
+    for (const QByteArray &p : m_points)
+        if (p == path || p.startsWith(inside))
+            return true;
+    return false;
 }
 
 namespace {
@@ -161,6 +240,14 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
         return stop(Hindrance::OthersOwn, QByteArray());
     w.atHolder = false;
 
+    // Nothing of the item, of whatever kind, may be another mount.
+    const EntryLook home = lookAtEntry(holder.fd, "");
+    const EntryLook self = lookAtEntry(parentFd, name.constData());
+    if (self.err != 0 && self.err != ENOENT)
+        return stop(Hindrance::Unreadable, name, self.err);
+    if (self.err == 0 && onOtherMount(self, home))
+        return stop(Hindrance::Mount, name);
+
     int err = 0;
     if (S_ISLNK(st.st_mode))
         return w; // a link goes as the link it is
@@ -171,7 +258,6 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
     if (!S_ISDIR(st.st_mode))
         return mustRead ? stop(Hindrance::NotFileOrFolder, name) : w;
 
-    const EntryLook home = lookAtEntry(holder.fd, "");
     struct Level {
         QByteArray rel;
         struct stat st;
@@ -181,20 +267,16 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
     std::vector<Level> levels;
     FolderStack open;
 
-    // Looks at the folder `entry` of the open folder `dirFd` and takes it
-    // into the walk; false when it stands in the way.
-    auto enter = [&](int dirFd, const QByteArray &entry, const QByteArray &rel) {
+    // Takes the folder `entry` of the open folder `dirFd`, looked at as
+    // `here` and not another mount, into the walk; false when it stands in
+    // the way.
+    auto enter = [&](int dirFd, const QByteArray &entry, const QByteArray &rel, const EntryLook &here) {
         if (levels.size() > size_t(kWholeLookDepthLimit)) {
             stop(Hindrance::TooDeep, rel);
             return false;
         }
-        const EntryLook here = lookAtEntry(dirFd, entry.constData());
         if (here.err != 0) {
             stop(Hindrance::Unreadable, rel, here.err);
-            return false;
-        }
-        if (onOtherMount(here, home)) {
-            stop(Hindrance::Mount, rel);
             return false;
         }
         const int fd = ::openat(dirFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -227,7 +309,7 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
         return true;
     };
 
-    if (!enter(holder.fd, name, name))
+    if (!enter(holder.fd, name, name, self))
         return w;
     while (!levels.empty()) {
         Level &level = levels.back();
@@ -240,23 +322,34 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
         const QByteArray n = level.names[level.next++];
         const QByteArray entry = level.rel + '/' + n;
         const int dirFd = open.top();
-        struct stat es;
-        if (::fstatat(dirFd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT)
+        const EntryLook e = lookAtEntry(dirFd, n.constData());
+        if (e.err != 0) {
+            if (e.err == ENOENT)
                 continue; // gone meanwhile: nothing in the way
-            return stop(Hindrance::Unreadable, entry, errno);
+            return stop(Hindrance::Unreadable, entry, e.err);
         }
         ++w.entries;
-        if (keptBySticky(level.st, es.st_uid))
+        if (keptBySticky(level.st, e.uid))
             return stop(Hindrance::OthersOwn, level.rel);
-        if (S_ISLNK(es.st_mode))
+        if (onOtherMount(e, home))
+            return stop(Hindrance::Mount, entry);
+        if (S_ISLNK(e.mode)) {
+            if (seen) {
+                struct stat ls {};
+                ls.st_mode = e.mode;
+                ls.st_dev = e.dev;
+                ls.st_ino = e.ino;
+                ls.st_uid = e.uid;
+                seen(-1, ls);
+            }
             continue;
-        if (S_ISDIR(es.st_mode)) {
-            if (!enter(dirFd, n, entry))
+        }
+        if (S_ISDIR(e.mode)) {
+            if (!enter(dirFd, n, entry, e))
                 return w;
             continue;
         }
-        if (!S_ISREG(es.st_mode)) {
+        if (!S_ISREG(e.mode)) {
             if (mustRead)
                 return stop(Hindrance::NotFileOrFolder, entry);
             continue;

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -19,6 +20,7 @@ struct EntryLook {
     mode_t mode = 0;
     dev_t dev = 0;
     ino_t ino = 0;
+    uid_t uid = 0;
     quint64 mount = 0;      ///< the mount id, when the kernel tells it
     bool haveMount = false;
     bool mountRoot = false; ///< something is mounted right here
@@ -28,10 +30,37 @@ struct EntryLook {
 /// never through a link.
 EntryLook lookAtEntry(int dirFd, const char *name);
 
-/// True for a folder that another file system, or a bind mount of the same
-/// one, is mounted on (judged by mount id where the kernel tells it): its
-/// contents belong to that mount, not to the item whose folder is `home`.
+/// True for an entry of any kind (folder, file, link, device) that another
+/// file system, or a bind mount of the same one, is mounted on, or that lies
+/// on another mount than `home` (judged by mount id where the kernel tells
+/// it, else by device): it belongs to that mount, not to the item whose
+/// folder is `home`, and is neither removed, entered nor moved.
 bool onOtherMount(const EntryLook &entry, const EntryLook &home);
+
+/// Whether anything is mounted at or below a folder, from this thread's
+/// mount table: read once, and read again only once the kernel marks the
+/// table changed. Lets a recursive removal leave a folder that holds a mount
+/// whole, before it takes anything out of it.
+class MountsBelow
+{
+public:
+    MountsBelow() = default;
+    ~MountsBelow();
+    MountsBelow(const MountsBelow &) = delete;
+    MountsBelow &operator=(const MountsBelow &) = delete;
+
+    /// True when a mount point is the entry `name` of the open folder
+    /// `dirFd` or lies inside it. False when none does, or when the table or
+    /// the folder's place cannot be read (a walk still refuses every mount
+    /// it meets, by onOtherMount).
+    bool atOrBelow(int dirFd, const QByteArray &name);
+
+private:
+    bool refresh();
+    int m_fd = -1;
+    bool m_read = false;
+    std::vector<QByteArray> m_points;
+};
 
 /// Folders nested deeper than this below the item are not looked through,
 /// and the item stays.
@@ -64,12 +93,14 @@ struct WholeLook {
 /// be `st`) and everything in it: its folder and every non-empty folder in it
 /// must let their entries go (not flagged, writable, and a sticky one only
 /// with entries of ours), no file or folder may be immutable or append-only,
-/// no folder in it may be another mount, and none deeper than the limit.
+/// neither the item nor any entry in it, of whatever kind, may be another
+/// mount (onOtherMount), and no folder may lie deeper than the limit.
 /// With `mustRead` (the item is to be read whole) every file must open for
 /// reading and nothing but files, folders and links may be in it. The first
 /// hindrance found ends the look. A link item is looked at as the link.
 /// `seen`, when given, is shown the item and every file and folder in it that
-/// was opened, the item first, while the descriptor is open.
+/// was opened, the item first, while the descriptor is open, and every link
+/// in it with no descriptor (-1).
 using SeenEntry = std::function<void(int fd, const struct stat &st)>;
 WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st, bool mustRead,
                     const SeenEntry &seen = SeenEntry());

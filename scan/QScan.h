@@ -198,6 +198,10 @@ public:
     VEX_REMOVAL_MEMBERS()
 
 public:
+    /// Once rows came or went: every duplicate group keeps a copy, whose
+    /// rows in every tree stay unchecked; the totals follow. `built`: the
+    /// one tree that gained rows, when only one did.
+    void keepCopiesInEveryTree(QTreeWidget *built = nullptr);
 
 signals:
     void GoBack(bool);
@@ -402,13 +406,19 @@ private:
     /// "Scan Complete" shows only once no category runs and no tree is built.
     void updateCompleteHeading();
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
+    /// What a click that changed `item`'s box does, in the normal mode.
+    void propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item);
+    /// The result trees' indexes for clicks, made at first use.
+    selection::IndexCache &selectionIndexes();
+    /// The rows of `items` (paths) and of the junk applications `apps` lose
+    /// their marks, as a click on each would take them.
+    void untickItems(const QStringList &items, const QStringList &apps);
     long long &selectedTotalOf(QTreeWidget *tree);
     /// The trees whose rows carry paths, in the order that says which of two
     /// checked rows of one path is its item.
     QList<QTreeWidget *> pathTrees() const;
     QString tallyTree(QTreeWidget *tree);
     void showSizeInfoOf(QTreeWidget *tree);
-    /// The result trees' indexes for clicks, made at the first click.
     selection::IndexCache *m_selectionIndexes = nullptr;
     /// The checked bytes that the rows of several trees share, kept as rows
     /// come, change and go.

@@ -268,6 +268,8 @@ void QScan::buildTree(ScanCategory c, unsigned int count, unsigned int step)
         ++m_treeBuildDepth;
         b(*this, count, step);
         --m_treeBuildDepth;
+        // The rows exist now: a kept copy stays unchecked in every tree.
+        keepCopiesInEveryTree(cat(c).tree);
     }
 }
 

@@ -42,9 +42,21 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>有 %n 个重复组未被链接，因为它们保留的副本将被删除或移动；其副本保持原样。</numerusform>
+            <numerusform>有 %n 个项目仅被部分删除，它们仍保持勾选。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>已保留 %n 个项目，因为每个项目都含有某个重复组的最后一个副本。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>有 %n 个重复副本未被链接，因为它们要链接到的副本已被选为删除或移动；这些副本保持原样。</numerusform>
         </translation>
     </message>
     <message>

@@ -43,10 +43,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n Gruppe doppelter Dateien wurde nicht verknüpft, da die Kopie, die sie behält, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
-            <numerusform>%n Gruppen doppelter Dateien wurden nicht verknüpft, da die Kopie, die sie behalten, entfernt oder verschoben wird; ihre Kopien bleiben unverändert.</numerusform>
+            <numerusform>%n Objekt wurde nur zum Teil entfernt; es bleibt markiert.</numerusform>
+            <numerusform>%n Objekte wurden nur zum Teil entfernt; sie bleiben markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n Objekt wurde behalten, da es die letzte Kopie einer Gruppe doppelter Dateien enthält.</numerusform>
+            <numerusform>%n Objekte wurden behalten, da jedes die letzte Kopie einer Gruppe doppelter Dateien enthält.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n doppelte Kopie wurde nicht verknüpft, da die Kopie, auf die sie verweisen würde, zum Entfernen oder Verschieben gewählt wurde; sie bleibt unverändert.</numerusform>
+            <numerusform>%n doppelte Kopien wurden nicht verknüpft, da die Kopie, auf die sie verweisen würden, zum Entfernen oder Verschieben gewählt wurde; sie bleiben unverändert.</numerusform>
         </translation>
     </message>
     <message>

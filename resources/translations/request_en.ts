@@ -43,10 +43,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n duplicate group was not linked, as the copy it keeps is removed or moved; its copies stay as they are.</numerusform>
-            <numerusform>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</numerusform>
+            <numerusform>%n item was removed only in part; it stays checked.</numerusform>
+            <numerusform>%n items were removed only in part; they stay checked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n item was kept, as it holds the last copy of a duplicate group.</numerusform>
+            <numerusform>%n items were kept, as each holds the last copy of a duplicate group.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n duplicate copy was not linked, as the copy it would link to was chosen for removal or a move; it stays as it is.</numerusform>
+            <numerusform>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</numerusform>
         </translation>
     </message>
     <message>

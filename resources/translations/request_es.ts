@@ -43,10 +43,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n grupo de duplicados no se enlazó, porque la copia que conserva se elimina o se mueve; sus copias quedan como están.</numerusform>
-            <numerusform>%n grupos de duplicados no se enlazaron, porque la copia que conservan se elimina o se mueve; sus copias quedan como están.</numerusform>
+            <numerusform>%n elemento se eliminó solo en parte; sigue marcado.</numerusform>
+            <numerusform>%n elementos se eliminaron solo en parte; siguen marcados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n elemento se conservó, porque contiene la última copia de un grupo de duplicados.</numerusform>
+            <numerusform>%n elementos se conservaron, porque cada uno contiene la última copia de un grupo de duplicados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n copia duplicada no se enlazó, porque la copia a la que enlazaría se eligió para eliminarla o moverla; queda como está.</numerusform>
+            <numerusform>%n copias duplicadas no se enlazaron, porque la copia a la que enlazarían se eligió para eliminarla o moverla; quedan como están.</numerusform>
         </translation>
     </message>
     <message>

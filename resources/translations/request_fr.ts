@@ -43,10 +43,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n groupe de doublons n&apos;a pas été lié, car la copie qu&apos;il conserve est supprimée ou déplacée ; ses copies restent telles quelles.</numerusform>
-            <numerusform>%n groupes de doublons n&apos;ont pas été liés, car la copie qu&apos;ils conservent est supprimée ou déplacée ; leurs copies restent telles quelles.</numerusform>
+            <numerusform>%n élément n&apos;a été supprimé qu&apos;en partie ; il reste coché.</numerusform>
+            <numerusform>%n éléments n&apos;ont été supprimés qu&apos;en partie ; ils restent cochés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n élément a été conservé, car il contient la dernière copie d&apos;un groupe de doublons.</numerusform>
+            <numerusform>%n éléments ont été conservés, car chacun contient la dernière copie d&apos;un groupe de doublons.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n copie en double n&apos;a pas été liée, car la copie vers laquelle elle pointerait a été choisie pour être supprimée ou déplacée ; elle reste telle quelle.</numerusform>
+            <numerusform>%n copies en double n&apos;ont pas été liées, car la copie vers laquelle elles pointeraient a été choisie pour être supprimée ou déplacée ; elles restent telles quelles.</numerusform>
         </translation>
     </message>
     <message>

@@ -43,10 +43,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n gruppo di duplicati non è stato collegato, perché la copia che conserva viene rimossa o spostata; le sue copie restano come sono.</numerusform>
-            <numerusform>%n gruppi di duplicati non sono stati collegati, perché la copia che conservano viene rimossa o spostata; le loro copie restano come sono.</numerusform>
+            <numerusform>%n elemento è stato rimosso solo in parte; resta selezionato.</numerusform>
+            <numerusform>%n elementi sono stati rimossi solo in parte; restano selezionati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n elemento è stato conservato, perché contiene l&apos;ultima copia di un gruppo di duplicati.</numerusform>
+            <numerusform>%n elementi sono stati conservati, perché ciascuno contiene l&apos;ultima copia di un gruppo di duplicati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n copia duplicata non è stata collegata, perché la copia a cui rimanderebbe è stata scelta per la rimozione o lo spostamento; resta com&apos;è.</numerusform>
+            <numerusform>%n copie duplicate non sono state collegate, perché la copia a cui rimanderebbero è stata scelta per la rimozione o lo spostamento; restano come sono.</numerusform>
         </translation>
     </message>
     <message>

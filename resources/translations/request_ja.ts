@@ -42,9 +42,21 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n duplicate groups were not linked, as the copy they keep is removed or moved; their copies stay as they are.</source>
+        <source>%n items were removed only in part; they stay checked.</source>
         <translation>
-            <numerusform>%n 個の重複グループはリンクされませんでした。残すコピーが削除または移動されるためです。コピーはそのまま残ります。</numerusform>
+            <numerusform>%n 個の項目は一部だけ削除されました。チェックは残ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were kept, as each holds the last copy of a duplicate group.</source>
+        <translation>
+            <numerusform>%n 個の項目を残しました。それぞれが重複グループの最後のコピーを含むためです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate copies were not linked, as the copy they would link to was chosen for removal or a move; they stay as they are.</source>
+        <translation>
+            <numerusform>%n 個の重複コピーはリンクされませんでした。リンク先のコピーが削除または移動の対象に選ばれたためです。コピーはそのまま残ります。</numerusform>
         </translation>
     </message>
     <message>

@@ -159,6 +159,98 @@ QSet<QString> CleanupJob::paths() const
     return out;
 }
 
+namespace {
+
+/// What a job removes or moves, found by path key: each entry of its lists
+/// and each developer file of its applications that the junk step removes.
+/// A path is acted on when an entry is the path or a folder above it.
+class Acted
+{
+public:
+    struct Entry
+    {
+        QString path; ///< as the job names it
+        QString app;  ///< the application whose developer file it is, or empty
+        QString key;
+    };
+
+    explicit Acted(const CleanupJob &job)
+    {
+        for (const QStringList *list : {&job.files, &job.large, &job.held})
+            for (const QString &p : *list)
+                add(p, QString());
+        for (const QString &app : job.junkApps)
+            for (const QString &f : hashJunkList.values(app))
+                // A developer file the junk step leaves is acted on, if at
+                // all, as a large file or an item that holds one.
+                if (!job.junkHeld.contains(f))
+                    add(f, app);
+    }
+
+    /// The entries not left that are `key` or hold it.
+    std::vector<int> holders(const QString &key) const
+    {
+        std::vector<int> out;
+        if (key.isEmpty())
+            return out;
+        QString at = trimmed(key);
+        for (;;) {
+            for (int i : m_byKey.value(at))
+                if (!m_left[size_t(i)])
+                    out.push_back(i);
+            const int cut = at.lastIndexOf(QLatin1Char('/'));
+            if (cut <= 0)
+                break;
+            at.truncate(cut);
+        }
+        return out;
+    }
+    bool acts(const QString &key) const { return !holders(key).empty(); }
+    const Entry &entry(int i) const { return m_entries[size_t(i)]; }
+
+    /// Leaves entry `i`, with every entry of its path or of its application.
+    void leave(int i)
+    {
+        const Entry &e = m_entries[size_t(i)];
+        if (e.app.isEmpty()) {
+            for (int j : m_byKey.value(e.key))
+                m_left[size_t(j)] = m_left[size_t(j)] || m_entries[size_t(j)].app.isEmpty();
+        } else {
+            for (int j : m_byApp.value(e.app))
+                m_left[size_t(j)] = true;
+        }
+    }
+
+    /// A path key without trailing "/".
+    static QString trimmed(QString key)
+    {
+        while (key.size() > 1 && key.endsWith(QLatin1Char('/')))
+            key.chop(1);
+        return key;
+    }
+
+private:
+    void add(const QString &path, const QString &app)
+    {
+        if (path.isEmpty())
+            return;
+        const QString key = trimmed(m_keys.key(path));
+        m_byKey[key].append(int(m_entries.size()));
+        if (!app.isEmpty())
+            m_byApp[app].append(int(m_entries.size()));
+        m_entries.push_back({path, app, key});
+        m_left.push_back(false);
+    }
+
+    vex::PathKeys m_keys;
+    std::vector<Entry> m_entries;
+    std::vector<bool> m_left;
+    QHash<QString, QVector<int>> m_byKey;
+    QHash<QString, QVector<int>> m_byApp;
+};
+
+} // namespace
+
 void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
 {
     struct Group
@@ -201,30 +293,22 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
     FreeDuplicateSlimList();
     job.duplicatesSelected = false;
     job.linkedCopies.clear();
-    job.unlinkedGroups = 0;
+    job.unlinkedCopies = 0;
     // What the job removes or moves anyway is never linked, nor linked to.
-    QSet<QString> acted;
-    for (const QStringList *list : {&job.files, &job.large})
-        for (const QString &p : *list)
-            acted.insert(p);
-    for (const QString &app : qAsConst(job.junkApps))
-        for (const QString &f : hashJunkList.values(app))
-            acted.insert(f);
-    acted.remove(QString());
+    const Acted acted(job);
     const vex::PathKeys keys;
     for (quint64 id : qAsConst(selected)) {
         const Group g = groups.value(id);
-        if (g.copies.empty())
-            continue;
-        if (!g.kept.isEmpty() && acted.contains(g.kept)) {
-            ++job.unlinkedGroups;
-            continue;
-        }
+        const bool keptGoes = !g.kept.isEmpty() && acted.acts(keys.key(g.kept));
         for (const QTreeWidgetItem *row : g.copies) {
             const QString path = row->text(ColEntryPath);
-            if (acted.contains(path))
-                continue;
             const QString key = selection::pathKeyOf(row, keys);
+            if (acted.acts(key.isEmpty() ? path : key))
+                continue;
+            if (keptGoes) {
+                ++job.unlinkedCopies;
+                continue;
+            }
             if (key.isEmpty())
                 job.looseBytes += readSigned(row, ColEntrySize);
             else
@@ -235,6 +319,67 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
         }
     }
     sumUp(job);
+}
+
+LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job)
+{
+    LastCopies out;
+    if (!duplicates)
+        return out;
+    struct Copy
+    {
+        QString key;
+        bool kept;
+    };
+    // The copies of each group in tree order.
+    const vex::PathKeys keys;
+    QList<quint64> order;
+    QHash<quint64, std::vector<Copy>> groups;
+    for (QTreeWidgetItemIterator it(duplicates); *it; ++it) {
+        const QTreeWidgetItem *row = *it;
+        const quint64 parent = readId(row, ColParentId);
+        if (parent < FirstDuplicateSet || readId(row, ColCategory) != CategoryDuplicate)
+            continue;
+        if (!groups.contains(parent))
+            order.append(parent);
+        groups[parent].push_back({Acted::trimmed(selection::pathKeyOf(row, keys)), selection::isKept(row)});
+    }
+    Acted acted(job);
+    QSet<QString> leftKeys;
+    for (quint64 id : qAsConst(order)) {
+        const std::vector<Copy> &copies = groups[id];
+        int best = -1;
+        int bestCost = 0;
+        for (size_t i = 0; i < copies.size(); ++i) {
+            const std::vector<int> holders = acted.holders(copies[i].key);
+            if (holders.empty()) {
+                best = -1; // this copy stays: the group is safe
+                break;
+            }
+            // What keeping this copy holds back besides the copy itself.
+            int cost = 0;
+            for (int h : holders)
+                cost += !acted.entry(h).app.isEmpty() || acted.entry(h).key != copies[i].key;
+            if (best < 0 || cost < bestCost || (cost == bestCost && copies[i].kept && !copies[size_t(best)].kept)) {
+                best = int(i);
+                bestCost = cost;
+            }
+        }
+        if (best < 0)
+            continue;
+        for (int h : acted.holders(copies[size_t(best)].key)) {
+            const Acted::Entry e = acted.entry(h);
+            acted.leave(h);
+            if (!e.app.isEmpty()) {
+                if (!out.apps.contains(e.app))
+                    out.apps.append(e.app);
+            } else if (!leftKeys.contains(e.key)) {
+                leftKeys.insert(e.key);
+                out.items.append(e.path);
+            }
+        }
+    }
+    return out;
 }
 
 int CountCheckedLanguageGroups(QTreeWidget *languages)

@@ -36,8 +36,9 @@ struct CleanupJob
     qint64 looseBytes = 0;
     /// Duplicate copies handed over to be linked to their kept copy.
     QStringList linkedCopies;
-    /// Duplicate groups left as they are: their kept copy goes or moves.
-    int unlinkedGroups = 0;
+    /// Checked duplicate copies left as they are: the copy they would link
+    /// to goes or moves, and the job does not act on them otherwise.
+    int unlinkedCopies = 0;
 
     /// Every path the job acts on: files, large files, held items, junk
     /// files, linked copies.
@@ -68,10 +69,26 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
 /// duplicates tree in one walk: for every checked or partly checked group,
 /// in tree order, each checked copy that is not the kept one, paired with
 /// the group's first kept copy. Adds the copies' sizes to the job's total.
-/// Call after CollectJob: a copy the job removes or moves anyway is not
-/// linked, and a group whose kept copy the job removes or moves is not
-/// linked at all (its copies stay; counted in unlinkedGroups).
+/// Call after CollectJob: a copy the job removes or moves anyway (named, or
+/// inside a folder or among developer files it names) is not linked, and a
+/// group whose kept copy the job removes or moves is not linked at all (its
+/// other checked copies stay; counted in unlinkedCopies).
 void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job);
+
+/// What a job must leave so that no duplicate group loses every copy.
+struct LastCopies
+{
+    QStringList items; ///< entries of the job's lists, as it names them
+    QStringList apps;  ///< junk applications, by key
+    int count() const { return items.size() + apps.size(); }
+};
+/// For each group of `duplicates` all of whose copies the job removes or
+/// moves (a copy named itself, inside a folder the job names, or among the
+/// developer files of an application it names), the entries that hold one
+/// copy: the copy whose keeping holds back the fewest other items, the
+/// kept copy first on a tie, then the first in tree order. A group is
+/// looked at with what earlier groups leave already left.
+LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job);
 
 /// Fully checked language or application groups of the languages tree.
 int CountCheckedLanguageGroups(QTreeWidget *languages);

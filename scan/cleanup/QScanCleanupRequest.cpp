@@ -181,7 +181,6 @@ void QScan::ConnectRemovalSignals()
 void QScan::OnSlimsFiles()
 {
     // 1. A fresh state and a fresh re-check dialog.
-    cleanup::CleanupJob job;
     QString target;
     m_strMoveTargetFolder.clear();
     bShortCutFile = bMoveFile = bZipFile = bLargeFilesSelected = false;
@@ -197,14 +196,25 @@ void QScan::OnSlimsFiles()
     connect(m_pLargeFile->treeWidget, &QTreeWidget::itemClicked, this, &QScan::OnStateUpdateLargeFileEntry);
 
     // 2. and 3. The job and the duplicate pairs.
-    cleanup::CollectJob({treeWidget, treeWidget11, treeWidgetSystemJunk, treeWidgetManageExtension,
-                         treeWidgetDuplicate, treeWidgetLog, treeWidgetCache, treeWidgetTrashLeftOver},
-                        job);
+    const QList<QTreeWidget *> trees{treeWidget, treeWidget11, treeWidgetSystemJunk, treeWidgetManageExtension,
+                                     treeWidgetDuplicate, treeWidgetLog, treeWidgetCache, treeWidgetTrashLeftOver};
+    cleanup::CleanupJob first, again;
+    cleanup::CollectJob(trees, first);
+    // No group loses its last copy, whatever is checked where: what holds
+    // the copy that stays loses its mark, as a click would take it, and
+    // the job is taken again from the rows.
+    const cleanup::LastCopies last = cleanup::LastCopyHolders(treeWidgetDuplicate, first);
+    if (last.count() > 0) {
+        untickItems(last.items, last.apps);
+        cleanup::CollectJob(trees, again);
+    }
+    cleanup::CleanupJob &job = last.count() > 0 ? again : first;
     cleanup::BuildDuplicatePairs(treeWidgetDuplicate, job);
     // What the end of the run settles the rows by.
     m_run = cleanup::RemovalRun();
     m_run.requestPaths = job.paths();
-    m_run.unlinkedGroups = job.unlinkedGroups;
+    m_run.unlinkedCopies = job.unlinkedCopies;
+    m_run.lastCopiesKept = last.count();
     m_run.checkedLarge = job.large;
     m_run.heldItems = job.held;
 

@@ -61,6 +61,7 @@ bool QScan::goneAfterStop(const QString &path) const
 void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
+    m_RemoveFileThread->TakeItemsPartlyRemoved(); // a finished run says "could not be removed" of them
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     present.unite(m_run.languageFoldersStillPresent);
     present.unite(m_run.heldNotRemoved);
@@ -136,20 +137,39 @@ void QScan::recountAndRefresh()
 void QScan::stoppedEnd()
 {
     // The items that went are found by looking; the rest stay listed.
-    m_RemoveFileThread->TakeItemsStillPresent();
+    QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
+    const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeArchivesLeft();
     m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
+    present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
     m_run.heldNotRemoved.clear();
-    m_run.itemsStillPresent.clear();
     m_run.removed = QStringList(removed.begin(), removed.end());
     std::sort(m_run.removed.begin(), m_run.removed.end());
+    // An item the run tried and left, whole or in part (the stop came between
+    // its entries), stays checked and is reported, as after a finished run;
+    // what the stop left untried is unchecked.
+    QSet<QString> left;
+    for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
+                           treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
+        left.unite(cleanup::UncheckRowsStillPresent(t, present));
+    m_run.itemsStillPresent = present;
     OnRefreshTreeAfterStop();
     m_run.removed.clear();
     // The figures behind the notice follow the rows left.
+    recheckItemsStillPresent();
     refreshFigures();
+    int inPart = 0;
+    for (const QString &item : qAsConst(left))
+        inPart += partly.contains(item) ? 1 : 0;
+    QStringList notes;
+    if (left.size() > inPart)
+        notes << trScan("%n items could not be removed; they stay checked.", left.size() - inPart);
+    if (inPart > 0)
+        notes << trScan("%n items were removed only in part; they stay checked.", inPart);
     QSlimAborted notice;
+    notice.addNotes(notes);
     notice.exec();
 }
 
@@ -178,11 +198,14 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
         sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", run.notRemovedCount);
     for (const QString &line : run.partlyRemoved)
         sentence += QLatin1Char('\n') + line;
-    if (run.unlinkedGroups > 0)
+    if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
-            + trScan("%n duplicate groups were not linked, as the copy they keep is removed or moved; "
-                     "their copies stay as they are.",
-                     run.unlinkedGroups);
+            + trScan("%n items were kept, as each holds the last copy of a duplicate group.", run.lastCopiesKept);
+    if (run.unlinkedCopies > 0)
+        sentence += QLatin1Char('\n')
+            + trScan("%n duplicate copies were not linked, as the copy they would link to was chosen for "
+                     "removal or a move; they stay as they are.",
+                     run.unlinkedCopies);
     return sentence;
 }
 
@@ -296,6 +319,7 @@ void QScan::OnCancelLargeWarnDlg()
 
 void QScan::refreshFigures()
 {
+    keepCopiesInEveryTree();
     const QList<QTreeWidget *> trees{treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                                      treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk, treeWidget};
     for (QTreeWidget *t : trees)

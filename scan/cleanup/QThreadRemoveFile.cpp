@@ -58,7 +58,12 @@ thread_local vex::Remover *t_phaseRemover = nullptr;
 class PhaseRemover
 {
 public:
-    PhaseRemover() : m_previous(t_phaseRemover) { t_phaseRemover = &m_remover; }
+    PhaseRemover() : m_previous(t_phaseRemover)
+    {
+        // A stop ends even the item under way, between two of its entries.
+        m_remover.setStop(stopRequested);
+        t_phaseRemover = &m_remover;
+    }
     ~PhaseRemover() { t_phaseRemover = m_previous; }
     PhaseRemover(const PhaseRemover &) = delete;
     PhaseRemover &operator=(const PhaseRemover &) = delete;
@@ -118,6 +123,14 @@ QSet<QString> QThreadRemoveFile::TakeItemsRemoved()
     QMutexLocker lock(&m_resultMutex);
     QSet<QString> s;
     s.swap(m_removed);
+    return s;
+}
+
+QSet<QString> QThreadRemoveFile::TakeItemsPartlyRemoved()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QSet<QString> s;
+    s.swap(m_partly);
     return s;
 }
 
@@ -225,12 +238,17 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
                                                : vex::removePath(host, vex::RemoveMode::Recursive);
     // "Gone" without having been there may mean a folder above is away for
     // a moment: only an item missing from its own folder counts as gone.
-    if (r.gone && r.existed)
+    if (r.gone && r.existed) {
         noteRemoved(noted);
-    else if (r.gone)
+    } else if (r.gone) {
         noteGoneOrPresent(host, noted);
-    else
+    } else {
         noteStillPresent(noted);
+        if (r.partly) {
+            QMutexLocker lock(&m_resultMutex);
+            m_partly.insert(noted);
+        }
+    }
 }
 
 bool QThreadRemoveFile::universalPhase()

@@ -51,6 +51,9 @@ public:
     /// was tried (paths as handed over; for junk applications the junk file
     /// paths), and clears the record. Read after OnSlimFinish.
     QSet<QString> TakeItemsStillPresent();
+    /// Of the items still present, those part of which went (a stop between
+    /// their entries, or an entry that could not go), and clears the record.
+    QSet<QString> TakeItemsPartlyRemoved();
     /// Items of the jobs so far that count as gone, and clears the record:
     /// removed (moved, linked) by the job, or missing from their own folder
     /// while that folder is there. An item that is neither is still present.
@@ -127,6 +130,7 @@ private:
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
+    QSet<QString> m_partly;
     QHash<QString, cleanup::ArchiveLeft> m_archives;
     QList<QPair<QString, QString>> m_moveFailures;
 };

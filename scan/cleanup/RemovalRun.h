@@ -20,8 +20,11 @@ struct RemovalRun
 {
     /// The paths the request acts on.
     QSet<QString> requestPaths;
-    /// Duplicate groups left unlinked: their kept copy went or moved.
-    int unlinkedGroups = 0;
+    /// Checked duplicate copies left as they are: the copy they would link
+    /// to was to go or move.
+    int unlinkedCopies = 0;
+    /// Items the request left, as each held the last copy of a duplicate group.
+    int lastCopiesKept = 0;
     /// The checked large files, and the items that hold one, not yet handed over.
     QStringList checkedLarge;
     QStringList heldItems;

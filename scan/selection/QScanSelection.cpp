@@ -13,11 +13,14 @@
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
 #include "common/HomeGlobals.h"
+#include "common/PathOverlap.h"
 
 #include <QFileInfo>
 #include <QPalette>
 #include <QPixmap>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 namespace {
@@ -124,19 +127,77 @@ void QScan::rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column)
         ResultRow::SetCheck(item, Qt::Checked);
         return;
     }
+    propagateClickOf(tree, item);
+}
+
+selection::IndexCache &QScan::selectionIndexes()
+{
     if (!m_selectionIndexes) {
         QList<QTreeWidget *> all = pathTrees();
         m_selectionIndexes = new selection::IndexCache(all << treeWidget, pathTrees(), this);
     }
+    return *m_selectionIndexes;
+}
+
+void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    selection::IndexCache &indexes = selectionIndexes();
     selection::MarkedRows marked;
-    selection::propagateClick(m_selectionIndexes->rows(tree), item, nFileIDList, &marked);
-    // A path has one mark: its rows in the other trees follow, and so do
-    // those trees' selected totals.
-    for (QTreeWidget *other : selection::carryToSamePath(*m_selectionIndexes, tree, item, marked))
+    selection::propagateClick(indexes.rows(tree), item, nFileIDList, &marked);
+    // A path has one mark, but a kept copy's rows stay unchecked: its rows
+    // in the other trees follow, and so do those trees' selected totals.
+    QSet<QTreeWidget *> others;
+    for (QTreeWidget *other : selection::carryToSamePath(indexes, tree, item, marked))
+        others.insert(other);
+    for (QTreeWidget *other : selection::holdKeptCopies(indexes, treeWidgetDuplicate))
+        others.insert(other);
+    others.remove(tree);
+    for (QTreeWidget *other : qAsConst(others))
         selectedTotalOf(other) = selection::tallyTree(other).bytes;
     InfoLabel->clear();
     ScanningLabel->hide();
     showSizeInfoOf(tree);
+}
+
+void QScan::keepCopiesInEveryTree(QTreeWidget *built)
+{
+    QList<QTreeWidget *> trees = pathTrees();
+    // Rows that came to another tree than the duplicates can only be rows
+    // of copies listed already: that tree is the one to look at.
+    if (built && built != treeWidgetDuplicate) {
+        if (!trees.contains(built))
+            return;
+        trees = {built};
+    }
+    for (QTreeWidget *t : selection::holdKeptCopies(trees, treeWidgetDuplicate))
+        selectedTotalOf(t) = selection::tallyTree(t).bytes;
+}
+
+void QScan::untickItems(const QStringList &items, const QStringList &apps)
+{
+    const vex::PathKeys keys;
+    QSet<QString> itemKeys;
+    for (const QString &p : items)
+        itemKeys.insert(keys.key(p));
+    const QSet<QString> appKeys(apps.begin(), apps.end());
+    for (QTreeWidget *tree : pathTrees()) {
+        // The rows are found first: a click's roll-ups change marks, not rows.
+        QList<QTreeWidgetItem *> found;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString key = selection::pathKeyOf(*it, keys);
+            if ((!key.isEmpty() && itemKeys.contains(key))
+                || (selection::readId(*it, ResultRow::ColParentId) == ResultRow::GroupSystemJunk
+                    && appKeys.contains((*it)->text(ResultRow::ColEntryPath))))
+                found << *it;
+        }
+        for (QTreeWidgetItem *row : qAsConst(found)) {
+            // The rows of one path follow the first one's click.
+            if (row->checkState(ResultRow::ColName) == Qt::Unchecked)
+                continue;
+            row->setCheckState(ResultRow::ColName, Qt::Unchecked);
+            propagateClickOf(tree, row);
+        }
+    }
 }
 
 long long &QScan::selectedTotalOf(QTreeWidget *tree)

@@ -551,6 +551,21 @@ PathRows::PathRows(const QList<QTreeWidget *> &trees)
             m_groupOf.insert(row.item, group);
         }
     }
+    for (int g = 0; g < m_groups.size(); ++g)
+        for (const Row &r : qAsConst(m_groups[g]))
+            if (readId(r.item, ColParentId) >= kFirstDuplicateGroup) {
+                m_copyGroups.append(g);
+                break;
+            }
+}
+
+QVector<const QVector<PathRows::Row> *> PathRows::copyGroups() const
+{
+    QVector<const QVector<Row> *> out;
+    out.reserve(m_copyGroups.size());
+    for (int g : m_copyGroups)
+        out.append(&m_groups.at(g));
+    return out;
 }
 
 const QVector<PathRows::Row> &PathRows::rowsOf(const QTreeWidgetItem *item) const
@@ -685,6 +700,144 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
         if (q.first != tree)
             changed.append(q.first);
     return changed;
+}
+
+namespace {
+
+/// The rule for one row of another tree that stands for `copy`'s path;
+/// true when it took the row's mark.
+bool followCopy(QTreeWidgetItem *row, const QTreeWidgetItem *copy)
+{
+    const bool kept = isKept(copy);
+    bool taken = false;
+    if (kept && stateOf(row) != Qt::Unchecked) {
+        writeState(row, Qt::Unchecked);
+        taken = true;
+    }
+    setEnabled(row, !kept || (copy->flags() & Qt::ItemIsEnabled));
+    return taken;
+}
+
+/// The rows a pass over other trees wrote: each tree quiet while it lasts,
+/// and the rows above the rows whose marks it took, each once.
+class OtherTrees
+{
+public:
+    void follow(QTreeWidget *tree, QTreeWidgetItem *row, const QTreeWidgetItem *copy)
+    {
+        quiet(tree);
+        if (!followCopy(row, copy))
+            return;
+        changed.insert(tree);
+        const quint64 parent = readId(row, ColParentId);
+        if (isPropagatingId(parent) && !m_seen.contains({tree, quint32(parent)})) {
+            m_seen.insert({tree, quint32(parent)});
+            above.emplace_back(tree, quint32(parent));
+        }
+    }
+    void quiet(QTreeWidget *tree)
+    {
+        std::unique_ptr<QuietWrites> &q = m_quiet[tree];
+        if (!q)
+            q = std::make_unique<QuietWrites>(tree);
+    }
+
+    QSet<QTreeWidget *> changed;
+    std::vector<std::pair<QTreeWidget *, quint32>> above;
+
+private:
+    std::map<QTreeWidget *, std::unique_ptr<QuietWrites>> m_quiet;
+    QSet<QPair<QTreeWidget *, quint32>> m_seen;
+};
+
+/// Every group with copies and no unchecked kept copy (its kept copy went,
+/// or every copy is checked) gets one; true when one did.
+bool keepACopyInEveryGroup(const RowIndex &index)
+{
+    bool wrote = false;
+    for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
+        const quint64 id = readId(group, ColRowId);
+        if (id < kFirstDuplicateGroup || id > std::numeric_limits<quint32>::max())
+            continue;
+        const Rows copies = index.childrenOf(quint32(id));
+        bool held = false;
+        for (QTreeWidgetItem *copy : copies)
+            held = held || (isKept(copy) && stateOf(copy) == Qt::Unchecked);
+        if (held || copies.isEmpty())
+            continue;
+        keepACopy(index, quint32(id));
+        keepOneCopy(index, quint32(id));
+        rollUpParent(index, quint32(id));
+        wrote = true;
+    }
+    return wrote;
+}
+
+} // namespace
+
+QList<QTreeWidget *> holdKeptCopies(IndexCache &cache, QTreeWidget *duplicates)
+{
+    OtherTrees others;
+    for (const QVector<PathRows::Row> *group : cache.paths().copyGroups()) {
+        const QVector<PathRows::Row> &rows = *group;
+        const QTreeWidgetItem *copy = nullptr;
+        for (const PathRows::Row &r : rows)
+            if (r.tree == duplicates) {
+                copy = r.item;
+                break;
+            }
+        if (!copy)
+            continue;
+        for (const PathRows::Row &r : rows)
+            if (r.tree != duplicates)
+                others.follow(r.tree, r.item, copy);
+    }
+    for (const auto &a : others.above)
+        rollUpParent(cache.rows(a.first), a.second);
+    return QList<QTreeWidget *>(others.changed.begin(), others.changed.end());
+}
+
+QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates)
+{
+    OtherTrees others;
+    if (duplicates) {
+        QuietWrites quiet(duplicates);
+        if (keepACopyInEveryGroup(RowIndex(duplicates)))
+            others.changed.insert(duplicates);
+    }
+    // The copies by their paths; then every row of the other trees once.
+    const vex::PathKeys keys;
+    QHash<QString, const QTreeWidgetItem *> copies;
+    if (duplicates)
+        for (QTreeWidgetItemIterator it(duplicates); *it; ++it)
+            if (readId(*it, ColParentId) >= kFirstDuplicateGroup) {
+                const QString key = pathKeyOf(*it, keys);
+                if (!key.isEmpty() && !copies.contains(key))
+                    copies.insert(key, *it);
+            }
+    for (QTreeWidget *tree : trees) {
+        if (!tree || tree == duplicates)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem *row = *it;
+            const QTreeWidgetItem *copy = copies.isEmpty() ? nullptr : copies.value(pathKeyOf(row, keys));
+            if (copy) {
+                others.follow(tree, row, copy);
+            } else if (!(row->flags() & Qt::ItemIsEnabled)) {
+                // Only this rule disables a row outside the duplicates.
+                others.quiet(tree);
+                setEnabled(row, true);
+            }
+        }
+    }
+    std::map<QTreeWidget *, std::unique_ptr<RowIndex>> indexes;
+    for (const auto &a : others.above) {
+        std::unique_ptr<RowIndex> &index = indexes[a.first];
+        if (!index)
+            index = std::make_unique<RowIndex>(a.first);
+        rollUpParent(*index, a.second);
+    }
+    return QList<QTreeWidget *>(others.changed.begin(), others.changed.end());
 }
 
 bool isCountedRow(const QTreeWidgetItem *item)

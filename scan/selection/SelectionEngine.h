@@ -213,10 +213,14 @@ public:
     /// Every row of `item`'s path, `item` among them; empty when no other
     /// row shares its path.
     const QVector<Row> &rowsOf(const QTreeWidgetItem *item) const;
+    /// The paths of more than one row one of which is a duplicate copy,
+    /// each with its rows.
+    QVector<const QVector<Row> *> copyGroups() const;
     bool isEmpty() const { return m_groups.isEmpty(); }
 
 private:
     QVector<QVector<Row>> m_groups;
+    QVector<int> m_copyGroups;
     QHash<const QTreeWidgetItem *, int> m_groupOf;
 };
 
@@ -250,6 +254,21 @@ private:
 /// Returns the trees other than `tree` whose marks changed.
 QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
                                      const MarkedRows &marked = {});
+
+/// The kept copy's rule in every tree: a row of another tree that stands
+/// for a copy in `duplicates` follows that copy. While the copy is its
+/// group's kept copy the row is unchecked, and it can be clicked only when
+/// the kept copy can; otherwise it can be clicked. The rows above a row it
+/// unchecked follow, as a click would make them. Returns the trees whose
+/// marks changed.
+/// After a click, when no row came or went: the paths of several rows.
+QList<QTreeWidget *> holdKeptCopies(IndexCache &cache, QTreeWidget *duplicates);
+/// When rows came or went (a tree was built, a run ended): first every
+/// group of `duplicates` without an unchecked kept copy gets one, by the
+/// keep-one-copy rule; then every row of `trees` (the trees whose rows carry
+/// paths) is looked at, so a row whose copy is kept no more, or left the
+/// duplicates, can be clicked again.
+QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates);
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),

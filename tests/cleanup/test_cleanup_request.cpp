@@ -72,6 +72,9 @@ QTreeWidgetItem *largeRoot(QTreeWidget *tree, Qt::CheckState state)
     return root;
 }
 
+/// Where a test puts a duplicate copy, and which rows list it.
+enum Where { CacheFolder, TrashFolder, DeveloperFile, Download, Documents };
+
 QStringList pairs()
 {
     QStringList out;
@@ -638,8 +641,8 @@ private slots:
                 freed -= QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).size();
         const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(freed) + " free space."
                                            : "Total 2 items removed creating " + scan.GetSize(3000) + " free space.";
-        QCOMPARE(text, expected + "\n1 duplicate groups were not linked, as the copy they keep is removed or moved; "
-                                  "their copies stay as they are.");
+        QCOMPARE(text, expected + "\n1 duplicate copies were not linked, as the copy they would link to was chosen "
+                                  "for removal or a move; they stay as they are.");
 
         // Rows of a gone path leave every tree; rows of what stays are unchecked.
         QStringList left;
@@ -658,6 +661,121 @@ private slots:
                           "kept two", "Old Installer.dmg"};
         QCOMPARE(left, expectedLeft);
         cleanup::setFolderPicker({});
+    }
+
+    // Whatever is checked where, a run never takes every copy of a
+    // duplicate group: when each copy is named, or lies in a named folder or
+    // among a named application's files, the item that holds back least
+    // stays (its rows unticked, the notice says so); a copy to be linked to
+    // a kept copy that goes stays as it is.
+    void lastCopyOfAGroupStays_data()
+    {
+        QTest::addColumn<int>("keptAt");
+        QTest::addColumn<int>("otherAt");
+        QTest::addColumn<bool>("keptStays");
+        QTest::addColumn<QString>("note");
+        const QString kept = "1 items were kept, as each holds the last copy of a duplicate group.";
+        QTest::newRow("kept copy in a folder, the other a download") << int(CacheFolder) << int(Download) << false
+                                                                     << kept;
+        QTest::newRow("both in folders: the kept copy's stays") << int(CacheFolder) << int(TrashFolder) << true
+                                                                << kept;
+        QTest::newRow("kept copy a developer file") << int(DeveloperFile) << int(Download) << false << kept;
+        QTest::newRow("kept copy in a folder, the other to be linked")
+            << int(CacheFolder) << int(Documents) << false
+            << "1 duplicate copies were not linked, as the copy they would link to was chosen for removal or a "
+               "move; they stay as they are.";
+    }
+    void lastCopyOfAGroupStays()
+    {
+        QFETCH(int, keptAt);
+        QFETCH(int, otherAt);
+        QFETCH(bool, keptStays);
+        QFETCH(QString, note);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QByteArray same(2000, 's');
+        struct Placed
+        {
+            QString copy;
+            QStringList files; ///< what goes with the item that holds the copy
+        };
+        // One copy where `at` says, with the rows that list it; checked rows
+        // unless it is only a copy to link.
+        auto place = [&](Where at, const QString &name) {
+            Placed p;
+            auto folderRow = [&](QTreeWidget *tree, ulong groupId, ulong root, const QString &folder, int category) {
+                p.copy = t.file(folder + "/" + name, same);
+                p.files = QStringList{p.copy, t.file(folder + "/-beside `id`", QByteArray(500, 'b'))};
+                fileRow(group(tree, groupId, root), t.host(folder), 2500, category);
+            };
+            switch (at) {
+            case CacheFolder:
+                folderRow(scan.treeWidgetCache, GroupUserCaches, RootCaches, "/Users/tester/Library/Caches/app \"x\"",
+                          CategoryCaches);
+                break;
+            case TrashFolder:
+                folderRow(scan.treeWidgetTrashLeftOver, 10, RootTrashLeftOvers, "/Users/tester/.Trash/old $(id)",
+                          CategoryTrashLeftOvers);
+                break;
+            case DeveloperFile: {
+                const QString key = "/Applications/Tool 'x'.app";
+                p.copy = t.file(key + "/Contents/Resources/" + name, same);
+                p.files = QStringList{p.copy, t.file(key + "/Contents/Resources/info.nib", QByteArray(500, 'n'))};
+                for (const QString &file : p.files)
+                    hashJunkList.insert(key, file);
+                fileRow(group(scan.treeWidgetSystemJunk, GroupSystemJunk, RootSystemJunk), key, 2500,
+                        CategorySystemJunk);
+                break;
+            }
+            case Download:
+                p.copy = t.file("/Users/tester/Downloads/" + name, same);
+                p.files = QStringList{p.copy};
+                fileRow(group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk), p.copy, 2000,
+                        CategorySystemJunk);
+                break;
+            case Documents:
+                p.copy = t.file("/Users/tester/Documents/" + name, same);
+                break;
+            }
+            return p;
+        };
+        const Placed kept = place(Where(keptAt), "kept\ncopy 'k'");
+        const Placed other = place(Where(otherAt), "-other \"copy\"");
+        QTreeWidgetItem *droot = group(scan.treeWidgetDuplicate, RowDuplicate, 0);
+        droot->setText(ColParentId, QString());
+        QTreeWidgetItem *g = group(scan.treeWidgetDuplicate, FirstDuplicateSet, RowDuplicate);
+        scan.treeWidgetDuplicate->takeTopLevelItem(scan.treeWidgetDuplicate->indexOfTopLevelItem(g));
+        droot->addChild(g);
+        for (const QString &p : {kept.copy, other.copy}) {
+            QTreeWidgetItem *r =
+                fileRow(g, p, 2000, CategoryDuplicate, p == kept.copy ? Qt::Unchecked : Qt::Checked);
+            r->setText(ColKeepFlag, p == kept.copy ? "1" : "0");
+            r->setText(ColEntrySize, "2000");
+            r->setText(ColLayoutCode, "1");
+        }
+
+        const QStringList gone = keptStays ? other.files : kept.files;
+        qint64 goneBytes = 0;
+        for (const QString &p : gone)
+            goneBytes += QFileInfo(p).size();
+        DialogSpy spy({"QSlimsWarning"});
+        QString warning;
+        spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
+        // "Selected" and the warning name what goes; the content stays once.
+        QVERIFY2(warning.contains(" free up " + scan.GetSize(goneBytes) + " of drive"), qPrintable(warning));
+        t.verify(gone);
+        // (How many items a developer file that is a duplicate copy too
+        // counts for is the count's own rule.)
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total ")
+                     && text.endsWith(" items removed creating " + scan.GetSize(goneBytes) + " free space.\n" + note),
+                 qPrintable(text));
     }
 
     // A developer file of a checked junk application that is also a checked

@@ -7,6 +7,8 @@
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
+#include "dialogs/StopDialogs.h"
+#include "platform/FileOps.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"
@@ -22,6 +24,7 @@
 #include "tests/scan/ScanTestSupport.h"
 #include "common/HomeGlobals.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -32,8 +35,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
+#include <memory>
 
 using namespace cleanuptest;
 using namespace ResultRow;
@@ -502,6 +504,66 @@ private slots:
                 QCOMPARE((*it)->checkState(ColName), Qt::Unchecked);
     }
 
+    // Yes to Stop while one large folder is emptied: the removal ends right
+    // there, between two of its entries; what it did not reach stays, its
+    // row stays checked and the notice says it went only in part. An item
+    // the stop left untried is unchecked, as after every stop.
+    void stopInsideOneFolderEndsBetweenItsEntries()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString big = t.host(caches + "com.big it's $(id)");
+        int entries = 0;
+        for (int d = 0; d < 20; ++d, ++entries)
+            for (int i = 0; i < 50; ++i, ++entries)
+                t.file(caches + QString("com.big it's $(id)/-d%1 `x`/n%2\nline").arg(d).arg(i), "x");
+        const QString later = t.file(caches + "later", "y");
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, big, 1000);
+        fileRow(g, later, 1);
+        SetGroupTotals(g, 1001, 2);
+
+        // Yes comes as the walk reaches its 300th entry.
+        static int s_steps, s_stopAt;
+        s_steps = 0;
+        s_stopAt = 300;
+        vex::setRemovalStepHook([] {
+            if (++s_steps == s_stopAt)
+                bRiroZuzedovStop = true;
+        });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        QString notes;
+        bool fits = false;
+        DialogSpy spy({"QSlimsWarning", "QSlimAborted"});
+        spy.onShow("QSlimAborted", [&](QDialog *d) {
+            const QLabel *label = static_cast<QSlimAborted *>(d)->NotesLabel;
+            notes = label->text();
+            fits = d->rect().contains(label->geometry()) && label->height() >= label->heightForWidth(label->width());
+        });
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        // Not one entry after the stop; each step before it took one at most.
+        QCOMPARE(s_steps, s_stopAt);
+        int left = 0;
+        for (QDirIterator it(big, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++left;
+        QVERIFY2(left >= entries - (s_stopAt - 1) && left < entries, qPrintable(QString::number(left)));
+        QVERIFY(existsNoFollow(later));
+        QTreeWidgetItem *row = rowOf(scan.treeWidgetCache, big);
+        QVERIFY(row);
+        QCOMPARE(row->checkState(ColName), Qt::Checked);
+        QCOMPARE(rowOf(scan.treeWidgetCache, later)->checkState(ColName), Qt::Unchecked);
+        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked."));
+        QVERIFY(fits);
+        verifyTotals(scan);
+    }
+
     // What a finished run freed, from the rows it counts as gone: each byte
     // once, a moved item less the archive it left on its own disk.
     void freedCountsEachByteOnce_data()
@@ -769,15 +831,19 @@ private slots:
     // one still fails midway, the report says what went and what stayed.
     void languageEntryIsLookedThroughFirst_data()
     {
-        QTest::addColumn<QString>("flag");    // chattr flag to set, on "file" or "folder"; "bind": a mount on the folder
+        // A chattr flag to set, on "file" or "folder"; or what is mounted
+        // over it: "bind" from the same file system (only the mount id
+        // tells), "tmpfs" a file of another one.
+        QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("on");
         QTest::addColumn<bool>("midway");     // set as the second folder's turn comes
         QTest::newRow("immutable file") << "+i" << "file" << false;
         QTest::newRow("append-only folder") << "+a" << "folder" << false;
         QTest::newRow("immutable folder") << "+i" << "folder" << false;
         QTest::newRow("fails midway") << "+i" << "file" << true;
-        // Same file system, same device number: only the mount id tells.
-        QTest::newRow("bind mount inside") << "bind" << "folder" << false;
+        QTest::newRow("folder mounted inside") << "bind" << "folder" << false;
+        QTest::newRow("file mounted inside") << "bind" << "file" << false;
+        QTest::newRow("tmpfs file mounted inside") << "tmpfs" << "file" << false;
     }
     void languageEntryIsLookedThroughFirst()
     {
@@ -791,19 +857,21 @@ private slots:
         const QString deFolder = folderOf(de);
         const QString german = t.host(res + "German.lproj");
         const QString flagged = on == "file" ? inner : folderOf(inner);
+        const bool mounted = flag == "bind" || flag == "tmpfs";
+        std::unique_ptr<vextest::TestMount> mount;
         const auto clearFlag = qScopeGuard([&] {
-            if (flag == "bind")
-                ::umount2(QFile::encodeName(flagged).constData(), MNT_DETACH);
-            else
+            if (!mounted)
                 QProcess::execute("chattr", {"-a", flagged});
         });
         auto setFlag = [&] {
-            if (flag == "bind") {
-                // A private mount namespace: the bind mount is seen by nobody else.
-                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                    QSKIP("this machine does not let the test make a private mount namespace");
-                QVERIFY(::mount(QFile::encodeName(t.outside.path() + "/keep").constData(),
-                                QFile::encodeName(flagged).constData(), nullptr, MS_BIND, nullptr) == 0);
+            if (mounted) {
+                const QString why = vextest::privateMountNamespace();
+                if (!why.isEmpty())
+                    QSKIP(qPrintable(why));
+                using M = vextest::TestMount;
+                mount.reset(new M(flag == "tmpfs" ? M::TmpfsFile : on == "file" ? M::File : M::Folder, flagged,
+                                  t.outside.path()));
+                QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
                 return;
             }
             QCOMPARE(QProcess::execute("chattr", {flag, flagged}), 0);
@@ -839,8 +907,12 @@ private slots:
         QStringList partly;
         const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly);
         QVERIFY(existsNoFollow(german));
-        QVERIFY(flag == "bind" || existsNoFollow(inner));
-        QVERIFY(flag != "bind" || existsNoFollow(flagged + "/canary"));
+        QVERIFY((mounted && on == "folder") || existsNoFollow(inner));
+        if (mounted) {
+            QFile what(on == "file" ? flagged : flagged + "/canary");
+            QVERIFY(what.open(QIODevice::ReadOnly));
+            QCOMPARE(what.readAll(), QByteArray("canary"));
+        }
         QCOMPARE(existsNoFollow(de), !midway);
         QVERIFY(still.contains(german) && still.contains(deFolder));
         QCOMPARE(partly, midway ? QStringList{"A \"$(x)\".app: de.lproj removed; German.lproj still there."}

@@ -18,6 +18,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
@@ -127,6 +128,8 @@ private slots:
     void archiveFoundByTheNextScanIsOneItem();
     void ownLaunchAgentsAreNeverOffered();
     void duplicateSetWithUncarriedNamesIsLeftOutWhole();
+    void equalDownloadsKeepACopyWithoutAClick_data();
+    void equalDownloadsKeepACopyWithoutAClick();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -579,6 +582,89 @@ void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
         struct stat st;
         QVERIFY2(::lstat(raw.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == same.size(),
                  raw.toPercentEncoding("/").constData());
+    }
+    env.verifyNothingRan();
+
+    delete scan;
+    vex::setUrlOpener({});
+    resetScanLinks();
+}
+
+// Two equal downloads and no click at all, in a scan the user started and
+// in a scheduled one: from the moment the trees are built the kept copy is
+// unchecked in every tree that lists it and cannot be ticked there; the
+// clean-up takes the other copy only, "Selected", the warning and the
+// notice name what goes, and after the run the kept copy is still unchecked.
+void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick_data()
+{
+    QTest::addColumn<bool>("scheduled");
+    QTest::newRow("scan from the home window") << false;
+    QTest::newRow("scheduled run") << true;
+}
+
+void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
+{
+    QFETCH(bool, scheduled);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    bScheduleLauncher = scheduled;
+    auto notScheduled = qScopeGuard([] { bScheduleLauncher = false; });
+    const QString downloads = env.home() + "/Downloads/";
+    const QStringList copies{downloads + "it's $(touch PWNED)\n`id`.dmg", downloads + "-rf \"copy\".dmg"};
+    const QByteArray same(3000, 'd');
+    for (const QString &p : copies) {
+        put(p, 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(same);
+    }
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    const QList<QTreeWidget *> trees{scan->treeWidgetSystemJunk, scan->treeWidgetDuplicate};
+    QTreeWidgetItem *a = rowOf(scan->treeWidgetDuplicate, copies[0]);
+    QVERIFY(a && rowOf(scan->treeWidgetDuplicate, copies[1]));
+    const QString kept = a->text(ColKeepFlag) == "1" ? copies[0] : copies[1];
+    const QString copy = kept == copies[0] ? copies[1] : copies[0];
+    for (QTreeWidget *t : trees) {
+        QTreeWidgetItem *keptRow = rowOf(t, kept), *copyRow = rowOf(t, copy);
+        QVERIFY2(keptRow && copyRow, qPrintable(t->objectName()));
+        QCOMPARE(keptRow->checkState(0), Qt::Unchecked);
+        QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(copyRow->checkState(0), Qt::Checked);
+    }
+    // The Downloads group shows that one of its rows stays.
+    QCOMPARE(rowOf(scan->treeWidgetSystemJunk, copy)->parent()->checkState(0), Qt::PartiallyChecked);
+    // Selected: the copy's bytes, once for its two rows.
+    const qint64 copyBytes = QFileInfo(copy).size();
+    QCOMPARE(scan->LabelUnCheck2->text(), scan->GetSize(copyBytes));
+
+    DialogSpy spy({"QSlimsWarning", "QLargeFile"});
+    QString warning;
+    spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
+    QVERIFY2(warning.contains(" free up " + scan->GetSize(copyBytes) + " of drive"), qPrintable(warning));
+    QCOMPARE(scan->ProgressInfoDialog->LabelRemovedFile->text(),
+             "Total 1 items removed creating " + scan->GetSize(copyBytes) + " free space.");
+
+    // The content is still there, in the kept copy.
+    QVERIFY(!cleanuptest::existsNoFollow(copy));
+    QFile left(kept);
+    QVERIFY(!QFileInfo(kept).isSymLink() && left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), same);
+    for (QTreeWidget *t : trees) {
+        QVERIFY(!rowOf(t, copy));
+        if (QTreeWidgetItem *keptRow = rowOf(t, kept))
+            QCOMPARE(keptRow->checkState(0), Qt::Unchecked);
     }
     env.verifyNothingRan();
 

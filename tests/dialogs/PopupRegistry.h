@@ -119,7 +119,8 @@ inline QList<DialogShowing> everyDialogShowing()
     all.append({"QProgressInfo at the end with notes", [] {
                     cleanup::RemovalRun run;
                     run.notRemovedCount = 3;
-                    run.unlinkedGroups = 2;
+                    run.unlinkedCopies = 2;
+                    run.lastCopiesKept = 4;
                     run.partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
                                              .arg(QStringLiteral("Holiday pictures 2019.zip"),
                                                   QStringLiteral("the target volume is full"))
@@ -139,6 +140,15 @@ inline QList<DialogShowing> everyDialogShowing()
                                                       QStringLiteral("the target volume is full"));
                     auto *d = new QProgressInfo;
                     d->prepareCompletion(cleanup::completionSentence(run, 5, QStringLiteral("12 KB")));
+                    return d;
+                }});
+    all.append({"QSlimAborted with notes", [] {
+                    auto *d = new QSlimAborted;
+                    d->addNotes({QCoreApplication::translate("QScan", "%n items could not be removed; they stay checked.",
+                                                             nullptr, 12),
+                                 QCoreApplication::translate("QScan",
+                                                             "%n items were removed only in part; they stay checked.",
+                                                             nullptr, 3)});
                     return d;
                 }});
     all.append({"QUninstallStopWarning", [] { return new QUninstallStopWarning; }});

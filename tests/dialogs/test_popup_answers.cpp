@@ -171,8 +171,10 @@ private slots:
         // Notes after the count are shown whole, above the OK button.
         progress.prepareCompletion(QStringLiteral("Total 3 items removed creating 2 MB free space.\n"
                                                   "2 items could not be removed; they stay checked.\n"
-                                                  "1 duplicate group was not linked, as the copy it keeps is "
-                                                  "removed or moved; its copies stay as they are."));
+                                                  "1 item was kept, as it holds the last copy of a duplicate "
+                                                  "group.\n"
+                                                  "1 duplicate copy was not linked, as the copy it would link to "
+                                                  "was chosen for removal or a move; it stays as it is."));
         progress.show(); // showing makes the room
         QLabel *note = progress.LabelRemovedFile;
         QVERIFY(note->height() >= note->heightForWidth(note->width()));

@@ -522,33 +522,83 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + "/pwned"));
     }
 
-    void recursiveRemovalStopsAtBindMounts()
+    // Nothing mounted is taken out, of whatever kind, and an item that holds
+    // a mount anywhere inside stays whole: not one entry of it goes.
+    void mountsStayWholeWithTheirItem_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("folder, same file system") << int(vextest::TestMount::Folder);
+        QTest::newRow("file, same file system") << int(vextest::TestMount::File);
+        QTest::newRow("file of a tmpfs") << int(vextest::TestMount::TmpfsFile);
+    }
+    void mountsStayWholeWithTheirItem()
+    {
+        QFETCH(int, kind);
         QTemporaryDir dir;
-        const QString item = dir.path() + "/item";
-        const QString mnt = item + "/sub/mnt";
-        QVERIFY(build(dir.path(), {"item/sub/mnt/", "item/own=1", "item/sub/own=1", "shared/", "shared/precious=2"}));
-        // A private mount namespace of this thread: the bind mount is seen
-        // by nobody else and goes with the process.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            QSKIP("this machine does not let the test make a private mount namespace");
-        QVERIFY(::mount(QFile::encodeName(dir.path() + "/shared").constData(), QFile::encodeName(mnt).constData(),
-                        nullptr, MS_BIND, nullptr) == 0);
-        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+        const auto k = vextest::TestMount::Kind(kind);
+        const QString item = dir.path() + "/-item $(x)";
+        const QString mnt = item + "/sub/it's\nmnt";
+        const Layout own{"-item $(x)/a/", "-item $(x)/sub/", "-item $(x)/a/own=1", "-item $(x)/own=1",
+                         "-item $(x)/sub/own=1", "-item $(x)/sub/z=1"};
+        QVERIFY(build(dir.path(), own));
+        const bool folder = k == vextest::TestMount::Folder;
+        QVERIFY(build(dir.path(), {QString("-item $(x)/sub/it's\nmnt") + (folder ? "/" : "=x")}));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        vextest::TestMount mount(k, mnt, dir.path());
+        QVERIFY2(mount.failure.isEmpty(), qPrintable(mount.failure));
 
-        // Same file system, same device number: only the mount id tells.
-        const vex::RemoveReport atMount = vex::removePath(mnt);
-        QVERIFY(!atMount.gone);
-        // One run, the mount point first: what it leaves open doesn't carry
+        // One run, the mount itself first: what it leaves open doesn't carry
         // the next item's walk across the mount either.
         const QVector<vex::RemoveReport> reports = vex::removePaths({mnt, item});
-        QVERIFY(!reports[0].gone);
-        const vex::RemoveReport &r = reports[1];
-        QVERIFY(!r.gone);
-        QVERIFY(!r.error.isEmpty());
-        QVERIFY(!exists(item + "/own") && !exists(item + "/sub/own"));
-        QCOMPARE(content(dir.path() + "/shared/precious"), QByteArray("2"));
-        QCOMPARE(content(mnt + "/precious"), QByteArray("2"));
+        for (const vex::RemoveReport &r : reports) {
+            QVERIFY2(!r.gone && r.existed && !r.partly, qPrintable(r.path));
+            QVERIFY2(r.error.contains("mounted"), qPrintable(r.error));
+        }
+        for (const QString &line : own)
+            QVERIFY2(exists(dir.path() + '/' + line.section('=', 0, 0)), qPrintable(line));
+        QCOMPARE(content(folder ? mnt + "/canary" : mnt), QByteArray("canary"));
+    }
+
+    // A mount that comes while the walk is under way, after its look at the
+    // mount table, is neither taken out nor entered, whatever its kind; the
+    // item is not reported gone.
+    void aMountMadeDuringTheWalkIsLeftAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("folder") << int(vextest::TestMount::Folder);
+        QTest::newRow("file of a tmpfs") << int(vextest::TestMount::TmpfsFile);
+    }
+    void aMountMadeDuringTheWalkIsLeftAlone()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        static vextest::TestMount::Kind s_kind;
+        static QString s_mnt, s_scratch;
+        static std::unique_ptr<vextest::TestMount> s_mount;
+        s_kind = vextest::TestMount::Kind(kind);
+        const QString item = dir.path() + "/item";
+        s_mnt = item + "/sub/mnt";
+        s_scratch = dir.path();
+        QVERIFY(build(dir.path(), {"item/a/", "item/sub/", "item/a/own=1", "item/sub/own=1"}));
+        QVERIFY(build(dir.path(), {s_kind == vextest::TestMount::Folder ? "item/sub/mnt/" : "item/sub/mnt=x"}));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        // Mounted at the walk's first step, before it reaches anything.
+        vex::setRemovalStepHook([] {
+            if (!s_mount)
+                s_mount.reset(new vextest::TestMount(s_kind, s_mnt, s_scratch));
+        });
+        const vex::RemoveReport r = vex::removePath(item);
+        vex::setRemovalStepHook(nullptr);
+        const std::unique_ptr<vextest::TestMount> mount = std::move(s_mount);
+        QVERIFY(mount);
+        QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
+        QVERIFY(!r.gone && r.partly);
+        QCOMPARE(content(s_kind == vextest::TestMount::Folder ? s_mnt + "/canary" : s_mnt), QByteArray("canary"));
+        QVERIFY(!exists(item + "/a") && !exists(item + "/sub/own"));
     }
 
     void writesWithExactMode_data()

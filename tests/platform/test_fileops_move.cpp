@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <chrono>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -184,6 +186,35 @@ mode_t modeOf(const QString &p)
 }
 
 constexpr int kRounds = 100;
+
+/// One entry of a POSIX ACL as the kernel stores it: tag (0x01 owner, 0x02 a
+/// named user, 0x04 the group, 0x08 a named group, 0x10 the mask, 0x20
+/// others), permission bits and, for named ones, the id.
+struct AclEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id;
+};
+
+/// Sets the access ("system.posix_acl_access") or default ACL of `path`;
+/// false with errno when the file system keeps none.
+bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries)
+{
+    // The kernel takes entries only in tag order.
+    std::vector<AclEntry> sorted(entries);
+    std::sort(sorted.begin(), sorted.end(), [](const AclEntry &a, const AclEntry &b) { return a.tag < b.tag; });
+    const quint32 version = 2;
+    QByteArray acl(reinterpret_cast<const char *>(&version), 4);
+    for (const AclEntry &e : sorted)
+        acl.append(reinterpret_cast<const char *>(&e), sizeof e);
+    return ::setxattr(enc(path).constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+}
+
+/// True when `path` carries an access ACL beyond its mode.
+bool hasAccessAcl(const QString &path)
+{
+    return ::getxattr(enc(path).constData(), "system.posix_acl_access", nullptr, 0) >= 0;
+}
 
 } // namespace
 
@@ -407,26 +438,43 @@ private slots:
         QCOMPARE(entriesOf(target), QStringList());
     }
 
-    void aMountPointInsideKeepsTheItem()
+    // A mount in the item, or the item itself a mounted file, of whatever
+    // kind: nothing is moved, nothing made, the item stays as it was.
+    void aMountKeepsTheItem_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("inside"); // in a folder item; else the item is what is mounted
+        using M = vextest::TestMount;
+        QTest::newRow("folder inside, same file system") << int(M::Folder) << true;
+        QTest::newRow("file inside, same file system") << int(M::File) << true;
+        QTest::newRow("file of a tmpfs inside") << int(M::TmpfsFile) << true;
+        QTest::newRow("the item, a file of the same file system") << int(M::File) << false;
+        QTest::newRow("the item, a file of a tmpfs") << int(M::TmpfsFile) << false;
+    }
+    void aMountKeepsTheItem()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, inside);
+        const auto k = vextest::TestMount::Kind(kind);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
-        const QString item = movies + "/clip `x`";
-        const QString shared = root.path() + "/Users/Shared/precious";
-        QVERIFY(QDir().mkpath(target) && QDir().mkpath(item + "/mnt"));
-        QVERIFY(write(item + "/own", "frames"));
-        QVERIFY(write(shared + "/data", "not the item's"));
-        // A private mount namespace: the bind mount is seen by nobody else.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            QSKIP("this machine does not let the test make a private mount namespace");
-        QVERIFY(::mount(enc(shared).constData(), enc(item + "/mnt").constData(), nullptr, MS_BIND, nullptr) == 0);
-        auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/mnt").constData(), MNT_DETACH); });
+        const QString item = movies + (inside ? "/clip `x`" : "/-clip $(x).mov");
+        const QString mnt = inside ? item + "/sub/it's\nmnt" : item;
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(inside ? item + "/own" : item, "frames"));
+        QVERIFY(!inside || write(item + "/sub/own", "frames"));
+        QVERIFY(k == vextest::TestMount::Folder ? QDir().mkpath(mnt) : write(mnt, "x"));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        vextest::TestMount mount(k, mnt, root.path() + "/Users/Shared");
+        QVERIFY2(mount.failure.isEmpty(), qPrintable(mount.failure));
         const QMap<QString, QByteArray> before = snapshot(movies);
 
         const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
         QVERIFY(!r.originalGone);
-        QVERIFY(r.error.contains("mount point"));
+        QVERIFY2(r.error.contains("mount point"), qPrintable(r.error));
         QCOMPARE(snapshot(movies), before);
         QCOMPARE(entriesOf(target), QStringList());
     }
@@ -586,17 +634,11 @@ private slots:
         const gid_t archiveGroup = (t.st_mode & S_ISGID) ? t.st_gid : ::getegid();
         QVERIFY(::chown(enc(item).constData(), 0, archivesGroup ? archiveGroup : otherGroup) == 0);
         QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
-        if (oneUserAcl) {
-            // Owner rw, user 54321 r, group none, mask r, others none.
-            const quint32 header = 2;
-            const struct { quint16 tag, perm; quint32 id; } entries[] = {
-                {0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)}, {0x10, 4, quint32(-1)},
-                {0x20, 0, quint32(-1)}};
-            QByteArray acl(reinterpret_cast<const char *>(&header), 4);
-            acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
-            if (::setxattr(enc(item).constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
-                QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
-        }
+        // Owner rw, user 54321 r, group none, mask r, others none.
+        if (oneUserAcl && !setAcl(item, "system.posix_acl_access",
+                                  {{0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)},
+                                   {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}}))
+            QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
         const std::vector<gid_t> groups = readerInGroup ? std::vector<gid_t>{archiveGroup} : std::vector<gid_t>{};
         const bool readsItem = vextest::exitCodeAs(reader, groups, "/bin/cat", {item}) == 0;
         QCOMPARE(readsItem, itemReadable);
@@ -607,6 +649,156 @@ private slots:
         QVERIFY(::stat(enc(r.archive).constData(), &a) == 0);
         QCOMPARE(a.st_gid, archiveGroup);
         QCOMPARE(vextest::exitCodeAs(reader, groups, "/bin/cat", {r.archive}) == 0, readsItem);
+    }
+
+    // The chosen folder passes a default ACL on to what is made in it; the
+    // archive is still readable only by whom the item's own bits let read it.
+    void anArchiveTakesNoAclOfItsFolder_data()
+    {
+        QTest::addColumn<quint16>("named"); // what the folder's ACL names: 0x02 a user, 0x08 a group
+        QTest::newRow("a user named by the folder") << quint16(0x02);
+        QTest::newRow("a group named by the folder") << quint16(0x08);
+    }
+    void anArchiveTakesNoAclOfItsFolder()
+    {
+        QFETCH(quint16, named);
+        if (::geteuid() != 0)
+            QSKIP("giving files to other groups and reading as another user needs root");
+        const uid_t reader = 7778;
+        const std::vector<gid_t> readerGroups{7779};
+        vextest::ScopedRoot root;
+        const QString chosen = root.path() + "/Users/tester/Chosen";
+        const QString target = chosen + "/QuarnelDir";
+        const QString item = root.writeFile("/Users/tester/Movies/-it's $(x).mov", "private frames");
+        QVERIFY(QDir().mkpath(chosen));
+        for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester", chosen,
+                                 root.path() + "/Users/tester/Movies"})
+            QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
+        const quint32 id = named == 0x02 ? quint32(reader) : quint32(readerGroups[0]);
+        if (!setAcl(chosen, "system.posix_acl_default",
+                    {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
+                     {0x20, 5, quint32(-1)}}))
+            QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
+        // Made in the chosen folder, the target folder passes it on in turn.
+        QVERIFY(QDir().mkpath(target));
+        struct stat t;
+        QVERIFY(::stat(enc(target).constData(), &t) == 0);
+        const gid_t archiveGroup = (t.st_mode & S_ISGID) ? t.st_gid : ::getegid();
+        QVERIFY(::chown(enc(item).constData(), 0, archiveGroup) == 0);
+        QVERIFY(::chmod(enc(item).constData(), 0640) == 0);
+        QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {item}) != 0);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        QCOMPARE(zipEntry(r.archive, "-it's $(x).mov"), QByteArray("private frames"));
+        QCOMPARE(int(modeOf(r.archive)), 0640);
+        QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {r.archive}) != 0);
+        QVERIFY(!hasAccessAcl(r.archive));
+    }
+
+    // A member of a team folder moves the user's private note into a folder
+    // item while it is archived: the note never lies in an archive the member
+    // may read, and is never lost. Left where it was put, in the item, which
+    // then stays, and the user is told.
+    void aFileMovedInWhileArchivedStaysOutOfReach_data()
+    {
+        QTest::addColumn<QString>("step"); // the member moves it at this step; empty: a watcher does
+        QTest::newRow("after the look") << "item-looked";
+        QTest::newRow("after the archive is written") << "zip-written";
+        QTest::newRow("as the removal begins") << "aside-checked";
+        QTest::newRow("an inotify watcher, as the archive appears") << QString();
+    }
+    void aFileMovedInWhileArchivedStaysOutOfReach()
+    {
+        QFETCH(QString, step);
+        if (::geteuid() != 0)
+            QSKIP("giving files to other groups and acting as another user needs root");
+        constexpr uid_t member = 12346;
+        constexpr gid_t teamGroup = 23457;
+        vextest::ScopedRoot root;
+        const QString team = root.path() + "/Users/Shared/Team";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString item = team + "/Plans $(x)";
+        const QString note = team + "/-note it's";
+        const QByteArray words = "private words";
+        // Big enough that the archive takes a while to write.
+        QByteArray plans;
+        for (int i = 0; i < 200000; ++i)
+            plans += QByteArray::number(i * 7919) + ' ';
+        // One file: a count of what is left cannot tell the note from it.
+        const QByteArray own = "a `c`";
+        QVERIFY(write(item + "/" + own, plans));
+        QVERIFY(write(note, words));
+        QVERIFY(QDir().mkpath(target));
+        for (const QString &d : {root.path(), root.path() + "/Users", root.path() + "/Users/tester",
+                                 root.path() + "/Users/tester/Chosen", target, root.path() + "/Users/Shared"})
+            QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
+        // The team may write in its folder and in the item; the note is the user's alone.
+        for (const QString &d : {team, item})
+            QVERIFY(::chown(enc(d).constData(), 0, teamGroup) == 0 && ::chmod(enc(d).constData(), 0775) == 0);
+        QVERIFY(::chmod(enc(note).constData(), 0600) == 0);
+        QVERIFY(vextest::exitCodeAs(member, {teamGroup}, "/bin/cat", {note}) != 0);
+
+        const QString movedTo = item + "/-note it's";
+        static QString s_step, s_from, s_team;
+        static bool s_moved;
+        s_step = step;
+        s_from = note;
+        s_team = team;
+        s_moved = false;
+        vextest::AsUser watcher(member, {teamGroup});
+        QByteArray said;
+        if (step.isEmpty()) {
+            watcher.start(QStringLiteral(MOVE_WATCHER), {target, note, movedTo});
+            QTRY_VERIFY_WITH_TIMEOUT((said += watcher.readAllStandardOutput()).contains("ready"), 60000);
+        } else {
+            // Into the item, under its own name or the one it is set aside under.
+            vex::setMoveStepHook([](const char *at) {
+                if (s_step != at)
+                    return;
+                for (const QString &n : entriesOf(s_team))
+                    if (n == "Plans $(x)" || n.startsWith(".vexgone-"))
+                        s_moved = vextest::exitCodeAs(member, {teamGroup}, "/bin/mv",
+                                                      {"-T", "--", s_from, s_team + "/" + n + "/-note it's"})
+                            == 0;
+            });
+        }
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        vex::setMoveStepHook(nullptr);
+        if (step.isEmpty()) {
+            QVERIFY(watcher.waitForFinished(60000));
+            qInfo("the watcher said: %s", (said + watcher.readAllStandardOutput()).simplified().constData());
+        }
+
+        // Every archive that holds the note is the user's alone; the member
+        // reads none of them.
+        QStringList holding;
+        for (const QString &n : entriesOf(target)) {
+            if (zipEntry(target + "/" + n, "-note it's") == words) {
+                holding << n;
+                QCOMPARE(int(modeOf(target + "/" + n)), 0600);
+                QVERIFY(!hasAccessAcl(target + "/" + n));
+                QVERIFY(vextest::exitCodeAs(member, {teamGroup}, "/bin/cat", {target + "/" + n}) != 0);
+            }
+        }
+        // Nothing is lost: the note, and the item's file, is in place or in an archive.
+        const bool noteInItem = read(movedTo) == words;
+        QVERIFY(read(note) == words || noteInItem || !holding.isEmpty());
+        bool kept = read(item + "/" + own) == plans;
+        for (const QString &n : entriesOf(target))
+            kept = kept || zipEntry(target + "/" + n, own) == plans;
+        QVERIFY(kept);
+        if (!step.isEmpty()) {
+            // Moved in where the look did not see it: left there, with the item.
+            QVERIFY(s_moved);
+            QVERIFY(noteInItem);
+        }
+        if (noteInItem) {
+            QVERIFY(!r.originalGone);
+            QVERIFY(!r.error.isEmpty());
+            QVERIFY(!isLink(item + ".zip"));
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 
     void leftoversOfAnInterruptedRunGoAndNothingElse()

@@ -717,8 +717,8 @@ private slots:
     // the kept copy of a duplicate group: a click on any row of a path, or
     // on a group above it, sets every row of the path, and the groups and
     // totals of every tree follow. The kept copy stays unchecked and out of
-    // reach. Language entries, which hold their application's path, are
-    // not one path.
+    // reach in every tree, from the moment its rows exist. Language entries,
+    // which hold their application's path, are not one path.
     void aPathHasOneMark()
     {
         ScanFixture f;
@@ -775,12 +775,17 @@ private slots:
         auto totals = [&] {
             return QList<long long>{llCSSizeTrashLeftOver, llCSSizeSystemJunk, llCSSizeLarge, llCSSizeDuplicate};
         };
-        // The totals as a finished scan leaves them.
+        // The totals as a finished scan leaves them: the kept copy's download
+        // is unchecked and out of reach too.
+        scan.keepCopiesInEveryTree();
         scan.GetSizeSlimsInfoTrashLeftOver();
         scan.GetSizeSlimsInfoSystemJunk();
         scan.GetSizeSlimsInfoLarge();
         scan.GetSizeSlimsInfoDuplicate();
-        QCOMPARE(totals(), QList<long long>({605, 18000, 18000, 1000}));
+        QCOMPARE(totals(), QList<long long>({605, 9000, 18000, 1000}));
+        QCOMPARE(stateOf(junk[kept]), 0);
+        QVERIFY(!(junk[kept]->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(stateOf(downloads), 1);
 
         // The preference, from either group, and its group from above.
         clickBox(scan.treeWidgetTrashLeftOver, plistRows[1]);
@@ -797,26 +802,39 @@ private slots:
         // The download from the large files, and back from its group.
         clickBox(scan.treeWidget11, largeRow);
         QCOMPARE(stateOf(junk[dmg]), 0);
-        QCOMPARE(stateOf(downloads), 1);
-        QCOMPARE(totals(), QList<long long>({605, 9000, 9000, 1000}));
-        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 9000 + 1000));
+        QCOMPARE(stateOf(downloads), 0);
+        QCOMPARE(totals(), QList<long long>({605, 0, 9000, 1000}));
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 1000));
         clickBox(scan.treeWidgetSystemJunk, downloads);
         QCOMPARE(stateOf(largeRow), 2);
         QCOMPARE(stateOf(largeTop), 2);
         QCOMPARE(llCSSizeLarge, 18000LL);
-        // The kept copy is not ticked by its download's row.
+        // The kept copy is not ticked by its group's push-down, in either tree.
         QCOMPARE(stateOf(keptRow), 0);
         QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
         QCOMPARE(keptRow->text(ColKeepFlag), QStringLiteral("1"));
         QCOMPARE(stateOf(copyRow), 2);
-        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 9000 + 9000 + 1000));
+        QCOMPARE(stateOf(junk[kept]), 0);
+        QVERIFY(!(junk[kept]->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(stateOf(downloads), 1);
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(300 + 5 + 9000 + 9000 + 1000));
 
         // The whole large-files root, off: the download goes off with it.
         clickBox(scan.treeWidget11, largeTop);
         QCOMPARE(stateOf(junk[dmg]), 0);
-        QCOMPARE(stateOf(junk[kept]), 2);
-        QCOMPARE(stateOf(downloads), 1);
-        QCOMPARE(llCSSizeSystemJunk, 9000LL);
+        QCOMPARE(stateOf(junk[kept]), 0);
+        QCOMPARE(stateOf(downloads), 0);
+        QCOMPARE(llCSSizeSystemJunk, 0LL);
+
+        // Another copy unchecked: the keep may move, and the kept copy's
+        // download can be clicked again; ticked there, the keep moves back.
+        clickBox(scan.treeWidgetDuplicate, copyRow);
+        QVERIFY(junk[kept]->flags() & Qt::ItemIsEnabled);
+        clickBox(scan.treeWidgetSystemJunk, junk[kept]);
+        QCOMPARE(stateOf(keptRow), 2);
+        QCOMPARE(stateOf(copyRow), 0);
+        QCOMPARE(copyRow->text(ColKeepFlag), QStringLiteral("1"));
+        QVERIFY(!(copyRow->flags() & Qt::ItemIsEnabled));
 
         // A language entry holds its application's path, as the entries of
         // the application's other languages do: each keeps its own mark.

@@ -265,6 +265,50 @@ void AsUser::setupChildProcess()
         ::_exit(99);
 }
 
+QString privateMountNamespace()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting needs root");
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("this machine does not let the test make a private mount namespace");
+    return QString();
+}
+
+TestMount::TestMount(Kind kind, const QString &at, const QString &scratch)
+{
+    QDir().mkpath(scratch);
+    QString from = scratch + QStringLiteral("/mounted");
+    if (kind == TmpfsFile) {
+        const QByteArray fs = QFile::encodeName(scratch + QStringLiteral("/tmpfs"));
+        if (!QDir().mkpath(QFile::decodeName(fs)) || ::mount("tmpfs", fs.constData(), "tmpfs", 0, "size=1m") != 0) {
+            failure = QStringLiteral("no tmpfs: ") + qt_error_string(errno);
+            return;
+        }
+        m_unmount.push_back(fs);
+        from = QFile::decodeName(fs) + QStringLiteral("/mounted");
+    }
+    if (kind == Folder)
+        QDir().mkpath(from);
+    QFile f(kind == Folder ? from + QStringLiteral("/canary") : from);
+    if (!f.open(QIODevice::WriteOnly) || f.write("canary") != 6) {
+        failure = QStringLiteral("cannot write ") + f.fileName();
+        return;
+    }
+    f.close();
+    const QByteArray over = QFile::encodeName(at);
+    if (::mount(QFile::encodeName(from).constData(), over.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        failure = QStringLiteral("bind mount: ") + qt_error_string(errno);
+        return;
+    }
+    m_unmount.push_back(over);
+}
+
+TestMount::~TestMount()
+{
+    for (auto it = m_unmount.rbegin(); it != m_unmount.rend(); ++it)
+        ::umount2(it->constData(), MNT_DETACH);
+}
+
 int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args)
 {
     AsUser run(uid, std::move(groups));

@@ -110,6 +110,31 @@ struct BindMount {
     QByteArray over;
 };
 
+/// Gives the calling thread (and the threads it starts afterwards) a
+/// mount namespace of its own, so what a test mounts is seen by nobody else.
+/// Empty when done; otherwise why not, for QSKIP (it needs root).
+QString privateMountNamespace();
+
+/// Something mounted over the folder or file `at` for a test, in the
+/// private mount namespace the thread already has; unmounted when the
+/// object goes. `Folder` and `File` bind a fresh folder or file of `scratch`
+/// (same file system: only the mount id tells), `TmpfsFile` a file of a
+/// tmpfs mounted in `scratch` (another file system). What is mounted holds
+/// "canary".
+class TestMount
+{
+public:
+    enum Kind { Folder, File, TmpfsFile };
+    TestMount(Kind kind, const QString &at, const QString &scratch);
+    ~TestMount();
+    TestMount(const TestMount &) = delete;
+    TestMount &operator=(const TestMount &) = delete;
+    /// Empty once mounted; otherwise why not.
+    QString failure;
+private:
+    std::vector<QByteArray> m_unmount;
+};
+
 /// Runs a program as the user `uid` (group `uid`) with the supplementary
 /// `groups`; the child ends with 99 when it cannot take them. With `binds`,
 /// the child first gets a private mount namespace with those files mounted

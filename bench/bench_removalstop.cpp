@@ -1,0 +1,117 @@
+// Stop inside one large item: the removal worker empties one cache folder of
+// 200,000 files in 200 folders (sizes from the first two arguments) and Yes
+// to Stop comes halfway through. Prints the time from the stop to the
+// worker's end against the time the same remover takes for 500 entries,
+// and the time the rest of the folder takes to remove (what the stop used to
+// wait for), all in the same process.
+#include "dialogs/DialogGlobals.h"
+#include "platform/FileOps.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+
+#include "BenchTiming.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool makeTree(const QString &top, int folders, int filesPerFolder)
+{
+    for (int d = 0; d < folders; ++d) {
+        const QString folder = top + QStringLiteral("/sub%1").arg(d);
+        if (!QDir().mkpath(folder))
+            return false;
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0)
+            return false;
+        for (int i = 0; i < filesPerFolder; ++i) {
+            const int fd = ::openat(dir, QByteArray::number(i).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, "x", 1) != 1) {
+                ::close(dir);
+                return false;
+            }
+            ::close(fd);
+        }
+        ::close(dir);
+    }
+    return true;
+}
+
+std::atomic<qint64> g_steps{0};
+std::atomic<qint64> g_stopAt{0};
+QElapsedTimer g_clock;
+std::atomic<qint64> g_stoppedAtNs{-1};
+
+void countStep()
+{
+    if (++g_steps == g_stopAt) {
+        g_stoppedAtNs = g_clock.nsecsElapsed();
+        bRiroZuzedovStop = true;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int folders = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    const int perFolder = argc > 2 ? QByteArray(argv[2]).toInt() : 1000;
+    // A memory-backed folder where there is one: the disk is not what is measured.
+    QTemporaryDir base(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/bench-stop-XXXXXX") : QString());
+    if (!base.isValid() || folders < 1 || perFolder < 1)
+        return 1;
+    qputenv("VEXILON_ROOT", QFile::encodeName(base.path()));
+    const QString caches = base.path() + QStringLiteral("/Library/Caches");
+
+    // The reference: the same remover through 500 entries (5 folders of 99 files).
+    const double ref = bench::bestOf(5, [&] {
+        const QString small = caches + QStringLiteral("/small");
+        return makeTree(small, 5, 99) && vex::removePath(small).gone;
+    });
+
+    const QString big = caches + QStringLiteral("/com.big");
+    if (!makeTree(big, folders, perFolder) || ref < 0) {
+        std::fprintf(stderr, "bench_removalstop: cannot build the trees\n");
+        return 1;
+    }
+    const qint64 entries = qint64(folders) * (perFolder + 1);
+    g_stopAt = entries / 2;
+    vex::setRemovalStepHook(countStep);
+    QThreadRemoveFile worker;
+    std::atomic<qint64> finishedNs{-1};
+    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &worker,
+                     [&] { finishedNs = g_clock.nsecsElapsed(); }, Qt::DirectConnection);
+    g_clock.start();
+    worker.OnSlimmingProcessStart({big}, {}, false, false, false, {}, {}, {});
+    worker.wait();
+    const qint64 endNs = g_clock.nsecsElapsed();
+    vex::setRemovalStepHook(nullptr);
+    if (g_stoppedAtNs < 0 || finishedNs < 0) {
+        std::fprintf(stderr, "bench_removalstop: the stop never came\n");
+        return 1;
+    }
+    const double toFinish = (finishedNs - g_stoppedAtNs) / 1e6;
+    const double toEnd = (endNs - g_stoppedAtNs) / 1e6;
+
+    // What a stop used to wait for: the rest of the folder.
+    QElapsedTimer rest;
+    rest.start();
+    const bool restGone = vex::removePath(big).gone;
+    const double restMs = rest.nsecsElapsed() / 1e6;
+    if (!restGone)
+        return 1;
+    std::printf("stop inside one folder of %lld entries, halfway: stop->finish %.2f ms, stop->thread end %.2f ms\n",
+                static_cast<long long>(entries), toFinish, toEnd);
+    std::printf("  ratio stop->end / remove 500 entries (%.2f ms) = %.2f\n", ref, toEnd / ref);
+    std::printf("  the rest the stop left: %.0f ms to remove; stop->end / that = %.5f\n", restMs, toEnd / restMs);
+    return 0;
+}
