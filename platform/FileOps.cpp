@@ -309,6 +309,12 @@ QString undecodableReason()
 /// What one entry is and on which mount it lies (the look of WholeLook.h).
 using Node = EntryLook;
 
+qint64 freedBy(mode_t mode, quint64 links, qint64 blockBytes)
+{
+    // Another name keeps a file's blocks; a folder has no other names.
+    return S_ISDIR(mode) || links <= 1 ? blockBytes : 0;
+}
+
 bool readNames(int dirFd, std::vector<QByteArray> &names, int &err)
 {
     // fdopendir owns the descriptor it gets, so give it a copy.
@@ -348,6 +354,7 @@ std::atomic<RemovalStepHook> g_stepHook{nullptr};
 struct TreeOutcome {
     int err = 0;          ///< the first errno
     qint64 removed = 0;   ///< entries taken out
+    qint64 freed = 0;     ///< what the disk gained by them
     bool stopped = false; ///< the stop ended it
 };
 
@@ -366,16 +373,20 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
         if (out.err == 0)
             out.err = e;
     };
-    auto takeOut = [&](int dirFd, const QByteArray &name, int flags) {
-        if (::unlinkat(dirFd, name.constData(), flags) == 0)
+    // `gained`: what the disk gets back once the entry is out.
+    auto takeOut = [&](int dirFd, const QByteArray &name, int flags, qint64 gained) {
+        if (::unlinkat(dirFd, name.constData(), flags) == 0) {
             ++out.removed;
-        else if (errno != ENOENT)
+            out.freed += gained;
+        } else if (errno != ENOENT) {
             return errno;
+        }
         return 0;
     };
 
     struct Level {
         QByteArray nameInParent;
+        qint64 blockBytes = 0;
         std::vector<QByteArray> names;
         size_t next = 0;
     };
@@ -401,7 +412,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             return false;
         }
         if (!S_ISDIR(st.mode)) {
-            if (const int e = takeOut(dirFd, name, 0))
+            if (const int e = takeOut(dirFd, name, 0, freedBy(st.mode, st.links, st.blockBytes)))
                 note(e);
             return false;
         }
@@ -410,11 +421,11 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             const int e = errno;
             if (e == ELOOP || e == ENOTDIR) {
                 // Swapped for a link or file since the look: remove it as such.
-                if (const int u = takeOut(dirFd, name, 0))
+                if (const int u = takeOut(dirFd, name, 0, 0))
                     note(u);
             } else if (e == EACCES) {
                 // Unreadable, but it may be empty.
-                if (takeOut(dirFd, name, AT_REMOVEDIR) != 0)
+                if (takeOut(dirFd, name, AT_REMOVEDIR, st.blockBytes) != 0)
                     note(e);
             } else if (e != ENOENT) {
                 note(e);
@@ -434,6 +445,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
         }
         Level level;
         level.nameInParent = name;
+        level.blockBytes = st.blockBytes;
         int err = 0;
         if (!readNames(folders.top(), level.names, err))
             note(err);
@@ -459,6 +471,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             continue;
         }
         const QByteArray name = level.nameInParent;
+        const qint64 blockBytes = level.blockBytes;
         levels.pop_back();
         if (!folders.pop()) {
             // The folder above was moved away meanwhile: stop rather than guess.
@@ -466,7 +479,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             return out;
         }
         const int dirFd = levels.empty() ? parentFd : folders.top();
-        if (const int e = takeOut(dirFd, name, AT_REMOVEDIR))
+        if (const int e = takeOut(dirFd, name, AT_REMOVEDIR, blockBytes))
             note(e);
     }
     return out;
@@ -644,15 +657,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     };
 
-    // Most items are files: unlinkat never removes a folder, so a folder
-    // (EISDIR) and every failure are looked at closely below.
-    if (::unlinkat(parentFd, name.constData(), 0) == 0) {
-        r.existed = r.gone = true;
-        return r;
-    }
-    if (errno == ENOENT)
-        return absentOrTwin();
-
+    // Looked at first, so what goes is counted by the blocks it held.
     struct stat st;
     if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int e = errno;
@@ -662,7 +667,19 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
     r.existed = true;
-    if (isProtectedFolder(st, d.protectedFolderIds())) {
+    // Most items are files: gone with one more call. A mounted one refuses
+    // (EBUSY) and is looked at closely below.
+    int fileErr = 0;
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parentFd, name.constData(), 0) == 0) {
+            r.gone = true;
+            r.freedBytes = freedByRemoving(st);
+            return r;
+        }
+        if (errno == ENOENT)
+            return absentOrTwin();
+        fileErr = errno;
+    } else if (isProtectedFolder(st, d.protectedFolderIds())) {
         r.error = protectedReason();
         return r;
     }
@@ -683,13 +700,15 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
 
     TreeOutcome out;
     if (!S_ISDIR(st.st_mode)) {
-        if (::unlinkat(parentFd, name.constData(), 0) != 0 && errno != ENOENT)
-            out.err = errno;
+        out.err = fileErr;
     } else if (!tree) {
-        if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0)
+            r.freedBytes = freedByRemoving(st);
+        else if (errno != ENOENT)
             out.err = errno;
     } else {
         out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, d.mayGo, d.stop);
+        r.freedBytes = out.freed;
     }
 
     // Gone means gone: look again rather than trust the walk.
@@ -704,6 +723,11 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
 }
 
 } // namespace
+
+qint64 freedByRemoving(const struct stat &st)
+{
+    return freedBy(st.st_mode, st.st_nlink, qint64(st.st_blocks) * 512);
+}
 
 RemoveReport Remover::remove(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,7 +20,16 @@ struct RemoveReport {
     bool existed = false;
     bool partly = false; ///< not gone, but part of what it held went
     QString error;       ///< why not, when !gone
+    /// What the disk gained, also when only part of the item went: the
+    /// blocks of each file, link and folder removed, a file that keeps a
+    /// name elsewhere adding nothing (so a file of many names counts once,
+    /// when its last name goes).
+    qint64 freedBytes = 0;
 };
+
+/// What removing one entry gives back to its disk: its blocks, unless it
+/// is a file with other names left.
+qint64 freedByRemoving(const struct stat &st);
 
 enum class RemoveMode {
     Single,    ///< a file, a link, or an empty folder

@@ -1292,6 +1292,11 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         return r;
     }
     r.replaced = true;
+    struct stat link;
+    const qint64 linkBytes = ::fstatat(copyIn.fd, copyIn.name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
+        ? qint64(link.st_blocks) * 512
+        : 0;
+    r.freedBytes = freedByRemoving(sc) - linkBytes;
     return r;
 }
 
@@ -1527,6 +1532,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     if (!intruded)
         removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
                            S_ISDIR(st.st_mode) ? inArchive : EntryFilter());
+    r.freedBytes = removed.freedBytes;
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own
         // name, its link and (when nothing of it went) its archive go.

@@ -9,6 +9,8 @@ namespace vex {
 struct LinkReport {
     bool replaced = false; ///< the copy is now a link to the kept file
     QString error;         ///< why not
+    qint64 freedBytes = 0; ///< what the disk gained: the copy's blocks less the link's (below 0 when the link
+                           ///< takes more than the copy held)
 };
 
 /// Replaces the duplicate `copy` by a symbolic link to `kept` (stored as
@@ -29,6 +31,7 @@ struct ArchiveReport {
     bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
                                ///< its name, its link is gone, and so is its archive unless part of the
                                ///< item went (then the archive holds the only copy of that part)
+    qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
 /// Moves the file or folder `path` into `targetDir` as a zip archive named

@@ -23,7 +23,8 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     EntryLook n;
     struct statx sx;
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
-    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID, &sx) != 0) {
+    if (::statx(dirFd, name, flags,
+                STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID | STATX_BLOCKS | STATX_NLINK, &sx) != 0) {
         n.err = errno;
         return n;
     }
@@ -31,6 +32,10 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     n.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     n.ino = sx.stx_ino;
     n.uid = sx.stx_uid;
+    if (sx.stx_mask & STATX_BLOCKS)
+        n.blockBytes = qint64(sx.stx_blocks) * 512;
+    if (sx.stx_mask & STATX_NLINK)
+        n.links = sx.stx_nlink;
     if (sx.stx_mask & STATX_MNT_ID) {
         n.mount = sx.stx_mnt_id;
         n.haveMount = true;

@@ -24,6 +24,8 @@ struct EntryLook {
     quint64 mount = 0;      ///< the mount id, when the kernel tells it
     bool haveMount = false;
     bool mountRoot = false; ///< something is mounted right here
+    qint64 blockBytes = 0;  ///< the blocks it holds on its disk, in bytes
+    quint64 links = 1;      ///< its names on its file system
 };
 
 /// Looks at `name` in the open folder `dirFd` (at `dirFd` itself for ""),

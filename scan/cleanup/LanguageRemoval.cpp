@@ -41,7 +41,12 @@ bool removeFolder(const QString &path, const LanguageFolders &f)
         return true; // gone meanwhile
     if (!RefuseLanguageFolder(host, f).isEmpty())
         return false;
-    return vex::removePath(host, vex::RemoveMode::Recursive).gone;
+    const vex::RemoveReport r = vex::removePath(host, vex::RemoveMode::Recursive);
+    if (f.freed)
+        f.freed(r.freedBytes);
+    if (r.gone && f.removed)
+        f.removed(path);
+    return r.gone;
 }
 
 QString nameText(const QByteArray &name) { return visibleName(name); }

@@ -26,6 +26,10 @@ struct LanguageFolders {
     /// Progress: the status line of a folder, and one step per row acted on.
     std::function<void(const QString &status)> status;
     std::function<void()> step;
+    /// Told of what the disk gained by each removal (also one that left
+    /// part of its folder), and of each folder that went.
+    std::function<void(qint64 bytes)> freed;
+    std::function<void(const QString &folder)> removed;
 };
 
 /// The application a folder belongs to for the status line: the last

@@ -41,5 +41,7 @@ void QScan::OnRemoveLanguageFiles()
         QProgressBar *bar = ProgressInfoDialog->ProgressBarRemove;
         bar->setValue(qMin(bar->value() + 1, bar->maximum()));
     };
+    f.freed = [this](qint64 bytes) { m_run.languageFreedBytes += bytes; };
+    f.removed = [this](const QString &folder) { m_run.languageFoldersRemoved.insert(folder); };
     m_run.languageFoldersStillPresent.unite(cleanup::RemoveCheckedLanguageFolders(treeWidget, f, &m_run.partlyRemoved));
 }

@@ -48,14 +48,35 @@ QString trScan(const char *text, int count) { return QCoreApplication::translate
 
 } // namespace
 
-bool QScan::goneAfterStop(const QString &path) const
+bool QScan::goneWithRun(const QTreeWidgetItem *row, const QString &path) const
 {
-    // The run removed it or the folder that held it, or it is missing from
-    // its own folder while that folder is there.
-    const QStringList &removed = m_run.removed;
-    return !path.isEmpty()
-        && (std::binary_search(removed.cbegin(), removed.cend(), path) || cleanup::InsideAny(removed, path)
-            || cleanup::EntryGone(path));
+    const bool chosen = row->checkState(ColName) == Qt::Checked;
+    if (m_run.pruneLeavesChecked && chosen)
+        return false;
+    return cleanup::WentWithRun(m_run.went, path, chosen);
+}
+
+void QScan::settleRunPaths(const QSet<QString> &removed)
+{
+    QSet<QString> acted = m_run.requestPaths;
+    acted.unite(m_run.languageFoldersStillPresent);
+    m_run.went = cleanup::SortedRunPaths(QSet<QString>(removed).unite(m_run.languageFoldersRemoved), acted);
+}
+
+void QScan::pruneRowsThatWent()
+{
+    OnRefreshCachesTree();
+    OnRefreshLogsTree();
+    OnRefreshSystemJunkTree();
+    OnRefreshTrashesLeftOversTree();
+    OnRefreshManageExtensionTree();
+    // Universal binaries are looked at while checked, which a finished
+    // run's refresh takes.
+    if (!m_run.pruneLeavesChecked)
+        OnRefreshUniversalTree();
+    OnRefreshLargeTree();
+    OnRefreshDuplicateTree();
+    OnRefreshLanguagesTree();
 }
 
 void QScan::uncheckItemsStillPresent()
@@ -63,6 +84,7 @@ void QScan::uncheckItemsStillPresent()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     m_RemoveFileThread->TakeItemsPartlyRemoved(); // a finished run says "could not be removed" of them
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
+    settleRunPaths(removed);
     present.unite(m_run.languageFoldersStillPresent);
     present.unite(m_run.heldNotRemoved);
     m_run.languageFoldersStillPresent.clear();
@@ -115,15 +137,15 @@ void QScan::recountAndRefresh()
     // Only what is really gone is counted and leaves the trees.
     uncheckItemsStillPresent();
     tallyAll();
-    // What the disk gained: the rows that went, each byte once, a moved
-    // item less the archive it left beside it.
-    const QHash<QString, cleanup::ArchiveLeft> archives = m_RemoveFileThread->TakeArchivesLeft();
-    for (auto it = archives.cbegin(); it != archives.cend(); ++it)
-        m_run.archives.insert(it.key(), it.value());
-    strSizeForCompleteSize = GetSize(cleanup::FreedBytes(
-        {treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate, treeWidgetManageExtension,
-         treeWidgetLog, treeWidgetSystemJunk, treeWidget},
-        m_run.archives));
+    // What the disk gained, as the removals measured it.
+    strSizeForCompleteSize =
+        GetSize(qMax<qint64>(0, m_RemoveFileThread->TakeFreedBytes() + m_run.languageFreedBytes));
+    // Rows of paths that went with the run without being chosen (a large
+    // file inside a folder that went) leave every tree as well; the
+    // refreshes take the chosen ones.
+    m_run.pruneLeavesChecked = true;
+    pruneRowsThatWent();
+    m_run.pruneLeavesChecked = false;
     OnRefreshTreeWidget();
     OnRefreshTreeWidgetLarge();
     OnRefreshTreeWidgetCache();
@@ -139,14 +161,12 @@ void QScan::stoppedEnd()
     // The items that went are found by looking; the rest stay listed.
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
-    m_RemoveFileThread->TakeArchivesLeft();
+    m_RemoveFileThread->TakeFreedBytes();
     m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
-    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
+    settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
     m_run.heldNotRemoved.clear();
-    m_run.removed = QStringList(removed.begin(), removed.end());
-    std::sort(m_run.removed.begin(), m_run.removed.end());
     // An item the run tried and left, whole or in part (the stop came between
     // its entries), stays checked and is reported, as after a finished run;
     // what the stop left untried is unchecked.
@@ -156,7 +176,6 @@ void QScan::stoppedEnd()
         left.unite(cleanup::UncheckRowsStillPresent(t, present));
     m_run.itemsStillPresent = present;
     OnRefreshTreeAfterStop();
-    m_run.removed.clear();
     // The figures behind the notice follow the rows left.
     recheckItemsStillPresent();
     refreshFigures();
@@ -504,13 +523,13 @@ void QScan::ClearSystemJunkFiles()
 // ---------------------------------------------------------------- after a stop
 
 namespace {
-/// Checked file rows of the tree's groups whose items are gone: the run
-/// removed them (a duplicate copy it replaced by a link among them), or
-/// they are not found. Group rows carry no path.
+/// File rows of the tree's groups, checked or not, whose items went with
+/// the run (a duplicate copy it replaced by a link among them). Group rows
+/// carry no path.
 void pruneGone(const QScan &w, QTreeWidget *tree, const std::function<bool(quint64)> &examined)
 {
     cleanup::PruneRows(tree, [&](QTreeWidgetItem *r) {
-        return examined(selection::readId(r, ColParentId)) && w.goneAfterStop(r->text(ColEntryPath));
+        return examined(selection::readId(r, ColParentId)) && w.goneWithRun(r, r->text(ColEntryPath));
     });
 }
 bool fileUnderGroup(quint64 parent) { return parent != 0 && parent < RowLanguages; }
@@ -531,13 +550,13 @@ void QScan::OnRefreshSystemJunkTree()
     cleanup::PruneRows(treeWidgetSystemJunk, [this](QTreeWidgetItem *r) {
         const quint64 p = selection::readId(r, ColParentId);
         if (p != GroupSystemJunk)
-            return fileUnderGroup(p) && goneAfterStop(r->text(ColEntryPath));
+            return fileUnderGroup(p) && goneWithRun(r, r->text(ColEntryPath));
         // An application row goes when none of its junk files is left.
         const QList<QString> files = hashJunkList.values(r->text(ColEntryPath));
         if (files.isEmpty())
             return false;
         for (const QString &f : files)
-            if (!goneAfterStop(f))
+            if (!goneWithRun(r, f))
                 return false;
         return true;
     });
@@ -545,36 +564,31 @@ void QScan::OnRefreshSystemJunkTree()
 
 void QScan::OnRefreshLanguagesTree()
 {
-    cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
-        return selection::readId(r, ColParentId) >= FirstLanguageGroup
-            && cleanup::EntryGone(r->text(ColLprojPath));
+    cleanup::PruneRows(treeWidget, [this](QTreeWidgetItem *r) {
+        return selection::readId(r, ColParentId) >= FirstLanguageGroup && goneWithRun(r, r->text(ColLprojPath));
     });
     OnRemoveBlankChild();
 }
 
 void QScan::OnRemoveBlankChild()
 {
-    // Groups left without entries first, then a root left without groups.
+    // Checked groups left without entries first, then a checked root left
+    // without groups; a finished run's refresh takes these.
+    if (m_run.pruneLeavesChecked)
+        return;
     cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
-        return selection::readId(r, ColParentId) == RowLanguages && selection::readId(r, ColRowId) >= FirstLanguageGroup
-            && r->childCount() == 0;
+        return r->checkState(ColName) == Qt::Checked && selection::readId(r, ColParentId) == RowLanguages
+            && selection::readId(r, ColRowId) >= FirstLanguageGroup && r->childCount() == 0;
     });
     cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
-        return selection::readId(r, ColRowId) == RowLanguages && r->childCount() == 0;
+        return r->checkState(ColName) == Qt::Checked && selection::readId(r, ColRowId) == RowLanguages
+            && r->childCount() == 0;
     });
 }
 
 void QScan::OnRefreshTreeAfterStop()
 {
-    OnRefreshCachesTree();
-    OnRefreshLogsTree();
-    OnRefreshSystemJunkTree();
-    OnRefreshTrashesLeftOversTree();
-    OnRefreshManageExtensionTree();
-    OnRefreshUniversalTree();
-    OnRefreshLargeTree();
-    OnRefreshDuplicateTree();
-    OnRefreshLanguagesTree();
+    pruneRowsThatWent();
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetLog, treeWidgetSystemJunk,
                            treeWidgetManageExtension, treeWidgetDuplicate, treeWidgetTrashLeftOver})
         cleanup::UncheckAll(t);
@@ -583,7 +597,7 @@ void QScan::OnRefreshTreeAfterStop()
 void QScan::OnRefreshUniversalTree()
 {
     cleanup::PruneRows(treeWidget, [](QTreeWidgetItem *r) {
-        if (selection::readId(r, ColParentId) != RowUniversal)
+        if (r->checkState(ColName) != Qt::Checked || selection::readId(r, ColParentId) != RowUniversal)
             return false;
         QCoreApplication::processEvents();
         const vex::RunResult report = vex::runTool(QStringLiteral("file"), {cleanup::HostPath(r->text(ColEntryPath))});

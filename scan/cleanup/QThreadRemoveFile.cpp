@@ -10,6 +10,7 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/RemovalPaths.h"
+#include "scan/cleanup/TreeUpkeep.h"
 #include "scan/cleanup/UniversalThin.h"
 #include "common/UninstallerGlobals.h"
 
@@ -18,6 +19,7 @@
 #include <QMutexLocker>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +51,27 @@ bool missingFromItsFolder(const QString &host)
         return false;
     struct stat st;
     return ::fstatat(parent.fd, parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+qint64 blockBytes(const struct stat &st) { return qint64(st.st_blocks) * 512; }
+
+/// What a move of the item at `host` left on the disks: its archive, and
+/// the link beside the item.
+cleanup::ArchiveLeft archiveLeft(const QString &host, const vex::ArchiveReport &moved)
+{
+    cleanup::ArchiveLeft left;
+    struct stat st;
+    if (!moved.link.isEmpty() && ::lstat(QFile::encodeName(moved.link).constData(), &st) == 0)
+        left.linkBytes = blockBytes(st);
+    struct stat zip, folder;
+    if (moved.archive.isEmpty() || ::lstat(QFile::encodeName(moved.archive).constData(), &zip) != 0)
+        return left;
+    const QString above = host.left(host.lastIndexOf(QLatin1Char('/')));
+    left.bytes = blockBytes(zip);
+    left.sameFileSystem = ::lstat(QFile::encodeName(above.isEmpty() ? QStringLiteral("/") : above).constData(),
+                                  &folder) == 0
+        && folder.st_dev == zip.st_dev;
+    return left;
 }
 
 /// The removals of one phase share one remover, so the per-run set-up is not
@@ -134,12 +157,10 @@ QSet<QString> QThreadRemoveFile::TakeItemsPartlyRemoved()
     return s;
 }
 
-QHash<QString, cleanup::ArchiveLeft> QThreadRemoveFile::TakeArchivesLeft()
+qint64 QThreadRemoveFile::TakeFreedBytes()
 {
     QMutexLocker lock(&m_resultMutex);
-    QHash<QString, cleanup::ArchiveLeft> a;
-    a.swap(m_archives);
-    return a;
+    return std::exchange(m_freed, 0);
 }
 
 QList<QPair<QString, QString>> QThreadRemoveFile::TakeMoveFailures()
@@ -205,24 +226,20 @@ void QThreadRemoveFile::noteRemoved(const QString &path)
         m_removed.insert(path);
 }
 
-void QThreadRemoveFile::noteArchive(const QString &noted, const QString &host, const QString &archive)
+void QThreadRemoveFile::noteFreed(qint64 bytes)
 {
-    struct stat zip, folder;
-    if (archive.isEmpty() || ::lstat(QFile::encodeName(archive).constData(), &zip) != 0)
-        return;
-    const QString above = host.left(host.lastIndexOf(QLatin1Char('/')));
-    cleanup::ArchiveLeft left;
-    left.bytes = zip.st_size;
-    left.sameFileSystem = ::lstat(QFile::encodeName(above.isEmpty() ? QStringLiteral("/") : above).constData(),
-                                  &folder) == 0
-        && folder.st_dev == zip.st_dev;
     QMutexLocker lock(&m_resultMutex);
-    m_archives.insert(noted, left);
+    m_freed += bytes;
 }
 
 void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &noted)
 {
-    if (missingFromItsFolder(host))
+    // A folder this run removed took what it held with it.
+    const bool tookIt = cleanup::AnyFolderAbove(noted, [this](const QString &folder) {
+        QMutexLocker lock(&m_resultMutex);
+        return m_removed.contains(folder);
+    });
+    if (tookIt || missingFromItsFolder(host))
         noteRemoved(noted);
     else
         noteStillPresent(noted);
@@ -236,6 +253,7 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
     const QString host = cleanup::HostPath(path);
     const vex::RemoveReport r = t_phaseRemover ? t_phaseRemover->remove(host)
                                                : vex::removePath(host, vex::RemoveMode::Recursive);
+    noteFreed(r.freedBytes);
     // "Gone" without having been there may mean a folder above is away for
     // a moment: only an item missing from its own folder counts as gone.
     if (r.gone && r.existed) {
@@ -313,9 +331,9 @@ void QThreadRemoveFile::largePhase()
                                                              cleanup::ArchiveJournalFolder());
         if (!moved.error.isEmpty())
             qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
+        noteFreed(cleanup::FreedByMove(moved.freedBytes, archiveLeft(host, moved)));
         if (moved.originalGone) {
             noteRemoved(p);
-            noteArchive(p, host, moved.archive);
         } else {
             noteStillPresent(p);
             QMutexLocker lock(&m_resultMutex);
@@ -369,6 +387,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             continue;
         }
         const vex::LinkReport r = vex::replaceDuplicateByLink(host, cleanup::HostPath(pair.second));
+        noteFreed(r.freedBytes);
         if (r.replaced)
             noteRemoved(path);
         else
@@ -413,5 +432,6 @@ void QThreadRemoveFile::trashTidy()
     if (pApp.strUserName.isEmpty())
         return;
     // A link planted there is removed as a link; nothing is made writable.
-    vex::removePath(vex::macPath(home + QStringLiteral("/.Trash/.DS_Store")), vex::RemoveMode::Single);
+    noteFreed(vex::removePath(vex::macPath(home + QStringLiteral("/.Trash/.DS_Store")), vex::RemoveMode::Single)
+                  .freedBytes);
 }

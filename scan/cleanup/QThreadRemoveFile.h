@@ -58,9 +58,13 @@ public:
     /// removed (moved, linked) by the job, or missing from their own folder
     /// while that folder is there. An item that is neither is still present.
     QSet<QString> TakeItemsRemoved();
-    /// The archives the moves of the jobs so far left, by item (as handed
-    /// over), and clears the record.
-    QHash<QString, cleanup::ArchiveLeft> TakeArchivesLeft();
+    /// What the disk gained from the jobs so far, and clears the record:
+    /// every file, link and folder removed by the blocks it held (a file of
+    /// many names once, when its last name went), a moved item less the
+    /// archive and link it left on its disk, a copy replaced by a link less
+    /// the link. Also what went of an item that stayed in part. Below 0
+    /// when the run took more than it gave back.
+    qint64 TakeFreedBytes();
     /// Large files of the jobs so far that could not be moved into the
     /// target folder, each with why (as the move said it), in the order
     /// tried; clears the record. Each is in the log as well.
@@ -115,10 +119,10 @@ private:
     void removeItem(const QString &path, const QString &noted);
     void noteStillPresent(const QString &path);
     void noteRemoved(const QString &path);
-    /// Notes the archive a move of `noted` (at `host`) left.
-    void noteArchive(const QString &noted, const QString &host, const QString &archive);
-    /// Notes `noted` as removed when `host` is missing from its own folder
-    /// and that folder is there; as still present otherwise.
+    void noteFreed(qint64 bytes);
+    /// Notes `noted` as removed when a folder above it went in this run, or
+    /// `host` is missing from its own folder and that folder is there; as
+    /// still present otherwise.
     void noteGoneOrPresent(const QString &host, const QString &noted);
 
     QMutex m_mutex;
@@ -130,7 +134,7 @@ private:
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
+    qint64 m_freed = 0;
     QSet<QString> m_partly;
-    QHash<QString, cleanup::ArchiveLeft> m_archives;
     QList<QPair<QString, QString>> m_moveFailures;
 };

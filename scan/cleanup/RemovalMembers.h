@@ -80,8 +80,8 @@ public:                                                                         
     void OnRemoveLanguageFiles();                                                                  \
     /** The state of the clean-up request under way. */                                           \
     cleanup::RemovalRun m_run;                                                                     \
-    /** After a stopped run: the item went, by the run or from its folder. */                     \
-    bool goneAfterStop(const QString &path) const;                                                 \
+    /** The row goes for its path (or one of its paths): it went with the run. */                 \
+    bool goneWithRun(const QTreeWidgetItem *row, const QString &path) const;                       \
     /** The eight selected-size tallies, in their order; the grand total as text. */              \
     QString tallyAll();                                                                            \
                                                                                                    \
@@ -105,6 +105,10 @@ private:                                                                        
     /** The eight tallies, then the eight removed-row refreshes. */                               \
     void recountAndRefresh();                                                                      \
     void stoppedEnd();                                                                             \
+    /** The paths the run acted on and those that went, for the prunes. */                        \
+    void settleRunPaths(const QSet<QString> &removed);                                             \
+    /** The nine vanished-row prunes, in their order. */                                          \
+    void pruneRowsThatWent();                                                                      \
     void endRemovalCommon(bool cancelledLarge);                                                    \
     void largeFileStep();                                                                          \
     void showCompletionNotice();

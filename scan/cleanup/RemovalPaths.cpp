@@ -16,6 +16,14 @@ QString HostPath(const QString &path)
     return vex::macPath(path);
 }
 
+bool AnyFolderAbove(const QString &path, const std::function<bool(const QString &folder)> &is)
+{
+    for (int cut = path.lastIndexOf(QLatin1Char('/')); cut > 0; cut = path.lastIndexOf(QLatin1Char('/'), cut - 1))
+        if (is(path.left(cut)))
+            return true;
+    return false;
+}
+
 QString ArchiveJournalFolder()
 {
     QString user = pApp.strUserName;

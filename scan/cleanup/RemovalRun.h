@@ -2,7 +2,6 @@
 // What one clean-up request keeps from its start to the end of its last
 // run: what the run settles the rows by, what it reports, and what it
 // counts as freed. One per results window; emptied when the request ends.
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,8 +11,17 @@ namespace cleanup {
 /// What an archive move left on the disks for one item.
 struct ArchiveLeft
 {
-    qint64 bytes = 0;           ///< the archive's size
+    qint64 bytes = 0;            ///< the blocks the archive holds, in bytes
     bool sameFileSystem = false; ///< it lies on the moved item's file system
+    qint64 linkBytes = 0;        ///< the blocks of the link left at the item's place
+};
+
+/// The paths of a run, each list sorted: what it counts as gone, and what
+/// it acted on (WentWithRun reads them).
+struct RunPaths
+{
+    QStringList removed;
+    QStringList acted;
 };
 
 struct RemovalRun
@@ -30,14 +38,19 @@ struct RemovalRun
     QStringList heldItems;
     /// Held items that stay: their large-file step was cancelled or kept one inside.
     QSet<QString> heldNotRemoved;
-    /// Folders of the language removal that are still there.
+    /// Folders of the language removal that are still there, those that
+    /// went, and what the disk gained by them.
     QSet<QString> languageFoldersStillPresent;
+    QSet<QString> languageFoldersRemoved;
+    qint64 languageFreedBytes = 0;
     /// Items still present after the run: unchecked for the refresh, checked again after.
     QSet<QString> itemsStillPresent;
-    /// What the run counted as gone, sorted: a stopped run's trees are pruned by it.
-    QStringList removed;
-    /// The archives the run's moves left, by item.
-    QHash<QString, ArchiveLeft> archives;
+    /// What the run acted on and counted as gone, once it ended: the rows of
+    /// the paths that went with it leave every tree by it.
+    RunPaths went;
+    /// The prunes leave checked rows to the removed-row refreshes (a
+    /// finished run); after a stop they take them too.
+    bool pruneLeavesChecked = false;
     /// Rows left checked as not removed, each item once; partly removed language entries.
     int notRemovedCount = 0;
     QStringList partlyRemoved;

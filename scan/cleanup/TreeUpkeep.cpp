@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace cleanup {
@@ -56,15 +58,6 @@ std::vector<QTreeWidgetItem *> collect(QTreeWidget *tree, const std::function<bo
             stack.push_back(row->child(i));
     }
     return rows;
-}
-
-void takeOut(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    if (QTreeWidgetItem *p = row->parent())
-        p->removeChild(row);
-    else
-        tree->takeTopLevelItem(tree->indexOfTopLevelItem(row));
-    delete row;
 }
 
 bool isRemovedRow(const QTreeWidgetItem *row)
@@ -125,55 +118,125 @@ void takeFigures(RefreshKind kind, QTreeWidgetItem *&first, QTreeWidgetItem *x,
     }
 }
 
-/// A row whose rows below all went: none is left, or a checked duplicate
-/// group holds its kept copy alone (a finished run takes such a group out
+/// A row whose rows below all go: none is left, or a checked duplicate
+/// group keeps its kept copy alone (a finished run takes such a group out
 /// whole; one the user left partly checked keeps its kept copy).
-bool rowsAllWent(const QTreeWidgetItem *row)
+bool rowsAllGo(const QTreeWidgetItem *row, const QSet<QTreeWidgetItem *> &going)
 {
-    if (row->childCount() != 0 && !checked(row))
-        return false;
-    for (int i = 0; i < row->childCount(); ++i)
-        if (!selection::isKept(row->child(i)))
+    bool left = false;
+    for (int i = 0; i < row->childCount(); ++i) {
+        QTreeWidgetItem *c = row->child(i);
+        if (going.contains(c))
+            continue;
+        if (!selection::isKept(c))
             return false;
-    return true;
+        left = true;
+    }
+    return !left || checked(row);
 }
 
-/// Takes the rows out; then each row they were below whose rows all went
-/// goes as well, and so on upward: a group or root whose rows all went does
-/// not stay behind with its figures. Rows leave the
-/// tree with the model's signals on, so a shown view lets go of them.
+int depthOf(const QTreeWidgetItem *row)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *up = row->parent(); up; up = up->parent())
+        ++depth;
+    return depth;
+}
+
+/// Takes the rows out and deletes them, with the rows below them; then each
+/// row they were below whose rows all went goes as well, and so on upward:
+/// a group or root whose rows all went does not stay behind with its
+/// figures. Each row that holds rows that go gives up its rows and takes
+/// back the ones that stay in one step, so the model changes once per such
+/// row and the view lays the tree out once at the end, however many rows
+/// go and whichever row the user made current; the current row, the
+/// selected rows and the expanded rows among those that stay are kept.
 void takeOutAll(QTreeWidget *tree, const std::vector<QTreeWidgetItem *> &rows)
 {
-    const QSet<QTreeWidgetItem *> chosen(rows.begin(), rows.end());
-    std::vector<QTreeWidgetItem *> top;
-    QSet<QTreeWidgetItem *> above;
-    for (QTreeWidgetItem *x : rows) {
+    if (rows.empty())
+        return;
+    QSet<QTreeWidgetItem *> going(rows.begin(), rows.end());
+    // Rows above those that go, looked at deepest first, each once.
+    std::map<int, QSet<QTreeWidgetItem *>, std::greater<int>> above;
+    for (QTreeWidgetItem *x : rows)
+        if (QTreeWidgetItem *p = x->parent())
+            above[depthOf(p)].insert(p);
+    while (!above.empty()) {
+        const auto level = above.begin();
+        const int depth = level->first;
+        const QSet<QTreeWidgetItem *> rowsAbove = std::move(level->second);
+        above.erase(level);
+        for (QTreeWidgetItem *p : rowsAbove) {
+            if (going.contains(p) || !rowsAllGo(p, going))
+                continue;
+            going.insert(p);
+            if (QTreeWidgetItem *up = p->parent())
+                above[depth - 1].insert(up);
+        }
+    }
+    // Each row that goes first, by the row it is below; one below another
+    // that goes is deleted with it.
+    QHash<QTreeWidgetItem *, QSet<QTreeWidgetItem *>> byHolder;
+    for (QTreeWidgetItem *x : qAsConst(going)) {
         bool under = false;
         for (QTreeWidgetItem *p = x->parent(); p && !under; p = p->parent())
-            under = chosen.contains(p);
-        // A row below another that goes is deleted with it.
-        if (under)
-            continue;
-        top.push_back(x);
-        if (x->parent())
-            above.insert(x->parent());
+            under = going.contains(p);
+        if (!under)
+            byHolder[x->parent() ? x->parent() : tree->invisibleRootItem()].insert(x);
     }
-    for (QTreeWidgetItem *x : top)
-        takeOut(tree, x);
-    // A row that goes here holds kept copies at most, never a row still to
-    // be looked at, so every row in the sets is alive when it is looked at.
-    while (!above.isEmpty()) {
-        QSet<QTreeWidgetItem *> next;
-        for (QTreeWidgetItem *p : qAsConst(above)) {
-            if (!rowsAllWent(p))
+    auto stays = [&going](QTreeWidgetItem *r) {
+        for (; r; r = r->parent())
+            if (going.contains(r))
+                return false;
+        return true;
+    };
+    // A current row that goes would hand its mark to each next row in turn,
+    // and the view would lay the tree out for each: no row is current
+    // while rows go.
+    QTreeWidgetItem *current = tree->currentItem();
+    const int column = qMax(0, tree->currentColumn());
+    const QList<QTreeWidgetItem *> selected = tree->selectedItems();
+    if (tree->selectionModel())
+        tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    std::vector<QTreeWidgetItem *> doomed;
+    for (auto it = byHolder.cbegin(); it != byHolder.cend(); ++it) {
+        QTreeWidgetItem *holder = it.key();
+        // What is expanded among the rows that stay below it, and itself:
+        // rows taken out and put back come back folded.
+        std::vector<QTreeWidgetItem *> expanded;
+        std::vector<QTreeWidgetItem *> walk{holder};
+        while (!walk.empty()) {
+            QTreeWidgetItem *r = walk.back();
+            walk.pop_back();
+            if (r->childCount() == 0 || (r != holder && it->contains(r)))
                 continue;
-            next.remove(p);
-            if (QTreeWidgetItem *up = p->parent())
-                next.insert(up);
-            takeOut(tree, p);
+            if (r != tree->invisibleRootItem() && r->isExpanded())
+                expanded.push_back(r);
+            for (int i = 0; i < r->childCount(); ++i)
+                walk.push_back(r->child(i));
         }
-        above.swap(next);
+        const QList<QTreeWidgetItem *> children = holder->takeChildren();
+        QList<QTreeWidgetItem *> kept;
+        kept.reserve(children.size() - it->size());
+        for (QTreeWidgetItem *c : children) {
+            if (it->contains(c))
+                doomed.push_back(c);
+            else
+                kept.append(c);
+        }
+        holder->addChildren(kept);
+        for (QTreeWidgetItem *r : expanded)
+            r->setExpanded(true);
     }
+    for (QTreeWidgetItem *r : selected)
+        if (stays(r))
+            r->setSelected(true);
+    const bool keepCurrent = current && stays(current);
+    // Taken out of the tree already, they go without a word to the view.
+    for (QTreeWidgetItem *r : doomed)
+        delete r;
+    if (keepCurrent)
+        tree->setCurrentItem(current, column, QItemSelectionModel::NoUpdate);
 }
 
 } // namespace
@@ -273,10 +336,9 @@ void uncheckKeepingAbove(QTreeWidgetItem *row)
 
 bool InsideAny(const QStringList &sorted, const QString &path)
 {
-    for (int cut = path.lastIndexOf(QLatin1Char('/')); cut > 0; cut = path.lastIndexOf(QLatin1Char('/'), cut - 1))
-        if (std::binary_search(sorted.cbegin(), sorted.cend(), path.left(cut)))
-            return true;
-    return false;
+    return AnyFolderAbove(path, [&sorted](const QString &folder) {
+        return std::binary_search(sorted.cbegin(), sorted.cend(), folder);
+    });
 }
 
 void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QString> &removed,
@@ -397,45 +459,33 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
 
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone)
 {
-    takeOutAll(tree, collect(tree, [&](QTreeWidgetItem *r) { return checked(r) && gone(r); }));
+    takeOutAll(tree, collect(tree, gone));
+}
+
+RunPaths SortedRunPaths(const QSet<QString> &removed, const QSet<QString> &acted)
+{
+    RunPaths run;
+    run.removed = QStringList(removed.begin(), removed.end());
+    run.acted = QStringList(acted.begin(), acted.end()) + run.removed;
+    std::sort(run.removed.begin(), run.removed.end());
+    std::sort(run.acted.begin(), run.acted.end());
+    run.acted.erase(std::unique(run.acted.begin(), run.acted.end()), run.acted.end());
+    return run;
+}
+
+bool WentWithRun(const RunPaths &run, const QString &path, bool chosen)
+{
+    if (path.isEmpty())
+        return false;
+    auto atOrIn = [&path](const QStringList &sorted) {
+        return std::binary_search(sorted.cbegin(), sorted.cend(), path) || InsideAny(sorted, path);
+    };
+    return atOrIn(run.removed) || ((chosen || atOrIn(run.acted)) && EntryGone(path));
 }
 
 qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive)
 {
-    return archive.sameFileSystem ? qMax<qint64>(0, itemBytes - archive.bytes) : itemBytes;
-}
-
-qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives)
-{
-    // Each byte once, by the rule of "Selected" and the warning.
-    const vex::PathKeys keys;
-    vex::PathOverlap counted;
-    qint64 loose = 0;
-    // What the archives of moved items keep of their bytes on the disk, also
-    // when the folder that held an item counts them.
-    qint64 kept = 0;
-    QSet<QString> moved;
-    for (QTreeWidget *tree : trees) {
-        if (!tree)
-            continue;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QTreeWidgetItem *row = *it;
-            if (!selection::isCountedRow(row))
-                continue;
-            const selection::RowPaths r = selection::pathsOf(row, keys);
-            loose += r.loose;
-            for (const auto &p : r.paths)
-                counted.add(p.first, p.second, 0, row, r.item);
-            const QString path = ItemPath(row);
-            const auto archive = archives.constFind(path);
-            if (archive != archives.constEnd() && !moved.contains(path)) {
-                moved.insert(path);
-                const qint64 bytes = num(row, ColSizeBytes);
-                kept += bytes - FreedByMove(bytes, *archive);
-            }
-        }
-    }
-    return qMax<qint64>(0, loose + counted.onceBytes() - kept);
+    return itemBytes - (archive.sameFileSystem ? archive.bytes : 0) - archive.linkBytes;
 }
 
 } // namespace cleanup

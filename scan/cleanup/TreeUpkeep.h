@@ -71,24 +71,30 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
 /// AddFoundReport.
 void RecountFound(const QList<QTreeWidget *> &trees);
 
-/// What moving an item of `itemBytes` into an archive frees on the item's
-/// disk: its size less the archive written on the same file system, never
-/// below 0; an archive on another file system takes nothing from it.
+/// What moving an item into an archive frees on the item's disk: the bytes
+/// its removal gave back (`itemBytes`) less the archive written on the same
+/// file system and the link left in its place; an archive on another file
+/// system takes nothing from it. Below 0 when the move took more than it
+/// gave back.
 qint64 FreedByMove(qint64 itemBytes, const ArchiveLeft &archive);
 
-/// What a finished run freed, from the rows it counts as gone (checked once
-/// the rows are settled): each byte once, so a row whose path another such
-/// row's folder holds, or an application's developer files hold, adds
-/// nothing, and a path in several rows adds its bytes once; a moved item
-/// (by its row's path in `archives`) frees only FreedByMove of its bytes,
-/// also when the folder that held it counts them.
-qint64 FreedBytes(const QList<QTreeWidget *> &trees, const QHash<QString, ArchiveLeft> &archives);
-
-/// Vanished-row prune after a stopped run: removes each checked row for
-/// which `gone(row)` is true, with the rows under it; a row left with no row
-/// below it goes too, and so does a checked duplicate group left with its
-/// kept copy alone, as a finished run leaves them; nothing else changes.
+/// Vanished-row prune: removes each row for which `gone(row)` is true,
+/// checked or not, with the rows under it; a row left with no row below it
+/// goes too, and so does a checked duplicate group left with its kept copy
+/// alone, as a finished run leaves them; nothing else changes. Costs one
+/// pass over the tree and one layout of its view, however many rows go.
 void PruneRows(QTreeWidget *tree, const std::function<bool(QTreeWidgetItem *)> &gone);
+
+/// The run's paths, sorted: `removed` what it counts as gone, `acted` what
+/// it acted on (the removed ones count as acted on too).
+RunPaths SortedRunPaths(const QSet<QString> &removed, const QSet<QString> &acted);
+
+/// The one rule of which paths went with a run: the run removed the path or
+/// a folder that held it, or the path is missing from its own folder
+/// (EntryGone) while its row was `chosen` for the run (checked) or the run
+/// acted on the path or on a folder that held it. Paths the run never came
+/// near are not looked for on the disk.
+bool WentWithRun(const RunPaths &run, const QString &path, bool chosen);
 
 /// `sorted` (sorted paths) holds a folder above `path`.
 bool InsideAny(const QStringList &sorted, const QString &path);

@@ -7,13 +7,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace cleanuptest {
 
@@ -27,6 +32,60 @@ inline bool isLink(const QString &p)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+/// What removing `paths` gives back to the disk, read off the disk as it
+/// is now: every file, link and folder in them by its blocks (st_blocks x
+/// 512), a file once however many of its names they hold, and not at all
+/// while it keeps a name outside them. Links are not followed.
+inline qint64 blocksFreedBy(const QStringList &paths)
+{
+    struct Inode
+    {
+        qint64 bytes = 0;
+        nlink_t links = 0;
+        nlink_t names = 0;
+    };
+    QHash<QPair<quint64, quint64>, Inode> files;
+    qint64 folders = 0;
+    QSet<QByteArray> seen;
+    std::vector<QByteArray> todo;
+    for (const QString &p : paths)
+        todo.push_back(QFile::encodeName(p));
+    while (!todo.empty()) {
+        const QByteArray p = todo.back();
+        todo.pop_back();
+        struct stat st;
+        if (seen.contains(p) || ::lstat(p.constData(), &st) != 0)
+            continue;
+        seen.insert(p);
+        if (!S_ISDIR(st.st_mode)) {
+            Inode &i = files[qMakePair(quint64(st.st_dev), quint64(st.st_ino))];
+            i.bytes = qint64(st.st_blocks) * 512;
+            i.links = st.st_nlink;
+            ++i.names;
+            continue;
+        }
+        folders += qint64(st.st_blocks) * 512;
+        if (DIR *d = ::opendir(p.constData())) {
+            while (struct dirent *e = ::readdir(d))
+                if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                    todo.push_back(QByteArray(p).append('/').append(e->d_name));
+            ::closedir(d);
+        }
+    }
+    qint64 bytes = folders;
+    for (const Inode &i : qAsConst(files))
+        if (i.names >= i.links)
+            bytes += i.bytes;
+    return bytes;
+}
+
+/// The blocks one entry holds, not followed.
+inline qint64 blocksOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : 0;
 }
 
 class Tree

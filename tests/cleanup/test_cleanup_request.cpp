@@ -612,6 +612,9 @@ private slots:
                 static_cast<QLargeFile *>(d)->radioButtonLarge2->setChecked(true);
         });
         cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        // What the disk gains: the blocks the items held before the run.
+        const qint64 allBlocks = blocksFreedBy({installer, k1, c2, cache});
+        const qint64 smallBlocks = blocksFreedBy({c2, cache});
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
         QPopupDialog::queueAnswer("QLargeFile", choice == "cancel" ? "CancelButton" : "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
@@ -634,13 +637,15 @@ private slots:
             QVERIFY(!existsNoFollow(installer + ".zip") && !existsNoFollow(k1 + ".zip"));
         }
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
-        // A moved file frees its bytes less the archive it left on the same disk.
-        qint64 freed = 15000;
+        // A moved file frees its blocks less the archive it left on the same
+        // disk and the link in its place.
+        qint64 freed = allBlocks;
         if (choice == "move")
             for (const QString &p : {installer, k1})
-                freed -= QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).size();
-        const QString expected = largeWent ? "Total 4 items removed creating " + scan.GetSize(freed) + " free space."
-                                           : "Total 2 items removed creating " + scan.GetSize(3000) + " free space.";
+                freed -= blocksOf(QFileInfo(p + ".zip").symLinkTarget()) + blocksOf(p + ".zip");
+        const QString expected = largeWent
+            ? "Total 4 items removed creating " + scan.GetSize(qMax<qint64>(0, freed)) + " free space."
+            : "Total 2 items removed creating " + scan.GetSize(smallBlocks) + " free space.";
         QCOMPARE(text, expected + "\n1 duplicate copies were not linked, as the copy they would link to was chosen "
                                   "for removal or a move; they stay as they are.");
 
@@ -699,6 +704,7 @@ private slots:
         {
             QString copy;
             QStringList files; ///< what goes with the item that holds the copy
+            QStringList items; ///< the paths the run removes when that item goes
         };
         // One copy where `at` says, with the rows that list it; checked rows
         // unless it is only a copy to link.
@@ -707,6 +713,7 @@ private slots:
             auto folderRow = [&](QTreeWidget *tree, ulong groupId, ulong root, const QString &folder, int category) {
                 p.copy = t.file(folder + "/" + name, same);
                 p.files = QStringList{p.copy, t.file(folder + "/-beside `id`", QByteArray(500, 'b'))};
+                p.items = QStringList{t.host(folder)};
                 fileRow(group(tree, groupId, root), t.host(folder), 2500, category);
             };
             switch (at) {
@@ -724,13 +731,14 @@ private slots:
                 p.files = QStringList{p.copy, t.file(key + "/Contents/Resources/info.nib", QByteArray(500, 'n'))};
                 for (const QString &file : p.files)
                     hashJunkList.insert(key, file);
+                p.items = p.files;
                 fileRow(group(scan.treeWidgetSystemJunk, GroupSystemJunk, RootSystemJunk), key, 2500,
                         CategorySystemJunk);
                 break;
             }
             case Download:
                 p.copy = t.file("/Users/tester/Downloads/" + name, same);
-                p.files = QStringList{p.copy};
+                p.files = p.items = QStringList{p.copy};
                 fileRow(group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk), p.copy, 2000,
                         CategorySystemJunk);
                 break;
@@ -759,6 +767,7 @@ private slots:
         qint64 goneBytes = 0;
         for (const QString &p : gone)
             goneBytes += QFileInfo(p).size();
+        const qint64 freed = blocksFreedBy(keptStays ? other.items : kept.items);
         DialogSpy spy({"QSlimsWarning"});
         QString warning;
         spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
@@ -774,7 +783,7 @@ private slots:
         // counts for is the count's own rule.)
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
         QVERIFY2(text.startsWith("Total ")
-                     && text.endsWith(" items removed creating " + scan.GetSize(goneBytes) + " free space.\n" + note),
+                     && text.endsWith(" items removed creating " + scan.GetSize(freed) + " free space.\n" + note),
                  qPrintable(text));
     }
 
@@ -815,6 +824,7 @@ private slots:
         QString warning;
         spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
         cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        const qint64 blocks = blocksFreedBy({info, dependency, classes});
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
@@ -831,12 +841,14 @@ private slots:
         QCOMPARE(QDir(picked + "/QuarnelDir").entryList(QDir::Files),
                  QStringList({"big\nfile.zip", "data.dependency.zip"}));
         QVERIFY(!existsNoFollow(classes));
-        // The application's bytes, less the archives its moved files left on the same disk.
-        qint64 freed = 10100;
+        // The blocks the application's files held, less the archives its
+        // moved files left on the same disk and the link left beside the
+        // one outside the folder that went.
+        qint64 freed = blocks - blocksOf(dependency + ".zip");
         for (const QString &zip : {"big\nfile.zip", "data.dependency.zip"})
-            freed -= QFileInfo(picked + "/QuarnelDir/" + zip).size();
+            freed -= blocksOf(picked + "/QuarnelDir/" + zip);
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
-                 "Total 3 items removed creating " + scan.GetSize(freed) + " free space.");
+                 "Total 3 items removed creating " + scan.GetSize(qMax<qint64>(0, freed)) + " free space.");
         // Only the unchecked large file is still listed.
         QStringList left;
         for (QTreeWidget *tree : {scan.treeWidget11, scan.treeWidgetSystemJunk})

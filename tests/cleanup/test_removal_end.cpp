@@ -25,6 +25,7 @@
 #include "common/HomeGlobals.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -303,12 +304,13 @@ private slots:
         });
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        const qint64 blocks = blocksFreedBy({archive});
         scan.OnSlimsFiles();
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
         QCOMPARE(spy.shown, QStringList{"QLargeFile"});
         QVERIFY(!existsNoFollow(archive) && isLink(link));
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
-        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan.GetSize(9000) + " free space."),
+        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan.GetSize(blocks) + " free space."),
                  qPrintable(text));
         verifyTotals(scan);
     }
@@ -564,72 +566,145 @@ private slots:
         verifyTotals(scan);
     }
 
-    // What a finished run freed, from the rows it counts as gone: each byte
-    // once, a moved item less the archive it left on its own disk.
-    void freedCountsEachByteOnce_data()
+    // Rows going after a stop or after a run, with a row the user made
+    // current by a click: the view lays the tree out at most once, whether
+    // the current row goes or stays, and what stays keeps its place, its
+    // folding and the user's current row.
+    void aPruneLaysTheTreeOutOnce_data()
     {
-        QTest::addColumn<QStringList>("rows"); // "tree|path|bytes", ticked; tree "cache", "large" or "junk"
-        QTest::addColumn<QStringList>("archives"); // "path|bytes|same" or "path|bytes|other"
-        QTest::addColumn<qint64>("freed");
-        const QString dir = "/Users/u/Downloads/-pack `x`";
-        QTest::newRow("a file inside a folder that went")
-            << QStringList{"cache|" + dir + "|700", "large|" + dir + "/big $(id)|300"} << QStringList() << qint64(700);
-        QTest::newRow("a folder whose name begins the other's")
-            << QStringList{"cache|" + dir + "|700", "large|" + dir + "2/big|300"} << QStringList() << qint64(1000);
-        QTest::newRow("one path in two trees")
-            << QStringList{"cache|/Users/u/a\nb|500", "large|/Users/u/a\nb|500"} << QStringList() << qint64(500);
-        QTest::newRow("moved, its archive on the same disk")
-            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|same"} << qint64(100);
-        QTest::newRow("moved, its archive larger")
-            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|1200|same"} << qint64(0);
-        QTest::newRow("moved, its archive on another disk")
-            << QStringList{"large|/Users/u/big|1000"} << QStringList{"/Users/u/big|900|other"} << qint64(1000);
-        QTest::newRow("moved out of a folder that went")
-            << QStringList{"cache|" + dir + "|1500", "large|" + dir + "/big $(id)|1000"}
-            << QStringList{dir + "/big $(id)|900|same"} << qint64(600);
-        QTest::newRow("a developer file listed as a large file")
-            << QStringList{"junk|Tool|400", "large|/Applications/Tool.app/Contents/x.nib|300"} << QStringList()
-            << qint64(400);
-        // Tool's files are known one by one: x.nib 150, y.nib 250; y.nib lies
-        // in a folder that went, so of the application's row only x.nib adds.
-        QTest::newRow("a developer file inside a folder that went")
-            << QStringList{"junk|Tool|400", "cache|/Applications/Tool.app/Contents/Resources|1000"} << QStringList()
-            << qint64(1150);
+        QTest::addColumn<QString>("end");  // "stopped" (PruneRows) or "finished" (RefreshRemovedRows)
+        QTest::addColumn<bool>("currentGoes");
+        QTest::newRow("stopped, the current row goes") << "stopped" << true;
+        QTest::newRow("stopped, the current row stays") << "stopped" << false;
+        QTest::newRow("finished, the current row goes") << "finished" << true;
+        QTest::newRow("finished, the current row stays") << "finished" << false;
     }
-    void freedCountsEachByteOnce()
+    void aPruneLaysTheTreeOutOnce()
     {
-        QFETCH(QStringList, rows);
-        QFETCH(QStringList, archives);
-        QFETCH(qint64, freed);
-        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/x.nib");
-        hashJunkList.insert("Tool", "/Applications/Tool.app/Contents/y.nib");
-        QTreeWidget cache, large, junk;
-        QTreeWidgetItem *cacheGroup = group(&cache, GroupUserCaches, RootCaches);
-        QTreeWidgetItem *largeRoot = group(&large, RowLarge, 0);
-        QTreeWidgetItem *junkGroup = group(&junk, GroupSystemJunk, RootSystemJunk);
-        // An unticked row frees nothing.
-        fileRow(cacheGroup, "/Users/u/kept", 9999, false);
-        for (const QString &r : rows) {
-            const QStringList f = r.split('|');
-            QTreeWidgetItem *parent = f[0] == "cache" ? cacheGroup : f[0] == "large" ? largeRoot : junkGroup;
-            if (f[0] == "junk") {
-                FileRow app;
-                app.name = app.path = f[1];
-                app.bytes = f[2].toLongLong();
-                app.category = CategorySystemJunk;
-                app.parts = {{"/Applications/Tool.app/Contents/x.nib", 150},
-                             {"/Applications/Tool.app/Contents/Resources/y.nib", 250}};
-                MakeFileRow(parent, app);
-                continue;
+        QFETCH(QString, end);
+        QFETCH(bool, currentGoes);
+        struct CountingTree : QTreeWidget
+        {
+            int layouts = 0;
+            void doItemsLayout() override
+            {
+                ++layouts;
+                QTreeWidget::doItemsLayout();
             }
-            fileRow(parent, f[1], f[2].toLongLong());
+        } tree;
+        tree.setColumnCount(ColRemainingSize + 1);
+        // Three groups of 40: the first loses its first half, the second
+        // all of them, the third none.
+        QList<QTreeWidgetItem *> groups;
+        QStringList goes;
+        for (int g = 0; g < 3; ++g) {
+            QTreeWidgetItem *grp = group(&tree, GroupUserCaches + g, RootCaches);
+            for (int i = 0; i < 40; ++i) {
+                const QString path = QString("/Users/u/Library/Caches/g%1/f%2").arg(g).arg(i);
+                const bool gone = (g == 0 && i < 20) || g == 1;
+                fileRow(grp, path, 10, gone || end == "stopped");
+                if (gone)
+                    goes << path;
+            }
+            SetGroupTotals(grp, 400, 40);
+            SetCheck(grp, g == 1 ? Qt::Checked : Qt::PartiallyChecked);
+            grp->setExpanded(true);
+            groups << grp;
         }
-        QHash<QString, cleanup::ArchiveLeft> left;
-        for (const QString &a : archives) {
-            const QStringList f = a.split('|');
-            left.insert(f[0], cleanup::ArchiveLeft{f[1].toLongLong(), f[2] == "same"});
+        tree.resize(400, 300);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *clicked = groups[0]->child(currentGoes ? 2 : 25);
+        tree.scrollToItem(clicked);
+        const QRect rowRect = tree.visualItemRect(clicked);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          QPoint(tree.header()->sectionViewportPosition(ColSizeText) + 5, rowRect.center().y()));
+        QCOMPARE(tree.currentItem(), clicked);
+        const QString clickedPath = clicked->text(ColEntryPath);
+
+        tree.layouts = 0;
+        if (end == "stopped")
+            cleanup::PruneRows(&tree, [&](QTreeWidgetItem *r) { return goes.contains(r->text(ColEntryPath)); });
+        else
+            cleanup::RefreshRemovedRows(&tree, cleanup::RefreshKind::Plain, {});
+        QVERIFY2(tree.layouts <= 1, qPrintable(QString::number(tree.layouts)));
+
+        QStringList left;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (!(*it)->text(ColEntryPath).isEmpty())
+                left << (*it)->text(ColEntryPath);
+        QCOMPARE(left.size(), 60);
+        for (const QString &p : goes)
+            QVERIFY2(!left.contains(p), qPrintable(p));
+        QCOMPARE(tree.topLevelItemCount(), 2); // the emptied group went
+        QVERIFY(groups[0]->isExpanded() && groups[2]->isExpanded());
+        QCOMPARE(groups[0]->child(0)->text(ColEntryPath), QString("/Users/u/Library/Caches/g0/f20"));
+        if (currentGoes)
+            QVERIFY(!tree.currentItem() || left.contains(tree.currentItem()->text(ColEntryPath)));
+        else
+            QCOMPARE(tree.currentItem() ? tree.currentItem()->text(ColEntryPath) : QString(), clickedPath);
+    }
+
+    // The freed size is what the disk gained: each item by the blocks it
+    // held, a file of several names once, when its last name goes.
+    void freedIsWhatTheDiskGained_data()
+    {
+        QTest::addColumn<QStringList>("items"); // what the run removes, as made below
+        QTest::newRow("a sparse file") << QStringList{"installer.pkg"};
+        QTest::newRow("a folder holding a sparse file and two names of one file") << QStringList{"-pack `x`"};
+        QTest::newRow("two names of one file, each an item") << QStringList{"a $(id)", "b\nc"};
+        QTest::newRow("a file that keeps a name elsewhere") << QStringList{"a $(id)"};
+        QTest::newRow("a folder and a file inside it, both chosen")
+            << QStringList{"-pack `x`", "-pack `x`/installer.pkg"};
+    }
+    void freedIsWhatTheDiskGained()
+    {
+        QFETCH(QStringList, items);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        // 150 MB long, a few blocks written.
+        auto sparse = [&](const QString &path) {
+            const QString host = t.file(path, "head");
+            QFile file(host);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(150 * 1024 * 1024));
+            QVERIFY(file.seek(70 * 1024 * 1024) && file.write("middle") == 6);
+            file.close();
+            t.forget(host);
+        };
+        sparse(caches + "installer.pkg");
+        sparse(caches + "-pack `x`/installer.pkg");
+        const QString a = t.file(caches + "a $(id)", QByteArray(9000, 'a'));
+        const QString b = t.host(caches + "b\nc");
+        QVERIFY(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0);
+        const QString inPack = t.file(caches + "-pack `x`/one", QByteArray(5000, 'o'));
+        QVERIFY(::link(QFile::encodeName(inPack).constData(),
+                       QFile::encodeName(t.host(caches + "-pack `x`/other name")).constData()) == 0);
+        t.files.clear();
+
+        QStringList paths;
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        for (const QString &i : items) {
+            paths << t.host(caches + i);
+            fileRow(g, paths.last(), QFileInfo(paths.last()).size());
         }
-        QCOMPARE(cleanup::FreedBytes({&cache, &large, &junk}, left), freed);
+        const qint64 expected = blocksFreedBy(paths);
+        QVERIFY(expected > 0 || items == QStringList{"a $(id)"});
+        QVERIFY(expected < 150 * 1024 * 1024);
+
+        bRemoveProcessStarted = true;
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.m_RemoveFileThread->OnSlimmingProcessStart(paths, {}, false, false, false, {}, {}, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
+        for (const QString &p : paths)
+            QVERIFY(!existsNoFollow(p));
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith(QString("Total %1 items removed creating %2 free space.")
+                                     .arg(paths.size())
+                                     .arg(scan.GetSize(expected))),
+                 qPrintable(text + " / " + QString::number(expected)));
     }
 
     void duplicateCountsFollowRemovedCopies()
@@ -806,6 +881,7 @@ private slots:
 
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        const qint64 blocks = blocksFreedBy({folderOf(aFr), folderOf(aFrench)});
         scan->RemoveFileButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
 
@@ -819,7 +895,7 @@ private slots:
         entries.sort();
         QCOMPARE(entries, QStringList({"B.app:2", "fr.lproj:0"}));
         const QString text = scan->ProgressInfoDialog->LabelRemovedFile->text();
-        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan->GetSize(150) + " free space."),
+        QVERIFY2(text.startsWith("Total 1 items removed creating " + scan->GetSize(blocks) + " free space."),
                  qPrintable(text));
         // One entry row stayed, whatever number of folders it stands for.
         QVERIFY2(text.endsWith("\n1 items could not be removed; they stay checked."), qPrintable(text));

@@ -266,19 +266,19 @@ private slots:
         Q_UNUSED(earlier)
     }
 
-    // A move notes the archive it left, and whether the archive lies on the
-    // disk of the item it took: only there does it take from what went.
-    void archivesLeftAreNotedWithTheirDisk_data()
+    // A move frees what its removal gave back, less the archive when that
+    // lies on the item's disk, and less the link left in the item's place.
+    void aMoveFreesLessItsArchiveOnTheSameDisk_data()
     {
         QTest::addColumn<bool>("otherDisk");
         QTest::newRow("same disk") << false;
         QTest::newRow("another disk") << true;
     }
-    void archivesLeftAreNotedWithTheirDisk()
+    void aMoveFreesLessItsArchiveOnTheSameDisk()
     {
         QFETCH(bool, otherDisk);
         Tree t;
-        const QString big = t.file("/Users/tester/Movies/it's $(id).mov", QByteArray(5000, 'f'));
+        const QString big = t.file("/Users/tester/Movies/it's $(id).mov", QByteArray(50000, 'f'));
         const QString kept = t.file("/Users/tester/Movies/-kept", "stays");
         const QString chosen = t.host("/Users/tester/Chosen");
         QDir().mkpath(chosen);
@@ -297,14 +297,15 @@ private slots:
         }
         const QString target = chosen + "/QuarnelDir";
         QVERIFY(QDir().mkpath(target));
+        const qint64 held = blocksFreedBy({big});
+        QVERIFY(held > 0);
         Run r;
         r.go({}, {big, t.host("/Users/tester/Movies/gone")}, target, true);
         QVERIFY(!existsNoFollow(big) && existsNoFollow(kept));
-        const QHash<QString, cleanup::ArchiveLeft> left = r.worker.TakeArchivesLeft();
-        QCOMPARE(left.keys(), QList<QString>{big});
-        QCOMPARE(left.value(big).bytes, QFileInfo(target + "/it's $(id).mov.zip").size());
-        QCOMPARE(left.value(big).sameFileSystem, !otherDisk);
-        QVERIFY(r.worker.TakeArchivesLeft().isEmpty());
+        const qint64 archive = otherDisk ? 0 : blocksOf(target + "/it's $(id).mov.zip");
+        QVERIFY(QFileInfo::exists(target + "/it's $(id).mov.zip"));
+        QCOMPARE(r.worker.TakeFreedBytes(), held - archive - blocksOf(big + ".zip"));
+        QCOMPARE(r.worker.TakeFreedBytes(), 0);
     }
 
     void largeFileStaysWhenItCannotBeArchived()

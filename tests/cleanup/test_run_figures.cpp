@@ -2,8 +2,10 @@
 // real scan, the results window and the removal worker: each root and group
 // row's size and count, "Found", "Selected" and the completion sentence,
 // after a scan and after a clean-up that ends, is stopped, or whose large
-// files are declined. The expected sums are made here from what lies on
-// disk (a folder by the files in it, a link as itself), each file once.
+// files are declined; no row is left for a path that went, ticked or not.
+// The expected sums are made here from what lies on disk (a folder by the
+// files in it, a link as itself), each file once; the freed size from the
+// blocks the items held before the run.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
@@ -12,6 +14,7 @@
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
@@ -109,6 +112,7 @@ struct Item
     bool folder = false;
     bool copy = false; ///< a duplicate copy
     OnDisk scanned;    ///< as the scan found it
+    qint64 blocks = 0; ///< what removing it gives back to the disk, before the run
 };
 
 /// Still there as the scan found it: a copy replaced by a link is not.
@@ -156,9 +160,12 @@ void TestRunFigures::figuresFollowTheDisk_data()
     QTest::addColumn<QString>("end");        // "finished", "stopped", "large files declined"
     QTest::addColumn<bool>("largeInFolder"); // the ticked large file lies in a ticked download folder
     QTest::addColumn<bool>("linkCopy");      // the duplicate copy is ticked (replaced by a link)
-    QTest::newRow("finished") << "finished" << true << false;
-    QTest::newRow("stopped") << "stopped" << false << true;
-    QTest::newRow("large files declined") << "large files declined" << false << false;
+    QTest::addColumn<bool>("largeTicked");   // the large file is ticked in Large Files
+    QTest::newRow("finished") << "finished" << true << false << true;
+    QTest::newRow("stopped") << "stopped" << false << true << true;
+    QTest::newRow("large files declined") << "large files declined" << false << false << true;
+    QTest::newRow("finished, the large file unticked in a ticked folder") << "finished" << true << false << false;
+    QTest::newRow("stopped, the large file unticked in a ticked folder") << "stopped" << true << false << false;
 }
 
 void TestRunFigures::figuresFollowTheDisk()
@@ -166,6 +173,7 @@ void TestRunFigures::figuresFollowTheDisk()
     QFETCH(QString, end);
     QFETCH(bool, largeInFolder);
     QFETCH(bool, linkCopy);
+    QFETCH(bool, largeTicked);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -184,6 +192,7 @@ void TestRunFigures::figuresFollowTheDisk()
         i.ticked = ticked;
         i.folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
         i.scanned = onDisk(path);
+        i.blocks = cleanuptest::blocksFreedBy({path});
         items << i;
         return items.last();
     };
@@ -215,7 +224,7 @@ void TestRunFigures::figuresFollowTheDisk()
     put(pack + "/readme", ownBytes("readme", 700));
     const QString large = put((largeInFolder ? pack : home + "/Documents") + "/big 'old'.bin", noise(40000), 40);
     add(pack, {kDownloads}, true);
-    add(large, {kLarge}, true);
+    add(large, {kLarge}, largeTicked);
     add(put(home + "/Documents/other\nbig", noise(6000), 40), {kLarge}, false);
 
     env.setPrefs(wholeRunPreferences());
@@ -406,7 +415,7 @@ void TestRunFigures::figuresFollowTheDisk()
     watch.seen = capture;
     qApp->installEventFilter(&watch);
     QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-    if (!stop)
+    if (!stop && largeTicked)
         QPopupDialog::queueAnswer("QLargeFile", declined ? "CancelButton" : "RemoveButton");
     QPopupDialog::queueAnswer(stop ? "QSlimAborted" : "QProgressInfo", stop ? "StartButton" : "ButtonOKRemove");
     scan->RemoveFileButton->click();
@@ -414,8 +423,9 @@ void TestRunFigures::figuresFollowTheDisk()
     qApp->removeEventFilter(&watch);
     QVERIFY(!away);
 
-    // What went, from the disk: its bytes once (a folder holds what lies in
-    // it), a moved item less the archive it left on the same disk.
+    // What went, from the disk: the blocks it held before the run (a folder
+    // holds what lies in it), a moved item less the archive it left on the
+    // same disk and the link it left, while that link is there.
     int went = 0;
     qint64 freed = 0;
     qint64 selected = 0;
@@ -430,11 +440,16 @@ void TestRunFigures::figuresFollowTheDisk()
         ++went;
         const bool inside = i.path.startsWith(pack + "/") && largeInFolder;
         if (!inside)
-            freed += i.scanned.bytes;
+            freed += i.blocks;
         const QString zip = archiveBase + "/QuarnelDir/" + QFileInfo(i.path).fileName() + ".zip";
         if (QFileInfo::exists(zip))
-            freed -= qMin(i.scanned.bytes, QFileInfo(zip).size());
+            freed -= cleanuptest::blocksOf(zip) + cleanuptest::blocksOf(i.path + ".zip");
     }
+    // No row is left for a path that went, ticked or not, in any tree.
+    for (const Item &i : qAsConst(items))
+        if (!stillThere(i))
+            for (const auto &t : trees)
+                QVERIFY2(!rowOf(t.second, i.path), qPrintable(t.first + " still lists " + i.path));
     QCOMPARE(stillThere(items.at(3)), !stop); // its folder was away; a stop is asked at its turn
     QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy);
 
@@ -450,7 +465,7 @@ void TestRunFigures::figuresFollowTheDisk()
         QCOMPARE(atNotice.sentence, QString("Total %1 items removed creating %2 free space.\n"
                                             "1 items could not be removed; they stay checked.")
                                         .arg(went)
-                                        .arg(scan->GetSize(freed)));
+                                        .arg(scan->GetSize(qMax<qint64>(0, freed))));
     }
     QVERIFY(scan->RemoveFileButton->isEnabled() == !stop);
     env.verifyNothingRan();

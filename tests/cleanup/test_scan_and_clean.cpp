@@ -226,14 +226,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
 
     const QMap<QString, QByteArray> before = snapshot(env.root());
     const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
-    // What the disk gains, from the items on disk: each one's bytes (a link
-    // as itself), the copy the link replaces; the two large files less
-    // their archives, read once they are made.
-    qint64 freed = QFile::encodeName(env.outside() + "/keep").size() + QFileInfo(copy).size();
-    for (const QString &gone : {cacheFile, log, trash, toolJunk1, toolJunk2})
-        freed += QFileInfo(gone).size();
-    for (const QString &inside : {cacheDir + "/one", cacheDir + "/sub/$(touch PWNED)"})
-        freed += QFileInfo(inside).size();
+    // What the disk gains, from the items on disk before the run: the
+    // blocks each holds (a folder with what lies in it, a link as itself);
+    // the copy less the link that replaces it, and the two large files less
+    // their archives and links, read once they are made.
+    qint64 freed = cleanuptest::blocksFreedBy({cacheDir, cacheFile, caches + "outlink", log, trash, toolJunk1,
+                                               toolJunk2, copy});
+    const QMap<QString, qint64> largeBlocks{{large, cleanuptest::blocksFreedBy({large})},
+                                            {installer, cleanuptest::blocksFreedBy({installer})}};
 
     const QString selected = scan->LabelUnCheck2->text();
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
@@ -247,12 +247,13 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning", "QLargeFile"}));
     // The warning and the message name the selected size, the installer once.
     QVERIFY2(warning.contains(" free up " + selected + " of drive"), qPrintable(selected + " not in " + warning));
+    freed -= cleanuptest::blocksOf(copy);
     for (const QString &archived : {large, installer})
-        freed += qMax<qint64>(0, before.value(archived.mid(env.root().size())).size()
-                                     - QFileInfo(archiveBase + "/QuarnelDir/" + QFileInfo(archived).fileName()
-                                                 + ".zip").size());
+        freed += largeBlocks.value(archived)
+            - cleanuptest::blocksOf(archiveBase + "/QuarnelDir/" + QFileInfo(archived).fileName() + ".zip")
+            - cleanuptest::blocksOf(archived + ".zip");
     QVERIFY2(scan->ProgressInfoDialog->LabelRemovedFile->text()
-                 == "Total 9 items removed creating " + scan->GetSize(freed) + " free space.",
+                 == "Total 9 items removed creating " + scan->GetSize(qMax<qint64>(0, freed)) + " free space.",
              qPrintable(scan->ProgressInfoDialog->LabelRemovedFile->text()));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(archiveBase)});
 
@@ -643,6 +644,7 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
     // Selected: the copy's bytes, once for its two rows.
     const qint64 copyBytes = QFileInfo(copy).size();
     QCOMPARE(scan->LabelUnCheck2->text(), scan->GetSize(copyBytes));
+    const qint64 copyBlocks = cleanuptest::blocksOf(copy);
 
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
     QString warning;
@@ -654,7 +656,7 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
     QVERIFY2(warning.contains(" free up " + scan->GetSize(copyBytes) + " of drive"), qPrintable(warning));
     QCOMPARE(scan->ProgressInfoDialog->LabelRemovedFile->text(),
-             "Total 1 items removed creating " + scan->GetSize(copyBytes) + " free space.");
+             "Total 1 items removed creating " + scan->GetSize(copyBlocks) + " free space.");
 
     // The content is still there, in the kept copy.
     QVERIFY(!cleanuptest::existsNoFollow(copy));
