@@ -67,7 +67,7 @@ double timeWorker(const QString &base, int files)
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
     QElapsedTimer t;
     t.start();
-    worker.OnSlimmingProcessStart(paths, QString(), false, false, false, {}, {}, {});
+    worker.OnSlimmingProcessStart(paths, {}, false, false, false, {}, {}, {});
     loop.exec();
     const double ms = t.nsecsElapsed() / 1e6;
     const bool complete = worker.TakeItemsStillPresent().isEmpty()

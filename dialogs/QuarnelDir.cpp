@@ -1,7 +1,7 @@
 #include "dialogs/QuarnelDir.h"
 
 #include "platform/FileOps.h"
-#include "platform/FileOpsMove.h"
+#include "platform/FileOpsText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,57 +21,54 @@ QuarnelDirResult failed(const QString &reason)
     r.reason = reason;
     return r;
 }
-QuarnelDirResult ready(const QString &folder)
+
+/// Ready with the folder at `path` as it is now, when it still is the folder
+/// `dev`/`ino` that was looked at or made through the chosen folder.
+QuarnelDirResult readyIfSame(const QString &path, dev_t dev, ino_t ino)
 {
+    QString why;
+    const vex::TargetFolder t = vex::targetFolderAt(path, &why);
+    if (!t.isSet())
+        return failed(why);
+    if (t.dev != dev || t.ino != ino)
+        return failed(vex::FileOpsText::tr("the item was replaced meanwhile"));
     QuarnelDirResult r;
     r.outcome = QuarnelDirResult::Ready;
-    r.folder = folder;
+    r.target = t;
     return r;
-}
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-// A folder of ours kept from an earlier run gets the sticky bit too, so that
-// no other member of its group can swap an archive its links lead to.
-void makeStickyIfOurs(int chosen, const char *name)
-{
-    const int fd = ::openat(chosen, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && !(st.st_mode & S_ISVTX))
-        ::fchmod(fd, (st.st_mode & 07777) | S_ISVTX);
-    ::close(fd);
 }
 } // namespace
 
 QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite)
 {
     if (chosenFolder.isEmpty())
-        return failed(QStringLiteral("no folder chosen"));
+        return failed(vex::errorReason(ENOENT));
     // Links on the way are resolved once, now that the user chose: every
     // later step opens the folder from "/" without following any, so a folder
     // swapped for a link during the run refuses the move instead of leading
     // the archives elsewhere.
     const QString folder = QFileInfo(chosenFolder).canonicalFilePath();
     if (folder.isEmpty())
-        return failed(QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return failed(vex::errorReason(ENOENT));
     const QString target = QDir::cleanPath(folder + QStringLiteral("/QuarnelDir"));
     // Everything acts through the chosen folder as opened once here, so a
     // name taken meanwhile is never written over.
     const int chosen = vex::openFolderNoLinks(QFile::encodeName(folder));
     if (chosen < 0)
-        return failed(errnoText());
+        return failed(vex::errorReason(errno));
     const auto closeChosen = qScopeGuard([chosen] { ::close(chosen); });
     static const char kName[] = "QuarnelDir";
 
     struct stat st;
     if (::fstatat(chosen, kName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        // What an interrupted move left there is ours to remove; a folder
-        // that held nothing else is taken as it is, without a question.
-        bool empty = false;
-        if (S_ISDIR(st.st_mode) && vex::removeTemporaryLeftovers(target, &empty) > 0 && empty) {
-            makeStickyIfOurs(chosen, kName);
-            return ready(target);
+        // Another user's entry is neither used nor replaced, and a folder of
+        // ours that others may change could hold what they put there: no
+        // question is asked then, and nothing changes.
+        const bool isFolder = S_ISDIR(st.st_mode);
+        if (isFolder || st.st_uid != ::geteuid()) {
+            const QString why = vex::targetFolderRefusal(st);
+            if (!why.isEmpty())
+                return failed(why);
         }
         if (!askOverwrite || !askOverwrite()) {
             QuarnelDirResult r;
@@ -82,34 +78,39 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
         // The archives of earlier runs are the only copies of what they
         // moved: the folder is kept with all it holds, and new archives go
         // beside them under names still free.
-        if (S_ISDIR(st.st_mode)) {
-            makeStickyIfOurs(chosen, kName);
-            return ready(target);
-        }
-        // A file or link of that name cannot hold archives: that one entry goes.
+        if (isFolder)
+            return readyIfSame(target, st.st_dev, st.st_ino);
+        // A file or link of ours cannot hold archives: that one entry goes.
         const vex::RemoveReport report = vex::removeAt(chosen, kName, st.st_dev, st.st_ino, vex::RemoveMode::Single);
         if (!report.gone)
-            return failed(report.error.isEmpty() ? QStringLiteral("could not replace %1").arg(target) : report.error);
+            return failed(report.error.isEmpty() ? vex::errorReason(EEXIST) : report.error);
+    } else if (errno != ENOENT) {
+        return failed(vex::errorReason(errno));
     }
 
     // Made here only when the name is still free.
     if (::mkdirat(chosen, kName, 0775) != 0)
-        return failed(errnoText());
+        return failed(vex::errorReason(errno));
     // Set the mode on the folder just made, through a descriptor that refuses
     // a link swapped in meanwhile. Others of the group may still add to it,
     // but not take an archive away and put theirs where its link leads.
     const int fd = ::openat(chosen, kName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return failed(errnoText());
-    const bool modeSet = ::fchmod(fd, S_ISVTX | 0775) == 0;
-    const QString modeError = modeSet ? QString() : errnoText();
+        return failed(vex::errorReason(errno));
+    // A default ACL of the chosen folder came with it: the users and groups
+    // it names would get what the mode gives the group, and its own default
+    // ACL would pass that on. The mode alone says who may use it.
+    struct stat made;
+    const bool modeSet = vex::dropAcls(fd) && ::fchmod(fd, S_ISVTX | 0775) == 0 && ::fstat(fd, &made) == 0;
+    const int error = errno;
     ::close(fd);
     if (!modeSet)
-        return failed(modeError);
-    return ready(target);
+        return failed(vex::errorReason(error));
+    return readyIfSame(target, made.st_dev, made.st_ino);
 }
 
-QString quarnelDirFailureText()
+QString quarnelDirFailureText(const QString &reason)
 {
-    return QCoreApplication::translate("QScan", "The folder QuarnelDir could not be prepared. No large file was moved.");
+    return QCoreApplication::translate("QScan", "The folder QuarnelDir cannot be used (%1). No large file was moved.")
+        .arg(reason);
 }

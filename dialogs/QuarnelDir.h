@@ -1,31 +1,38 @@
 #pragma once
 // The target folder of moved large files: "QuarnelDir" inside the folder the
 // user chose, made (mode 0775 and the sticky bit, so only an archive's owner
-// can remove or rename it) when missing; an existing one is used only after a
-// Yes, and kept with every archive of earlier runs in it.
+// can remove or rename it, and no ACL of the chosen folder's) when missing. An existing one is used only when it
+// is a real folder of the user's that no one else may change (or a sticky
+// one), and only after a Yes; it is kept with every archive of earlier runs.
+#include "platform/FileOpsMove.h"
+
 #include <QString>
 #include <functional>
 
 struct QuarnelDirResult {
     enum Outcome {
-        Ready,    ///< folder holds QuarnelDir: new, or kept as it was after a Yes
+        Ready,    ///< the chosen folder holds QuarnelDir: new, or kept as it was after a Yes
         Declined, ///< an existing QuarnelDir was kept (No); nothing changed
-        Failed    ///< it could not be made; nothing is moved
+        Failed    ///< it could not be made, or is not the user's to use; nothing is moved
     };
     Outcome outcome = Failed;
-    QString folder; ///< absolute path of QuarnelDir when Ready
+    /// QuarnelDir when Ready, as it is now: moves go into that very folder only.
+    vex::TargetFolder target;
     QString reason; ///< why, when Failed
 };
 
 /// Prepares chosen/QuarnelDir. `askOverwrite` is asked only when something of
-/// that name exists. After a Yes an existing folder is taken with all it holds
-/// (the archives of earlier runs stay; new ones get free names beside them),
-/// while a file or a link of that name is removed as what it is and a folder
-/// made in its place. Everything acts through the chosen folder opened once,
-/// without following a link at it; nothing is made over a name taken
-/// meanwhile. The chosen folder itself is never used as the target and its
-/// permissions are never changed.
+/// that name exists and may be used: a folder that targetFolderRefusal takes
+/// (kept with all it holds after a Yes; the archives of earlier runs stay and
+/// new ones get free names beside them), or a file or link of the user's
+/// (removed as what it is after a Yes, and a folder made in its place).
+/// Anything else of that name (another user's, or a folder others may change)
+/// fails without a question, and nothing changes. Everything acts through the
+/// chosen folder opened once, without following a link at it; nothing is
+/// made over a name taken meanwhile. The chosen folder itself is never used as
+/// the target and its permissions are never changed.
 QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite);
 
-/// The notice a caller shows when the folder could not be made.
-QString quarnelDirFailureText();
+/// The notice a caller shows when the folder could not be made or used:
+/// the general sentence, then the reason.
+QString quarnelDirFailureText(const QString &reason);

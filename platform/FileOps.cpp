@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include "platform/FileOpsText.h"
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
 #include "platform/Scratch.h"
@@ -30,7 +31,7 @@ namespace {
 
 QString errorText(int e)
 {
-    return qt_error_string(e);
+    return errorReason(e);
 }
 
 /// Closes a descriptor when it goes out of scope.
@@ -74,26 +75,26 @@ SplitPath splitAbsolute(const QString &path)
 {
     SplitPath s;
     if (path.isEmpty()) {
-        s.reason = QStringLiteral("empty path");
+        s.reason = FileOpsText::tr("the path is empty");
         return s;
     }
     if (!path.startsWith(QLatin1Char('/'))) {
-        s.reason = QStringLiteral("relative path");
+        s.reason = FileOpsText::tr("the path is not absolute");
         return s;
     }
     // A NUL ends the name the system sees, so the checks below would look at
     // another path than the one removed.
     if (path.contains(QChar(0))) {
-        s.reason = QStringLiteral("path holds a NUL character");
+        s.reason = FileOpsText::tr("the path holds a NUL character");
         return s;
     }
     if (QFile::decodeName(QFile::encodeName(path)) != path) {
-        s.reason = QStringLiteral("path cannot be spelled in the file-system encoding");
+        s.reason = FileOpsText::tr("the path cannot be spelled in the file-system encoding");
         return s;
     }
     for (const QString &c : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (c == QLatin1String("..") || c == QLatin1String(".")) {
-            s.reason = QStringLiteral("path has a \"%1\" component").arg(c);
+            s.reason = FileOpsText::tr("the path has a \"%1\" component").arg(c);
             return s;
         }
         s.parts.append(c);
@@ -140,7 +141,7 @@ bool isProtectedFolder(const struct stat &st, const FolderIds &ids)
 
 QString protectedReason()
 {
-    return QStringLiteral("refusing to remove the root folder or a folder above it");
+    return FileOpsText::tr("it is the root folder or a folder above it");
 }
 
 QString refusalBySpelling(const SplitPath &s, const QString &root)
@@ -148,7 +149,7 @@ QString refusalBySpelling(const SplitPath &s, const QString &root)
     if (!s.reason.isEmpty())
         return s.reason;
     if (s.parts.isEmpty())
-        return QStringLiteral("refusing to remove \"/\"");
+        return FileOpsText::tr("it is the folder \"/\"");
     if (root != QLatin1String("/")) {
         const QString clean = joinAbsolute(s.parts);
         if (clean == root || root.startsWith(clean + QLatin1Char('/')))
@@ -200,7 +201,7 @@ bool areaFor(const SplitPath &s, const QString &root, QString &scratch, Area &ar
 
 QString outsideReason()
 {
-    return QStringLiteral("the path is outside the root folder");
+    return FileOpsText::tr("the path is outside the root folder");
 }
 
 /// True when the folder holds a name that is not valid in the file-system
@@ -298,12 +299,12 @@ int openBeneath(int baseFd, const Beneath &below, int &err)
 
 QString linkAboveReason()
 {
-    return QStringLiteral("a folder above the item is a symbolic link");
+    return FileOpsText::tr("a folder above the item is a symbolic link");
 }
 
 QString undecodableReason()
 {
-    return QStringLiteral("a name on disk is not valid in the file-system encoding");
+    return FileOpsText::tr("a name on disk is not valid in the file-system encoding");
 }
 
 /// What one entry is and on which mount it lies (the look of WholeLook.h).
@@ -487,12 +488,12 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
 
 QString mountReason()
 {
-    return QStringLiteral("something is mounted there; the item stays whole");
+    return FileOpsText::tr("something is mounted there");
 }
 
 QString stoppedReason()
 {
-    return QStringLiteral("stopped before everything in it was removed");
+    return FileOpsText::tr("it was stopped before all of it was removed");
 }
 
 /// The folder that holds an item, opened from the root without passing a
@@ -837,7 +838,7 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     }
     if (st.st_dev != dev || st.st_ino != ino) {
         r.existed = true;
-        r.error = QStringLiteral("the item was replaced by another");
+        r.error = FileOpsText::tr("the item was replaced by another");
         return r;
     }
     Remover::State state;

@@ -2,6 +2,7 @@
 
 #include "platform/FdGuard.h"
 #include "platform/FileOps.h"
+#include "platform/FileOpsText.h"
 #include "platform/VisibleText.h"
 #include "platform/WholeLook.h"
 
@@ -40,8 +41,6 @@ void reached(const char *step)
     if (MoveStepHook hook = g_stepHook.load())
         hook(step);
 }
-
-QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
 QByteArray enc(const QString &p) { return QFile::encodeName(p); }
 
@@ -106,29 +105,23 @@ bool readFolderNames(int dirFd, std::vector<QByteArray> &names)
 }
 
 /// Removes what an interrupted run left in the open folder under a temporary
-/// name of ours: links and files only, never a folder, except for an original
-/// that was set aside to be removed.
-int removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix)
+/// name of ours: files of this user's, and with `linksToo` links (a link made
+/// and not yet swapped in, or the copy it was swapped for). Never a folder: a
+/// name alone never makes one ours, and an original set aside goes only by
+/// the record of its move (settleInterruptedMoves).
+void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo)
 {
     std::vector<QByteArray> names;
     if (!readFolderNames(dirFd, names))
-        return 0;
-    int removed = 0;
+        return;
     for (const QByteArray &n : names) {
         if (!hasTemporaryForm(n, prefix, libzipSuffix))
             continue;
         struct stat st;
-        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (std::strcmp(prefix, kGonePrefix) == 0) {
-            // An original set aside once its archive and link were in place.
-            if (removeAt(dirFd, n, st.st_dev, st.st_ino, RemoveMode::Recursive).gone)
-                ++removed;
-        } else if ((S_ISLNK(st.st_mode) || S_ISREG(st.st_mode)) && ::unlinkat(dirFd, n.constData(), 0) == 0) {
-            ++removed;
-        }
+        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && (S_ISREG(st.st_mode) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
+            ::unlinkat(dirFd, n.constData(), 0);
     }
-    return removed;
 }
 
 bool existsAt(int dirFd, const QByteArray &name)
@@ -221,8 +214,6 @@ QString folderOf(const QString &path)
 
 QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-QString tooLongText() { return QStringLiteral("File name too long"); }
-
 /// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
 /// under a temporary name there, then swapped in. Whatever stands at `name`
 /// is replaced only when `acceptOld` takes it, and only that very item.
@@ -235,17 +226,17 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         return false;
     };
     if (name.size() > NAME_MAX)
-        return fail(tooLongText());
+        return fail(errorReason(ENAMETOOLONG));
     QByteArray tmp;
     for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
         const QByteArray cand = temporaryName(kLinkPrefix);
         if (::symlinkat(target.constData(), dirFd, cand.constData()) == 0)
             tmp = cand;
         else if (errno != EEXIST)
-            return fail(errnoText(errno));
+            return fail(errorReason(errno));
     }
     if (tmp.isEmpty())
-        return fail(errnoText(EEXIST));
+        return fail(errorReason(EEXIST));
     reached("link-made");
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(dirFd, tmp.constData(), 0);
@@ -255,26 +246,26 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     struct stat old;
     if (::fstatat(dirFd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         // Nothing there: take the name unless something took it meanwhile.
         if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno != EINVAL && errno != ENOSYS)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         // No such rename here: a second name never replaces either.
         if (::linkat(dirFd, tmp.constData(), dirFd, name.constData(), 0) != 0)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         ::unlinkat(dirFd, tmp.constData(), 0);
         return true;
     }
     if (!acceptOld(old))
-        return failAndClean(QStringLiteral("something else stands there"));
+        return failAndClean(FileOpsText::tr("something else stands where the link goes"));
     // Swap, then make sure what came out is what was looked at.
     if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
         if (errno != EINVAL && errno != ENOSYS)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         if (::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         return true;
     }
     reached("link-swapped");
@@ -289,7 +280,7 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0
         && ::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
         ::unlinkat(dirFd, tmp.constData(), 0);
-    return fail(QStringLiteral("the item was replaced meanwhile"));
+    return fail(FileOpsText::tr("the item was replaced meanwhile"));
 }
 
 /// Files, folders and links by identity: what a look saw, or what went into
@@ -387,6 +378,16 @@ zip_int64_t lazyCallback(void *userdata, void *data, zip_uint64_t len, zip_sourc
     }
 }
 
+/// Why libzip failed, in the words of the module: the system's error when
+/// there is one.
+QString zipErrorText(zip_t *za)
+{
+    zip_error_t *e = zip_get_error(za);
+    if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        return errorReason(zip_error_code_system(e));
+    return FileOpsText::tr("the archive cannot be written");
+}
+
 struct Expected {
     QByteArray name;
     zip_uint64_t size;
@@ -407,8 +408,8 @@ public:
     bool admit(const struct stat &st, const QByteArray &entry)
     {
         if (seen && !seen->holds(st.st_dev, st.st_ino)) {
-            error = entry.isEmpty() ? QStringLiteral("the item was replaced meanwhile")
-                                    : QStringLiteral("%1 came into the item after it was looked at; the item stays")
+            error = entry.isEmpty() ? FileOpsText::tr("the item was replaced meanwhile")
+                                    : FileOpsText::tr("%1 came into the item after it was looked at")
                                           .arg(QFile::decodeName(entry));
             return false;
         }
@@ -454,7 +455,7 @@ public:
         const ssize_t n = ::readlinkat(dirFd, name.constData(), buf, sizeof buf);
         // What was read must be the very link that was admitted.
         if (n < 0 || size_t(n) >= sizeof buf || !isSame(dirFd, name, st.st_dev, st.st_ino)) {
-            error = QStringLiteral("cannot read the link %1").arg(QFile::decodeName(entry));
+            error = FileOpsText::tr("the link %1 cannot be read").arg(QFile::decodeName(entry));
             return false;
         }
         void *copy = ::malloc(size_t(n) + 1);
@@ -489,7 +490,7 @@ public:
 
     bool fail()
     {
-        error = QString::fromUtf8(zip_strerror(za));
+        error = zipErrorText(za);
         return false;
     }
 };
@@ -509,19 +510,19 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
         folders.pop_back();
         FdGuard fd(openBelow(w.baseFd, folder.rel, O_RDONLY | O_DIRECTORY));
         if (fd.fd < 0) {
-            w.error = QStringLiteral("cannot read %1: %2").arg(QFile::decodeName(folder.rel), errnoText(errno));
+            w.error = FileOpsText::tr("%1 cannot be read (%2)").arg(QFile::decodeName(folder.rel), errorReason(errno));
             return false;
         }
         struct stat opened;
         if (::fstat(fd.fd, &opened) != 0 || opened.st_dev != folder.dev || opened.st_ino != folder.ino) {
             w.error = folder.entry.isEmpty()
-                ? QStringLiteral("the item was replaced meanwhile")
-                : QStringLiteral("%1 was replaced meanwhile; the item stays").arg(QFile::decodeName(folder.entry));
+                ? FileOpsText::tr("the item was replaced meanwhile")
+                : FileOpsText::tr("%1 was replaced meanwhile").arg(QFile::decodeName(folder.entry));
             return false;
         }
         std::vector<QByteArray> names;
         if (!readFolderNames(fd.fd, names)) {
-            w.error = errnoText(errno);
+            w.error = errorReason(errno);
             return false;
         }
         for (const QByteArray &n : names) {
@@ -529,7 +530,7 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
             const QByteArray entry = folder.entry.isEmpty() ? n : folder.entry + '/' + n;
             struct stat st;
             if (::fstatat(fd.fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                w.error = errnoText(errno);
+                w.error = errorReason(errno);
                 return false;
             }
             bool ok = true;
@@ -539,14 +540,14 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
                 ok = w.addFile(rel, entry, st);
             } else if (S_ISDIR(st.st_mode)) {
                 if (st.st_dev != top.st_dev) {
-                    w.error = QStringLiteral("%1 is another volume").arg(QFile::decodeName(entry));
+                    w.error = FileOpsText::tr("%1 is another volume").arg(QFile::decodeName(entry));
                     return false;
                 }
                 ok = w.addDir(entry, st);
                 folders.push_back({rel, entry, st.st_dev, st.st_ino});
             } else {
                 // A FIFO, socket or device cannot be archived: keep the item.
-                w.error = QStringLiteral("%1 is not a file or folder").arg(QFile::decodeName(entry));
+                w.error = FileOpsText::tr("%1 is not a file or folder").arg(QFile::decodeName(entry));
                 return false;
             }
             if (!ok)
@@ -566,7 +567,7 @@ bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
     if (!za) {
         if (own >= 0)
             ::close(own);
-        error = QStringLiteral("the archive cannot be read back");
+        error = FileOpsText::tr("the archive cannot be read back");
         return false;
     }
     bool ok = zip_get_num_entries(za, 0) == zip_int64_t(expected.size());
@@ -577,7 +578,7 @@ bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
     }
     zip_discard(za);
     if (!ok)
-        error = QStringLiteral("the archive does not hold what was written");
+        error = FileOpsText::tr("the archive does not hold what was written");
     return ok;
 }
 
@@ -700,9 +701,7 @@ mode_t archiveModeFor(const ArchiveReach &reach, gid_t archiveGroup)
 bool setArchiveAccess(int fd, const ArchiveReach &reach)
 {
     struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return false;
-    if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
+    if (::fstat(fd, &st) != 0 || !dropAcls(fd))
         return false;
     return ::fchmod(fd, archiveModeFor(reach, st.st_gid)) == 0;
 }
@@ -731,7 +730,7 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
         return false;
     };
     if (outName.size() > NAME_MAX)
-        return fail(tooLongText());
+        return fail(errorReason(ENAMETOOLONG));
     QByteArray tmp = plan.tmp;
     for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
         const QByteArray cand = temporaryName(kZipPrefix);
@@ -739,14 +738,14 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
             tmp = cand;
     }
     if (tmp.isEmpty())
-        return fail(errnoText(EEXIST));
+        return fail(errorReason(EEXIST));
     // The archive's file is ours from the start and only ours while it is
     // written: libzip gives the file it writes the bits of the file it
     // replaces (an ACL inherited from the folder is masked off by them), and
     // it is widened only once whole, by what went in.
     FdGuard first(::openat(outDirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (first.fd < 0)
-        return fail(errnoText(errno));
+        return fail(errorReason(errno));
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(outDirFd, tmp.constData(), 0);
         return fail(why);
@@ -763,14 +762,14 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     const QByteArray throughFd = "/proc/self/fd/" + QByteArray::number(outDirFd) + '/' + tmp;
     w.za = zip_open(throughFd.constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!w.za)
-        return failAndClean(QStringLiteral("cannot make an archive in %1").arg(outDir));
+        return failAndClean(FileOpsText::tr("no archive can be made in %1").arg(outDir));
     bool ok;
     if (S_ISREG(src.st_mode))
         ok = w.addFile(srcName, entryName, src, true);
     else if (S_ISDIR(src.st_mode))
         ok = addFolder(w, srcName, src);
     else {
-        w.error = QStringLiteral("not a file or folder");
+        w.error = FileOpsText::tr("it is not a file or folder");
         ok = false;
     }
     if (!ok) {
@@ -782,9 +781,9 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
         zip_discard(w.za);
         static const char emptyZip[22] = {'P', 'K', 5, 6};
         if (::write(first.fd, emptyZip, sizeof emptyZip) != ssize_t(sizeof emptyZip))
-            return failAndClean(QStringLiteral("cannot write the archive"));
+            return failAndClean(FileOpsText::tr("the archive cannot be written"));
     } else if (zip_close(w.za) != 0) {
-        const QString why = QString::fromUtf8(zip_strerror(w.za));
+        const QString why = zipErrorText(w.za);
         zip_discard(w.za);
         return failAndClean(why);
     }
@@ -792,31 +791,31 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     struct stat made;
     FdGuard check(openRegularAt(outDirFd, tmp, &made));
     if (check.fd < 0)
-        return failAndClean(QStringLiteral("the archive cannot be read back"));
+        return failAndClean(FileOpsText::tr("the archive cannot be read back"));
     QString why;
     if (!w.expected.empty() && !verifyZip(check.fd, w.expected, why))
         return failAndClean(why);
     // Whole and checked: only now may others read it (its group is the
     // folder's or ours, as the file system gave it).
     if (!setArchiveAccess(check.fd, plan.reach))
-        return failAndClean(errnoText(errno));
+        return failAndClean(errorReason(errno));
     if (plan.written)
         plan.written->seal();
     if (plan.beforePlace && !plan.beforePlace(made))
-        return failAndClean(QStringLiteral("the move cannot be recorded"));
+        return failAndClean(FileOpsText::tr("the move cannot be recorded"));
     reached("zip-written");
     // Into place only when whole; never over anything.
     if (::renameat2(outDirFd, tmp.constData(), outDirFd, outName.constData(), RENAME_NOREPLACE) != 0) {
         if (errno != EINVAL && errno != ENOSYS)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         if (::linkat(outDirFd, tmp.constData(), outDirFd, outName.constData(), 0) != 0)
-            return failAndClean(errnoText(errno));
+            return failAndClean(errorReason(errno));
         ::unlinkat(outDirFd, tmp.constData(), 0);
     }
     struct stat placed;
     if (::fstatat(outDirFd, outName.constData(), &placed, AT_SYMLINK_NOFOLLOW) != 0 || placed.st_dev != made.st_dev
         || placed.st_ino != made.st_ino)
-        return fail(QStringLiteral("the archive was replaced meanwhile"));
+        return fail(FileOpsText::tr("the archive was replaced meanwhile"));
     if (placedOut)
         *placedOut = placed;
     reached("zip-placed");
@@ -831,25 +830,25 @@ bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
 QString refusalText(const WholeLook &look, const QByteArray &name, mode_t itemMode)
 {
     const bool theFile = !look.atHolder && look.where == name && !S_ISDIR(itemMode);
-    const QString where = look.atHolder ? QStringLiteral("the item's folder") : QFile::decodeName(look.where);
+    const QString where = look.atHolder ? FileOpsText::tr("the item's folder") : QFile::decodeName(look.where);
     switch (look.hindrance) {
     case Hindrance::None:
         return QString();
     case Hindrance::Unreadable:
-        return theFile ? QStringLiteral("the item cannot be read") : QStringLiteral("%1 cannot be read").arg(where);
+        return theFile ? FileOpsText::tr("the item cannot be read") : FileOpsText::tr("%1 cannot be read").arg(where);
     case Hindrance::Flagged:
-        return theFile ? QStringLiteral("the item is immutable or append-only; it stays")
-                       : QStringLiteral("%1 is immutable or append-only; the item stays").arg(where);
+        return theFile ? FileOpsText::tr("the item is immutable or append-only")
+                       : FileOpsText::tr("%1 is immutable or append-only").arg(where);
     case Hindrance::Unwritable:
-        return QStringLiteral("%1 cannot be changed (%2); the item stays").arg(where, errnoText(look.error));
+        return FileOpsText::tr("%1 cannot be changed (%2)").arg(where, errorReason(look.error));
     case Hindrance::OthersOwn:
-        return QStringLiteral("%1 keeps what others own; the item stays").arg(where);
+        return FileOpsText::tr("%1 keeps what others own").arg(where);
     case Hindrance::Mount:
-        return QStringLiteral("%1 is a mount point; the item stays").arg(where);
+        return FileOpsText::tr("%1 is a mount point").arg(where);
     case Hindrance::NotFileOrFolder:
-        return QStringLiteral("%1 is not a file or folder").arg(where);
+        return FileOpsText::tr("%1 is not a file or folder").arg(where);
     case Hindrance::TooDeep:
-        return QStringLiteral("%1 is nested too deep to be looked through; the item stays").arg(where);
+        return FileOpsText::tr("%1 is nested too deep to be looked through").arg(where);
     }
     return QString();
 }
@@ -1024,7 +1023,7 @@ int openOwnFolder(const QString &folder, bool create, QString *why)
         }
         if (in.absent) {
             if (!create) {
-                *why = errnoText(ENOENT);
+                *why = errorReason(ENOENT);
                 return -1;
             }
             // Make the highest folder that is missing, then look again.
@@ -1034,7 +1033,7 @@ int openOwnFolder(const QString &folder, bool create, QString *why)
             const OpenParent upIn = openParentOf(up);
             if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
                                                          && errno != EEXIST)) {
-                *why = upIn.error.isEmpty() ? errnoText(errno) : upIn.error;
+                *why = upIn.error.isEmpty() ? errorReason(errno) : upIn.error;
                 return -1;
             }
             continue;
@@ -1043,18 +1042,18 @@ int openOwnFolder(const QString &folder, bool create, QString *why)
         if (fd < 0) {
             if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
                 continue;
-            *why = errnoText(errno);
+            *why = errorReason(errno);
             return -1;
         }
         struct stat st;
         if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
             ::close(fd);
-            *why = QStringLiteral("%1 is not this user's own folder").arg(folder);
+            *why = FileOpsText::tr("%1 is not this user's own folder").arg(folder);
             return -1;
         }
         return fd;
     }
-    *why = QStringLiteral("%1 cannot be made").arg(folder);
+    *why = FileOpsText::tr("%1 cannot be made").arg(folder);
     return -1;
 }
 
@@ -1099,7 +1098,7 @@ public:
         if (m_dir.fd < 0)
             return why;
         if (::flock(m_dir.fd, LOCK_SH) != 0)
-            return errnoText(errno);
+            return errorReason(errno);
         m_name = temporaryName(kRecordPrefix);
         return QString();
     }
@@ -1163,7 +1162,8 @@ void clearTemporaryArchive(int targetFd, const QByteArray &tmp)
         if (n != tmp && !(n.startsWith(tmp + '.') && hasTemporaryForm(n, kZipPrefix, true)))
             continue;
         struct stat st;
-        if (::fstatat(targetFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        if (::fstatat(targetFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
             ::unlinkat(targetFd, n.constData(), 0);
     }
 }
@@ -1181,7 +1181,7 @@ bool settle(const MoveRecord &m)
     if (!item.error.isEmpty() || item.absent)
         return false;
     // Links of ours never renamed into place.
-    removeLeftovers(item.fd, kLinkPrefix, false);
+    removeLeftovers(item.fd, kLinkPrefix, false, true);
     const bool archived = target.fd >= 0 && m.made && isSame(target.fd, m.archive, m.madeDev, m.madeIno);
     const bool linked = m.link.isEmpty() || linkHolds(item.fd, m.link, m.linkTarget);
     if (isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
@@ -1211,18 +1211,82 @@ bool isTemporaryName(const QByteArray &name)
         || hasTemporaryForm(name, kGonePrefix, false);
 }
 
-int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter)
+bool dropAcls(int fd)
 {
-    if (emptyAfter)
-        *emptyAfter = false;
-    FdGuard dir(openFolderNoLinks(enc(folder)));
-    if (dir.fd < 0)
-        return 0;
-    const int removed = removeLeftovers(dir.fd, kLinkPrefix, false) + removeLeftovers(dir.fd, kZipPrefix, true);
-    std::vector<QByteArray> names;
-    if (emptyAfter)
-        *emptyAfter = readFolderNames(dir.fd, names) && names.empty();
-    return removed;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    auto drop = [fd](const char *name) {
+        return ::fremovexattr(fd, name) == 0 || errno == ENODATA || errno == ENOTSUP;
+    };
+    return drop("system.posix_acl_access") && (!S_ISDIR(st.st_mode) || drop("system.posix_acl_default"));
+}
+
+QString targetFolderRefusal(const struct stat &st)
+{
+    if (st.st_uid != ::geteuid())
+        return FileOpsText::tr("the target folder belongs to another user");
+    if (!S_ISDIR(st.st_mode))
+        return FileOpsText::tr("the target folder is not a folder");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return FileOpsText::tr("others may remove or replace what is in the target folder");
+    return QString();
+}
+
+namespace {
+
+/// The folder at the absolute `path`, opened from "/" without following a
+/// link, with its status; -1 and why when it cannot be.
+int openTargetPath(const QString &path, struct stat &st, QString *why)
+{
+    FdGuard fd(openFolderNoLinks(enc(path)));
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) {
+        *why = errno == ELOOP ? FileOpsText::tr("the target folder or a folder above it is a symbolic link")
+                              : FileOpsText::tr("the target folder cannot be opened (%1)").arg(errorReason(errno));
+        return -1;
+    }
+    return std::exchange(fd.fd, -1);
+}
+
+/// The target folder opened for a move: only while it still is the very
+/// folder prepared and still fit to hold archives. -1 and why otherwise.
+int openTargetFolder(const TargetFolder &target, QString *why)
+{
+    if (!target.isSet()) {
+        *why = FileOpsText::tr("there is no target folder");
+        return -1;
+    }
+    struct stat st;
+    FdGuard fd(openTargetPath(target.path, st, why));
+    if (fd.fd < 0)
+        return -1;
+    if (st.st_dev != target.dev || st.st_ino != target.ino || st.st_uid != target.owner) {
+        *why = FileOpsText::tr("the target folder is no longer the one prepared for this clean-up");
+        return -1;
+    }
+    *why = targetFolderRefusal(st);
+    return why->isEmpty() ? std::exchange(fd.fd, -1) : -1;
+}
+
+} // namespace
+
+TargetFolder targetFolderAt(const QString &path, QString *why)
+{
+    QString reason;
+    struct stat st;
+    FdGuard fd(openTargetPath(path, st, &reason));
+    if (fd.fd >= 0)
+        reason = targetFolderRefusal(st);
+    TargetFolder t;
+    if (reason.isEmpty()) {
+        t.path = path;
+        t.dev = st.st_dev;
+        t.ino = st.st_ino;
+        t.owner = st.st_uid;
+    }
+    if (why)
+        *why = reason;
+    return t;
 }
 
 void setMoveStepHook(MoveStepHook hook)
@@ -1235,26 +1299,26 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
     LinkReport r;
     const QString why = refuseRemovalReason(copy);
     if (!why.isEmpty() || kept.isEmpty()) {
-        r.error = why.isEmpty() ? QStringLiteral("no kept copy") : why;
+        r.error = why.isEmpty() ? FileOpsText::tr("there is no kept copy") : why;
         return r;
     }
     // Both are reached from the root without passing a link, and everything
     // after acts through the copy's folder as opened here.
     const OpenParent copyIn = openParentOf(copy);
     if (!copyIn.error.isEmpty() || copyIn.absent) {
-        r.error = copyIn.absent ? errnoText(ENOENT) : copyIn.error;
+        r.error = copyIn.absent ? errorReason(ENOENT) : copyIn.error;
         return r;
     }
-    removeLeftovers(copyIn.fd, kLinkPrefix, false);
+    removeLeftovers(copyIn.fd, kLinkPrefix, false, true);
     const OpenParent keptIn = openParentOf(kept);
     struct stat sk, sc;
     FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
     if (keptFd.fd < 0) {
-        r.error = QStringLiteral("the kept copy is not a regular file");
+        r.error = FileOpsText::tr("the kept copy is not a regular file");
         return r;
     }
     if (::fstatat(copyIn.fd, copyIn.name.constData(), &sc, AT_SYMLINK_NOFOLLOW) != 0) {
-        r.error = errnoText(errno);
+        r.error = errorReason(errno);
         return r;
     }
     if (S_ISLNK(sc.st_mode)) {
@@ -1263,20 +1327,20 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         const ssize_t n = ::readlinkat(copyIn.fd, copyIn.name.constData(), buf, sizeof buf);
         r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
         if (!r.replaced)
-            r.error = QStringLiteral("a link to another file");
+            r.error = FileOpsText::tr("it is a link to another file");
         return r;
     }
     FdGuard copyFd(S_ISREG(sc.st_mode) ? openRegularAt(copyIn.fd, copyIn.name, &sc) : -1);
     if (copyFd.fd < 0) {
-        r.error = QStringLiteral("not a regular file");
+        r.error = FileOpsText::tr("it is not a regular file");
         return r;
     }
     if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
-        r.error = QStringLiteral("the copy is the kept file itself");
+        r.error = FileOpsText::tr("the copy is the kept file itself");
         return r;
     }
     if (!sameContentFd(copyFd.fd, keptFd.fd)) {
-        r.error = QStringLiteral("the files differ");
+        r.error = FileOpsText::tr("the files differ");
         return r;
     }
     // Only the very file that was compared is replaced.
@@ -1305,14 +1369,14 @@ bool placeLink(const QString &target, const QString &linkPath, QString *error)
     const OpenParent in = openParentOf(linkPath);
     if (!in.error.isEmpty() || in.absent) {
         if (error)
-            *error = in.absent ? errnoText(ENOENT) : in.error;
+            *error = in.absent ? errorReason(ENOENT) : in.error;
         return false;
     }
-    removeLeftovers(in.fd, kLinkPrefix, false);
+    removeLeftovers(in.fd, kLinkPrefix, false, true);
     struct stat st;
     if (::fstatat(in.fd, in.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
         if (error)
-            *error = QStringLiteral("%1 belongs to the user; no link made").arg(linkPath);
+            *error = FileOpsText::tr("%1 stands where its link goes").arg(linkPath);
         return false;
     }
     return placeLinkAt(in.fd, in.name, enc(target), isLinkStat, error);
@@ -1329,15 +1393,15 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
     // a folder swapped for a link cannot put another file into the archive.
     OpenParent in = openParentOf(source);
     if (!in.error.isEmpty() || in.absent)
-        return fail(in.absent ? errnoText(ENOENT) : in.error);
+        return fail(in.absent ? errorReason(ENOENT) : in.error);
     FdGuard srcDir(std::exchange(in.fd, -1));
     FdGuard outDir(openFolderNoLinks(enc(folderOf(zipPath))));
     if (outDir.fd < 0)
-        return fail(errnoText(errno));
+        return fail(errorReason(errno));
     const QByteArray srcName = enc(nameOf(source));
     struct stat st;
     if (::fstatat(srcDir.fd, srcName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(errnoText(errno));
+        return fail(errorReason(errno));
     // Never readable by more than its source; private when that cannot be told.
     const ItemLook look = lookAtItem(srcDir.fd, srcName, st);
     ZipPlan plan;
@@ -1349,9 +1413,10 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
                       entryName.toUtf8(), error, nullptr, plan);
 }
 
-ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink,
+ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFolder, bool leaveLink,
                               const QString &journalFolder)
 {
+    const QString &targetDir = targetFolder.path;
     ArchiveReport r;
     r.error = refuseRemovalReason(path);
     if (!r.error.isEmpty())
@@ -1368,40 +1433,36 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     // An item missing from its own folder is gone (moved by a run that was cut
     // short, for one).
     if (item.absent) {
-        r.error = QStringLiteral("a folder above the item is missing; the item is left alone");
+        r.error = FileOpsText::tr("a folder above the item is missing");
         return r;
     }
-    removeLeftovers(item.fd, kLinkPrefix, false);
-    removeLeftovers(item.fd, kGonePrefix, false);
+    removeLeftovers(item.fd, kLinkPrefix, false, true);
     const QByteArray linkName = item.name + ".zip";
     if (leaveLink && linkName.size() > NAME_MAX) {
-        r.error = QStringLiteral("the name is too long for a link to its archive; the item stays");
+        r.error = FileOpsText::tr("the name is too long for a link to its archive");
         return r;
     }
     struct stat st;
     if (::fstatat(item.fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         r.originalGone = errno == ENOENT;
-        r.error = r.originalGone ? QString() : errnoText(errno);
+        r.error = r.originalGone ? QString() : errorReason(errno);
         return r;
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        r.error = QStringLiteral("not a file or folder");
+        r.error = FileOpsText::tr("it is not a file or folder");
         return r;
     }
     if (leaveLink) {
         struct stat there;
         if (::fstatat(item.fd, linkName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(there.st_mode)) {
-            r.error = QStringLiteral("%1 belongs to the user; the item stays").arg(QFile::decodeName(linkName));
+            r.error = FileOpsText::tr("%1 stands where its link goes").arg(QFile::decodeName(linkName));
             return r;
         }
     }
-    FdGuard target(openFolderNoLinks(enc(targetDir)));
-    if (target.fd < 0) {
-        r.error = errno == ELOOP ? QStringLiteral("the target folder or a folder above it is a symbolic link")
-                                 : QStringLiteral("the target folder is not a folder");
+    FdGuard target(openTargetFolder(targetFolder, &r.error));
+    if (target.fd < 0)
         return r;
-    }
-    removeLeftovers(target.fd, kZipPrefix, true);
+    removeLeftovers(target.fd, kZipPrefix, true, false);
     // Nothing is made for an item that could not go whole.
     const ItemLook whole = lookAtItem(item.fd, item.name, st);
     if (!whole.refusal.isEmpty()) {
@@ -1414,14 +1475,14 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     for (int k = 0; k < 10000 && stored.isEmpty(); ++k) {
         const QByteArray cand = k == 0 ? item.name : item.name + QByteArray::number(k);
         if (cand.size() + 4 > NAME_MAX) {
-            r.error = QStringLiteral("the name is too long for its archive; the item stays");
+            r.error = FileOpsText::tr("the name is too long for its archive");
             return r;
         }
         if (!existsAt(target.fd, cand) && !existsAt(target.fd, cand + ".zip"))
             stored = cand;
     }
     if (stored.isEmpty()) {
-        r.error = QStringLiteral("no free name in the target folder");
+        r.error = FileOpsText::tr("the target folder has no free name for it");
         return r;
     }
     const QByteArray archiveName = stored + ".zip";
@@ -1446,7 +1507,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
             rec.aside = cand;
     }
     if (rec.tmpZip.isEmpty() || rec.aside.isEmpty()) {
-        r.error = errnoText(EEXIST);
+        r.error = errorReason(EEXIST);
         return r;
     }
     if (leaveLink) {
@@ -1457,8 +1518,8 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     if (!journalFolder.isEmpty()) {
         const QString why = journal.open(journalFolder);
         if (!why.isEmpty() || !journal.write(rec)) {
-            r.error = QStringLiteral("the move cannot be recorded (%1); the item stays")
-                          .arg(why.isEmpty() ? errnoText(errno) : why);
+            r.error = FileOpsText::tr("the move cannot be recorded (%1)")
+                          .arg(why.isEmpty() ? errorReason(errno) : why);
             return r;
         }
         reached("move-recorded");
@@ -1496,7 +1557,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
     }
     r.archive = archive;
     // Set aside first, so that a removal cut short never leaves half an item
-    // under its own name; a later run finds it by its record or its name and ends it.
+    // under its own name; a later run finds it by its record and ends it.
     const bool setAside =
         ::renameat2(item.fd, item.name.constData(), item.fd, rec.aside.constData(), RENAME_NOREPLACE) == 0;
     if (setAside && !isSame(item.fd, rec.aside, st.st_dev, st.st_ino)) {
@@ -1509,7 +1570,7 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
         r.link.clear();
         if (!kept)
             r.archive.clear();
-        r.error = QStringLiteral("the item was replaced meanwhile");
+        r.error = FileOpsText::tr("the item was replaced meanwhile");
         return r;
     }
     reached("original-aside");
@@ -1544,9 +1605,10 @@ ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, boo
                 r.archive.clear();
             journal.drop();
         }
-        const QString why = intruded ? QStringLiteral("something came into the item while it was archived and stays in it")
-                                     : removed.error;
-        r.error = kept ? QStringLiteral("%1; part of the item went, its archive stays").arg(why) : why;
+        const QString why =
+            intruded ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
+                     : removed.error;
+        r.error = kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why;
         return r;
     }
     journal.drop();

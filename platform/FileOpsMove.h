@@ -4,6 +4,9 @@
 // is given up only once what replaces it has been made and checked.
 #include <QString>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace vex {
 
 struct LinkReport {
@@ -23,6 +26,32 @@ struct LinkReport {
 /// interrupted run beside the copy are removed.
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept);
 
+/// The folder archives go into, as it was when it was prepared: a move goes
+/// into the folder at `path` only while that still is this very folder.
+struct TargetFolder {
+    QString path;            ///< absolute, with no link on the way
+    dev_t dev = 0;
+    ino_t ino = 0;
+    uid_t owner = uid_t(-1);
+    bool isSet() const { return !path.isEmpty(); }
+};
+
+/// Takes the ACLs off the file or folder open at `fd` (its access ACL and,
+/// of a folder, the default ACL it passes on), so that only its mode says
+/// who may use it. True when none is left (or the file system keeps none).
+bool dropAcls(int fd);
+
+/// Empty when the folder `st` may hold this user's archives: a real folder
+/// of this user's that no one else may write in, or one that is sticky (the
+/// others may add to it, but not take away or replace what is the user's).
+/// Otherwise why not.
+QString targetFolderRefusal(const struct stat &st);
+
+/// The folder at the absolute `path`, opened from "/" without following a
+/// link, as a target folder when targetFolderRefusal takes it; otherwise an
+/// unset one and `why`.
+TargetFolder targetFolderAt(const QString &path, QString *why = nullptr);
+
 struct ArchiveReport {
     bool originalGone = false; ///< the item is archived and removed, or was gone already
     QString archive;           ///< the zip made in the target folder
@@ -34,17 +63,22 @@ struct ArchiveReport {
     qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
-/// Moves the file or folder `path` into `targetDir` as a zip archive named
-/// after it (name, or name + "1", "2", ... when that name or its archive is
-/// taken there; nothing in the target folder is written over). The archive is
+/// Moves the file or folder `path` into the folder `target` as a zip archive
+/// named after it (name, or name + "1", "2", ... when that name or its archive is
+/// taken there; nothing in the target folder is written over). A folder at
+/// the target's path that is not the very folder `target` names (swapped
+/// since it was prepared), or that targetFolderRefusal no longer takes,
+/// keeps the item. The archive is
 /// written under a temporary name, verified and only then renamed into
 /// place; with `leaveLink`, a symbolic link `path` + ".zip" to the archive is
 /// put at the item's side next; only then is `path` set aside under a
 /// temporary name and removed. The item stays
 /// untouched when the archive's or the link's name cannot be made (too long,
 /// or something of the user's where the link goes). Leftovers of an earlier,
-/// interrupted run (temporary archives in `targetDir`, temporary links and
-/// originals set aside beside the item) are removed.
+/// interrupted run (temporary archives in the target folder and temporary
+/// links beside the item, each of this user's) are removed; an original set
+/// aside by such a run is removed only by settleInterruptedMoves, by its
+/// record.
 /// Before anything is made, the whole item is looked at: an immutable or
 /// append-only file or folder, a folder we cannot change, a mount point or
 /// anything that is not a file, folder or link inside keeps it untouched. A
@@ -61,7 +95,7 @@ struct ArchiveReport {
 /// With `journalFolder`, the move is recorded there (see
 /// settleInterruptedMoves) before anything is made, and the record goes once
 /// the move has ended; a record that cannot be written keeps the item.
-ArchiveReport moveIntoArchive(const QString &path, const QString &targetDir, bool leaveLink,
+ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, bool leaveLink,
                               const QString &journalFolder = QString());
 
 /// Ends the archive moves recorded in `journalFolder` by a process that did
@@ -89,11 +123,6 @@ bool placeLink(const QString &target, const QString &linkPath, QString *error = 
 
 /// True for a name this module gives its temporary links and archives.
 bool isTemporaryName(const QByteArray &name);
-
-/// Removes what an interrupted run left in the folder `folder` (not a link)
-/// under those names: files and links only. Returns how many went;
-/// `emptyAfter` tells whether anything else is in the folder.
-int removeTemporaryLeftovers(const QString &folder, bool *emptyAfter = nullptr);
 
 /// Called with the name of each step of an archive or a link as it is
 /// reached; lets a test stop a process at a known point. Null: nothing.

@@ -221,8 +221,8 @@
       <translation>处理已完成</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>无法准备文件夹 QuarnelDir。未移动任何大文件。</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>无法使用文件夹 QuarnelDir（%1）。未移动任何大文件。</translation>
     </message>
   </context>
   <context>

@@ -221,8 +221,8 @@
       <translation>Vorgang abgeschlossen</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>Der Ordner QuarnelDir konnte nicht vorbereitet werden. Es wurde keine große Datei verschoben.</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>Der Ordner QuarnelDir kann nicht verwendet werden (%1). Es wurde keine große Datei verschoben.</translation>
     </message>
   </context>
   <context>

@@ -221,8 +221,8 @@
       <translation>Process Completed</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>The folder QuarnelDir could not be prepared. No large file was moved.</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>The folder QuarnelDir cannot be used (%1). No large file was moved.</translation>
     </message>
   </context>
   <context>

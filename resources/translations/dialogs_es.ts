@@ -221,8 +221,8 @@
       <translation>Proceso completado</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>No se pudo preparar la carpeta QuarnelDir. No se movió ningún archivo grande.</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>No se puede usar la carpeta QuarnelDir (%1). No se movió ningún archivo grande.</translation>
     </message>
   </context>
   <context>

@@ -221,8 +221,8 @@
       <translation>Processus terminé</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>Le dossier QuarnelDir n'a pas pu être préparé. Aucun fichier volumineux n'a été déplacé.</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>Le dossier QuarnelDir ne peut pas être utilisé (%1). Aucun fichier volumineux n'a été déplacé.</translation>
     </message>
   </context>
   <context>

@@ -221,8 +221,8 @@
       <translation>Processo completato</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>Impossibile preparare la cartella QuarnelDir. Nessun file di grandi dimensioni è stato spostato.</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>Impossibile usare la cartella QuarnelDir (%1). Nessun file di grandi dimensioni è stato spostato.</translation>
     </message>
   </context>
   <context>

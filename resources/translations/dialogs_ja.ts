@@ -221,8 +221,8 @@
       <translation>処理が完了しました</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir could not be prepared. No large file was moved.</source>
-      <translation>QuarnelDir フォルダを準備できませんでした。大きなファイルは移動されていません。</translation>
+      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
+      <translation>QuarnelDir フォルダを使用できません (%1)。大きなファイルは移動されていません。</translation>
     </message>
   </context>
   <context>

@@ -181,7 +181,7 @@ void QScan::ConnectRemovalSignals()
 void QScan::OnSlimsFiles()
 {
     // 1. A fresh state and a fresh re-check dialog.
-    QString target;
+    vex::TargetFolder target;
     m_strMoveTargetFolder.clear();
     bShortCutFile = bMoveFile = bZipFile = bLargeFilesSelected = false;
     // No run is under way (the button and the modal progress dialog see to
@@ -252,7 +252,7 @@ void QScan::OnSlimsFiles()
             if (!yes)
                 return;
             bRiroZuzedovStop = false;
-            handOff(bBootVolume ? 4 : 1, job, QString());
+            handOff(bBootVolume ? 4 : 1, job, {});
             return;
         }
         std::cout << "\n\n\n"
@@ -276,7 +276,7 @@ void QScan::OnSlimsFiles()
             if (!yes)
                 return;
             bRiroZuzedovStop = false;
-            handOff(3, job, QString());
+            handOff(3, job, {});
             return;
         }
         if (bLargeFilesSelected && largeFileRecheck(false, job, target))
@@ -289,7 +289,7 @@ void QScan::OnSlimsFiles()
         if (!confirm<QSlimMessg>(&QSlimMessg::StartButtonMessg, cleanup::Confirmation::Repeat, job.totalSize))
             return;
         bRiroZuzedovStop = false;
-        handOff(6, job, QString());
+        handOff(6, job, {});
         return;
     }
     if (bLargeFilesSelected && largeFileRecheck(true, job, target))
@@ -434,7 +434,7 @@ QStringList QScan::applyLargeFileChoice()
     return large;
 }
 
-bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &target)
+bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, vex::TargetFolder &target)
 {
     if (!bLargeFilesSelected || !m_pLargeFile)
         return false;
@@ -475,11 +475,11 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &t
     }
     if (made.outcome != QuarnelDirResult::Ready) {
         // Moved files must not land in the chosen folder itself.
-        pApp.ShowMessage(3, quarnelDirFailureText() + QLatin1Char('\n') + made.reason, 2);
+        pApp.ShowMessage(3, quarnelDirFailureText(made.reason), 2);
         OnCancelLargeWarnDlg();
         return false;
     }
-    target = made.folder;
+    target = made.target;
     return true;
 }
 
@@ -490,10 +490,10 @@ void QScan::ContLanguageItemToDelete()
     m_nSlimItems += cleanup::CountCheckedLanguageGroups(treeWidget);
 }
 
-void QScan::handOff(int start, const cleanup::CleanupJob &job, const QString &target)
+void QScan::handOff(int start, const cleanup::CleanupJob &job, const vex::TargetFolder &target)
 {
     if (start != 1 && start != 4)
-        m_strMoveTargetFolder = target;
+        m_strMoveTargetFolder = target.path;
     ProgressInfoDialog->show();
     if (start == 2)
         OnStartSlimProcess();

@@ -3,6 +3,7 @@
 // the completion or stop notice, and the way back when nothing is left.
 #include "scan/QScan.h"
 
+#include "common/GlobalApp.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/FolderExistsDialogs.h"
 #include "dialogs/QLargeFile.h"
@@ -103,9 +104,13 @@ void QScan::uncheckItemsStillPresent()
     // A large file that could not be moved is named with the reason.
     for (const auto &failure : m_RemoveFileThread->TakeMoveFailures())
         if (!failure.second.isEmpty())
-            m_run.partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
-                                       .arg(VisibleText(failure.first.mid(failure.first.lastIndexOf(QLatin1Char('/')) + 1)),
-                                            VisibleText(failure.second));
+            m_run.partlyRemoved << cleanup::NotMovedLine(failure.first, failure.second);
+}
+
+QString cleanup::NotMovedLine(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("QScan", "%1 was not moved: %2.")
+        .arg(VisibleText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)), VisibleText(reason));
 }
 
 void QScan::recheckItemsStillPresent()
@@ -287,7 +292,7 @@ void QScan::largeFileStep()
     }
     const QStringList large = applyLargeFileChoice();
 
-    QString target;
+    vex::TargetFolder target;
     if (bMoveFile) {
         const QString chosen = cleanup::pickTargetFolder(this);
         if (chosen.isEmpty()) {
@@ -299,13 +304,15 @@ void QScan::largeFileStep()
             return question.exec() == QDialog::Accepted && question.StartButton->isChecked();
         });
         if (made.outcome != QuarnelDirResult::Ready) {
-            // Kept or not made: nothing is moved; the first run's end still comes.
+            // Kept or not usable: nothing is moved; the first run's end still comes.
+            if (made.outcome == QuarnelDirResult::Failed)
+                pApp.ShowMessage(3, quarnelDirFailureText(made.reason), 2);
             OnCancelLargeWarnDlg();
             return;
         }
-        target = made.folder;
+        target = made.target;
     }
-    m_strMoveTargetFolder = target;
+    m_strMoveTargetFolder = target.path;
     ProgressInfoDialog->show();
     m_RemoveFileThread->OnSlimmingProcessStart(QStringList(), target, bMoveFile, bShortCutFile, bZipFile,
                                                QStringList(), QStringList(), large, {}, heldFollowing(large));

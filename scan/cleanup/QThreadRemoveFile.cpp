@@ -109,11 +109,11 @@ QThreadRemoveFile::~QThreadRemoveFile()
     wait();
 }
 
-void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut,
-                                               bool zip, QStringList universal, QStringList junkApps,
+void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, vex::TargetFolder target, bool move,
+                                               bool shortcut, bool zip, QStringList universal, QStringList junkApps,
                                                QStringList large, QSet<QString> junkHeld, QStringList held)
 {
-    Job job{files, targetDir, move, shortcut, zip, universal, junkApps, large, junkHeld, held, {}};
+    Job job{files, target, move, shortcut, zip, universal, junkApps, large, junkHeld, held, {}};
     // The pairs go with this job alone; the list is not read on the worker's thread.
     for (const DuplicateSlimNode *n = pDuplicateSlimStart; n; n = n->pNext)
         job.pairs.append({n->path, n->kept});
@@ -176,7 +176,7 @@ void QThreadRemoveFile::run()
     QMutexLocker lock(&m_mutex);
     while (!m_pending.isEmpty()) {
         m_job = m_pending.dequeue();
-        OnFileSlimming(m_job.files, m_job.targetDir);
+        OnFileSlimming(m_job.files, m_job.target.path);
     }
     m_bSaving = false;
     // The disk and uninstaller code owns the flag in the GUI thread.
@@ -317,7 +317,7 @@ void QThreadRemoveFile::largePhase()
             removeItem(p, p);
             continue;
         }
-        if (m_job.targetDir.isEmpty()) {
+        if (!m_job.target.isSet()) {
             // To be moved, but nowhere to go: it stays (unless gone already).
             noteGoneOrPresent(host, p);
             continue;
@@ -327,7 +327,7 @@ void QThreadRemoveFile::largePhase()
         // from its own folder already counts as gone; the move still clears
         // what an interrupted run left beside it. Anything else (a folder
         // above away for a moment, for one) left the item alone.
-        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.targetDir, m_job.shortcut,
+        const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.target, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder());
         if (!moved.error.isEmpty())
             qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));

@@ -4,6 +4,7 @@
 // duplicate copies, developer junk of applications, plain paths) and reports
 // only through queued signals. Every removal goes through the file-operations
 // module; the worker notes every item that is still there afterwards.
+#include "platform/FileOpsMove.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QHash>
@@ -42,8 +43,9 @@ public:
     /// `held` are checked items that hold one of the checked large files:
     /// they go right after the large-file step of the job, and only when
     /// every large file of the job inside them went; else they stay and are
-    /// noted as still present.
-    void OnSlimmingProcessStart(QStringList files, QString targetDir, bool move, bool shortcut, bool zip,
+    /// noted as still present. Large files are moved only into `target`, the
+    /// very folder prepared for them.
+    void OnSlimmingProcessStart(QStringList files, vex::TargetFolder target, bool move, bool shortcut, bool zip,
                                 QStringList universal, QStringList junkApps, QStringList large,
                                 QSet<QString> junkHeld = {}, QStringList held = {});
 
@@ -95,7 +97,7 @@ protected:
 private:
     struct Job {
         QStringList files;
-        QString targetDir;
+        vex::TargetFolder target;
         bool move = false;
         bool shortcut = false;
         bool zip = false;

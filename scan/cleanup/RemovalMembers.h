@@ -10,6 +10,7 @@ class QTreeWidgetItem;
 namespace cleanup {
 struct CleanupJob;
 }
+#include "platform/FileOpsMove.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QPointer>
@@ -97,11 +98,11 @@ private:                                                                        
     /** The worker's signals and the clean-up button. */                                          \
     void ConnectRemovalSignals();                                                                  \
     /** The re-check dialog's answer; false when the request ends there. */                       \
-    bool largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, QString &target);               \
+    bool largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, vex::TargetFolder &target);     \
     /** The OK of the re-check: choice, ticked paths, marks in the large-file tree. */            \
     QStringList applyLargeFileChoice();                                                            \
     /** Hands the job to the worker; `start` is one of the six starts. */                         \
-    void handOff(int start, const cleanup::CleanupJob &job, const QString &target);                \
+    void handOff(int start, const cleanup::CleanupJob &job, const vex::TargetFolder &target);      \
     /** The eight tallies, then the eight removed-row refreshes. */                               \
     void recountAndRefresh();                                                                      \
     void stoppedEnd();                                                                             \

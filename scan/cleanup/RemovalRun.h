@@ -60,5 +60,8 @@ struct RemovalRun
 /// made (`freedSize`, already as text), then a line for each thing that
 /// stayed.
 QString completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize);
+/// The completion notice's line for the large file `path` that could not be
+/// moved, and why (as the move said it), in the interface language.
+QString NotMovedLine(const QString &path, const QString &reason);
 
 } // namespace cleanup

@@ -265,6 +265,49 @@ private slots:
         t.verify({});
     }
 
+    // Another member of a team folder renames the user's folder to the form
+    // a move sets an original aside under: moves beside it leave it whole,
+    // while the user's own move cut short there is still ended by its record.
+    void aFolderRenamedToTheSetAsideFormStaysWhole()
+    {
+        if (::geteuid() != 0)
+            QSKIP("renaming as another member of the team folder's group needs root");
+        Tree t;
+        const gid_t team = 4343;
+        const uid_t member = 12345;
+        const QString folder = t.host("/Users/tester/Team $(x)");
+        const QString clip = t.file("/Users/tester/Team $(x)/clip.mov", bigFrames());
+        const QString other = t.file("/Users/tester/Team $(x)/other.mov", "other frames");
+        const QByteArray chapter("chapter one"), figure("a figure");
+        t.root.writeFile("/Users/tester/Team $(x)/Thesis/chapter 1.txt", chapter);
+        t.root.writeFile("/Users/tester/Team $(x)/Thesis/figs/-a `b`.png", figure);
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        for (const QString &up : {t.root.path(), t.host("/Users"), t.host("/Users/tester")})
+            QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), ::geteuid(), team) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0770) == 0);
+
+        const QByteArray stopped = runChild("original-aside", {"archive", target, clip});
+        QVERIFY2(stopped.endsWith("stopped original-aside\n"), stopped.constData());
+        const QString renamed = folder + "/.vexgone-abcdefghij";
+        QCOMPARE(vextest::exitCodeAs(member, {team}, "/bin/mv", {folder + "/Thesis", renamed}), 0);
+
+        QCOMPARE(runChild(QString(), {"archive", target, other}), QByteArray("done\n"));
+        // The folder renamed is whole, where the member put it.
+        QCOMPARE(readFile(renamed + "/chapter 1.txt"), chapter);
+        QCOMPARE(readFile(renamed + "/figs/-a `b`.png"), figure);
+        // Both moves ended: the one cut short by its record, the other whole.
+        for (const QString &moved : {clip, other}) {
+            QVERIFY(!existsNoFollow(moved));
+            QCOMPARE(QFile::symLinkTarget(moved + ".zip"), target + "/" + QFileInfo(moved).fileName() + ".zip");
+        }
+        QCOMPARE(zipEntry(target + "/clip.mov.zip", "clip.mov"), bigFrames());
+        QCOMPARE(temporariesIn(folder), QStringList{".vexgone-abcdefghij"});
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({clip, other});
+    }
+
     void killedDuplicateLink_data()
     {
         QTest::addColumn<QString>("step");

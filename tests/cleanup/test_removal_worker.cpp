@@ -3,15 +3,20 @@
 // failures are reported, and copies, archives and thinned binaries replace an
 // original only once they are verified.
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/QuarnelDir.h"
 #include "platform/FileOpsMove.h"
+#include "platform/FileOpsText.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalRun.h"
 #include "scan/cleanup/UniversalThin.h"
 #include "tests/cleanup/CleanupFixture.h"
 
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sched.h>
@@ -34,7 +39,12 @@ struct Run {
             const QStringList &junk = {}, const QStringList &universal = {})
     {
         const int before = finish.count();
-        worker.OnSlimmingProcessStart(files, target, zip, zip, zip, universal, junk, large);
+        // The folder as it is now; one that cannot be a target is still
+        // handed over, for the move itself to refuse.
+        vex::TargetFolder folder = target.isEmpty() ? vex::TargetFolder() : vex::targetFolderAt(target);
+        if (!target.isEmpty() && !folder.isSet())
+            folder.path = target;
+        worker.OnSlimmingProcessStart(files, folder, zip, zip, zip, universal, junk, large);
         QTRY_COMPARE_WITH_TIMEOUT(finish.count(), before + 1, 60000);
     }
 };
@@ -355,6 +365,132 @@ private slots:
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"movie.mov.zip"});
         t.verify({movie});
+    }
+
+    // The reason a move gives reads in the interface language, in the
+    // notice's own line, and that line says only once that the item stays.
+    void moveReasonsReadInOneLanguage_data()
+    {
+        QTest::addColumn<QString>("cause");
+        for (const char *c : {"immutable file", "immutable inside", "pipe inside", "the user's file where the link goes", "name too long for its link",
+                              "folder above missing", "target swapped", "target others may write",
+                              "target is a link", "target gone"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void moveReasonsReadInOneLanguage()
+    {
+        QFETCH(QString, cause);
+        Tree t;
+        const QString movies = "/Users/tester/Filme/";
+        QString item = t.file(movies + "Film.mov", "frames");
+        const QString target = t.host("/Users/tester/Ziel/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const vex::TargetFolder prepared = vex::targetFolderAt(target);
+        QVERIFY(prepared.isSet());
+        const QString folder = t.host(movies + "Mappe");
+        const QString inner = t.file(movies + "Mappe/Blatt", "page");
+        if (cause == "immutable file") {
+            QVERIFY(t.makeImmutable(item));
+        } else if (cause == "immutable inside") {
+            item = folder;
+            QVERIFY(t.makeImmutable(inner));
+        } else if (cause == "pipe inside") {
+            item = folder;
+            QVERIFY(::mkfifo(QFile::encodeName(folder + "/Rohr").constData(), 0600) == 0);
+        } else if (cause == "the user's file where the link goes") {
+            t.file(movies + "Film.mov.zip", "the user's own");
+        } else if (cause == "name too long for its link") {
+            item = t.file(movies + QString(252, 'F'), "frames");
+        } else if (cause == "folder above missing") {
+            item = t.host("/Users/tester/Weg/Film.mov");
+        } else if (cause == "target swapped") {
+            QVERIFY(QDir().rename(target, target + " alt") && QDir().mkpath(target));
+        } else if (cause == "target others may write") {
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0777) == 0);
+        } else if (cause == "target is a link") {
+            QVERIFY(QDir().rename(target, target + " alt"));
+            t.link(target + " alt", target);
+        } else if (cause == "target gone") {
+            QVERIFY(QDir(target).removeRecursively());
+        }
+
+        auto noticeLine = [&](const char *language, QString &line) {
+            QTranslator translator;
+            if (language) {
+                QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+                QCoreApplication::installTranslator(&translator);
+            }
+            Run r;
+            r.worker.OnSlimmingProcessStart({}, prepared, true, true, true, {}, {}, {item});
+            QTRY_COMPARE_WITH_TIMEOUT(r.finish.count(), 1, 60000);
+            const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+            if (failures.size() == 1)
+                line = cleanup::NotMovedLine(failures[0].first, failures[0].second);
+            QCoreApplication::removeTranslator(&translator);
+            QCOMPARE(failures.size(), 1);
+        };
+        QString english, german;
+        noticeLine(nullptr, english);
+        noticeLine("DE", german);
+        QVERIFY2(!english.isEmpty(), qPrintable(item));
+        QCOMPARE(existsNoFollow(item), cause != "folder above missing");
+        QVERIFY2(german != english, qPrintable(german));
+        // The names of the fixture aside, no English word is left.
+        QString words = german;
+        for (const QString &name : {QString(252, 'F'), QStringLiteral("Film.mov"), QStringLiteral("Mappe"),
+                                    QStringLiteral("Blatt"), QStringLiteral("Rohr")})
+            words.remove(name);
+        static const QRegularExpression english_(
+            "\\b(the|is|are|not|cannot|stays?|item|folder|target|another|user|moved|its|it|of|for|where|link|"
+            "goes|name|too|long|archive|others|may|or|what|be|no|longer|one|prepared|this|opened|does|exist|"
+            "immutable|only|keeps|own|missing|above|symbolic)\\b");
+        QVERIFY2(!english_.match(words).hasMatch(), qPrintable(german));
+        // "It stays" once at most, in either language.
+        QVERIFY2(english.count("stay") <= 1, qPrintable(english));
+        QVERIFY2(german.count("bleib") <= 1, qPrintable(german));
+    }
+
+    // Every system error a move may give is said in the interface language.
+    void systemErrorsReadInOneLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        QStringList english;
+        const int errors[] = {EACCES, EPERM,  ENOENT, EEXIST, ENOSPC, EDQUOT, EROFS,  ENAMETOOLONG, ELOOP,
+                              ENOTDIR, EISDIR, ENOTEMPTY, EXDEV, EBUSY, ETXTBSY, EIO, EMFILE, ENFILE,
+                              ENOMEM, EFBIG, ESTALE, EINVAL, EILSEQ};
+        for (const int e : errors)
+            english << vex::errorReason(e);
+        QCoreApplication::installTranslator(&german);
+        for (int i = 0; i < english.size(); ++i)
+            QVERIFY2(vex::errorReason(errors[i]) != english[i], qPrintable(english[i]));
+        QCoreApplication::removeTranslator(&german);
+    }
+
+    // Why a folder cannot take archives reads in the interface language too.
+    void targetFolderRefusalsReadInOneLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        struct stat theirs = {}, aFile = {}, open = {};
+        theirs.st_mode = S_IFDIR | 0755;
+        theirs.st_uid = ::geteuid() + 1;
+        aFile.st_mode = S_IFREG | 0644;
+        aFile.st_uid = open.st_uid = ::geteuid();
+        open.st_mode = S_IFDIR | 0777;
+        QStringList english;
+        for (const struct stat &st : {theirs, aFile, open})
+            english << vex::targetFolderRefusal(st);
+        QCoreApplication::installTranslator(&german);
+        int i = 0;
+        for (const struct stat &st : {theirs, aFile, open}) {
+            QVERIFY(!english[i].isEmpty());
+            QVERIFY2(vex::targetFolderRefusal(st) != english[i], qPrintable(english[i]));
+            QVERIFY2(quarnelDirFailureText(vex::targetFolderRefusal(st)).startsWith("Der Ordner QuarnelDir"),
+                     qPrintable(quarnelDirFailureText(english[i])));
+            ++i;
+        }
+        QCoreApplication::removeTranslator(&german);
     }
 
     void largeFilesDeletedWhenNotMoved()

@@ -13,6 +13,7 @@
 #include "dialogs/UninstallerDialogs.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/RemovalRun.h"
+#include "platform/FileOpsText.h"
 #include "tasks/QMessageDialog.h"
 #include "tasks/QProcessProgressBar.h"
 #include "tasks/QTrashEmptyThread.h"
@@ -25,6 +26,8 @@
 #include "update/QMinorUpdate.h"
 
 #include <QCoreApplication>
+
+#include <cerrno>
 
 #include <QHash>
 #include <functional>
@@ -121,9 +124,8 @@ inline QList<DialogShowing> everyDialogShowing()
                     run.notRemovedCount = 3;
                     run.unlinkedCopies = 2;
                     run.lastCopiesKept = 4;
-                    run.partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
-                                             .arg(QStringLiteral("Holiday pictures 2019.zip"),
-                                                  QStringLiteral("the target volume is full"))
+                    run.partlyRemoved << cleanup::NotMovedLine(QStringLiteral("/Users/me/Holiday pictures 2019.zip"),
+                                                                vex::errorReason(EPERM))
                                       << QCoreApplication::translate("QScan", "%1: %2 removed; %3 still there.")
                                              .arg(QStringLiteral("Preview"), QStringLiteral("de.lproj"),
                                                   QStringLiteral("fr.lproj"));
@@ -135,9 +137,8 @@ inline QList<DialogShowing> everyDialogShowing()
                     // More notes than a screen holds: they scroll.
                     cleanup::RemovalRun run;
                     for (int i = 0; i < 200; ++i)
-                        run.partlyRemoved << QCoreApplication::translate("QScan", "%1 was not moved: %2.")
-                                                 .arg(QStringLiteral("archive %1.zip").arg(i),
-                                                      QStringLiteral("the target volume is full"));
+                        run.partlyRemoved << cleanup::NotMovedLine(QStringLiteral("/Users/me/archive %1.zip").arg(i),
+                                                                    vex::errorReason(ENOSPC));
                     auto *d = new QProgressInfo;
                     d->prepareCompletion(cleanup::completionSentence(run, 5, QStringLiteral("12 KB")));
                     return d;

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         app.quit();
     }, Qt::QueuedConnection);
     if (args.at(1) == QLatin1String("archive")) {
-        worker.OnSlimmingProcessStart({}, args.at(2), true, true, true, {}, {}, args.mid(3));
+        worker.OnSlimmingProcessStart({}, vex::targetFolderAt(args.at(2)), true, true, true, {}, {}, args.mid(3));
     } else {
         for (int i = 2; i + 1 < args.size(); i += 2)
             AppendDuplicateSlim(args.at(i), args.at(i + 1));

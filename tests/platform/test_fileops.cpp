@@ -1,4 +1,5 @@
 #include "platform/FileOps.h"
+#include "platform/FileOpsText.h"
 #include "platform/Scratch.h"
 #include "tests/support/TestSupport.h"
 
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(reports[0].path, dir.path() + "/t");
         QVERIFY(!reports[0].gone);
         QVERIFY(reports[0].existed);
-        QCOMPARE(reports[0].error, qt_error_string(EACCES));
+        QCOMPARE(reports[0].error, vex::errorReason(EACCES));
         QCOMPARE(content(dir.path() + "/t/ro/locked"), QByteArray("1"));
         QCOMPARE(content(dir.path() + "/outside/data"), QByteArray("keep"));
         QVERIFY(reports[1].gone && reports[1].existed);

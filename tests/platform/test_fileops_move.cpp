@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <memory>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -187,35 +189,6 @@ mode_t modeOf(const QString &p)
 
 constexpr int kRounds = 100;
 
-/// One entry of a POSIX ACL as the kernel stores it: tag (0x01 owner, 0x02 a
-/// named user, 0x04 the group, 0x08 a named group, 0x10 the mask, 0x20
-/// others), permission bits and, for named ones, the id.
-struct AclEntry {
-    quint16 tag;
-    quint16 perm;
-    quint32 id;
-};
-
-/// Sets the access ("system.posix_acl_access") or default ACL of `path`;
-/// false with errno when the file system keeps none.
-bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries)
-{
-    // The kernel takes entries only in tag order.
-    std::vector<AclEntry> sorted(entries);
-    std::sort(sorted.begin(), sorted.end(), [](const AclEntry &a, const AclEntry &b) { return a.tag < b.tag; });
-    const quint32 version = 2;
-    QByteArray acl(reinterpret_cast<const char *>(&version), 4);
-    for (const AclEntry &e : sorted)
-        acl.append(reinterpret_cast<const char *>(&e), sizeof e);
-    return ::setxattr(enc(path).constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
-}
-
-/// True when `path` carries an access ACL beyond its mode.
-bool hasAccessAcl(const QString &path)
-{
-    return ::getxattr(enc(path).constData(), "system.posix_acl_access", nullptr, 0) >= 0;
-}
-
 } // namespace
 
 class TestFileOpsMove : public QObject
@@ -271,9 +244,11 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(outside.path());
 
         QVector<vex::ArchiveReport> reports;
+        const vex::TargetFolder prepared = vex::targetFolderAt(target);
+        QVERIFY(prepared.isSet());
         FolderSwapper swapper(big, outside.path());
         for (int i = 0; i < kRounds; ++i)
-            reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), target, true);
+            reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), prepared, true);
         swapper.stop();
         QVERIFY(swapper.swaps() > 0);
 
@@ -321,9 +296,11 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(outside.path());
 
         QVector<vex::ArchiveReport> reports;
+        const vex::TargetFolder prepared = vex::targetFolderAt(target);
+        QVERIFY(prepared.isSet());
         FolderSwapper swapper(root.path() + swapped, outside.path());
         for (int i = 0; i < kRounds; ++i)
-            reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), target, true);
+            reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), prepared, true);
         swapper.stop();
         QVERIFY(swapper.swaps() > 0);
 
@@ -379,7 +356,7 @@ private slots:
         QVERIFY2(linked.replaced, qPrintable(linked.error));
         QCOMPARE(linkTarget(copy), kept);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QCOMPARE(r.originalGone, moved);
         if (moved) {
             QVERIFY(!exists(item));
@@ -430,7 +407,7 @@ private slots:
         const QString lockedPath = locked == ".." ? movies : locked == "." ? item : item + "/" + locked;
         QVERIFY(flags.set(lockedPath, flag));
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY(!r.originalGone);
         QVERIFY(!r.error.isEmpty());
         // Nothing was made for it: no link, no archive, nothing half-done.
@@ -472,11 +449,60 @@ private slots:
         QVERIFY2(mount.failure.isEmpty(), qPrintable(mount.failure));
         const QMap<QString, QByteArray> before = snapshot(movies);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY(!r.originalGone);
         QVERIFY2(r.error.contains("mount point"), qPrintable(r.error));
         QCOMPARE(snapshot(movies), before);
         QCOMPARE(entriesOf(target), QStringList());
+    }
+
+    // Something mounted in the item after the look: nothing of it goes, it
+    // is back under its name with no archive or link, and why is said in
+    // words the interface language has.
+    void aMountMadeAfterTheLookKeepsTheItemWhole()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString item = movies + "/clip `x`";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(item + "/own", "frames"));
+        QVERIFY(QDir().mkpath(item + "/sub/it's mnt"));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QMap<QString, QByteArray> before = snapshot(movies);
+        static QString s_movies, s_scratch;
+        static std::unique_ptr<vextest::TestMount> s_mount;
+        s_movies = movies;
+        s_scratch = root.path() + "/Users/Shared";
+        // Mounted in the item as set aside, once it was found to hold only
+        // what went into the archive.
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "aside-checked") != 0 || s_mount)
+                return;
+            for (const QString &n : entriesOf(s_movies))
+                if (n.startsWith(".vexgone-"))
+                    s_mount.reset(new vextest::TestMount(vextest::TestMount::Folder,
+                                                         s_movies + "/" + n + "/sub/it's mnt", s_scratch));
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        const std::unique_ptr<vextest::TestMount> mount = std::move(s_mount);
+        const auto unmount = qScopeGuard([&] { ::umount2(enc(item + "/sub/it's mnt").constData(), MNT_DETACH); });
+        QVERIFY(mount);
+        QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
+        QVERIFY(!r.originalGone && r.takenBack);
+        QVERIFY(r.archive.isEmpty() && r.link.isEmpty());
+        QCOMPARE(read(item + "/sub/it's mnt/canary"), QByteArray("canary"));
+        ::umount2(enc(item + "/sub/it's mnt").constData(), MNT_DETACH);
+        QCOMPARE(snapshot(movies), before);
+        QCOMPARE(entriesOf(target), QStringList());
+        QVERIFY2(r.error.contains("mounted"), qPrintable(r.error));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        const QString inGerman = german.translate("FileOps", r.error.toUtf8().constData());
+        QVERIFY2(!inGerman.isEmpty() && inGerman != r.error, qPrintable(r.error));
     }
 
     void aRemovalThatFailsAfterAllIsTakenBack_data()
@@ -508,7 +534,7 @@ private slots:
                 if (n.startsWith(".vexgone-"))
                     Flags::apply(s_movies + "/" + n + "/" + s_locked, FS_IMMUTABLE_FL);
         });
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         vex::setMoveStepHook(nullptr);
         Flags::apply(item + "/" + locked, 0);
         QVERIFY(!r.originalGone);
@@ -582,7 +608,7 @@ private slots:
             for (const QString &n : entriesOf(s_target))
                 s_widest |= modeOf(s_target + "/" + n);
         });
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, s_target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(s_target), true);
         vex::setMoveStepHook(nullptr);
         QVERIFY2(r.originalGone, qPrintable(r.error));
         QCOMPARE(int(modeOf(r.archive)), archiveMode);
@@ -635,15 +661,15 @@ private slots:
         QVERIFY(::chown(enc(item).constData(), 0, archivesGroup ? archiveGroup : otherGroup) == 0);
         QVERIFY(::chmod(enc(item).constData(), mode_t(itemMode)) == 0);
         // Owner rw, user 54321 r, group none, mask r, others none.
-        if (oneUserAcl && !setAcl(item, "system.posix_acl_access",
-                                  {{0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)},
-                                   {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}}))
+        if (oneUserAcl && !vextest::setAcl(item, "system.posix_acl_access",
+                                           {{0x01, 6, quint32(-1)}, {0x02, 4, 54321}, {0x04, 0, quint32(-1)},
+                                            {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}}))
             QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
         const std::vector<gid_t> groups = readerInGroup ? std::vector<gid_t>{archiveGroup} : std::vector<gid_t>{};
         const bool readsItem = vextest::exitCodeAs(reader, groups, "/bin/cat", {item}) == 0;
         QCOMPARE(readsItem, itemReadable);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
         struct stat a;
         QVERIFY(::stat(enc(r.archive).constData(), &a) == 0);
@@ -675,12 +701,14 @@ private slots:
                                  root.path() + "/Users/tester/Movies"})
             QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
         const quint32 id = named == 0x02 ? quint32(reader) : quint32(readerGroups[0]);
-        if (!setAcl(chosen, "system.posix_acl_default",
-                    {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
-                     {0x20, 5, quint32(-1)}}))
+        if (!vextest::setAcl(chosen, "system.posix_acl_default",
+                             {{0x01, 7, quint32(-1)}, {named, 7, id}, {0x04, 5, quint32(-1)}, {0x10, 7, quint32(-1)},
+                              {0x20, 5, quint32(-1)}}))
             QSKIP(qPrintable("this file system keeps no ACLs: " + QString(strerror(errno))));
-        // Made in the chosen folder, the target folder passes it on in turn.
+        // Made in the chosen folder, the target folder passes it on in turn;
+        // sticky, as a target folder is made.
         QVERIFY(QDir().mkpath(target));
+        QVERIFY(::chmod(enc(target).constData(), S_ISVTX | 0775) == 0);
         struct stat t;
         QVERIFY(::stat(enc(target).constData(), &t) == 0);
         const gid_t archiveGroup = (t.st_mode & S_ISGID) ? t.st_gid : ::getegid();
@@ -688,12 +716,12 @@ private slots:
         QVERIFY(::chmod(enc(item).constData(), 0640) == 0);
         QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {item}) != 0);
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
         QCOMPARE(zipEntry(r.archive, "-it's $(x).mov"), QByteArray("private frames"));
         QCOMPARE(int(modeOf(r.archive)), 0640);
         QVERIFY(vextest::exitCodeAs(reader, readerGroups, "/bin/cat", {r.archive}) != 0);
-        QVERIFY(!hasAccessAcl(r.archive));
+        QVERIFY(!vextest::hasAcl(r.archive, "system.posix_acl_access"));
     }
 
     // A member of a team folder moves the user's private note into a folder
@@ -763,7 +791,7 @@ private slots:
                             == 0;
             });
         }
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         vex::setMoveStepHook(nullptr);
         if (step.isEmpty()) {
             QVERIFY(watcher.waitForFinished(60000));
@@ -777,7 +805,7 @@ private slots:
             if (zipEntry(target + "/" + n, "-note it's") == words) {
                 holding << n;
                 QCOMPARE(int(modeOf(target + "/" + n)), 0600);
-                QVERIFY(!hasAccessAcl(target + "/" + n));
+                QVERIFY(!vextest::hasAcl(target + "/" + n, "system.posix_acl_access"));
                 QVERIFY(vextest::exitCodeAs(member, {teamGroup}, "/bin/cat", {target + "/" + n}) != 0);
             }
         }
@@ -814,23 +842,33 @@ private slots:
         for (const QString &p : ours.mid(0, 3))
             QVERIFY(write(p, "partial"));
         QVERIFY(QFile::link(target + "/gone.zip", ours.last()));
-        // An original set aside once its archive and link were made.
-        const QString aside = movies + "/.vexgone-abcdefghij";
-        QVERIFY(write(aside + "/inner/data", "archived already"));
-        // The user's: other names, a folder of our form, a finished archive.
+        // The user's: other names, a folder of our form, a finished archive,
+        // and a folder named as a set-aside original with no record of a move.
         const QStringList users{target + "/.vexzip-short", target + "/earlier.zip", target + "/vexzip-0a1b2c3d4e",
                                 movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ",
-                                movies + "/.vexgone-short"};
+                                movies + "/.vexgone-short", movies + "/.vexgone-abcdefghij/inner/data"};
         for (const QString &p : users)
             QVERIFY(write(p, "the user's"));
         QVERIFY(QDir().mkpath(target + "/.vexzip-9999999999"));
+        // Another user's, of our form: not ours to remove (only root can
+        // give them to another user).
+        QStringList others;
+        if (::geteuid() == 0) {
+            others = QStringList{target + "/.vexzip-1111111111", movies + "/.vexlink-2222222222"};
+            QVERIFY(write(others.first(), "theirs"));
+            QVERIFY(QFile::link(target + "/theirs.zip", others.last()));
+            for (const QString &p : others)
+                QVERIFY(::lchown(enc(p).constData(), 4242, 4242) == 0);
+        }
 
-        const vex::ArchiveReport r = vex::moveIntoArchive(item, target, true);
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
-        for (const QString &p : ours + QStringList{aside})
+        for (const QString &p : ours)
             QVERIFY2(!exists(p), qPrintable(p));
         for (const QString &p : users)
             QCOMPARE(read(p), QByteArray("the user's"));
+        for (const QString &p : others)
+            QVERIFY2(exists(p), qPrintable(p));
         QVERIFY(QFileInfo(target + "/.vexzip-9999999999").isDir());
         QCOMPARE(zipEntry(target + "/movie.mov.zip", "movie.mov"), QByteArray("frames"));
     }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vextest {
@@ -316,6 +318,23 @@ int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, con
     if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit)
         return -1;
     return run.exitCode();
+}
+
+bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries)
+{
+    // The kernel takes entries only in tag order.
+    std::vector<AclEntry> sorted(entries);
+    std::sort(sorted.begin(), sorted.end(), [](const AclEntry &a, const AclEntry &b) { return a.tag < b.tag; });
+    const quint32 version = 2;
+    QByteArray acl(reinterpret_cast<const char *>(&version), 4);
+    for (const AclEntry &e : sorted)
+        acl.append(reinterpret_cast<const char *>(&e), sizeof e);
+    return ::setxattr(QFile::encodeName(path).constData(), kind, acl.constData(), size_t(acl.size()), 0) == 0;
+}
+
+bool hasAcl(const QString &path, const char *kind)
+{
+    return ::getxattr(QFile::encodeName(path).constData(), kind, nullptr, 0) >= 0;
 }
 
 } // namespace vextest

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <sys/types.h>
+#include <initializer_list>
 #include <vector>
 
 namespace vextest {
@@ -156,6 +157,24 @@ private:
     std::vector<gid_t> m_groups;
     std::vector<BindMount> m_binds;
 };
+
+/// One entry of a POSIX ACL as the kernel stores it: tag (0x01 owner, 0x02 a
+/// named user, 0x04 the group, 0x08 a named group, 0x10 the mask, 0x20
+/// others), permission bits and, for named ones, the id.
+struct AclEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id;
+};
+
+/// Sets the access ("system.posix_acl_access") or default
+/// ("system.posix_acl_default") ACL `kind` of `path`; false with errno when
+/// the file system keeps none.
+bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries);
+
+/// True when `path` carries the ACL `kind` (an access ACL beyond its mode, or
+/// a default ACL).
+bool hasAcl(const QString &path, const char *kind);
 
 /// Runs `program` with `args` as the user `uid` with the supplementary
 /// `groups` to its end; its exit code, or -1 when it did not run or end.

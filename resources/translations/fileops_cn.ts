@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 是在检查之后放入该项目的</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 无法更改（%2）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>无法读取 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 是挂载点</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 是另一个卷</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 不可更改或仅可追加</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 嵌套过深，无法检查</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 不是此用户自己的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 保护着其他用户拥有的内容</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 位于其替身应放置的位置</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 期间已被替换</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1；项目的一部分已删除，其归档保留</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>项目的上级文件夹是符号链接</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>项目的上级文件夹缺失</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>磁盘上的名称在文件系统编码中无效</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>有符号链接阻挡</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>这是指向另一个文件的替身</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>正在使用中</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>这是文件夹“/”</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>这是根文件夹或其上级文件夹</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>它位于另一个卷上</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>期间已被替换</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>在全部删除之前已停止</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>无法在 %1 中创建归档</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>其他用户可以删除或替换目标文件夹中的内容</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>替身应放置的位置已有其他内容</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>该处挂载了其他内容</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>归档期间有内容被放入该项目，已将其保留在原处</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>无法回读归档</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>无法写入归档</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>归档不包含已写入的内容</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>归档期间已被替换</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>该副本就是保留的文件本身</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>无法读取或写入磁盘</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>文件内容不同</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>文件夹不为空</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>无法读取该项目</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>该项目不可更改或仅可追加</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>该项目已被另一个替换</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>该项目期间已被替换</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>项目所在的文件夹</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>保留的副本不是普通文件</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>无法读取替身 %1</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>无法记录此次移动</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>无法记录此次移动（%1）</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>该名称已被占用</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>名称过长，无法创建指向其归档的替身</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>名称过长，无法创建其归档</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>路径无法用文件系统编码表示</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>路径包含“%1”部分</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>路径包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>路径为空</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>路径不是绝对路径</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>路径位于根文件夹之外</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>此请求在此处无效</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>目标文件夹属于其他用户</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>无法打开目标文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>目标文件夹中没有可用的名称</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>目标文件夹已不是为此次清理准备的文件夹</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>目标文件夹不是文件夹</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>目标文件夹或其上级文件夹是符号链接</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>该卷为只读</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>没有保留的副本</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>没有目标文件夹</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>打开的文件过多</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 kam nach der Prüfung in das Objekt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 kann nicht geändert werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 ist ein Einhängepunkt</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 ist ein anderes Volume</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 ist unveränderlich oder nur erweiterbar</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 ist zu tief verschachtelt, um durchsucht zu werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 ist weder Datei noch Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 ist nicht der eigene Ordner dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 schützt, was anderen gehört</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 steht dort, wo sein Alias hingehört</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 wurde inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1; ein Teil des Objekts ist fort, sein Archiv bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>ein Ordner über dem Objekt ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>ein Ordner über dem Objekt fehlt</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>ein Name auf dem Datenträger ist in der Kodierung des Dateisystems ungültig</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>eine symbolische Verknüpfung steht im Weg</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>es ist ein Alias auf eine andere Datei</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>es wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>es ist weder Datei noch Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>es ist der Ordner "/"</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>es ist der Stammordner oder ein Ordner darüber</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>es liegt auf einem anderen Volume</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>es wurde inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>es wurde angehalten, bevor alles davon entfernt war</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>in %1 kann kein Archiv angelegt werden</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>andere können entfernen oder ersetzen, was im Zielordner liegt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>dort, wo der Alias hingehört, steht etwas anderes</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>dort ist etwas eingehängt</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>während der Archivierung wurde etwas in das Objekt gelegt und dort belassen</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>das Archiv kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>das Archiv kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>das Archiv enthält nicht, was geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>das Archiv wurde inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>die Kopie ist die behaltene Datei selbst</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>die Dateien unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>das Objekt kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>das Objekt ist unveränderlich oder nur erweiterbar</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>das Objekt wurde durch ein anderes ersetzt</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>das Objekt wurde inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>der Ordner des Objekts</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>die behaltene Kopie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>der Alias %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>das Verschieben kann nicht festgehalten werden</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>das Verschieben kann nicht festgehalten werden (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>der Name ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>der Name ist zu lang für einen Alias auf sein Archiv</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>der Name ist zu lang für sein Archiv</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>der Vorgang ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>der Pfad lässt sich in der Kodierung des Dateisystems nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>der Pfad enthält einen Bestandteil "%1"</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>der Pfad enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>der Pfad ist leer</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>der Pfad ist nicht absolut</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>der Pfad liegt außerhalb des Stammordners</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>die Anforderung ist hier nicht gültig</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>der Zielordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>der Zielordner kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>im Zielordner ist kein Name dafür frei</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>der Zielordner ist nicht mehr der für diese Bereinigung vorbereitete</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>der Zielordner ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>der Zielordner oder ein Ordner darüber ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>das Volume ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>es gibt keine behaltene Kopie</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>es gibt keinen Zielordner</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 came into the item after it was looked at</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 cannot be changed (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 cannot be made</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 is a mount point</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 is another volume</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 is immutable or append-only</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 is nested too deep to be looked through</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 is not a file or folder</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 is not this user's own folder</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 keeps what others own</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 stands where its link goes</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 was replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1; part of the item went, its archive stays</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>a folder above the item is a symbolic link</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>a folder above the item is missing</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>a name on disk is not valid in the file-system encoding</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>a symbolic link is in the way</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>it is a link to another file</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>it is not a file or folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>it is the folder "/"</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>it is the root folder or a folder above it</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>it lies on another volume</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>it was replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>it was stopped before all of it was removed</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>no archive can be made in %1</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>others may remove or replace what is in the target folder</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>something else stands where the link goes</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>something is mounted there</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>something was put into the item while it was archived and was left in it</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>the archive cannot be read back</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>the archive cannot be written</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>the archive does not hold what was written</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>the archive was replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>the copy is the kept file itself</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>the files differ</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>the item cannot be read</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>the item is immutable or append-only</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>the item was replaced by another</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>the item was replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>the item's folder</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>the kept copy is not a regular file</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>the link %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>the move cannot be recorded</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>the move cannot be recorded (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>the name is taken</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>the name is too long for a link to its archive</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>the name is too long for its archive</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>the operation is not permitted</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>the path cannot be spelled in the file-system encoding</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>the path has a "%1" component</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>the path holds a NUL character</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>the path is empty</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>the path is not absolute</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>the path is outside the root folder</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>the request is not valid here</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>the target folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>the target folder cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>the target folder has no free name for it</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>the target folder is no longer the one prepared for this clean-up</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>the target folder is not a folder</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>the target folder or a folder above it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>the volume is read-only</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>there is no kept copy</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>there is no target folder</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 entró en el elemento después de revisarlo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 no se puede modificar (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 no se puede crear</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 es un punto de montaje</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 es otro volumen</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 es inmutable o de solo anexado</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 está anidado a demasiada profundidad para revisarlo</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 no es un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 no es una carpeta propia de este usuario</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 protege lo que pertenece a otros</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 está donde va su alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 se ha sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1; parte del elemento se ha eliminado, su archivo se conserva</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>una carpeta por encima del elemento es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>falta una carpeta por encima del elemento</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>un nombre del disco no es válido en la codificación del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un enlace simbólico se interpone</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>es un alias de otro archivo</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>no es un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>es la carpeta «/»</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>es la carpeta raíz o una carpeta superior</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>está en otro volumen</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>se ha sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>se detuvo antes de que se eliminara todo</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>no se puede crear ningún archivo comprimido en %1</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>otros pueden eliminar o sustituir el contenido de la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>hay otra cosa donde va el alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>hay algo montado ahí</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>se puso algo en el elemento mientras se archivaba y se dejó ahí</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>el archivo comprimido no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>el archivo comprimido no se puede escribir</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>el archivo comprimido no contiene lo que se escribió</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>el archivo comprimido se ha sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>la copia es el propio archivo conservado</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>los archivos son distintos</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>la carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>el elemento no se puede leer</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>el elemento es inmutable o de solo anexado</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>el elemento se ha sustituido por otro</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>el elemento se ha sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>la carpeta del elemento</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>la copia conservada no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>el alias %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>el traslado no se puede registrar</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>el traslado no se puede registrar (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>el nombre ya está en uso</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>el nombre es demasiado largo para un alias de su archivo comprimido</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>el nombre es demasiado largo para su archivo comprimido</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>la operación no está permitida</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>la ruta no se puede escribir en la codificación del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>la ruta contiene un componente «%1»</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>la ruta contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>la ruta está vacía</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>la ruta no es absoluta</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>la ruta está fuera de la carpeta raíz</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>la solicitud no es válida aquí</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>la carpeta de destino pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>la carpeta de destino no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>la carpeta de destino no tiene ningún nombre libre para él</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>la carpeta de destino ya no es la preparada para esta limpieza</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>la carpeta de destino no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>la carpeta de destino o una carpeta superior es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>el volumen es de solo lectura</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>no hay ninguna copia conservada</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>no hay carpeta de destino</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 est arrivé dans l'élément après son examen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 ne peut pas être modifié (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 est un point de montage</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 est un autre volume</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 est immuable ou en ajout seul</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 est trop imbriqué pour être parcouru</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 n'est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 n'est pas un dossier propre à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 protège ce qui appartient à d'autres</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 se trouve à l'emplacement de son alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 a été remplacé entre-temps</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1 ; une partie de l'élément a disparu, son archive est conservée</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>un dossier au-dessus de l'élément est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>un dossier au-dessus de l'élément est absent</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>un nom sur le disque n'est pas valide dans l'encodage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un lien symbolique fait obstacle</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n'existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>c'est un alias vers un autre fichier</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>il est en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>ce n'est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>c'est le dossier « / »</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>c'est le dossier racine ou un dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>il se trouve sur un autre volume</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>il a été remplacé entre-temps</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>l'opération a été arrêtée avant que tout soit supprimé</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>aucune archive ne peut être créée dans %1</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>d'autres peuvent supprimer ou remplacer le contenu du dossier cible</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>autre chose se trouve à l'emplacement de l'alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>quelque chose y est monté</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>quelque chose a été placé dans l'élément pendant son archivage et y a été laissé</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>l'archive ne peut pas être relue</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>l'archive ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>l'archive ne contient pas ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>l'archive a été remplacée entre-temps</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>la copie est le fichier conservé lui-même</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>le disque n'a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>les fichiers diffèrent</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>le dossier n'est pas vide</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>l'élément ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>l'élément est immuable ou en ajout seul</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>l'élément a été remplacé par un autre</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>l'élément a été remplacé entre-temps</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>le dossier de l'élément</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>la copie conservée n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>l'alias %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>le déplacement ne peut pas être consigné</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>le déplacement ne peut pas être consigné (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>le nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>le nom est trop long pour un alias vers son archive</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>le nom est trop long pour son archive</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>l'opération n'est pas autorisée</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>le chemin ne peut pas s'écrire dans l'encodage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>le chemin contient un élément « %1 »</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>le chemin contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>le chemin est vide</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>le chemin n'est pas absolu</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>le chemin est en dehors du dossier racine</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>la demande n'est pas valable ici</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>le dossier cible appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>le dossier cible ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>le dossier cible n'a plus de nom libre pour lui</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>le dossier cible n'est plus celui préparé pour ce nettoyage</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>le dossier cible n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>le dossier cible ou un dossier au-dessus est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>le volume est en lecture seule</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>il n'y a pas de copie conservée</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>il n'y a pas de dossier cible</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 è entrato nell'elemento dopo l'esame</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 non può essere modificato (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 non può essere creato</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 non può essere letto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 non può essere letto (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 è un punto di montaggio</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 è un altro volume</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 è immutabile o di sola aggiunta</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 è annidato troppo in profondità per essere esaminato</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 non è né un file né una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 non è una cartella propria di questo utente</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 protegge ciò che appartiene ad altri</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 si trova dove va il suo alias</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>nel frattempo %1 è stato sostituito</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1; una parte dell'elemento è stata rimossa, il suo archivio viene conservato</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>una cartella sopra l'elemento è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>manca una cartella sopra l'elemento</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>un nome sul disco non è valido nella codifica del file system</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un collegamento simbolico è d'intralcio</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>è un alias di un altro file</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>non è né un file né una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>è la cartella "/"</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>è la cartella radice o una cartella superiore</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>si trova su un altro volume</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>nel frattempo è stato sostituito</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>è stato interrotto prima che tutto fosse rimosso</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>non è possibile creare un archivio in %1</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>altri possono rimuovere o sostituire il contenuto della cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>qualcos'altro si trova dove va l'alias</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>lì è montato qualcosa</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>durante l'archiviazione è stato messo qualcosa nell'elemento ed è stato lasciato lì</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>l'archivio non può essere riletto</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>l'archivio non può essere scritto</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>l'archivio non contiene ciò che è stato scritto</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>nel frattempo l'archivio è stato sostituito</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>la copia è il file conservato stesso</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>non è stato possibile leggere o scrivere il disco</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>i file sono diversi</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>la cartella non è vuota</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>l'elemento non può essere letto</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>l'elemento è immutabile o di sola aggiunta</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>l'elemento è stato sostituito da un altro</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>nel frattempo l'elemento è stato sostituito</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>la cartella dell'elemento</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>la copia conservata non è un file normale</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>l'alias %1 non può essere letto</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>lo spostamento non può essere registrato</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>lo spostamento non può essere registrato (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>il nome è già in uso</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>il nome è troppo lungo per un alias del suo archivio</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>il nome è troppo lungo per il suo archivio</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>l'operazione non è consentita</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>il percorso non può essere scritto nella codifica del file system</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>il percorso contiene un componente "%1"</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>il percorso contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>il percorso è vuoto</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>il percorso non è assoluto</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>il percorso è fuori dalla cartella radice</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>la richiesta qui non è valida</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>la cartella di destinazione appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>la cartella di destinazione non può essere aperta (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>nella cartella di destinazione non c'è un nome libero</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>la cartella di destinazione non è più quella preparata per questa pulizia</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>la cartella di destinazione non è una cartella</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>la cartella di destinazione o una cartella superiore è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>il volume è di sola lettura</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>non c'è una copia conservata</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>non c'è una cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>troppi file sono aperti</translation>
+    </message>
+</context>
+</TS>

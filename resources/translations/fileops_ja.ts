@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>%1 came into the item after it was looked at</source>
+        <translation>%1 は確認後に項目に入れられました</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed (%2)</source>
+        <translation>%1 を変更できません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 を作成できません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 を読み取れません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a mount point</source>
+        <translation>%1 はマウントポイントです</translation>
+    </message>
+    <message>
+        <source>%1 is another volume</source>
+        <translation>%1 は別のボリュームです</translation>
+    </message>
+    <message>
+        <source>%1 is immutable or append-only</source>
+        <translation>%1 は変更不可または追加専用です</translation>
+    </message>
+    <message>
+        <source>%1 is nested too deep to be looked through</source>
+        <translation>%1 は階層が深すぎて調べられません</translation>
+    </message>
+    <message>
+        <source>%1 is not a file or folder</source>
+        <translation>%1 はファイルでもフォルダでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is not this user's own folder</source>
+        <translation>%1 はこのユーザー自身のフォルダではありません</translation>
+    </message>
+    <message>
+        <source>%1 keeps what others own</source>
+        <translation>%1 は他のユーザーの所有物を保護しています</translation>
+    </message>
+    <message>
+        <source>%1 stands where its link goes</source>
+        <translation>%1 がエイリアスの置き場所にあります</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile</source>
+        <translation>%1 が途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>%1; part of the item went, its archive stays</source>
+        <translation>%1。項目の一部は削除され、そのアーカイブは残ります</translation>
+    </message>
+    <message>
+        <source>a folder above the item is a symbolic link</source>
+        <translation>項目の上位フォルダがシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>a folder above the item is missing</source>
+        <translation>項目の上位フォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>a name on disk is not valid in the file-system encoding</source>
+        <translation>ディスク上の名前がファイルシステムのエンコーディングで無効です</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの一部がフォルダではありません</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>シンボリックリンクが妨げています</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>別のファイルへのエイリアスです</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>it is not a file or folder</source>
+        <translation>ファイルでもフォルダでもありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is the folder "/"</source>
+        <translation>フォルダ「/」です</translation>
+    </message>
+    <message>
+        <source>it is the root folder or a folder above it</source>
+        <translation>ルートフォルダまたはその上位フォルダです</translation>
+    </message>
+    <message>
+        <source>it lies on another volume</source>
+        <translation>別のボリューム上にあります</translation>
+    </message>
+    <message>
+        <source>it was replaced meanwhile</source>
+        <translation>途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was stopped before all of it was removed</source>
+        <translation>すべてを削除する前に停止されました</translation>
+    </message>
+    <message>
+        <source>no archive can be made in %1</source>
+        <translation>%1 にアーカイブを作成できません</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>others may remove or replace what is in the target folder</source>
+        <translation>他のユーザーが移動先フォルダの中身を削除または置き換えできます</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>something else stands where the link goes</source>
+        <translation>エイリアスの置き場所に別のものがあります</translation>
+    </message>
+    <message>
+        <source>something is mounted there</source>
+        <translation>そこに何かがマウントされています</translation>
+    </message>
+    <message>
+        <source>something was put into the item while it was archived and was left in it</source>
+        <translation>アーカイブ中に項目へ何かが入れられたため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read back</source>
+        <translation>アーカイブを読み戻せません</translation>
+    </message>
+    <message>
+        <source>the archive cannot be written</source>
+        <translation>アーカイブを書き込めません</translation>
+    </message>
+    <message>
+        <source>the archive does not hold what was written</source>
+        <translation>アーカイブに書き込んだ内容が入っていません</translation>
+    </message>
+    <message>
+        <source>the archive was replaced meanwhile</source>
+        <translation>アーカイブが途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>the copy is the kept file itself</source>
+        <translation>コピーは残すファイルそのものです</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the files differ</source>
+        <translation>ファイルの内容が異なります</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>フォルダが空ではありません</translation>
+    </message>
+    <message>
+        <source>the item cannot be read</source>
+        <translation>項目を読み取れません</translation>
+    </message>
+    <message>
+        <source>the item is immutable or append-only</source>
+        <translation>項目は変更不可または追加専用です</translation>
+    </message>
+    <message>
+        <source>the item was replaced by another</source>
+        <translation>項目が別のものに置き換えられました</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile</source>
+        <translation>項目が途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>the item's folder</source>
+        <translation>項目のフォルダ</translation>
+    </message>
+    <message>
+        <source>the kept copy is not a regular file</source>
+        <translation>残すコピーが通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the link %1 cannot be read</source>
+        <translation>エイリアス %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded</source>
+        <translation>移動を記録できません</translation>
+    </message>
+    <message>
+        <source>the move cannot be recorded (%1)</source>
+        <translation>移動を記録できません (%1)</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>その名前は使用済みです</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the name is too long for a link to its archive</source>
+        <translation>名前が長すぎてアーカイブへのエイリアスを作れません</translation>
+    </message>
+    <message>
+        <source>the name is too long for its archive</source>
+        <translation>名前が長すぎてアーカイブを作れません</translation>
+    </message>
+    <message>
+        <source>the operation is not permitted</source>
+        <translation>この操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>the path cannot be spelled in the file-system encoding</source>
+        <translation>パスをファイルシステムのエンコーディングで表せません</translation>
+    </message>
+    <message>
+        <source>the path has a "%1" component</source>
+        <translation>パスに「%1」が含まれています</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>パスに NUL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>パスが空です</translation>
+    </message>
+    <message>
+        <source>the path is not absolute</source>
+        <translation>パスが絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>the path is outside the root folder</source>
+        <translation>パスがルートフォルダの外にあります</translation>
+    </message>
+    <message>
+        <source>the request is not valid here</source>
+        <translation>この要求はここでは無効です</translation>
+    </message>
+    <message>
+        <source>the target folder belongs to another user</source>
+        <translation>移動先フォルダは別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>the target folder cannot be opened (%1)</source>
+        <translation>移動先フォルダを開けません (%1)</translation>
+    </message>
+    <message>
+        <source>the target folder has no free name for it</source>
+        <translation>移動先フォルダに空いている名前がありません</translation>
+    </message>
+    <message>
+        <source>the target folder is no longer the one prepared for this clean-up</source>
+        <translation>移動先フォルダがこのクリーンアップ用に準備したものではなくなりました</translation>
+    </message>
+    <message>
+        <source>the target folder is not a folder</source>
+        <translation>移動先フォルダがフォルダではありません</translation>
+    </message>
+    <message>
+        <source>the target folder or a folder above it is a symbolic link</source>
+        <translation>移動先フォルダまたはその上位フォルダがシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation>ボリュームは読み出し専用です</translation>
+    </message>
+    <message>
+        <source>there is no kept copy</source>
+        <translation>残すコピーがありません</translation>
+    </message>
+    <message>
+        <source>there is no target folder</source>
+        <translation>移動先フォルダがありません</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+</context>
+</TS>
