@@ -11,10 +11,13 @@
 //    copies ("small"), on 20 files of 200 MiB in 4 sets of 5 ("sets") and
 //    on 30,000 files of 8,192 bytes that share their first 4 KiB, copies of
 //    6,000 contents ("run"), against the same; there the finder's groups are
-//    also checked against jdupes's.
+//    also checked against jdupes's;
+//  - duplicates on one set of 29, 57, 86, 130 and 1,000 equal files of 3 MiB,
+//    and on sets of 29 to 86 such files in one tree ("copies"), against
+//    jdupes, the groups checked the same way.
 // Prints the median times, their ratios, the CPU time and peak memory of the
 // search and of jdupes, and the machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run] (all when no part is named).
+// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run|copies] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -210,17 +213,17 @@ bool makeSmallTree(const QString &users, int files)
     return true;
 }
 
-/// `sets` sets of `copies` equal files of `size` bytes, each set of a
-/// content of its own.
-bool makeSetsTree(const QString &users, int sets, int copies, qint64 size)
+/// Sets of equal files of `size` bytes, as many files in each as `copies`
+/// gives, each set of a content of its own.
+bool makeSetsTree(const QString &users, const QVector<int> &copies, qint64 size)
 {
     QByteArray buf(int(size), '\0');
-    for (int s = 0; s < sets; ++s) {
+    for (int s = 0; s < copies.size(); ++s) {
         XorShift{0x853c49e6748fea9bull + quint64(s)}.fill(buf);
         const QString folder = users + QStringLiteral("/set%1").arg(s);
         if (!QDir().mkpath(folder))
             return false;
-        for (int c = 0; c < copies; ++c) {
+        for (int c = 0; c < copies[s]; ++c) {
             if (!writeFile(QFile::encodeName(folder + QStringLiteral("/copy%1").arg(c)), buf.constData(), size_t(buf.size())))
                 return false;
         }
@@ -633,7 +636,7 @@ int main(int argc, char **argv)
     if (part.isEmpty() || part == QLatin1String("sets")) {
         // Few large files in sets of more than two: read at the speed of the cache.
         if (!shape(QStringLiteral("sets"), QStringLiteral("20 files of 200 MiB in 4 sets of 5"),
-                   [](const QString &users) { return makeSetsTree(users, 4, 5, 200ll << 20); }))
+                   [](const QString &users) { return makeSetsTree(users, {5, 5, 5, 5}, 200ll << 20); }))
             return 1;
         if (part == QLatin1String("sets"))
             return 0;
@@ -644,6 +647,21 @@ int main(int argc, char **argv)
                    [](const QString &users) { return makeRunTree(users, 30000, 8192, 6000); }))
             return 1;
         if (part == QLatin1String("run"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("copies")) {
+        // One set of equal files of 3 MiB: runs of fewer files than a
+        // comparison holds open, and runs of more; then runs of 29 to 86
+        // copies side by side in one tree.
+        for (int copies : {29, 57, 86, 130, 1000}) {
+            if (!shape(QStringLiteral("copies%1").arg(copies), QStringLiteral("%1 equal copies of 3 MiB").arg(copies),
+                       [copies](const QString &users) { return makeSetsTree(users, {copies}, 3 << 20); }))
+                return 1;
+        }
+        if (!shape(QStringLiteral("runs"), QStringLiteral("sets of 29, 43, 57, 72 and 86 copies of 3 MiB"),
+                   [](const QString &users) { return makeSetsTree(users, {29, 43, 57, 72, 86}, 3 << 20); }))
+            return 1;
+        if (part == QLatin1String("copies"))
             return 0;
     }
     double previous = 0;

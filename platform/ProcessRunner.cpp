@@ -236,6 +236,10 @@ int openProcessFd(pid_t pid)
 #endif
 }
 
+// Of the error output a run to a file keeps for the log, the first bytes:
+// a tool that warns about every entry of a large volume must not fill memory.
+constexpr int kErrorKeptToFile = 1 << 20;
+
 RunResult runChild(const QString &program, const QStringList &args, Channels channels, int timeoutMs,
                    const QByteArray &standardInput, const QString &outputFile)
 {
@@ -256,21 +260,16 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
     // of a large, many-threaded program costs more than most tools run.
     Pipe in, out, err;
     int fileFd = -1;
-    int nullFd = -1;
     bool ready = in.open();
     if (outputFile.isEmpty())
         ready = ready && out.open();
     else
         ready = ready && (fileFd = ::open(QFile::encodeName(outputFile).constData(),
                                           O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) >= 0;
-    if (channels == Channels::Separate) {
-        if (outputFile.isEmpty())
-            ready = ready && err.open();
-        else
-            ready = ready && (nullFd = ::open("/dev/null", O_WRONLY | O_CLOEXEC)) >= 0;
-    }
+    if (channels == Channels::Separate)
+        ready = ready && err.open();
     auto closeAll = [&] {
-        for (int *fd : {&in.read, &in.write, &out.read, &out.write, &err.read, &err.write, &fileFd, &nullFd})
+        for (int *fd : {&in.read, &in.write, &out.read, &out.write, &err.read, &err.write, &fileFd})
             closeFd(*fd);
     };
     if (!ready) {
@@ -279,7 +278,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
         return r;
     }
     const int outFd = fileFd >= 0 ? fileFd : out.write;
-    const int errFd = channels == Channels::Merged ? outFd : (nullFd >= 0 ? nullFd : err.write);
+    const int errFd = channels == Channels::Merged ? outFd : err.write;
 
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;
@@ -316,7 +315,6 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
     closeFd(out.write);
     closeFd(err.write);
     closeFd(fileFd);
-    closeFd(nullFd);
     if (spawned != 0) {
         qWarning("runTool: %s did not start: %s", qUtf8Printable(visibleText(path)), std::strerror(spawned));
         closeAll();
@@ -342,6 +340,14 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
     timer.start();
     qint64 written = 0;
     QByteArray errBytes;
+    const int errMost = outputFile.isEmpty() ? -1 : kErrorKeptToFile;
+    qint64 errLeftOut = 0;
+    const auto keepError = [&] {
+        if (errMost >= 0 && errBytes.size() > errMost) {
+            errLeftOut += errBytes.size() - errMost;
+            errBytes.truncate(errMost);
+        }
+    };
     int status = 0;
     bool exited = false;
     while (!exited) {
@@ -377,6 +383,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
             closeFd(out.read);
         if (err.read >= 0 && !drain(err.read, &errBytes))
             closeFd(err.read);
+        keepError();
         // The child's end, not its channels', ends the run: something it
         // started may keep them open.
         pid_t got;
@@ -396,6 +403,7 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
         drain(out.read, &r.rawOut);
     if (err.read >= 0)
         drain(err.read, &errBytes);
+    keepError();
     closeFd(procFd);
     closeAll();
     {
@@ -409,8 +417,15 @@ RunResult runChild(const QString &program, const QStringList &args, Channels cha
         r.out = splitLines(r.rawOut);
     else
         r.rawOut.clear();
-    if (channels == Channels::Separate && outputFile.isEmpty())
+    if (errLeftOut > 0) {
+        if (!errBytes.isEmpty() && !errBytes.endsWith('\n'))
+            errBytes += '\n';
+        errBytes += "(" + QByteArray::number(errLeftOut) + " more bytes of error output left out)\n";
+    }
+    if (channels == Channels::Separate) {
         r.err = splitLines(errBytes);
+        r.rawErr = errBytes;
+    }
     return r;
 }
 

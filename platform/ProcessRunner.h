@@ -20,6 +20,7 @@ struct RunResult {
     QByteArray rawOut;      ///< standard output (or both, when merged) as bytes
     QStringList out;        ///< rawOut split into lines, line ends removed
     QStringList err;        ///< standard error lines (Separate only)
+    QByteArray rawErr;      ///< standard error as bytes (Separate only)
     bool ok() const { return started && !crashed && !timedOut && exitCode == 0; }
 };
 
@@ -43,7 +44,8 @@ RunResult runTool(const QString &program, const QStringList &args,
 /// Runs a program to its end like runTool, with its standard output (both
 /// channels when merged) written to `outputFile` as it comes, so another
 /// thread can read the file while the program runs. Separate standard error
-/// is thrown away. The file is created or truncated first.
+/// comes back in `err` and `rawErr`, its first MiB at the most (a last line
+/// then says how much was left out). The file is created or truncated first.
 RunResult runToolToFile(const QString &program, const QStringList &args, const QString &outputFile,
                         Channels channels = Channels::Separate, int timeoutMs = -1);
 

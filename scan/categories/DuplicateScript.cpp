@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <thread>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dupscript {
@@ -49,18 +50,19 @@ const char *const kAttributeWalk = R"PERL(sub find_duplicated_files (&@) {
         lstat;
 )PERL";
 
-// The strict program needs no module outside Perl's own core and loads only
-// POSIX, for plain descriptors: start-up counts on small trees. The open
-// flags and numbers it needs are this system's own, written in by Script().
-const char *const kStrictModules = "use POSIX ();\n";
+// The strict program loads no module at its start: on a small tree loading
+// POSIX would cost more than the search. It reads through plain descriptors
+// with the system's own calls, whose numbers, like the open flags, are this
+// system's own, written in by Script().
+const char *const kStrictModules = "";
 
 // The walk and the content grouping. The walk reads each folder once, follows
 // no link, and does not enter a folder whose own path is skipped: nothing
 // below it could take part. Within a size class each group is the first file
 // in walk order and every later file equal to it, sorted. Files are compared
 // byte by byte, the files of a run of equal check sums of their ends all
-// together; those sums, and digests of blocks where a run is too large to
-// compare at once, only decide which files are worth comparing.
+// together, however many; those sums, and digests of pieces or blocks, only
+// decide which files are worth comparing.
 const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
@@ -83,7 +85,9 @@ sub list_folder {
     my ($dir, $folders, $found) = @_;
     my $dh;
     unless (opendir($dh, $dir)) {
-        warn "Can't opendir($dir): $!\n";
+        # One line of the log for each folder, whatever its name holds.
+        my $shown = $dir =~ s/([\x00-\x1f\x7f])/sprintf('\\x%02x', ord $1)/ger;
+        warn "Can't opendir($shown): $!\n";
         return;
     }
     my @names = readdir $dh;
@@ -231,30 +235,78 @@ sub take_tree_answer {
 # tells a file that has grown since.
 my $BLOCK = 4096;
 my $TAIL_FROM = 1 << 16;
-# A comparison reads pieces of up to $PIECE_MOST bytes, and holds no more
-# than $HELD_MOST bytes of them however many files it reads: the pieces it
-# compares stay in the processor's cache, which counts for more than the
-# number of reads.
+# A comparison reads pieces of up to $PIECE_MOST bytes into one buffer and
+# compares each with the pieces of the first files of the sets it forms,
+# holding no more than $FIRSTS_HELD bytes of those: what it compares stays
+# in the processor's cache, and the number of reads stays small.
 my $PIECE_MOST = 256 << 10;
-my $HELD_MOST = 1 << 20;
+my $FIRSTS_HELD = 4 << 20;
 # The files one comparison holds open: a share of what this process may
-# open, so that a run of thousands of files of one size is compared in parts.
+# open. The files of a larger run are opened again for each piece, at the
+# place the comparison has reached.
 my $OPEN_MOST = do {
-    my $limit = POSIX::sysconf(POSIX::_SC_OPEN_MAX());
-    $limit = 256 unless defined $limit && $limit > 0;
+    my $limit = 256;
+    if (open my $limits, '<', '/proc/self/limits') {
+        while (my $line = <$limits>) {
+            next unless $line =~ /\AMax open files\s+(\d+|unlimited)\s/;
+            $limit = $1 eq 'unlimited' ? 1 << 20 : $1;
+            last;
+        }
+        close $limits;
+    }
     my $n = int(($limit - 32) / 2);
     $n > 128 ? 128 : $n < 2 ? 2 : $n;
 };
-# The first block of a file that a split of a run too large to compare at
-# once reads.
+# The first block of a file that a split of a run too large for one
+# worker's share reads.
 my $SPLIT_FIRST = 1 << 16;
+
+# The plain calls on descriptors. A path goes as a copy, which is text
+# however it was used: a value that was also used as a number would go as
+# that number. A buffer is made as long as the most the call may write into
+# it, then cut to what was read.
 
 # A file descriptor, or undef.
 sub open_fd {
     my ($path) = @_;
-    my $fd = POSIX::open($path, $flags | $noatime);
-    $fd = POSIX::open($path, $flags) if !defined $fd && $noatime && $! == $EPERM;
-    return $fd;
+    my $fd = syscall($SYS_openat, $AT_FDCWD, "$path", $flags | $noatime, 0);
+    $fd = syscall($SYS_openat, $AT_FDCWD, "$path", $flags, 0) if $fd < 0 && $noatime && $! == $EPERM;
+    return $fd < 0 ? undef : $fd;
+}
+
+# Up to $len bytes into the string $$buf refers to: their number, or undef.
+sub read_fd {
+    my ($fd, $buf, $len) = @_;
+    $$buf = '' unless defined $$buf;
+    $$buf .= "\0" x ($len - length $$buf) if length $$buf < $len;
+    my $n;
+    do {
+        $n = syscall($SYS_read, $fd, $$buf, $len);
+    } while ($n < 0 && $! == $EINTR);
+    return undef if $n < 0;
+    substr($$buf, $n) = '' if $n < length $$buf;
+    return $n;
+}
+
+# True when the descriptor now stands at $at.
+sub seek_fd {
+    return syscall($SYS_lseek, $_[0], $_[1], $SEEK_SET) == $_[1];
+}
+
+sub close_fd {
+    syscall($SYS_close, $_[0]);
+}
+
+# The device and number of the file open at a descriptor, '' when unknown.
+# The link in /proc costs one call, a handle of the descriptor's own more.
+sub file_id {
+    my ($fd) = @_;
+    my @st = stat("/proc/self/fd/$fd");
+    if (!@st && open(my $fh, '<&', $fd)) {
+        @st = stat $fh;
+        close $fh;
+    }
+    return @st ? "$st[0]:$st[1]" : '';
 }
 
 # The sums of the first block of each file of a list, and of its last one
@@ -269,17 +321,16 @@ sub ends_keys {
     my ($size, $paths, $from) = @_;
     my $head = $size < $BLOCK ? $size : $BLOCK;
     my $tail = $size >= $TAIL_FROM ? $size - $BLOCK : 0;
-    my $first = $flags | $noatime;
     my $none = "\0" x 17;
     my @keys;
     my $at = $from;
+    my ($ends, $last) = ('', '');
     for my $p (@$paths) {
-        my $fd = POSIX::open($p, $first);
-        $fd = POSIX::open($p, $flags) if !defined $fd && $noatime && $! == $EPERM;
-        my ($ends, $last) = ('', '');
-        my $ok = defined $fd && defined POSIX::read($fd, $ends, $head)
-            && (!$tail || (defined POSIX::lseek($fd, $tail, $SEEK_SET) && defined POSIX::read($fd, $last, $BLOCK)));
-        POSIX::close($fd) if defined $fd;
+        my $fd = open_fd($p);
+        $last = '' unless $tail;
+        my $ok = defined $fd && defined read_fd($fd, \$ends, $head)
+            && (!$tail || (seek_fd($fd, $tail) && defined read_fd($fd, \$last, $BLOCK)));
+        close_fd($fd) if defined $fd;
         $ends .= $last;
         # A file of fewer than four bytes has no words at the second offset.
         push @keys, $ok ? pack('CQQN', 1, unpack('%64Q*', $ends), unpack('%64Q*', length $ends > 3 ? substr($ends, 3) : ''), $at)
@@ -302,9 +353,9 @@ sub block_keys {
     my @keys;
     for my $p (@$paths) {
         my $fd = open_fd($p);
-        my $ok = defined $fd && (!$from || defined POSIX::lseek($fd, $from, $SEEK_SET))
-            && defined POSIX::read($fd, $buf, $len) && length $buf == $want;
-        POSIX::close($fd) if defined $fd;
+        my $ok = defined $fd && (!$from || seek_fd($fd, $from))
+            && defined read_fd($fd, \$buf, $len) && length $buf == $want;
+        close_fd($fd) if defined $fd;
         push @keys, $ok ? pack('Ca16N', 1, Digest::MD5::md5($buf), $at) : $none . pack('N', $at);
         ++$at;
     }
@@ -321,12 +372,17 @@ sub keys_of {
 # The places of the files that share their key with another readable file,
 # as runs of equal keys in the order the keys first come, places rising.
 # Sorted records need no hash of every file: the runs of equal keys are
-# found side by side.
+# found side by side, each whole however long it is.
 sub key_runs {
-    my $all = join '', sort unpack('(a21)*', $_[0]);
+    my @keys = sort unpack('(a21)*', $_[0]);
     my @runs;
-    while ($all =~ /\G(?:.{21})*?((.{17}).{4}(?:\2.{4})+)/gs) {
-        push @runs, [unpack('(x17N)*', $1)] if ord($2);
+    my $i = 0;
+    while ($i < @keys) {
+        my $key = substr($keys[$i], 0, 17);
+        my $j = $i + 1;
+        ++$j while $j < @keys && substr($keys[$j], 0, 17) eq $key;
+        push @runs, [map { unpack('x17N', $_) } @keys[$i .. $j - 1]] if $j - $i > 1 && ord($key);
+        $i = $j;
     }
     return sort { $a->[0] <=> $b->[0] } @runs;
 }
@@ -337,70 +393,124 @@ sub ends_buckets {
     return map { [@paths[@$_]] } key_runs(ends_keys($size, \@paths, 0));
 }
 
-# The pieces a comparison reads, one for each file it holds open. Some are
-# kept from one comparison to the next: memory given back to the system and
-# taken again costs more than the reading.
+# The pieces a comparison reads: a step keeps the piece of the first file of
+# each of its sets in the first places, and reads each further file's piece
+# into the place after them. Some are kept from one comparison to the next:
+# memory given back to the system and taken again costs more than the
+# reading.
 my @buf;
 
-# The sets of equal files among a few paths of files of $size bytes, each set
-# as the places of its files, rising, the sets in the order of their first
+# The sets of equal files among paths of files of $size bytes, each set as
+# the places of its files, rising, the sets in the order of their first
 # places. The files are read together, each once, piece by piece: a set
 # splits as their pieces differ, a file left alone is read no further, and
-# only bytes compared decide. A file that cannot be read or no longer holds
-# $size bytes is in no set. The first piece is $first bytes at the most.
+# only bytes compared decide. A file that cannot be read, no longer holds
+# $size bytes or is no longer the file first opened at its path is in no
+# set. The first piece is $first bytes at the most.
+# Up to $OPEN_MOST files stay open from piece to piece; the others are opened
+# again for each piece, at the place reached. Where a step finds more kinds
+# of piece than the first files it may hold, the files of the others are
+# sorted by a digest of the piece, and the files of each digest read that
+# piece again, as a set of their own: a digest only decides which files are
+# worth comparing. Where digests do not part them either, smaller pieces let
+# a step hold more first files, so that each step parts many sets at once.
 sub equal_sets {
     my ($size, $first, @paths) = @_;
-    my (@fd, @open, @sets);
-    for my $i (0 .. $#paths) {
-        my $fd = open_fd($paths[$i]);
-        next unless defined $fd;
-        $fd[$i] = $fd;
-        $buf[$i] = '' unless defined $buf[$i];
-        push @open, $i;
-    }
-    my $held = @open;
-    my @todo = ([0, \@open]);
-    while (my $next = pop @todo) {
-        my ($read, $set) = @$next;
-        # Pieces as large as the files held open may take, as far as the
-        # files end and one byte past.
-        my $want = $size + 1 - $read;
-        my $most = $read ? $PIECE_MOST : $first;
-        if ($most * $held > $HELD_MOST) {
-            $most = $BLOCK * int($HELD_MOST / ($held * $BLOCK));
-            $most = $BLOCK if $most < $BLOCK;
+    my (@fd, @id, @pos, @sets);
+    my $held = 0;
+    my $drop = sub {
+        for my $i (@_) {
+            next unless defined $fd[$i];
+            close_fd($fd[$i]);
+            undef $fd[$i];
+            --$held;
         }
+    };
+    # The place reached, the places of the files, and how often the set
+    # has been left to digests at this place.
+    my @todo = ([0, [0 .. $#paths], 0]);
+    while (my $next = pop @todo) {
+        my ($read, $set, $again) = @$next;
+        # As far as the files end and one byte past.
+        my $want = $size + 1 - $read;
+        my $most = $again > 1 ? $BLOCK : $read ? $PIECE_MOST : $first;
         $want = $most if $want > $most;
-        my @class;
-        FILE: for my $i (@$set) {
-            unless (defined POSIX::read($fd[$i], $buf[$i], $want)) {
-                POSIX::close($fd[$i]);
-                --$held;
-                next;
-            }
-            for my $c (@class) {
-                if ($buf[$i] eq $buf[$c->[0]]) {
-                    push @$c, $i;
-                    next FILE;
+        my $firsts = int($FIRSTS_HELD / $most);
+        # The sets of this step, and where each kind of piece went: a file
+        # is compared with the set the file before it joined first, then
+        # looked up by its piece.
+        my (@class, %kind, %other);
+        my $last = 0;
+        for my $i (@$set) {
+            my $fd = $fd[$i];
+            my $kept = defined $fd;
+            unless ($kept) {
+                $fd = open_fd($paths[$i]);
+                next unless defined $fd;
+                $pos[$i] = 0;
+                # A file opened for each piece is read on only while its
+                # path leads to the file first opened.
+                if (defined $id[$i] || $held >= $OPEN_MOST) {
+                    my $id = file_id($fd);
+                    if (!length $id || (defined $id[$i] && $id[$i] ne $id)) {
+                        close_fd($fd);
+                        next;
+                    }
+                    $id[$i] = $id;
+                }
+                if ($held < $OPEN_MOST) {
+                    $fd[$i] = $fd;
+                    $kept = 1;
+                    ++$held;
                 }
             }
-            push @class, [$i];
+            my $piece = \$buf[@class];
+            my $ok = ($pos[$i] == $read || seek_fd($fd, $read)) && defined read_fd($fd, $piece, $want);
+            if (!$kept) {
+                close_fd($fd);
+            } elsif ($ok) {
+                $pos[$i] = $read + length $$piece;
+            } else {
+                $drop->($i);
+            }
+            next unless $ok;
+            if (@class && $$piece eq $buf[$last]) {
+                push @{$class[$last]}, $i;
+            } elsif (@class > 1 && defined(my $k = $kind{$$piece})) {
+                push @{$class[$k]}, $i;
+                $last = $k;
+            } elsif (@class < $firsts) {
+                $kind{$$piece} = $last = @class;
+                push @class, [$i];
+            } else {
+                require Digest::MD5;
+                push @{$other{Digest::MD5::md5($$piece)}}, $i;
+            }
         }
-        for my $c (@class) {
-            my $got = length $buf[$c->[0]];
+        for my $k (0 .. $#class) {
+            my $c = $class[$k];
+            my $got = length $buf[$k];
             my $at = $read + $got;
             if (@$c > 1 && $got == $want && $at <= $size) {
-                push @todo, [$at, $c];
+                push @todo, [$at, $c, 0];
                 next;
             }
             # Alone, or at the end: of the size the walk saw, or shorter or
             # longer.
             push @sets, $c if @$c > 1 && $at == $size;
-            POSIX::close($fd[$_]) for @$c;
-            $held -= @$c;
+            $drop->(@$c);
+        }
+        for my $digest (sort keys %other) {
+            my $c = $other{$digest};
+            if (@$c > 1) {
+                push @todo, [$read, $c, $again + 1];
+            } else {
+                $drop->(@$c);
+            }
         }
     }
-    # Those of the few files most comparisons hold are kept.
+    $drop->(0 .. $#paths);
+    # Those of the few first files most comparisons hold are kept.
     splice @buf, 8 if @buf > 8;
     return sort { $a->[0] <=> $b->[0] } @sets;
 }
@@ -414,9 +524,9 @@ sub split_len {
 
 # Splits runs of places that hold more than $most files by the digests of
 # their files' blocks, one block after the other, into parts of at most $most
-# files, or parts whose files' digests were equal up to their end (marked 1),
-# each with the number of its run. $keys gets jobs of [$from, $len, places]
-# and gives back their records.
+# files, or parts whose files' digests were equal up to their end, each with
+# the number of its run. $keys gets jobs of [$from, $len, places] and gives
+# back their records.
 sub split_runs {
     my ($size, $most, $keys, @runs) = @_;
     my @parts;
@@ -425,10 +535,8 @@ sub split_runs {
         my @jobs;
         for my $t (@todo) {
             my ($from, $places, $run) = @$t;
-            if (@$places <= $most) {
-                push @parts, [$places, 0, $run];
-            } elsif ($from > $size) {
-                push @parts, [$places, 1, $run];
+            if (@$places <= $most || $from > $size) {
+                push @parts, [$places, $run];
             } else {
                 push @jobs, [$from, split_len($size, $from), $places, $run];
             }
@@ -444,50 +552,11 @@ sub split_runs {
     return @parts;
 }
 
-# The sets among files whose digests were equal to their end, more than one
-# comparison holds open: the first is compared with the others a few at a
-# time, then the first of those that differ from it with the rest of them.
-sub sets_with_first {
-    my ($size, @paths) = @_;
-    my @sets;
-    my @left = 0 .. $#paths;
-    while (@left > 1) {
-        my ($first, @rest) = @left;
-        my (@same, @other) = ($first);
-        while (@rest) {
-            my @few = ($first, splice(@rest, 0, $OPEN_MOST - 1));
-            my %with_first;
-            for my $set (equal_sets($size, $PIECE_MOST, @paths[@few])) {
-                next unless $set->[0] == 0;
-                $with_first{$_} = 1 for @$set;
-            }
-            push @{$with_first{$_} ? \@same : \@other}, $few[$_] for 1 .. $#few;
-        }
-        push @sets, [@same] if @same > 1;
-        @left = @other;
-    }
-    return @sets;
-}
-
-# The sets of equal files of a run of any length, as equal_sets gives them.
-sub run_sets {
-    my ($size, @run) = @_;
-    return equal_sets($size, $PIECE_MOST, @run) if @run <= $OPEN_MOST;
-    my $keys = sub { map { keys_of($size, $_->[0], $_->[1], [@run[@{$_->[2]}]], 0) } @_ };
-    my @sets;
-    for my $part (split_runs($size, $OPEN_MOST, $keys, [0 .. $#run])) {
-        my ($places, $ended) = @$part;
-        my @paths = @run[@$places];
-        push @sets, map { [@$places[@$_]] } ($ended ? sets_with_first($size, @paths) : equal_sets($size, $PIECE_MOST, @paths));
-    }
-    return sort { $a->[0] <=> $b->[0] } @sets;
-}
-
 # The groups of one run of paths with equal sums of their ends: the paths of
 # each set, sorted.
 sub run_groups {
     my ($size, @run) = @_;
-    return map { [sort @run[@$_]] } run_sets($size, @run);
+    return map { [sort @run[@$_]] } equal_sets($size, $PIECE_MOST, @run);
 }
 
 # Two files are compared at once, a first block alone, as most files that
@@ -526,7 +595,9 @@ sub start_pool {
             # their requests open.
             close $_ for $to, $from, map { ($_->{to}, $_->{from}) } @pool;
             serve($in, $out, $parent);
-            POSIX::_exit(0);
+            # Gone at once: what this process would do on its way out (its
+            # buffers, its END blocks) is the finder's to do.
+            syscall($SYS_exit_group, 0);
         }
         close $_ for $in, $out;
         push @pool, { pid => $pid, to => $to, from => $from, buf => '' };
@@ -709,8 +780,8 @@ sub groups_in_workers {
         my $list = $files->{$size};
         for my $part (0 .. $#{$s->{parts}}) {
             next unless $left{"$size/$part"};
-            my ($places, undef, $run) = @{$s->{parts}[$part]};
-            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } run_sets($size, @$list[@$places]);
+            my ($places, $run) = @{$s->{parts}[$part]};
+            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } equal_sets($size, $PIECE_MOST, @$list[@$places]);
         }
         $done->($size);
     }
@@ -742,15 +813,17 @@ sub take_piece {
     my ($size, undef, $part) = @$piece;
     my $key = defined $part ? "$size/$part" : $size;
     return unless $left->{$key};
-    my ($groups) = $line =~ /\A:((?:\d+(?:,\d+)+)(?:;\d+(?:,\d+)+)*|)\z/ or return;
+    # Checked group by group: a pattern for the whole line would stop at
+    # the regular expressions' limit of repetitions, for a long set.
+    my ($groups) = $line =~ /\A:([\d,;]*)\z/ or return;
     my $list = $files->{$size};
     my $places = defined $part ? $split->{$size}{parts}[$part][0] : undef;
     my $n = $places ? @$places : @$list;
     my @found;
-    for my $group (split /;/, $groups) {
-        my @at = split /,/, $group;
+    for my $group (split /;/, $groups, -1) {
+        my @at = split /,/, $group, -1;
         my %seen;
-        return if grep { $_ >= $n || $seen{$_}++ } @at;
+        return if @at < 2 || grep { !/\A\d+\z/ || $_ >= $n || $seen{$_}++ } @at;
         my @in = $places ? @$places[@at] : @at;
         my ($first) = sort { $a <=> $b } @in;
         push @found, [$first, [@$list[@in]]];
@@ -761,7 +834,7 @@ sub take_piece {
         return;
     }
     my $s = $split->{$size};
-    push @{$s->{found}[$s->{parts}[$part][2]]}, @found;
+    push @{$s->{found}[$s->{parts}[$part][1]]}, @found;
     $done->($size) unless --$s->{left};
 }
 
@@ -848,9 +921,9 @@ QList<const char *> SkipPatterns(const Variant &variant)
     return p;
 }
 
-/// The open flags, the error numbers and the seek mode the strict program
-/// needs, as this system defines them: written in, they spare it loading
-/// Fcntl and Errno at every start.
+/// The open flags, the error numbers, the seek mode and the numbers of the
+/// calls the strict program needs, as this system defines them: written in,
+/// they spare it loading Fcntl, Errno and POSIX at every start.
 QByteArray OpenNumbers()
 {
 #ifdef O_NOATIME
@@ -865,6 +938,10 @@ QByteArray OpenNumbers()
     s += "my $EPERM = " + QByteArray::number(EPERM) + ";\n";
     s += "my $EINTR = " + QByteArray::number(EINTR) + ";\n";
     s += "my $SEEK_SET = " + QByteArray::number(SEEK_SET) + ";\n";
+    s += "my $AT_FDCWD = " + QByteArray::number(AT_FDCWD) + ";\n";
+    s += "my ($SYS_openat, $SYS_read, $SYS_lseek, $SYS_close, $SYS_exit_group) = (" + QByteArray::number(SYS_openat) +
+         ", " + QByteArray::number(SYS_read) + ", " + QByteArray::number(SYS_lseek) + ", " +
+         QByteArray::number(SYS_close) + ", " + QByteArray::number(SYS_exit_group) + ");\n";
     return s;
 }
 

@@ -117,7 +117,14 @@ void QThreadDuplicate::GetDuplicateFiles()
         emit SetIndefiniteProgressForDuplicate();
         QStringList args{m_scriptFile, m_bootVolume && vex::hasMappedRoot() ? vex::rootFolder() : QString()};
         args << folders;
-        vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
+        const vex::RunResult r = vex::runToolToFile(QStringLiteral("/usr/bin/perl"), args, m_outputFile);
+        // The finder's warnings (folders it could not list, a limit it met)
+        // go to the log, names in them byte for byte; its output holds
+        // groups alone.
+        for (const QByteArray &line : r.rawErr.split('\n')) {
+            if (!line.isEmpty())
+                qWarning("duplicate finder: %s", qUtf8Printable(visibleName(line)));
+        }
     }
     bDuplicateProcessing = false;
     QMetaObject::invokeMethod(this, "OnDuplicateFileTimer", Qt::QueuedConnection);

@@ -130,6 +130,30 @@ private slots:
         QCOMPARE(separate.err, (QStringList{"err1", "err2"}));
     }
 
+    void runToFileHandsBackItsErrorOutput()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("out"));
+        const vex::RunResult r = vex::runToolToFile(runnerScript("channels.sh"), {}, file);
+        QVERIFY(r.ok());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("out1\nout2\n"));
+        QCOMPARE(r.err, (QStringList{"err1", "err2"}));
+
+        // A tool that writes without end to its error output fills no memory.
+        const vex::RunResult loud = vex::runToolToFile(
+            QStringLiteral("perl"), {QStringLiteral("-e"), QStringLiteral("print STDERR qq(warning\n) x 500000")}, file);
+        QVERIFY(loud.ok());
+        qint64 kept = 0;
+        for (const QString &line : loud.err)
+            kept += line.size() + 1;
+        QVERIFY2(kept <= (1 << 20) + 100, qPrintable(QString::number(kept)));
+        QCOMPARE(loud.err.first(), QStringLiteral("warning"));
+        QVERIFY2(loud.err.last().contains(QLatin1String("more bytes of error output left out")), qPrintable(loud.err.last()));
+    }
+
     void crashIsNotSuccess()
     {
         const vex::RunResult r = vex::runTool(runnerScript("crash.sh"), {});

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QSet>
 #include <QtTest>
 
@@ -106,6 +107,58 @@ Groups runFinder(const dupscript::Variant &v, qint64 minimum, const QString &roo
     return Groups(groups.cbegin(), groups.cend());
 }
 
+/// Appended to the finder's program: what it read in all, its own program
+/// and modules included, as a last line "read N" of its error output.
+const QByteArray kCountRead = "END { if (open my $io, '<', '/proc/self/io') { local $/; my $t = <$io>; "
+                              "print STDERR \"read $1\\n\" if $t =~ /^rchar: (\\d+)/m } }\n";
+
+/// The bytes the finder said it read, -1 when it did not say.
+qint64 bytesRead(const vex::RunResult &r)
+{
+    qint64 read = -1;
+    for (const QString &line : r.err) {
+        if (line.startsWith(QLatin1String("read ")))
+            read = line.mid(5).toLongLong();
+    }
+    return read;
+}
+
+/// Writes `data` to a new file at `path`.
+bool writeNew(const QByteArray &path, const QByteArray &data)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
+    ::close(fd);
+    return ok;
+}
+
+/// The sets of equal files below `base` as they are on disk now, as sorted
+/// paths relative to it: files of one size and one digest of all their
+/// bytes, empty ones left out.
+Groups recount(const QString &base)
+{
+    QHash<QByteArray, QStringList> byContent;
+    QDirIterator it(base, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+            continue;
+        const QByteArray all = f.readAll();
+        byContent[QByteArray::number(all.size()) + ':' + QCryptographicHash::hash(all, QCryptographicHash::Sha256)]
+            << path.mid(base.size());
+    }
+    Groups sets;
+    for (QStringList g : qAsConst(byContent)) {
+        g.sort();
+        if (g.size() > 1)
+            sets.insert(g);
+    }
+    return sets;
+}
+
 } // namespace
 
 class TestDuplicateFinder : public QObject
@@ -124,6 +177,7 @@ private slots:
     void cleanup()
     {
         FreeNodes(pDupEntryStart, pDupEntryEnd);
+        DuplicateFileCount = 0;
         bScanStop = false;
         // Names that are no valid UTF-8 included, nothing is left behind.
         const QByteArray left = QFile::encodeName(tmp());
@@ -321,17 +375,11 @@ private slots:
         }
         if (!QFile::exists(QStringLiteral("/proc/self/io")))
             QSKIP("the system counts no bytes read per process (/proc/self/io)");
-        // What the finder read in all, its own program and modules included.
-        const QByteArray count = "END { if (open my $io, '<', '/proc/self/io') { local $/; my $t = <$io>; "
-                                 "print STDERR \"read $1\\n\" if $t =~ /^rchar: (\\d+)/m } }\n";
-        const vex::RunResult r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, count);
+        const vex::RunResult r =
+            runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, kCountRead);
         const Groups found = asSet(printedGroups(r.rawOut, u, true));
         QCOMPARE(found, Groups({{"$(touch PWNED)", "-rf", "f0"}, {"f3", "it's"}}));
-        qint64 read = -1;
-        for (const QString &line : r.err) {
-            if (line.startsWith(QLatin1String("read ")))
-                read = line.mid(5).toLongLong();
-        }
+        const qint64 read = bytesRead(r);
         QVERIFY2(read > 0, qPrintable(r.err.join('\n')));
         // The files of the sets once, the one left alone hardly at all.
         QVERIFY2(read < inSets + (1 << 20), qPrintable(QString::number(read)));
@@ -377,6 +425,135 @@ private slots:
         }
         QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
         QCOMPARE(asSet(printedGroups(r.rawOut, u, true)), want);
+    }
+
+    void aSetLargerThanTheFilesOpenIsReadOnce_data()
+    {
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<bool>("digestsAlike");
+        // 40 files of 2 MiB alike at both ends, with 64 descriptors: far
+        // more than the finder may hold open.
+        QTest::newRow("one set of equal copies") << 1 << false;
+        // Sets that part late, and digests made to agree whatever the bytes:
+        // only bytes compared may part them, and no file is read again and
+        // again for each set.
+        QTest::newRow("twenty sets parting late, digests alike") << 20 << true;
+    }
+
+    void aSetLargerThanTheFilesOpenIsReadOnce()
+    {
+        QFETCH(int, sets);
+        QFETCH(bool, digestsAlike);
+        if (!QFile::exists(QStringLiteral("/proc/self/io")))
+            QSKIP("the system counts no bytes read per process (/proc/self/io)");
+        const int size = 2 << 20;
+        QByteArray base(size, '\0');
+        quint32 x = 88675123u;
+        for (int i = 0; i < size; i += 4) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            memcpy(base.data() + i, &x, 4);
+        }
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u));
+        for (int i = 0; i < 40; ++i) {
+            QByteArray data = base;
+            data[size - (300 << 10)] = char(i % sets);
+            QVERIFY(writeNew(QFile::encodeName(u + QStringLiteral("c%1").arg(i)), data));
+        }
+        QByteArray extra = kCountRead;
+        if (digestsAlike)
+            extra += "BEGIN { require Digest::MD5; no warnings 'redefine'; *Digest::MD5::md5 = sub { \"\\0\" x 16 }; }\n";
+        vex::RunResult r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, extra);
+        }
+        QCOMPARE(asSet(printedGroups(r.rawOut, u, true)), recount(u));
+        QCOMPARE(printedGroups(r.rawOut, u, true).size(), sets);
+        const qint64 read = bytesRead(r);
+        QVERIFY2(read > 0, qPrintable(r.err.join('\n')));
+        // Each file once, with a few pieces read again where digests sort them.
+        const qint64 all = 40ll * size;
+        QVERIFY2(read < all + all / 8, qPrintable(QStringLiteral("%1 of %2").arg(read).arg(all)));
+    }
+
+    void aFileReplacedBetweenPiecesJoinsNoSet()
+    {
+        // 40 copies of 1 MiB with 64 descriptors: most are opened again for
+        // each piece. Once the first piece (256 KiB) of every file is read,
+        // the last one walked is replaced by a file that differs in that
+        // piece alone.
+        const int size = 1 << 20;
+        const QByteArray data(size, 'r');
+        QByteArray other = data;
+        other[100] = 'X';
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u + QStringLiteral("z")));
+        for (int i = 0; i < 39; ++i)
+            QVERIFY(writeNew(QFile::encodeName(u + QStringLiteral("c%1").arg(i)), data));
+        QVERIFY(writeNew(QFile::encodeName(u + QStringLiteral("z/last")), data));
+        QVERIFY(writeNew(QFile::encodeName(tmp() + QStringLiteral("/spare")), other));
+        const QByteArray swap = "BEGIN { no warnings 'redefine'; my $seek = \\&main::seek_fd; my $done;\n"
+                                "  *main::seek_fd = sub { if (!$done && $_[1] == 262144) { $done = 1;\n"
+                                "    rename(\"$dirs[0]/../spare\", \"$dirs[0]/z/last\") or die } goto &$seek } }\n";
+        vex::RunResult r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            r = runFinderRaw({dupscript::Grouping::Content, true, false}, 1, QString(), {u}, 1, swap);
+        }
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QVERIFY(!QFile::exists(tmp() + QStringLiteral("/spare")));
+        const Groups found = asSet(printedGroups(r.rawOut, u, true));
+        QCOMPARE(found, recount(u));
+        QCOMPARE(found.begin()->size(), 39);
+    }
+
+    void everyRunComesBackWhole_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("kinds");
+        // More files with equal sums of their ends than a regular expression
+        // may repeat a group: one set of a short content, and files of 4,100
+        // bytes sharing their first 4 KiB (a hole), their last bytes one of
+        // 2,100 kinds, a few of their own.
+        QTest::newRow("65,537 copies of 3 bytes") << 65537 << 0;
+        QTest::newRow("70,000 files sharing their head") << 70000 << 2100;
+    }
+
+    void everyRunComesBackWhole()
+    {
+        QFETCH(int, files);
+        QFETCH(int, kinds);
+        // A tree of its own in memory: written back to a disk, its removal
+        // would take minutes.
+        QTemporaryDir big(vextest::fastTempBase() + QStringLiteral("/vexruns-XXXXXX"));
+        QVERIFY(big.isValid());
+        const QByteArray u = QFile::encodeName(big.path()) + "/Users/";
+        for (int i = 0; i < files; ++i) {
+            const QByteArray folder = u + "d" + QByteArray::number(i / 1000) + "/";
+            if (i % 1000 == 0)
+                QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            const QByteArray tail = i >= files - 5 ? "x" + QByteArray::number(i % 1000)
+                                                   : QByteArray::number((quint32(i) * 7919u) % quint32(qMax(kinds, 1)))
+                                                         .rightJustified(4, '0');
+            const int fd = ::open((folder + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            const bool written = kinds ? ::pwrite(fd, tail.constData(), 4, 4096) == 4 : ::write(fd, "abc", 3) == 3;
+            ::close(fd);
+            QVERIFY(written);
+        }
+        const QString users = QFile::decodeName(u);
+        const Groups want = recount(users);
+        QCOMPARE(want.size(), kinds ? kinds : 1);
+        const dupscript::Variant strict{dupscript::Grouping::Content, true, false};
+        // One process, and workers sharing the class out and answering for it.
+        for (int workers : {1, 4}) {
+            const vex::RunResult r = runFinderRaw(strict, 1, QString(), {users}, workers);
+            QCOMPARE(asSet(printedGroups(r.rawOut, users, true)), want);
+            QVERIFY2(r.ok() && r.err.isEmpty(), qPrintable(r.err.join('\n')));
+        }
     }
 
     void sharedRunsFindWhatOneProcessFinds()
@@ -743,6 +920,48 @@ private slots:
         env.verifyNothingRan();
         QCoreApplication::processEvents();
         QCOMPARE(finishes, 1);
+    }
+
+    void finderWarningsReachTheLog()
+    {
+        Env env;
+        put(env.home(QStringLiteral("/Documents/a")), 4000, 'x');
+        put(env.home(QStringLiteral("/Documents/b")), 4000, 'x');
+        // What the finder writes to its error output, here from a module its
+        // interpreter loads first: a log line for each line, spelled visibly.
+        const QString lib = tmp() + QStringLiteral("/lib");
+        QVERIFY(QDir().mkpath(lib));
+        QFile module(lib + QStringLiteral("/FinderWarns.pm"));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write("package FinderWarns; warn \"a warning of the finder\\n\"; warn \"tab\\there\\n\"; 1;\n");
+        module.close();
+        struct PerlOptions
+        {
+            explicit PerlOptions(const QByteArray &lib)
+            {
+                qputenv("PERL5OPT", "-MFinderWarns");
+                qputenv("PERL5LIB", lib);
+            }
+            ~PerlOptions()
+            {
+                qunsetenv("PERL5OPT");
+                qunsetenv("PERL5LIB");
+            }
+        } options(QFile::encodeName(lib));
+        QTest::ignoreMessage(QtWarningMsg, "duplicate finder: a warning of the finder");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^duplicate finder: tab[^\t]+here$")));
+        QThreadDuplicate worker;
+        int finishes = 0, records = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+            for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext)
+                ++records;
+        });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        strScanType = QStringLiteral("2");
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("1"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+        QCOMPARE(records, 2);
     }
 
     void stopEndsTheSearchOnce()
