@@ -1,5 +1,7 @@
 #include "common/ToolWindowShell.h"
 
+#include "common/ButtonLooks.h"
+
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/Language.h"
@@ -77,7 +79,7 @@ const TabLook &tabLook(ToolTab tab)
 QString tabStyle(const QString &picture)
 {
     return QStringLiteral("QPushButton{border-image: url(:/images/%1)}").arg(picture)
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}");
+        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + QLatin1String(kDisabledText);
 }
 
 QString windowButtonStyle(const QString &base)

@@ -41,6 +41,26 @@ void fitWidthToText(QLabel *label)
     if (label->width() < label->sizeHint().width())
         label->resize(label->sizeHint().width(), label->height());
 }
+
+// The captions ("Licensed to", ...) and their values stand in two columns; a
+// caption longer than its column in the language shown moves the values to
+// the right (their right edges stay), so neither is cut.
+void fitCaptionColumn(const QList<QLabel *> &captions, const QList<QLabel *> &values)
+{
+    constexpr int kGap = 6;
+    int valueX = 0;
+    for (QLabel *value : values)
+        valueX = qMax(valueX, value->x());
+    int need = valueX;
+    for (QLabel *caption : captions)
+        need = qMax(need, caption->x() + caption->sizeHint().width() + kGap);
+    if (need == valueX)
+        return;
+    for (QLabel *caption : captions)
+        caption->resize(need - kGap - caption->x(), caption->height());
+    for (QLabel *value : values)
+        value->setGeometry(need, value->y(), qMax(0, value->x() + value->width() - need), value->height());
+}
 } // namespace
 
 AboutDlg::AboutDlg(QWidget *parent) : FramelessDialog(parent)
@@ -228,6 +248,8 @@ void AboutDlg::applyTable()
     for (int i = 0; i < 24 && i < m_table.size(); ++i)
         widgets[i]->setGeometry(m_table.at(i));
     fitWidthToText(SupportLabel);
+    fitCaptionColumn({label_7, label_6, label_19, label_22, label_15},
+                     {label_21, label_17, UserLabel, OSLabel, VersionLabel});
 }
 
 void AboutDlg::retranslateShell()

@@ -2,21 +2,6 @@
 
 #include <QCoreApplication>
 
-QSlimSubAskTwoMessg::QSlimSubAskTwoMessg(QWidget *parent) : PopupForm(parent)
-{
-    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, RemoveButton, CancelButton});
-}
-
-QSlimSubMsg::QSlimSubMsg(QWidget *parent) : PopupForm(parent)
-{
-    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButtonSubMsg, CancelButtonSlimSubMsg});
-}
-
-QSlimFinish::QSlimFinish(QWidget *parent) : PopupForm(parent)
-{
-    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButton, CancelButton});
-}
-
 namespace {
 void writeQuestion(QLabel *label)
 {
@@ -26,18 +11,33 @@ void writeQuestion(QLabel *label)
 }
 } // namespace
 
+QSlimSubAskTwoMessg::QSlimSubAskTwoMessg(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, RemoveButton, CancelButton});
+    writeQuestion(label_2);
+}
+
+QSlimSubMsg::QSlimSubMsg(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButtonSubMsg, CancelButtonSlimSubMsg});
+    writeQuestion(label_2);
+}
+
+QSlimFinish::QSlimFinish(QWidget *parent) : PopupForm(parent)
+{
+    applyFrame({darkWindow(), tr("Vexilon Mac"), HeaderLabel, StartButton, CancelButton});
+}
+
 bool askOverwriteFolder(FolderQuestion which)
 {
     switch (which) {
     case FolderQuestion::AskTwo: {
         auto q = makePopup<QSlimSubAskTwoMessg>();
-        writeQuestion(q->label_2);
         const int result = q->exec();
         return QPopupDialog::answeredWith(result, q->RemoveButton);
     }
     case FolderQuestion::NeverAsk: {
         auto q = makePopup<QSlimSubMsg>();
-        writeQuestion(q->label_2);
         const int result = q->exec();
         return QPopupDialog::answeredWith(result, q->StartButtonSubMsg);
     }

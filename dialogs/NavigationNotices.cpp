@@ -2,6 +2,8 @@
 
 #include "dialogs/PopupLanguage.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct GearLayout {
     PopupLanguage lang;
@@ -58,6 +60,16 @@ QSettingNotCheckedInfo::QSettingNotCheckedInfo(QWidget *parent) : PopupForm(pare
 {
     applyFrame({darkerWindow(), tr("Select Scan Item"), HeaderLabel, ButtonOKSettingCheckInfo, nullptr});
     connect(ButtonOKSettingCheckInfo, &QPushButton::clicked, this, &QSettingNotCheckedInfo::OnClickButtonYes);
+    // The home window's two lines, in its own words.
+    const QString white = QStringLiteral("QLabel {color : #ffffff;}");
+    LabelInfo1->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    LabelInfo->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    LabelInfo1->setStyleSheet(white);
+    LabelInfo->setStyleSheet(white);
+    QSettingNotCheckedInfoGeometry();
+    LabelInfo1->setText(QCoreApplication::translate("QSelectVolume", "No item selected for scanning."));
+    LabelInfo->setText(QCoreApplication::translate(
+        "QSelectVolume", "Click       icon to open 'Preferences' and select items for scanning."));
 }
 
 void QSettingNotCheckedInfo::QSettingNotCheckedInfoGeometry()

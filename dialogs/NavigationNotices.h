@@ -31,8 +31,8 @@ public:
     explicit LoginBackPouUpForMemory(QWidget *parent = nullptr);
 };
 
-/// "Select Scan Item": no scan category is switched on. The caller writes
-/// both lines and then applies the per-language place of the gear picture.
+/// "Select Scan Item": no scan category is switched on. Shows the home
+/// window's two lines with the gear picture placed for the language.
 class QSettingNotCheckedInfo : public PopupForm<Ui::SettingNotCheckedInfo>
 {
     Q_OBJECT

@@ -12,7 +12,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QQueue>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +98,7 @@ void QPopupDialog::applyFrame(const Frame &frame)
         frame.strip->setLayout(layout);
     }
 
+    m_centred = frame.centre;
     if (frame.centre) {
         // The desktop is the bounding box of all screens.
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -140,6 +147,207 @@ void QPopupDialog::centreOver(const QWidget *window)
         place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
     }
     move(place.topLeft());
+}
+
+namespace {
+
+// A line box holds a pixel of leading above and below the ink of its text.
+constexpr int kLeading = 2;
+// The gap kept between a label and the dialog's right edge.
+constexpr int kEdgeMargin = 12;
+
+bool showsText(const QLabel *label)
+{
+    if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+        return false;
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
+        return !label->text().trimmed().isEmpty();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return !doc.toPlainText().trimmed().isEmpty();
+}
+
+// Placed by a layout (the title in the strip): the layout gives it its room.
+bool laidOut(const QLabel *label)
+{
+    const QWidget *parent = label->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QLabel *>(label)) >= 0;
+}
+
+int unwrappedWidth(const QLabel *label)
+{
+    const int margins = label->width() - label->contentsRect().width() + 2 * label->margin();
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())) {
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        return widest + margins;
+    }
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(label->text());
+    return qCeil(doc.idealWidth()) + margins;
+}
+
+int neededHeight(const QLabel *label)
+{
+    return label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+}
+
+} // namespace
+
+void QPopupDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        fitTexts();
+    QDialog::setVisible(visible);
+    if (!visible)
+        undoFit();
+}
+
+void QPopupDialog::remember(QWidget *w)
+{
+    for (const Fitted &f : qAsConst(m_fitted))
+        if (f.widget == w)
+            return;
+    const auto *label = qobject_cast<QLabel *>(w);
+    m_fitted.append({w, w->geometry(), w->minimumSize(), w->maximumSize(), label && label->wordWrap(),
+                     label ? label->alignment() : Qt::Alignment()});
+}
+
+void QPopupDialog::fitTexts()
+{
+    ensurePolished();
+    QList<QLabel *> labels;
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->isVisibleTo(this) && !laidOut(label)) {
+            label->ensurePolished();
+            if (showsText(label))
+                labels << label;
+        }
+    }
+    // From the top down, so a label moved by one above it is measured where it ends up.
+    std::sort(labels.begin(), labels.end(), [this](const QLabel *a, const QLabel *b) {
+        return a->mapTo(this, QPoint(0, 0)).y() < b->mapTo(this, QPoint(0, 0)).y();
+    });
+    const int before = height();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int tallest = screen ? screen->availableGeometry().height() - 2 * kEdgeMargin : 1 << 20;
+    for (QLabel *label : labels) {
+        QWidget *box = label->parentWidget();
+        const int right = box->width() - (box == this ? kEdgeMargin : 0);
+        if (label->x() + label->width() > box->width() && right - label->x() > label->width() / 3) {
+            remember(label);
+            label->setMinimumWidth(0);
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
+            label->resize(right - label->x(), label->height());
+            label->setWordWrap(true);
+        }
+        if (!label->wordWrap() && unwrappedWidth(label) > label->width()) {
+            remember(label);
+            label->setWordWrap(true);
+        }
+        int dy = neededHeight(label) - label->height();
+        if (dy <= kLeading)
+            continue;
+        QWidget *grown = label;
+        if (height() + dy > tallest) {
+            dy = qMax(0, tallest - height());
+            grown = scrollLabel(label, label->height() + dy);
+        }
+        if (dy > 0)
+            growDown(grown, dy);
+    }
+    if (m_centred && height() > before)
+        move(x(), qMax(screen ? screen->availableGeometry().top() : 0, y() - (height() - before) / 2));
+}
+
+void QPopupDialog::growDown(QWidget *w, int dy)
+{
+    QWidget *parent = w->isWindow() ? nullptr : w->parentWidget();
+    if (parent) {
+        const int bottom = w->y() + w->height();
+        for (QWidget *sibling : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling != w && !sibling->isWindow() && sibling->y() >= bottom - kLeading) {
+                remember(sibling);
+                sibling->move(sibling->x(), sibling->y() + dy);
+            }
+        }
+    }
+    remember(w);
+    const int h = w->height() + dy;
+    w->setMaximumHeight(qMax(h, w->maximumHeight()));
+    if (w->minimumHeight() == w->maximumHeight() || w->minimumHeight() > 0)
+        w->setMinimumHeight(h);
+    w->resize(w->width(), h);
+    if (parent)
+        growDown(parent, dy);
+}
+
+QWidget *QPopupDialog::scrollLabel(QLabel *label, int height)
+{
+    remember(label);
+    auto *area = new QScrollArea(label->parentWidget());
+    area->setGeometry(label->x(), label->y(), label->width(), height);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget {background: transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
+    const int inner = label->width() - area->verticalScrollBar()->sizeHint().width();
+    label->setWordWrap(true);
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label->resize(inner, label->heightForWidth(inner));
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    area->setWidget(label);
+    area->show();
+    m_scrolled.append({area, label});
+    return area;
+}
+
+void QPopupDialog::undoFit()
+{
+    // The caller's layout comes back, so the next showing fits its own texts
+    // and a dialog shown again and again never keeps growing.
+    for (const auto &s : qAsConst(m_scrolled)) {
+        if (!s.first || !s.second)
+            continue;
+        QWidget *box = s.first->parentWidget();
+        s.first->takeWidget();
+        s.second->setParent(box);
+        s.second->show();
+        delete s.first.data();
+    }
+    m_scrolled.clear();
+    for (int i = m_fitted.size() - 1; i >= 0; --i) {
+        const Fitted &f = m_fitted.at(i);
+        if (!f.widget)
+            continue;
+        if (f.widget == this) {
+            // Where the user left it, less the room the fit added.
+            const int added = height() - f.geometry.height();
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(f.geometry.size());
+            setMinimumSize(f.minimum);
+            setMaximumSize(f.maximum);
+            if (m_centred)
+                move(x(), y() + added / 2);
+            continue;
+        }
+        f.widget->setMinimumSize(0, 0);
+        f.widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        f.widget->setGeometry(f.geometry);
+        f.widget->setMinimumSize(f.minimum);
+        f.widget->setMaximumSize(f.maximum);
+        if (auto *label = qobject_cast<QLabel *>(f.widget.data())) {
+            label->setWordWrap(f.wordWrap);
+            label->setAlignment(f.alignment);
+        }
+    }
+    m_fitted.clear();
 }
 
 void QPopupDialog::queueAnswer(const QByteArray &className, const QString &buttonName)

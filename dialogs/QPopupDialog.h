@@ -6,7 +6,12 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <memory>
 
@@ -58,6 +63,20 @@ public:
     /// screen); with no window it stays where it is.
     void centreOver(const QWidget *window);
 
+    /// Makes every text of the dialog show whole, in whatever language and
+    /// with whatever the caller wrote: a label reaching past the dialog's
+    /// edge is brought inside it, a line too long for its label wraps, and a
+    /// label whose lines need more height grows, what lies below it moving
+    /// down and the dialog growing with it (a centred dialog stays centred).
+    /// A text taller than the screen allows scrolls within its label's place.
+    /// Runs each time the dialog is shown; a dialog whose texts fit is left
+    /// as it is.
+    void fitTexts();
+
+    /// Shows or hides; showing fits the texts first (see fitTexts), hiding
+    /// gives a text that scrolled its label's place back.
+    void setVisible(bool visible) override;
+
 protected:
     explicit QPopupDialog(QWidget *parent);
     /// Steps 3 to 10 of the frame, run by each class right after setupUi.
@@ -70,6 +89,30 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    /// Notes how `w` stood before the fit changed it (once per showing).
+    void remember(QWidget *w);
+    /// Gives `dy` more pixels of height to `w`: what lies below it in its
+    /// parent moves down and the parent grows, up to the dialog itself.
+    void growDown(QWidget *w, int dy);
+    /// Puts `label` in a scroll area of its place, `height` pixels high, and
+    /// returns the area.
+    QWidget *scrollLabel(QLabel *label, int height);
+    /// Puts back what the fit changed: the labels that scrolled and every
+    /// moved or grown widget, the dialog's own size included.
+    void undoFit();
+
+    struct Fitted {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QSize minimum, maximum;
+        bool wordWrap;
+        Qt::Alignment alignment;
+    };
+    QList<Fitted> m_fitted;
+    QList<QPair<QPointer<QScrollArea>, QPointer<QLabel>>> m_scrolled;
+    bool m_centred = false;
 };
 
 /// A pop-up built on its designer form: the form's widgets become public

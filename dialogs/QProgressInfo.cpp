@@ -68,12 +68,11 @@ void QProgressInfo::prepareCompletion(const QString &sentence)
     writeLine(LabelComplete, 18, QCoreApplication::translate("QScan", "Process Completed"));
     writeLine(LabelRemovedFile, 12, sentence);
     // The notes after the count (what stayed, what was not linked) take
-    // more lines: the notice grows to show them whole.
-    const int grow = sentence.contains(QLatin1Char('\n')) ? qMax(0, LabelRemovedFile->heightForWidth(390) - 34) : 0;
-    LabelRemovedFile->setGeometry(110, 102, 390, 34 + grow);
+    // more lines: showing the notice makes room for them (fitTexts).
+    LabelRemovedFile->setGeometry(110, 102, 390, 34);
     LabelJunkImg->setPixmap(QPixmap(QStringLiteral(":/images/img_ProcessComplete.png")));
-    setFixedSize(510, 200 + grow);
-    ButtonOKRemove->setGeometry(410, 164 + grow, 87, 20);
+    setFixedSize(510, 200);
+    ButtonOKRemove->setGeometry(410, 164, 87, 20);
     ButtonOKRemove->show();
     StopButton->hide();
     ProgressBarRemove->hide();

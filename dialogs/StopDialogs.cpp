@@ -33,14 +33,9 @@ void QSlimAborted::addNotes(const QStringList &notes)
 {
     if (notes.isEmpty())
         return;
+    // Showing the notice makes room for them (fitTexts).
     NotesLabel->setText(notes.join(QLatin1Char('\n')));
-    NotesLabel->ensurePolished(); // measured in the font it is shown in
-    const int height = NotesLabel->heightForWidth(NotesLabel->width());
-    NotesLabel->setGeometry(NotesLabel->x(), NotesLabel->y(), NotesLabel->width(), height);
     NotesLabel->show();
-    const int buttonY = qMax(StartButton->y(), NotesLabel->y() + height + 10);
-    StartButton->move(StartButton->x(), buttonY);
-    setFixedSize(width(), buttonY + StartButton->height() + 13);
 }
 
 bool askStopProcess()

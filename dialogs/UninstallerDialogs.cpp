@@ -2,6 +2,8 @@
 
 #include "common/GlobalApp.h"
 
+#include <QCoreApplication>
+
 QUninstallStopWarning::QUninstallStopWarning(QWidget *parent) : PopupForm(parent)
 {
     applyFrame({darkWindow(), tr("Stop Process"), HeaderLabel, ButtonYes, ButtonNo});
@@ -33,4 +35,16 @@ void QUninstallFinishInfo::fitToLanguage()
     ButtonOkUninstall->setGeometry(f.okX, 130, 87, 20);
     HeaderLabel->setFixedWidth(f.header);
     label->setFixedWidth(f.label);
+}
+
+void QUninstallFinishInfo::listNotRemoved(const QStringList &paths)
+{
+    QString text = QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
+    for (int i = 0; i < paths.size() && i < 5; ++i)
+        text += QStringLiteral("<br>") + paths.at(i).toHtmlEscaped();
+    if (paths.size() > 5)
+        text += QStringLiteral("<br>\u2026");
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<span style=\"color:#ffffff;\">") + text + QStringLiteral("</span>"));
 }

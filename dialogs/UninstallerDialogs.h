@@ -31,4 +31,7 @@ public:
     /// Widths of the notice, its OK button place and its labels for the
     /// interface language.
     void fitToLanguage();
+    /// Says what could not be removed, the paths of the first five (of
+    /// `paths`) and an ellipsis for more, instead of the success text.
+    void listNotRemoved(const QStringList &paths);
 };

@@ -388,12 +388,7 @@ void QScan::SetLayoutQScan()
     LabelTotal4->setStyleSheet(QStringLiteral("QLabel {background-color : #1f8dfe;}"));
     LabelUnCheck4->setStyleSheet(QStringLiteral("QLabel {background-color : #ff6821;}"));
     // Disabled, it looks so: grey, its words faint.
-    RemoveFileButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/img_VexilonNow.png)}QPushButton:hover { "
-                       "border-image: url(:/images/img_VexilonNow.png)}QPushButton:disabled { border-image: "
-                       "url(:/images/img_VexilonNowDisabled.png)}QPushButton:pressed { border-image: "
-                       "url(:/images/img_VexilonNow.png)}")
-        + QStringLiteral("QPushButton {color : #ffffff;}") + QLatin1String(scanparts::kDisabledText));
+    RemoveFileButton->setStyleSheet(actionButtonStyle());
     for (QLabel *l : {DotLabel, InfoLabel, ScanStopLabel, ScanningLabel, TotalJunkLbl, TotalJunkSizelbl})
         l->hide();
 

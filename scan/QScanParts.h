@@ -1,5 +1,6 @@
 #pragma once
 // Pieces shared by the results window's source files.
+#include "common/ButtonLooks.h"
 #include "scan/ScanCategories.h"
 
 #include <QList>
@@ -36,9 +37,6 @@ namespace scanparts {
 QList<QTreeWidget *> allTrees(const QScan &w);
 /// Fills the per-category table from the window's widgets.
 void bindCategories(QScan &w, ScanCategoryUi *table);
-/// The words of a disabled button, faint: with its picture unchanged (or a
-/// grey one) it reads as a control that does nothing now.
-constexpr char kDisabledText[] = "QPushButton:disabled {color : rgb(132,132,144);}";
 /// "QPushButton{border-image: url(:/images/<picture>)}", white text, faint
 /// when disabled.
 QString pictureStyle(const QString &picture);

@@ -6,7 +6,7 @@
 #include "ui_UninstallerToolDlg.h"
 
 /// "Vexilon Mac" notice after the trash-watch uninstaller removed the ticked
-/// items; the caller puts its message into `Label` before exec().
+/// items.
 class QUninstallerComplete : public PopupForm<Ui::UninstallerToolDlg>
 {
     Q_OBJECT

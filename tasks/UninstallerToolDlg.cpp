@@ -111,6 +111,23 @@ UninstallerToolDlg::UninstallerToolDlg(QWidget *parent) : PopupForm(parent)
 
     SetStyleSheet();
     applyFrame({darkWindow(), tr("Uninstaller"), HeaderLabel, UninstallButton, ButtonCancel});
+    fitButtonWords();
+}
+
+void UninstallerToolDlg::fitButtonWords()
+{
+    // Where the longer of the two words needs more than the form's width,
+    // both buttons widen leftwards: right edges and the gap between them stay.
+    constexpr int kPadding = 8;
+    int need = 0;
+    for (const QPushButton *b : {UninstallButton, ButtonCancel})
+        need = qMax(need, b->fontMetrics().horizontalAdvance(b->text()) + kPadding);
+    const int grow = need - UninstallButton->width();
+    if (grow <= 0)
+        return;
+    const int gap = UninstallButton->x() - (ButtonCancel->x() + ButtonCancel->width());
+    UninstallButton->setGeometry(UninstallButton->x() - grow, UninstallButton->y(), need, UninstallButton->height());
+    ButtonCancel->setGeometry(UninstallButton->x() - gap - need, ButtonCancel->y(), need, ButtonCancel->height());
 }
 
 UninstallerToolDlg::~UninstallerToolDlg()
@@ -324,9 +341,5 @@ void UninstallerToolDlg::mouseMoveEvent(QMouseEvent *event)
 
 void UninstallerToolDlg::showCompletionNotice()
 {
-    auto notice = makePopup<QUninstallerComplete>();
-    notice->Label->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
-    notice->Label->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
-    notice->Label->setText(tr("Uninstallation of selected items is complete."));
-    notice->exec();
+    makePopup<QUninstallerComplete>()->exec();
 }

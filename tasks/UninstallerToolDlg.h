@@ -57,6 +57,8 @@ private:
     /// Drops the ticked rows whose item is gone; rows whose removal failed stay.
     void OnRefreshTreeWidget();
     void showCompletionNotice();
+    /// Widens Uninstall and Cancel alike where their words need it.
+    void fitButtonWords();
 
     QSchUninstallerScriptThread *m_worker = nullptr;
     QScrollBar *m_scrollBar = nullptr;

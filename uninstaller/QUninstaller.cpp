@@ -1,5 +1,6 @@
 #include "uninstaller/QUninstaller.h"
 
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/SideButton.h"
@@ -328,7 +329,7 @@ void QUninstaller::UninstallInit()
     m_plugin.listingLabel->hide();
 
     StopButton->setEnabled(false);
-    DeleteButtonBottom->setEnabled(false);
+    updateUninstallButton();
     DeleteButtonBottom->show();
     tabWidget->hide();
 
@@ -536,7 +537,8 @@ void QUninstaller::SetLayoutQUninstaller()
                    .arg(QLatin1String(picture))
             + QStringLiteral("QPushButton {color : #ffffff;}");
     };
-    DeleteButtonBottom->setStyleSheet(pictureStyle("img_VexilonNow.png"));
+    // Disabled, it looks so: grey, its words faint.
+    DeleteButtonBottom->setStyleSheet(actionButtonStyle());
     StopButton->setStyleSheet(pictureStyle("img_Stop.png"));
 
     auto *window = new QVBoxLayout;

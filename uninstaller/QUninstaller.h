@@ -58,11 +58,18 @@ public:
     QTreeWidgetItem *m_pCurrentItem = nullptr;
     /// What the last uninstall could not remove (path, reason).
     QList<QPair<QString, QString>> m_lastFailures;
+    /// An uninstall is removing the checked items.
+    bool m_uninstalling = false;
 
     /// Applies the layout of the interface language (callable by name from
     /// the other windows).
     Q_INVOKABLE void SetFixedSizeWidget() { ToolWindowShell::SetFixedSizeWidget(); }
     bool CheckDuplicate(const QString &path) const;
+    /// Uninstall Now acts on the checked rows of the page shown: enabled
+    /// exactly while one of them names something to remove and no listing,
+    /// search or removal runs. Called wherever a page, its rows, their marks
+    /// or the work under way change.
+    void updateUninstallButton();
 
 signals:
     void setInitials();
@@ -157,7 +164,8 @@ private:
     void startListingAnimation(QLabel *container);
     void storeGeometry();
     void updateChecks(QTreeWidgetItem *item, int column);
-    void enableForCheckedRow(QTreeWidget *tree);
+    /// A row of the page shown is checked and names something to remove.
+    bool anyRowToUninstall() const;
     void refreshAfterUninstall(int page, const QSet<QString> &gone);
     void setTabsEnabled(bool enabled);
 };

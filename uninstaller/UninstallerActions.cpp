@@ -93,7 +93,8 @@ void QUninstaller::DeleteSelectedItemsPath()
     for (int i = 0; i < 4; ++i)
         pageButton(i)->setEnabled(false);
     setTabsEnabled(false);
-    DeleteButtonBottom->setEnabled(false);
+    m_uninstalling = true;
+    updateUninstallButton();
     // A stop left from an earlier search must not skip this run.
     bRiroZuzedovStop = false;
     if (page == 0)
@@ -125,12 +126,11 @@ void QUninstaller::DeleteSelectedItemsPath()
     for (int i = 0; i < 4; ++i)
         pageButton(i)->setEnabled(true);
     setTabsEnabled(true);
-    DeleteButtonBottom->setEnabled(!failed.isEmpty());
+    m_uninstalling = false;
 
     if (page == 0) {
         if (m_pDropArea->topLevelItemCount() == 0) {
             m_pDropArea->clearDropArea();
-            DeleteButtonBottom->setEnabled(false);
         } else {
             DeleteButtonBottom->show();
         }
@@ -142,7 +142,6 @@ void QUninstaller::DeleteSelectedItemsPath()
         tree->scrollToTop();
         DeleteButtonBottom->show();
     } else {
-        DeleteButtonBottom->setEnabled(false);
         tree->hide();
         tree->clear();
         InfoPanel &panel = panelOf(page);
@@ -158,21 +157,15 @@ void QUninstaller::DeleteSelectedItemsPath()
             m_ScriptThread.StartUninstallerThread(QString(), 1);
         }
     }
+    // What could not be removed stays checked, ready to try again.
+    updateUninstallButton();
 
     if (!m_lastFailures.isEmpty()) {
         // The notice says what could not be removed instead of reporting success.
-        QString text = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Some items could not be removed:"));
-        for (int i = 0; i < m_lastFailures.size() && i < 5; ++i)
-            text += QStringLiteral("<br>") + m_lastFailures.at(i).first.toHtmlEscaped();
-        if (m_lastFailures.size() > 5)
-            text += QStringLiteral("<br>…");
-        notice->label->setWordWrap(true);
-        notice->label->setTextFormat(Qt::RichText);
-        notice->label->setText(QStringLiteral("<span style=\"color:#ffffff;\">") + text + QStringLiteral("</span>"));
-        const int extra = 18 * qMin(6, m_lastFailures.size());
-        notice->setFixedHeight(166 + extra);
-        notice->label->setGeometry(notice->label->x(), 40, notice->label->width(), 21 + 18 + extra);
-        notice->ButtonOkUninstall->move(notice->ButtonOkUninstall->x(), 130 + extra);
+        QStringList paths;
+        for (const auto &failure : qAsConst(m_lastFailures))
+            paths << failure.first;
+        notice->listNotRemoved(paths);
     }
     const int result = notice->exec();
     if (QPopupDialog::answeredWith(result, notice->ButtonOkUninstall))

@@ -71,7 +71,6 @@ void QUninstaller::ShowTabItem(int index)
 {
     bStopFlag = false;
     bProcessCompleted = true;
-    DeleteButtonBottom->setEnabled(false);
     DeleteButtonBottom->show();
     const QString both = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select Files and click 'Uninstall Now' to continue."));
     if (index == 0) {
@@ -87,10 +86,13 @@ void QUninstaller::ShowTabItem(int index)
         emit setInitials();
         strRootList.clear();
         m_pDropArea->hide();
+        updateUninstallButton();
         return;
     }
-    if (index < 1 || index > 3)
+    if (index < 1 || index > 3) {
+        updateUninstallButton();
         return;
+    }
     for (int i = 1; i <= 3; ++i)
         if (i != index)
             treeOf(i)->clear();
@@ -116,6 +118,7 @@ void QUninstaller::ShowTabItem(int index)
     container->setAlignment(Qt::AlignCenter);
     SizeInfoLabel->clear();
     CallUninstallerThread(index);
+    updateUninstallButton();
 }
 
 void QUninstaller::CallUninstallerThread(int mode)
@@ -147,7 +150,7 @@ void QUninstaller::OnDragProcessStart()
     if (page == 0)
         StopButton->setEnabled(true);
     SizeInfoLabel->clear();
-    DeleteButtonBottom->setEnabled(false);
+    updateUninstallButton();
     SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
     SizeInfoLabel->show();
     DeleteButtonBottom->show();
@@ -165,7 +168,7 @@ void QUninstaller::OnDragProcessStart()
 void QUninstaller::OnScan()
 {
     SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
-    DeleteButtonBottom->setEnabled(false);
+    updateUninstallButton();
 }
 
 void QUninstaller::OnThreadFinish()
@@ -182,8 +185,6 @@ void QUninstaller::OnThreadFinish()
         m_pDropArea->pLabel->setPixmap(QPixmap(dropHalfPicture()));
     }
     OnDragProcessFinish();
-    if (bItem)
-        DeleteButtonBottom->setEnabled(true);
 }
 
 void QUninstaller::OnDragProcessFinish()
@@ -200,15 +201,7 @@ void QUninstaller::OnDragProcessFinish()
     for (int i = 0; i < 4; ++i)
         pageButton(i)->setEnabled(true);
     setTabsEnabled(true);
-    walkRows(m_pDropArea, [this](QTreeWidgetItem *item) {
-        if (item->text(5).toUInt() == 1) {
-            DeleteButtonBottom->setEnabled(true);
-            DeleteButtonBottom->show();
-            SizeInfoLabel->clear();
-            return true;
-        }
-        return false;
-    });
+    updateUninstallButton();
     SizeInfoLabel->clear();
     m_pScanMovie->stop();
     StopButton->setEnabled(false);
@@ -222,11 +215,12 @@ void QUninstaller::OnDragProcessFinish()
 
 void QUninstaller::SearchSelectedItemsPath()
 {
-    DeleteButtonBottom->setEnabled(false);
     DeleteButtonBottom->show();
     strListAppName.clear();
-    if (TabIndex != 1)
+    if (TabIndex != 1) {
+        updateUninstallButton();
         return;
+    }
     // The searches look for names: the bundle name of each checked row.
     walkRows(m_pApplicationTree, [](QTreeWidgetItem *item) {
         if (item->checkState(0) == Qt::Checked) {
@@ -243,6 +237,7 @@ void QUninstaller::SearchSelectedItemsPath()
     startListingAnimation(ApplicationLabel);
     ApplicationLabel->setStyleSheet(kListingBackground);
     CallUninstallerThread(4);
+    updateUninstallButton();
 }
 
 // ---- Readers ----
@@ -355,7 +350,7 @@ void QUninstaller::ReadFileApplicationFiles()
     m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
     m_pApplicationTree->scrollToTop();
     emit OnDropFinish();
-    DeleteButtonBottom->setEnabled(false);
+    updateUninstallButton();
     SizeInfoLabel->clear();
 }
 
@@ -445,7 +440,6 @@ void QUninstaller::ReadAppSubFile()
     m_pApplicationTree->scrollToTop();
     m_app.listingLabel->clear();
     m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
-    DeleteButtonBottom->setEnabled(true);
     emit OnDropFinish();
 }
 
@@ -454,7 +448,6 @@ void QUninstaller::ReadForWidgetFiles()
     const QStringList lines = m_ScriptThread.takeResult(2);
     WidgetLabel->setText(QString());
     DeleteButtonBottom->show();
-    DeleteButtonBottom->setEnabled(false);
     m_pWidgetTree->clear();
     setListingTreeHeader(m_pWidgetTree, 70, 3);
     m_pWidgetTree->header()->resizeSection(1, 50);
@@ -484,7 +477,6 @@ void QUninstaller::ReadForWidgetFiles()
     }
     m_widget.listingLabel->clear();
     m_widget.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Widgets")));
-    DeleteButtonBottom->setEnabled(false);
     emit OnDropFinish();
 }
 
@@ -493,7 +485,6 @@ void QUninstaller::ReadForPluginFiles()
     const QStringList lines = m_ScriptThread.takeResult(3);
     PluginLabel->setText(QString());
     DeleteButtonBottom->show();
-    DeleteButtonBottom->setEnabled(false);
     m_pPluginTree->setColumnCount(6);
     setListingTreeHeader(m_pPluginTree, 79, 6);
     m_pPluginTree->header()->resizeSection(1, 50);
@@ -519,7 +510,6 @@ void QUninstaller::ReadForPluginFiles()
             first = false;
         }
     }
-    DeleteButtonBottom->setEnabled(false);
     emit OnDropFinish();
     m_plugin.listingLabel->clear();
     m_plugin.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Plugins")));
@@ -609,63 +599,57 @@ void QUninstaller::onItemClickedDropArea(QTreeWidgetItem *item, int column)
     if (!bProcessCompleted)
         return;
     updateChecks(item, column);
-    enableForCheckedRow(m_pDropArea);
+    updateUninstallButton();
 }
 
 void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int)
 {
+    // The Apps page shows the button once it lists files, or an application is checked.
     walkRows(m_pApplicationTree, [this](QTreeWidgetItem *row) {
         const uint kind = row->text(5).toUInt();
-        if (kind == 1) {
-            DeleteButtonBottom->setEnabled(false);
-            if (row->checkState(0) == Qt::Checked) {
-                DeleteButtonBottom->show();
-                DeleteButtonBottom->setEnabled(true);
-                return true;
-            }
-        } else if (kind == 2) {
-            DeleteButtonBottom->setEnabled(false);
+        const bool checked = row->checkState(0) == Qt::Checked;
+        if (kind == 2 || (kind == 1 && checked))
             DeleteButtonBottom->show();
-            if (row->checkState(0) == Qt::Checked) {
-                DeleteButtonBottom->setEnabled(true);
-                return true;
-            }
-        }
-        return false;
+        return (kind == 1 || kind == 2) && checked;
     });
+    updateUninstallButton();
     showInfo(m_app, item);
 }
 
-void QUninstaller::enableForCheckedRow(QTreeWidget *tree)
+bool QUninstaller::anyRowToUninstall() const
 {
-    // Enabled exactly when a listed row is checked; left alone without rows.
-    walkRows(tree, [this](QTreeWidgetItem *row) {
-        if (row->text(5).toUInt() != 1)
-            return false;
-        DeleteButtonBottom->setEnabled(false);
-        if (row->checkState(0) == Qt::Checked) {
-            DeleteButtonBottom->setEnabled(true);
-            return true;
-        }
+    if (TabIndex < 0 || TabIndex > 3)
         return false;
+    // A row goes when it is checked and names a path; a root row names none.
+    bool any = false;
+    walkRows(treeOf(TabIndex), [&any](QTreeWidgetItem *row) {
+        any = row->checkState(0) == Qt::Checked && !row->text(3).isEmpty();
+        return any;
     });
+    return any;
+}
+
+void QUninstaller::updateUninstallButton()
+{
+    const bool busy = bUninstallerScan || !bProcessCompleted || m_uninstalling;
+    DeleteButtonBottom->setEnabled(!busy && anyRowToUninstall());
 }
 
 void QUninstaller::onItemClickedWidgets(QTreeWidgetItem *item, int)
 {
-    enableForCheckedRow(m_pWidgetTree);
+    updateUninstallButton();
     showInfo(m_widget, item);
 }
 
 void QUninstaller::onItemClickedPlugins(QTreeWidgetItem *item, int)
 {
-    enableForCheckedRow(m_pPluginTree);
+    updateUninstallButton();
     showInfo(m_plugin, item);
 }
 
 void QUninstaller::OnHideButton()
 {
-    DeleteButtonBottom->setEnabled(false);
+    updateUninstallButton();
     m_pDropArea->pLabel->setMinimumHeight(200);
     m_pDropArea->setMinimumHeight(295);
     m_pDropArea->pLabel->show();

@@ -1,9 +1,11 @@
 #pragma once
 // Seams and shared state of the clean-up request of the results window.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 /// Set by a Yes in the "Remove Files" warning with "Don't ask me again."
@@ -28,5 +30,16 @@ QString pickTargetFolder(QWidget *parent);
 QString warningTextBefore();
 QString warningTextAfter();
 QString warningTextEnd();
+/// The "Remove Files" warning's whole text for a request of `bytes`.
+QString warningText(qint64 bytes);
+
+/// Which short removal confirmation a request gets: the first on the boot
+/// volume or on another volume, or the one after "Don't ask me again.".
+enum class Confirmation { BootVolume, OtherVolume, Repeat };
+/// The confirmation's lines for a request of `bytes`, in the order of its
+/// labels label_2, label and label_4.
+QStringList confirmationLines(Confirmation which, qint64 bytes);
+/// Writes `lines` into `labels`, one each, white in Helvetica Neue 12.
+void writeConfirmation(const QList<QLabel *> &labels, const QStringList &lines);
 
 } // namespace cleanup

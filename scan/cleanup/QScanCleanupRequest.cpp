@@ -102,6 +102,41 @@ QString warningTextEnd()
         "proceed?</span></p></body></html>");
 }
 
+QString warningText(qint64 bytes)
+{
+    return warningTextBefore() + QScan::GetSize(bytes) + warningTextAfter() + warningTextEnd();
+}
+
+QStringList confirmationLines(Confirmation which, qint64 bytes)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("QScan", text); };
+    const QString size = tr("This operation will free up ") + QScan::GetSize(bytes)
+        + tr(" of drive space by removing the selected files.");
+    const QString sure = tr("Are you sure you want to proceed?");
+    switch (which) {
+    case Confirmation::BootVolume:
+        return {size, sure,
+                tr("It is advisable to verify files that you are about to remove. You can unmark files that you do "
+                   "not wish to remove from your computer.")};
+    case Confirmation::OtherVolume:
+        return {size, sure,
+                tr("It is advisable to verify files that you are about to remove.You can unmark files that you do "
+                   "not wish to remove from your computer.")};
+    case Confirmation::Repeat:
+        return {size, tr("Delete selected files from source location."), sure};
+    }
+    return {};
+}
+
+void writeConfirmation(const QList<QLabel *> &labels, const QStringList &lines)
+{
+    for (int i = 0; i < labels.size() && i < lines.size(); ++i) {
+        labels.at(i)->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+        labels.at(i)->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
+        labels.at(i)->setText(lines.at(i));
+    }
+}
+
 } // namespace cleanup
 
 namespace {
@@ -110,44 +145,16 @@ QString trScan(const char *text) { return QCoreApplication::translate("QScan", t
 
 const char *const kWhiteText = "QPushButton {color : rgb(255,255,255);}";
 
-void styleLine(QLabel *label, const QString &text)
-{
-    label->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
-    label->setStyleSheet(QStringLiteral("QLabel {color : #ffffff;}"));
-    label->setText(text);
-}
-
-QString sizeSentence(qint64 bytes)
-{
-    return trScan("This operation will free up ") + QScan::GetSize(bytes)
-        + trScan(" of drive space by removing the selected files.");
-}
-
 /// Runs one short confirmation; true for Yes. Only the Yes button's mark is
 /// read: the dialog closes through its buttons alone.
 template <class Dialog>
-bool confirm(QPushButton *Dialog::*yes, const QString &line2, const QString &line, const QString &line4)
+bool confirm(QPushButton *Dialog::*yes, cleanup::Confirmation which, qint64 bytes)
 {
     auto dialog = makePopup<Dialog>();
-    styleLine(dialog->label_2, line2);
-    styleLine(dialog->label, line);
-    styleLine(dialog->label_4, line4);
+    cleanup::writeConfirmation({dialog->label_2, dialog->label, dialog->label_4},
+                               cleanup::confirmationLines(which, bytes));
     dialog->exec();
     return ((*dialog).*yes)->isChecked();
-}
-
-/// The free-up text takes three lines and two gaps; where the fonts at hand
-/// are taller than the form's, the label grows into the room above the
-/// check box, then upwards to just below the warning's own lines.
-void fitInfoText(QLabel *info, int bottom)
-{
-    const int need = info->heightForWidth(info->width());
-    if (need <= info->height())
-        return;
-    int y = info->y();
-    if (y + need > bottom)
-        y = qMax(128, bottom - need);
-    info->setGeometry(info->x(), y, info->width(), qMin(need, bottom - y));
 }
 
 /// Findings of a category, checked or not: its list, or its rows.
@@ -238,19 +245,10 @@ void QScan::OnSlimsFiles()
         }
         if (largeKey && duplicateKey && !pDuplicateSlimStart && !holdsFindings(pLargeFileStart, treeWidget11, RowLarge)
             && !holdsFindings(pFinalDupEntryStart, treeWidgetDuplicate, RowDuplicate)) {
-            const QString line2 = sizeSentence(job.totalSize);
-            const QString sure = trScan("Are you sure you want to proceed?");
-            bool yes;
-            if (bBootVolume)
-                yes = confirm<QSlimMessage>(&QSlimMessage::StartButton, line2, sure,
-                                            trScan("It is advisable to verify files that you are about to remove. "
-                                                   "You can unmark files that you do not wish to remove from your "
-                                                   "computer."));
-            else
-                yes = confirm<QSlimMsg>(&QSlimMsg::StartButton, line2, sure,
-                                        trScan("It is advisable to verify files that you are about to remove.You "
-                                               "can unmark files that you do not wish to remove from your "
-                                               "computer."));
+            const bool yes = bBootVolume ? confirm<QSlimMessage>(&QSlimMessage::StartButton,
+                                                                 cleanup::Confirmation::BootVolume, job.totalSize)
+                                         : confirm<QSlimMsg>(&QSlimMsg::StartButton,
+                                                             cleanup::Confirmation::OtherVolume, job.totalSize);
             if (!yes)
                 return;
             bRiroZuzedovStop = false;
@@ -265,10 +263,8 @@ void QScan::OnSlimsFiles()
             auto *warning = new QSlimsWarning(nullptr);
             delete m_pSlimsWarning.data();
             m_pSlimsWarning = warning;
-            warning->InfoLabel->setText(cleanup::warningTextBefore() + GetSize(job.totalSize)
-                                        + cleanup::warningTextAfter() + cleanup::warningTextEnd());
+            warning->InfoLabel->setText(cleanup::warningText(job.totalSize));
             warning->applyRequestLayout(pDuplicateSlimStart != nullptr);
-            fitInfoText(warning->InfoLabel, warning->DonotaskCheckBox->y());
             const int result = warning->exec();
             const bool dontAsk = warning->DonotaskCheckBox->isChecked();
             const bool yes = warning->StartButton->isChecked();
@@ -290,9 +286,7 @@ void QScan::OnSlimsFiles()
 
     // 5B. The repeat path: the flags stay false.
     if (besides) {
-        if (!confirm<QSlimMessg>(&QSlimMessg::StartButtonMessg, sizeSentence(job.totalSize),
-                                 trScan("Delete selected files from source location."),
-                                 trScan("Are you sure you want to proceed?")))
+        if (!confirm<QSlimMessg>(&QSlimMessg::StartButtonMessg, cleanup::Confirmation::Repeat, job.totalSize))
             return;
         bRiroZuzedovStop = false;
         handOff(6, job, {});

@@ -215,22 +215,27 @@ void QScan::OnFinishSlimProcess()
     endRemovalCommon(false);
 }
 
-void QScan::showCompletionNotice()
+QString cleanup::completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize)
 {
-    QString sentence =
-        trScan("Total %n items removed creating %1 free space.", int(llItemCount)).arg(strSizeForCompleteSize);
-    if (m_run.notRemovedCount > 0)
-        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", m_run.notRemovedCount);
-    for (const QString &line : qAsConst(m_run.partlyRemoved))
+    QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
+    if (run.notRemovedCount > 0)
+        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", run.notRemovedCount);
+    for (const QString &line : run.partlyRemoved)
         sentence += QLatin1Char('\n') + line;
-    if (m_run.lastCopiesKept > 0)
+    if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
-            + trScan("%n items were kept, as each holds the last copy of a duplicate group.", m_run.lastCopiesKept);
-    if (m_run.unlinkedCopies > 0)
+            + trScan("%n items were kept, as each holds the last copy of a duplicate group.", run.lastCopiesKept);
+    if (run.unlinkedCopies > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate copies were not linked, as the copy they would link to was chosen for "
                      "removal or a move; they stay as they are.",
-                     m_run.unlinkedCopies);
+                     run.unlinkedCopies);
+    return sentence;
+}
+
+void QScan::showCompletionNotice()
+{
+    const QString sentence = cleanup::completionSentence(m_run, int(llItemCount), strSizeForCompleteSize);
     // Behind the notice the rows of what stays are checked again and the
     // figures follow the rows left (the sentence is made first: the recount
     // sets the size text anew).

@@ -56,6 +56,10 @@ struct RemovalRun
     QStringList partlyRemoved;
 };
 
+/// The completion notice's text: how many items went and the room they
+/// made (`freedSize`, already as text), then a line for each thing that
+/// stayed.
+QString completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize);
 /// The completion notice's line for the large file `path` that could not be
 /// moved, and why (as the move said it), in the interface language.
 QString NotMovedLine(const QString &path, const QString &reason);

@@ -175,15 +175,21 @@ private slots:
                                                   "group.\n"
                                                   "1 duplicate copy was not linked, as the copy it would link to "
                                                   "was chosen for removal or a move; it stays as it is."));
+        progress.show(); // showing makes the room
         QLabel *note = progress.LabelRemovedFile;
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
         QVERIFY(progress.ButtonOKRemove->geometry().top() > note->geometry().bottom());
         QVERIFY(progress.ButtonOKRemove->geometry().bottom() < progress.height());
+        QVERIFY(progress.height() > 200);
+        progress.hide();
 
         progress.prepareRun(4); // the next request in the same window
         progress.show();
+        // The room made for the notes went with them.
         QCOMPARE(progress.size(), QSize(510, 242));
         QCOMPARE(progress.LabelRemovedFile->height(), 34);
+        QCOMPARE(progress.StopButton->geometry(), QRect(410, 207, 87, 20));
+        QCOMPARE(progress.ProgressBarRemove->geometry(), QRect(14, 168, 483, 10));
         QCOMPARE(progress.LabelComplete->text(), QStringLiteral("Junk file Cleaning"));
         QVERIFY(progress.StopButton->isVisible() && progress.ProgressBarRemove->isVisible());
         QVERIFY(!progress.ButtonOKRemove->isVisible());

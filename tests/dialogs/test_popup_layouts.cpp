@@ -1,10 +1,21 @@
 // Per-language layouts of the pop-ups and the Remove Files warning's two
 // layouts.
 #include "PopupRegistry.h"
+#include "TextFit.h"
 #include "common/GlobalApp.h"
+#include "common/MacFont.h"
 
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
+
+// The program's own font resolution: the forms' point sizes are pixels.
+static void useFormFontResolution()
+{
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
+}
+Q_CONSTRUCTOR_FUNCTION(useFormFontResolution)
 
 namespace {
 enum Lang { En, De, Fr, It, Es, Ja, Cn };
@@ -24,7 +35,35 @@ class TestPopupLayouts : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { addMacFontSubstitutes(); }
     void cleanup() { setLanguage(En); }
+
+    void everyTextFits_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QByteArray>("showing");
+        static const char *const codes[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN"};
+        for (int lang = En; lang <= Cn; ++lang)
+            for (const DialogShowing &s : everyDialogShowing())
+                QTest::newRow(QByteArray(codes[lang]).append(' ').append(s.name).constData()) << lang << s.name;
+    }
+    void everyTextFits()
+    {
+        QFETCH(int, lang);
+        QFETCH(QByteArray, showing);
+        static const char *const codes[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN"};
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(QLatin1String(codes[lang]))));
+        QCoreApplication::installTranslator(&translator);
+        setLanguage(lang);
+        std::unique_ptr<QWidget> d(makeDialogShowing(showing));
+        QVERIFY(d);
+        d->show();
+        const QStringList misfits = textfit::misfits(d.get());
+        d.reset();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("\n    "))));
+    }
 
     void fullDiskAccessPrompt_data()
     {

@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 void setLanguage(GlobalApp::Language language)
 {
@@ -67,6 +69,58 @@ private slots:
         QVERIFY(!QFile::exists(drop));
         QVERIFY(QFile::exists(keep));
         QCOMPARE(window.treeWidget->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    }
+
+    void removeActsOnlyWhileARowIsChecked()
+    {
+        vextest::ScopedRoot root;
+        LoginItems window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *tree = window.treeWidget;
+        const auto click = [tree](int row, Qt::CheckState state) {
+            tree->topLevelItem(row)->setCheckState(0, state);
+            emit tree->itemClicked(tree->topLevelItem(row), 0);
+        };
+        QImage enabledLook;
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            bool enabled;
+        };
+        const Step steps[] = {
+            {"nothing listed", [&] { window.FindLoginItems(); }, false},
+            {"listed, none checked",
+             [&] {
+                 loginfixture::writeEntry("a.desktop", "Alpha", "/opt/alpha");
+                 loginfixture::writeEntry("b.desktop", "Beta", "/opt/beta");
+                 window.FindLoginItems();
+             },
+             false},
+            {"one checked", [&] { click(0, Qt::Checked); }, true},
+            {"unchecked again", [&] { click(0, Qt::Unchecked); }, false},
+            {"checked from the keyboard",
+             [&] {
+                 tree->setFocus();
+                 tree->setCurrentItem(tree->topLevelItem(1));
+                 QTest::keyClick(tree, Qt::Key_Space);
+                 QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Checked);
+             },
+             true},
+            {"after Remove took the checked item", [&] { QTest::mouseClick(window.HideButton, Qt::LeftButton); },
+             false},
+        };
+        for (const Step &step : steps) {
+            step.act();
+            QVERIFY2(window.HideButton->isEnabled() == step.enabled, step.what);
+            // A button that cannot act looks so.
+            const QImage look = window.HideButton->grab().toImage();
+            if (step.enabled)
+                enabledLook = look;
+            else if (!enabledLook.isNull())
+                QVERIFY2(look != enabledLook, step.what);
+        }
+        QCOMPARE(rowNames(tree), QStringList{"Alpha"});
     }
 
     void memoryWindowMeasuresAndCleansUp()

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include <functional>
+
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/SideButton.h"
@@ -114,6 +116,80 @@ private slots:
         QCOMPARE(m_win->m_pApplicationButton->text(), QString("Apps"));
         QCOMPARE(m_win->m_pApplicationButton->styleSheet(), sideButtonSheet("img_ApplicationNormal.png"));
         QVERIFY(m_win->m_pButtonUninstall->isDown());
+    }
+
+    void uninstallNowActsOnlyOnCheckedRows()
+    {
+        makeBundle(r("/Applications/Baz.app"));
+        touch(m_home + "/Library/Preferences/com.example.Baz.plist");
+        QPushButton *now = m_win->DeleteButtonBottom;
+        const auto dropClick = [this](QTreeWidgetItem *row, Qt::CheckState state) {
+            row->setCheckState(0, state);
+            m_win->onItemClickedDropArea(row, 0);
+        };
+        const auto page = [this](MyButton *button) {
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton);
+        };
+        QImage enabledLook;
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            bool enabled;
+        };
+        const Step steps[] = {
+            {"drop page, nothing dropped", [] {}, false},
+            {"dropped bundle, its rows checked",
+             [&] {
+                 drop({r("/Applications/Baz.app")});
+                 waitIdle();
+                 QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+             },
+             true},
+            {"its root unchecked, so every row", [&] { dropClick(m_win->m_pDropArea->topLevelItem(0), Qt::Unchecked); },
+             false},
+            {"one file checked again",
+             [&] { dropClick(m_win->m_pDropArea->topLevelItem(0)->child(0), Qt::Checked); }, true},
+            {"Apps page while it lists", [&] { page(m_win->m_pApplicationButton); }, false},
+            {"Apps listed, none checked", [&] { waitIdle(); }, false},
+            {"one application checked",
+             [&] {
+                 QTreeWidgetItem *app = m_win->m_pApplicationTree->topLevelItem(0);
+                 app->setCheckState(0, Qt::Checked);
+                 m_win->onItemClickedApplications(app, 0);
+             },
+             true},
+            {"Widgets listed, none checked", [&] { page(m_win->m_pWidgetsButton); waitIdle(); }, false},
+            {"one widget checked",
+             [&] {
+                 QTreeWidgetItem *w = m_win->m_pWidgetTree->topLevelItem(0);
+                 w->setCheckState(0, Qt::Checked);
+                 m_win->onItemClickedWidgets(w, 0);
+             },
+             true},
+            {"back on the emptied drop page",
+             [&] {
+                 bDropArea = true;
+                 m_win->OnShowPressImageDragDrop();
+             },
+             false},
+        };
+        for (const Step &step : steps) {
+            step.act();
+            QVERIFY2(now->isEnabled() == step.enabled, step.what);
+            // A button that cannot act looks so.
+            const QImage look = now->grab().toImage();
+            if (step.enabled)
+                enabledLook = look;
+            else if (!enabledLook.isNull())
+                QVERIFY2(look != enabledLook, step.what);
+        }
+        // A click on the disabled button asks nothing and removes nothing.
+        QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
+        QTest::mouseClick(now, Qt::LeftButton);
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 1);
+        QPopupDialog::clearQueuedAnswers();
+        QVERIFY(QFileInfo::exists(r("/Applications/Baz.app/Contents/Info.plist")));
     }
 
     void appsPageListsApplications()

@@ -1,5 +1,6 @@
 #include "tools/loginitems/LoginItems.h"
 
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/SideButton.h"
@@ -74,12 +75,8 @@ LoginItems::LoginItems(QWidget *parent) : ToolWindowShell(parent)
 
     m_pLoginItemsButton = new MyButton(tr("Login Items"), this);
     m_pLoginItemsButton->setStyleSheet(sideSheet(false));
-    const QString nowSheet = QStringLiteral("QPushButton{border-image: url(:/images/img_VexilonNow.png)}QPushButton:hover { "
-                                            "border-image: url(:/images/img_VexilonNow.png)}QPushButton:disabled { "
-                                            "border-image: url(:/images/img_VexilonNow.png)}QPushButton:pressed { "
-                                            "border-image: url(:/images/img_VexilonNow.png)}")
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}");
-    HideButton->setStyleSheet(nowSheet);
+    // Disabled, it looks so: grey, its words faint.
+    HideButton->setStyleSheet(actionButtonStyle());
 
     CreateToolBarItems();
     disconnect(m_pButtonHelp, SIGNAL(clicked()), this, SLOT(OpenHelpToolBar()));
@@ -192,6 +189,8 @@ void LoginItems::SetPaletteLoginItem()
 
     HideButton->setEnabled(false);
     connect(treeWidget, SIGNAL(itemClicked(QTreeWidgetItem *, int)), this, SLOT(OnItemClicked(QTreeWidgetItem *, int)));
+    // A check mark set from the keyboard counts as much as a click.
+    connect(treeWidget, &QTreeWidget::itemChanged, this, &LoginItems::updateRemoveButton);
     connect(HideButton, SIGNAL(clicked()), this, SLOT(HideLoginItems()));
 
     treeWidget->clear();
@@ -217,6 +216,9 @@ void LoginItems::FindLoginItems()
 
 void LoginItems::ShowLoginItems()
 {
+    // The list was just emptied (its rows come now, none checked): Remove
+    // has nothing to act on, also while the events below are let through.
+    updateRemoveButton();
     QCoreApplication::processEvents();
     QFileIconProvider icons;
     const QFont font(QStringLiteral("Helvetica Neue"), 12);
@@ -278,13 +280,15 @@ void LoginItems::HideLoginItems()
 
 void LoginItems::OnItemClicked(QTreeWidgetItem *, int)
 {
-    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
-        if (treeWidget->topLevelItem(i)->checkState(0) == Qt::Checked) {
-            HideButton->setEnabled(true);
-            return;
-        }
-        HideButton->setEnabled(false);
-    }
+    updateRemoveButton();
+}
+
+void LoginItems::updateRemoveButton()
+{
+    bool any = false;
+    for (int i = 0; i < treeWidget->topLevelItemCount() && !any; ++i)
+        any = treeWidget->topLevelItem(i)->checkState(0) == Qt::Checked;
+    HideButton->setEnabled(any);
 }
 
 // ---- side button ----

@@ -35,6 +35,9 @@ public:
 private slots:
     void HideLoginItems();
     void OnItemClicked(QTreeWidgetItem *item, int column);
+    /// Remove can act only on checked rows: enabled exactly while one is.
+    /// Called wherever the rows or their marks change.
+    void updateRemoveButton();
     void OnShowHoverImageLogin();
     void OnShowNormalImageLogin();
     void OnShowPressImageLogin();

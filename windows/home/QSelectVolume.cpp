@@ -745,14 +745,6 @@ void QSelectVolume::OnStart()
     if (nothing) {
         giveBack();
         m_pSettingNotCheckedInfo = new QSettingNotCheckedInfo(nullptr);
-        m_pSettingNotCheckedInfo->LabelInfo1->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
-        m_pSettingNotCheckedInfo->LabelInfo->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
-        m_pSettingNotCheckedInfo->LabelInfo1->setStyleSheet(kWhiteText);
-        m_pSettingNotCheckedInfo->LabelInfo->setStyleSheet(kWhiteText);
-        m_pSettingNotCheckedInfo->QSettingNotCheckedInfoGeometry();
-        m_pSettingNotCheckedInfo->LabelInfo1->setText(tr("No item selected for scanning."));
-        m_pSettingNotCheckedInfo->LabelInfo->setText(
-            tr("Click       icon to open 'Preferences' and select items for scanning."));
         m_pNotice = m_pSettingNotCheckedInfo;
         showFreeingWhenHidden(m_pSettingNotCheckedInfo);
         return;
