@@ -7,8 +7,13 @@
 // the medians are compared. For each size (rows over all the trees; default
 // 214000, 855000 and 3400000, or the sizes given as arguments) the caches
 // tree gets one row in sixteen, the large-files tree the rest, a quarter of
-// its files inside the cache folders. Prints the ratio inside/after and the
-// time per row of both. Run offscreen (QT_QPA_PLATFORM=offscreen).
+// its files inside the cache folders. Prints the ratio inside/after, the
+// time per row of both, and the longest time each build went without an event
+// pass (a zero timer fires once in every pass), while its rows come and over
+// the whole build: the median of the rounds and the largest. Each round builds
+// the tree again in the same window, so the memory the process holds after
+// the first round and after the last tells whether a rebuild holds more.
+// Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include "scan/QScan.h"
 #include "scan/ScanGlobals.h"
 #include "scan/ScanItemRecord.h"
@@ -18,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -26,15 +32,36 @@
 
 namespace {
 
+/// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double statusMiB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+    }
+    return -1;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
+/// The longest stretches of a build without an event pass, in ms: while its
+/// rows come, and over the whole build (the group's totals at its end too).
+struct Gaps
+{
+    double rows = 0;
+    double whole = 0;
+};
+
 /// One build of the caches tree from the records; the finish slot inside it
 /// (at its first row) or right after it. Milliseconds of both together.
-double buildOnce(QScan &window, bool finishInside)
+double buildOnce(QScan &window, bool finishInside, Gaps &gaps)
 {
     // As during a scan: the results are not shown until the hand-over.
     window.hide();
@@ -53,9 +80,24 @@ double buildOnce(QScan &window, bool finishInside)
             if (rows == 1)
                 QMetaObject::invokeMethod(&window, "OnCacheProcessFinish", Qt::DirectConnection);
         }, Qt::DirectConnection);
-    QElapsedTimer t;
+    QElapsedTimer t, sincePass;
+    gaps = Gaps();
+    QTimer passes;
+    passes.setInterval(0);
+    QObject::connect(&passes, &QTimer::timeout, [&] {
+        gaps.whole = qMax(gaps.whole, sincePass.nsecsElapsed() / 1e6);
+        sincePass.restart();
+    });
+    const QMetaObject::Connection rows = QObject::connect(&window, &QScan::CachesProgress, [&] {
+        gaps.rows = qMax(gaps.rows, sincePass.nsecsElapsed() / 1e6);
+    });
     t.start();
+    sincePass.start();
+    passes.start();
     QMetaObject::invokeMethod(&window, "OnCreateCachesTree", Qt::DirectConnection, Q_ARG(unsigned int, 0));
+    gaps.whole = qMax(gaps.whole, sincePass.nsecsElapsed() / 1e6);
+    passes.stop();
+    QObject::disconnect(rows);
     if (!finishInside) {
         bLogStarted = false;
         QMetaObject::invokeMethod(&window, "OnCacheProcessFinish", Qt::DirectConnection);
@@ -112,9 +154,18 @@ int main(int argc, char **argv)
 
         const int rounds = 5;
         std::vector<double> inside, after;
+        std::vector<double> rowsAfter, rowsInside, wholeAfter, wholeInside;
+        double firstRound = 0;
         for (int round = 0; round < rounds; ++round) {
-            after.push_back(buildOnce(*window, false));
-            inside.push_back(buildOnce(*window, true));
+            Gaps gaps;
+            after.push_back(buildOnce(*window, false, gaps));
+            rowsAfter.push_back(gaps.rows);
+            wholeAfter.push_back(gaps.whole);
+            inside.push_back(buildOnce(*window, true, gaps));
+            rowsInside.push_back(gaps.rows);
+            wholeInside.push_back(gaps.whole);
+            if (round == 0)
+                firstRound = statusMiB("VmRSS:");
         }
         if (window->treeWidgetCache->topLevelItemCount() != 1
             || window->treeWidgetCache->topLevelItem(0)->childCount() != cacheRows) {
@@ -125,6 +176,15 @@ int main(int argc, char **argv)
         std::printf("%ld rows (%ld caches rows): finish after %.1f ms (%.2f us/row), inside %.1f ms (%.2f us/row), "
                     "inside/after = %.2f (medians of %d)\n",
                     n, cacheRows, a, a * 1000 / cacheRows, in, in * 1000 / cacheRows, in / a, rounds);
+        auto gapText = [](const std::vector<double> &v) {
+            return QStringLiteral("%1 (%2)").arg(median(v), 0, 'f', 0).arg(*std::max_element(v.begin(), v.end()), 0, 'f', 0);
+        };
+        std::printf("  longest time without an event pass, median (largest) ms: while rows come: after %s, inside %s; "
+                    "whole build: after %s, inside %s\n",
+                    qPrintable(gapText(rowsAfter)), qPrintable(gapText(rowsInside)), qPrintable(gapText(wholeAfter)),
+                    qPrintable(gapText(wholeInside)));
+        std::printf("  resident after the first round %.1f MiB, after the last %.1f MiB, peak so far %.1f MiB\n",
+                    firstRound, statusMiB("VmRSS:"), statusMiB("VmHWM:"));
         std::fflush(stdout);
         delete window;
         FreeAllScanItemLists();

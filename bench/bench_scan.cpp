@@ -1,7 +1,8 @@
 // A whole scan (caches, logs and system junk) of a generated Mac-like tree
 // against one `find` over the same folders summing the file sizes, runs
 // interleaved, medians compared. Prints the ratio, the time per file and the
-// peak memory of the scanning process.
+// peak memory of the scanning process in its first scan and in the later
+// ones (a scan again must hold no more than the first).
 //   bench_scan make ROOT SCALE   writes the tree (sample tree + generated junk)
 //   bench_scan run ROOT          times it (run offscreen)
 #include "common/Globals.h"
@@ -199,6 +200,14 @@ qint64 peakKiB()
     return -1;
 }
 
+/// Starts the peak over from what the process holds now.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -234,18 +243,22 @@ int main(int argc, char **argv)
     const int rounds = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 3;
     const QStringList folders = walkedFolders(root);
     std::vector<double> scans, finds;
-    qint64 bytes = 0, files = 0, peak = -1;
+    qint64 bytes = 0, files = 0, peak = -1, laterPeak = -1;
     int rows = 0;
     for (int i = 0; i < rounds; ++i) {
         scans.push_back(timeScan(home, rows));
         if (peak < 0)
             peak = peakKiB(); // the first scan, before anything else grew the process
+        else
+            laterPeak = qMax(laterPeak, peakKiB());
         finds.push_back(timeFind(folders, bytes, files));
+        resetPeak(); // what reading `find` took is not the next scan's
     }
     QFile::remove(prefs);
     const double s = median(scans), f = median(finds);
     std::printf("%lld files (%lld bytes) in %d folders, %d result rows\n", files, bytes, int(folders.size()), rows);
-    std::printf("scan %.0f ms, find %.0f ms, scan/find = %.2f, scan per file %.2f us, peak %.1f MiB\n", s, f,
-                s / f, s * 1000.0 / double(qMax<qint64>(1, files)), peak / 1024.0);
+    std::printf("scan %.0f ms, find %.0f ms, scan/find = %.2f, scan per file %.2f us, peak %.1f MiB (of the "
+                "later scans %.1f MiB)\n",
+                s, f, s / f, s * 1000.0 / double(qMax<qint64>(1, files)), peak / 1024.0, laterPeak / 1024.0);
     return 0;
 }

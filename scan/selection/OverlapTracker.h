@@ -49,6 +49,10 @@ public:
     void rowChanged(QTreeWidgetItem *row, int column) override;
     void rowGone(QTreeWidgetItem *row) override;
 
+    /// Paths and folders the index of the rows holds: none once the rows
+    /// have gone.
+    int indexSize() const { return m_checked.size(); }
+
 private:
     using Paths = QVarLengthArray<QPair<vex::PathOverlap::Place, qint64>, 1>;
     /// What a row puts into the figure while it is checked, read again
@@ -65,8 +69,9 @@ private:
 
     QList<QTreeWidget *> m_trees;
     vex::PathKeys m_keys;
-    QHash<const QTreeWidgetItem *, Held> m_rows;
+    /// The places the rows hold go before their index.
     vex::PathOverlap m_checked;
+    QHash<const QTreeWidgetItem *, Held> m_rows;
 };
 
 } // namespace selection

@@ -4,9 +4,12 @@
 #include "scan/ScanGlobals.h"
 #include "scan/ScanLinks.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/ResultTree.h"
 #include "scan/trees/TreeFigures.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -18,16 +21,53 @@ namespace treeframe {
 
 namespace {
 const char *const kBuiltProperty = "vexTreeBuilt";
-const int kPumpIntervalMs = 15;
-/// Building between two event passes, in lengths of the last pass.
-const int kPassShare = 10;
+const qint64 kPumpIntervalMs = 15;
+/// Building between two event passes, in lengths of the last pass's work.
+const qint64 kPassShare = 10;
+/// The longest a build goes without an event pass, however long the last
+/// pass was: Stop and clicks are never kept waiting much longer.
+const qint64 kPumpCapMs = 100;
+
+qint64 steadyMs()
+{
+    static QElapsedTimer since;
+    if (!since.isValid())
+        since.start();
+    return since.elapsed();
+}
+
+Clock g_clock = steadyMs;
 } // namespace
+
+void setClock(Clock clock)
+{
+    g_clock = clock ? clock : steadyMs;
+}
 
 TreeFrame::TreeFrame(QScan &w, ScanCategory c) : window(w), category(c), tree(w.treeOf(c))
 {
     if (scanLinks().setVolumeScanWin)
         scanLinks().setVolumeScanWin(true);
-    m_pump.start();
+    m_passEnd = g_clock();
+    // Rows shown as they come would be laid out with all the others in
+    // every event pass (see layOutWaitingRows).
+    m_held = qobject_cast<ResultTree *>(tree);
+    if (m_held)
+        m_held->holdLayout(true);
+    // A loop that waits for events while a pass of ours runs is nested in
+    // it: a notice, a menu, a question. Its waits are told here.
+    if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance()) {
+        m_waitStart = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (m_inPass && m_blockedAt < 0)
+                m_blockedAt = g_clock();
+        });
+        m_waitEnd = QObject::connect(events, &QAbstractEventDispatcher::awake, [this] {
+            if (m_blockedAt >= 0) {
+                m_nestedWait += g_clock() - m_blockedAt;
+                m_blockedAt = -1;
+            }
+        });
+    }
 }
 
 bool TreeFrame::firstBuild()
@@ -64,24 +104,48 @@ bool TreeFrame::recordFrame()
 
 TreeFrame::~TreeFrame()
 {
+    QObject::disconnect(m_waitStart);
+    QObject::disconnect(m_waitEnd);
+    if (m_held)
+        m_held->holdLayout(false);
     flushSelectedLabel();
 }
 
 void TreeFrame::pumpEvents(bool force)
 {
-    if (!force && m_pump.elapsed() < m_interval)
+    if (!force && g_clock() - m_passEnd < m_interval)
         return;
     flushSelectedLabel();
-    m_pump.restart();
+    layOutWaitingRows();
+    const qint64 start = g_clock();
+    m_nestedWait = 0;
+    m_blockedAt = -1;
+    m_inPass = true;
     QCoreApplication::processEvents();
-    // A pass can take long: once the results are shown (a finish slot may
-    // hand them over in the middle of a build), the tree lays out all its
-    // rows in every pass. The next pass waits for some times its length of
-    // building, so passes never take more than a small share of a build,
-    // however many rows it adds.
-    m_interval = qMax<qint64>(kPumpIntervalMs, kPassShare * m_pump.elapsed());
-    m_pump.restart();
+    m_inPass = false;
+    m_passEnd = g_clock();
+    // The next pass waits for some times this pass's work (other builds and
+    // the user's clicks run in it), so passes take a small share of a build;
+    // but never longer than the cap, and the time a nested loop waited for
+    // the user (a notice read) is no work of the pass.
+    const qint64 work = qMax<qint64>(0, m_passEnd - start - m_nestedWait);
+    m_interval = qBound(kPumpIntervalMs, kPassShare * work, kPumpCapMs);
     m_lookSet = false;
+}
+
+void TreeFrame::layOutWaitingRows()
+{
+    // A shown tree lays out all its rows at once: the rows that wait for it
+    // are laid out once the build has gone on for ten times the last
+    // layout's length, so a build stays linear however many rows it shows.
+    if (!m_held || !m_held->layoutWaiting() || !m_held->isVisible())
+        return;
+    const qint64 start = g_clock();
+    if (start - m_laidOut < kPassShare * m_layoutMs)
+        return;
+    m_held->doItemsLayout();
+    m_laidOut = g_clock();
+    m_layoutMs = m_laidOut - start;
 }
 
 void TreeFrame::refreshSelectedLabel()

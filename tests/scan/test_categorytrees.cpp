@@ -6,10 +6,13 @@
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/CategoryTrees.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFrame.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 
 #include <QDirIterator>
+#include <QEventLoop>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -147,6 +150,19 @@ JunkItemRecord *ofKind(JunkKind kind, QList<JunkItemRecord> &store)
         store[i].pNext = i + 1 < store.size() ? &store[i + 1] : nullptr;
     return store.isEmpty() ? nullptr : &store[0];
 }
+
+/// While it lives, the builds' event passes go by a clock that moves only
+/// when the test moves it (g_now, in ms from 0).
+qint64 g_now = 0;
+struct TestClock
+{
+    TestClock()
+    {
+        g_now = 0;
+        treeframe::setClock([] { return g_now; });
+    }
+    ~TestClock() { treeframe::setClock(nullptr); }
+};
 
 void clearJunk()
 {
@@ -346,6 +362,91 @@ private slots:
             QCOMPARE(caches->topLevelItem(i)->text(ColCountText), QString("0   "));
             QCOMPARE(caches->topLevelItem(i)->text(ColRemainingSize), QString("0"));
         }
+    }
+
+    // A click queued after a long event pass (a notice read inside it, or
+    // a pass that had much to do) is served within a pass or two, not after
+    // ten times the pass. Time is counted in rows: each row takes a
+    // millisecond of the builds' clock, and the long pass takes 5 s or 400 ms.
+    void aLongPassNeverStarvesTheNextClick_data()
+    {
+        QTest::addColumn<bool>("nested");  // the pass waits in a nested loop (a notice), or works
+        QTest::addColumn<int>("passMs");
+        QTest::addColumn<int>("maxRows"); // rows built after the click at most
+        QTest::newRow("a notice read for 5 s") << true << 5000 << 2 * 15;
+        QTest::newRow("a notice read for 400 ms") << true << 400 << 2 * 15;
+        QTest::newRow("a pass of 5 s of work") << false << 5000 << 100 + 15;
+    }
+    void aLongPassNeverStarvesTheNextClick()
+    {
+        QFETCH(bool, nested);
+        QFETCH(int, passMs);
+        QFETCH(int, maxRows);
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        const int records = 2000;
+        for (int i = 0; i < records; ++i)
+            FillRecord(AppendRecord(pUserCachesStart, pUserCachesEnd), 1, 1, "/c/e" + QString::number(i), "e");
+        TestClock clock;
+        int rows = 0, clickedAt = -1;
+        QObject::connect(scan, &QScan::CachesProgress, scan, [&](unsigned int n) {
+            rows = int(n);
+            ++g_now;
+            if (n != 20)
+                return;
+            // Runs in the next event pass of the build.
+            QMetaObject::invokeMethod(scan, [&] {
+                if (nested) {
+                    QEventLoop notice;
+                    QMetaObject::invokeMethod(&notice, [&] {
+                        g_now += passMs;
+                        notice.quit();
+                    }, Qt::QueuedConnection);
+                    notice.exec();
+                } else {
+                    g_now += passMs;
+                }
+                clickedAt = rows;
+                QMetaObject::invokeMethod(scan->StopScanTreeButton, "click", Qt::QueuedConnection);
+            }, Qt::QueuedConnection);
+        }, Qt::DirectConnection);
+        categorytrees::BuildCachesTree(*scan);
+        QVERIFY(clickedAt > 0);
+        const int built = scan->treeWidgetCache->topLevelItem(0)->childCount();
+        QVERIFY2(built - clickedAt <= maxRows,
+                 qPrintable(QStringLiteral("%1 rows built after the click").arg(built - clickedAt)));
+    }
+
+    // Rows that join a shown tree while it is built are laid out as the
+    // build goes on (each pass here, as a layout costs no time on the test
+    // clock), and every row once it ends.
+    void aShownTreeShowsItsRowsAsTheyCome()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        scan->show();
+        QMetaObject::invokeMethod(scan, "OnShowPressImageCatch");
+        QTRY_VERIFY(scan->treeWidgetCache->isVisible());
+        const int records = 600;
+        for (int i = 0; i < records; ++i)
+            FillRecord(AppendRecord(pUserCachesStart, pUserCachesEnd), 1, 1, "/c/e" + QString::number(i), "e");
+        TestClock clock;
+        QTreeWidget *tree = scan->treeWidgetCache;
+        auto shownRows = [tree] {
+            int n = 0;
+            for (QModelIndex i = tree->model()->index(0, 0); i.isValid(); i = tree->indexBelow(i))
+                ++n;
+            return n - 1; // the group row
+        };
+        int shownMidway = -1;
+        QObject::connect(scan, &QScan::CachesProgress, scan, [&](unsigned int n) {
+            ++g_now;
+            if (n == 300)
+                shownMidway = shownRows();
+        }, Qt::DirectConnection);
+        categorytrees::BuildCachesTree(*scan);
+        QVERIFY2(shownMidway >= 300 - 16, qPrintable(QString::number(shownMidway)));
+        QTRY_COMPARE(shownRows(), records);
     }
 
     void finalExpansion_data()

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/selection/OverlapTracker.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
 #include "scan/trees/TreeFrame.h"
@@ -666,6 +667,66 @@ private slots:
         QCOMPARE(cache.rows(&tree).childrenOf(3).size(), 2);
         QVERIFY(cache.paths().rowsOf(first).isEmpty());
         QVERIFY(cache.paths().rowsOf(h->child(1)).isEmpty()); // "-rf" is one row now
+    }
+
+    // The window's index of the rows' paths holds a place for each path and
+    // each folder above it while a row holds the path, and nothing once the
+    // rows have gone, however they went; rows made again afterwards (as
+    // after a rescan) fill it with their own paths only.
+    void thePathIndexHoldsOnlyTheRowsThere()
+    {
+        QTreeWidget caches, large;
+        caches.setColumnCount(kColumns);
+        large.setColumnCount(kColumns);
+        selection::OverlapTracker tracker({&caches, &large});
+        const vex::PathKeys keys;
+        // Every path and every folder above it, as the test sees them.
+        auto placesOf = [&keys](const QStringList &paths) {
+            QSet<QString> out;
+            for (const QString &p : paths) {
+                QString k = keys.key(p);
+                for (out.insert(k); k.size() > 1 && k.contains('/'); out.insert(k))
+                    k = k.left(qMax(1, int(k.lastIndexOf('/'))));
+            }
+            return int(out.size());
+        };
+        auto fill = [](QTreeWidget &tree, const QStringList &paths) {
+            QTreeWidgetItem *group = MakeGroupRow(&tree, QStringLiteral("g"), GroupUserCaches, RootCaches);
+            for (const QString &p : paths) {
+                FileRow r;
+                r.name = QStringLiteral("f");
+                r.path = p;
+                r.bytes = 100;
+                r.category = CategoryCaches;
+                MakeFileRow(group, r);
+            }
+            return group;
+        };
+        const QString folder = QStringLiteral("/Library/Caches/it's $(touch x)");
+        const QStringList first = {folder, "/Library/Caches/-rf", "/Library/Logs/new\nline `id`"};
+        const QStringList inside = {folder + "/big \"one\"", "/Library/Logs/new\nline `id`", "/Volumes/Other/a/b/c"};
+        QTreeWidgetItem *cacheGroup = fill(caches, first);
+        QTreeWidgetItem *largeGroup = fill(large, inside);
+        QCOMPARE(tracker.indexSize(), placesOf(first + inside));
+        QCOMPARE(tracker.selected().bytes, 200LL); // the file in the folder, the log twice
+
+        // An unchecked row still holds its path; rows that go give theirs back.
+        SetCheck(cacheGroup->child(0), Qt::Unchecked);
+        QCOMPARE(tracker.indexSize(), placesOf(first + inside));
+        delete largeGroup->takeChild(2);
+        QCOMPARE(tracker.indexSize(), placesOf(first + inside.mid(0, 2)));
+        largeGroup->child(1)->setText(ColEntryPath, QStringLiteral("/Library/Logs/other"));
+        QCOMPARE(tracker.indexSize(), placesOf(first + QStringList{inside.at(0), "/Library/Logs/other"}));
+        delete largeGroup;
+        delete cacheGroup->child(1);
+        QCOMPARE(tracker.indexSize(), placesOf({folder, first.at(2)}));
+        caches.clear();
+        QCOMPARE(tracker.indexSize(), 0);
+        QCOMPARE(tracker.selected().bytes, 0LL);
+
+        const QStringList again = {"/Library/Caches/again/x", "/Library/Caches/again/y"};
+        fill(caches, again);
+        QCOMPARE(tracker.indexSize(), placesOf(again));
     }
 
     // A preference listed by two leftover groups, and a download that is a
