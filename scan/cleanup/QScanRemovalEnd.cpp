@@ -167,7 +167,7 @@ void QScan::stoppedEnd()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
-    m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
+    const auto moveFailures = m_RemoveFileThread->TakeMoveFailures();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
@@ -192,6 +192,11 @@ void QScan::stoppedEnd()
         notes << trScan("%n items could not be removed; they stay checked.", left.size() - inPart);
     if (inPart > 0)
         notes << trScan("%n items were removed only in part; they stay checked.", inPart);
+    // A large file the stop (or anything else) kept from its move is named
+    // with the reason, as after a finished run.
+    for (const auto &failure : moveFailures)
+        if (!failure.second.isEmpty())
+            notes << cleanup::NotMovedLine(failure.first, failure.second);
     QSlimAborted notice;
     notice.addNotes(notes);
     notice.exec();
