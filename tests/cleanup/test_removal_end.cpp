@@ -654,7 +654,15 @@ private slots:
         vex::setUrlOpener([](const QUrl &) { return true; });
         QString notes;
         DialogSpy spy({"QLargeFile", "QSlimAborted"});
-        spy.onShow("QLargeFile", [&](QDialog *d) { static_cast<QLargeFile *>(d)->radioButtonLarge1->setChecked(true); });
+        // With every large row checked the re-check starts with none ticked:
+        // both are ticked there, the stopped one first.
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            dlg->radioButtonLarge1->setChecked(true);
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                (*it)->setCheckState(0, Qt::Checked);
+            dlg->RemoveButton->setEnabled(true);
+        });
         spy.onShow("QSlimAborted",
                    [&](QDialog *d) { notes = static_cast<QSlimAborted *>(d)->NotesLabel->text(); });
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
@@ -663,6 +671,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
         cleanup::setFolderPicker({});
         vex::setUrlOpener({});
+        QCOMPARE(spy.shown, QStringList({"QLargeFile", "QSlimAborted"}));
 
         // The worker ended at the stop: not one step of the move after it.
         QCOMPARE(s_seen, count);
