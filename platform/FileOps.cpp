@@ -394,16 +394,16 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
     std::vector<Level> levels;
     FolderStack folders;
 
-    // Removes a non-folder, or opens a folder and reads its names for the
-    // walk. Returns true when a folder was added to the walk.
-    auto enter = [&](int dirFd, const QByteArray &name) -> bool {
-        const Node st = lookAtEntry(dirFd, name.constData());
+    // Looks at `name` in `dirFd` and tells whether it may go: the filter
+    // takes it and it lies on the item's mount.
+    auto lookAndAdmit = [&](int dirFd, const QByteArray &name, Node &st) -> bool {
+        st = lookAtEntry(dirFd, name.constData());
         if (st.err != 0) {
             if (st.err != ENOENT)
                 note(st.err);
             return false;
         }
-        if (mayGo && !mayGo(st.dev, st.ino)) {
+        if (mayGo && !mayGo(st)) {
             note(EEXIST);
             return false;
         }
@@ -412,18 +412,36 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             note(EBUSY);
             return false;
         }
+        return true;
+    };
+    auto takeOutNonFolder = [&](int dirFd, const QByteArray &name, const Node &st) {
+        if (const int e = takeOut(dirFd, name, 0, freedBy(st.mode, st.links, st.blockBytes)))
+            note(e);
+    };
+
+    // Removes a non-folder, or opens a folder and reads its names for the
+    // walk. Returns true when a folder was added to the walk.
+    auto enter = [&](int dirFd, const QByteArray &name) -> bool {
+        Node st;
+        if (!lookAndAdmit(dirFd, name, st))
+            return false;
         if (!S_ISDIR(st.mode)) {
-            if (const int e = takeOut(dirFd, name, 0, freedBy(st.mode, st.links, st.blockBytes)))
-                note(e);
+            takeOutNonFolder(dirFd, name, st);
             return false;
         }
         const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             const int e = errno;
             if (e == ELOOP || e == ENOTDIR) {
-                // Swapped for a link or file since the look: remove it as such.
-                if (const int u = takeOut(dirFd, name, 0, 0))
-                    note(u);
+                // Swapped for a link or file since the look: that goes only
+                // as any entry would; a folder back again is left alone.
+                Node now;
+                if (lookAndAdmit(dirFd, name, now)) {
+                    if (S_ISDIR(now.mode))
+                        note(EBUSY);
+                    else
+                        takeOutNonFolder(dirFd, name, now);
+                }
             } else if (e == EACCES) {
                 // Unreadable, but it may be empty.
                 if (takeOut(dirFd, name, AT_REMOVEDIR, st.blockBytes) != 0)

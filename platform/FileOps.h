@@ -78,8 +78,9 @@ OpenParent openParentOf(const QString &path);
 /// link later refuses it. -1 with errno on failure.
 int openFolderNoLinks(const QByteArray &path);
 
-/// Whether the entry `dev`/`ino` met inside a folder being removed may go.
-using EntryFilter = std::function<bool(dev_t dev, ino_t ino)>;
+struct EntryLook;
+/// Whether the entry met inside a folder being removed, as it is now, may go.
+using EntryFilter = std::function<bool(const EntryLook &entry)>;
 
 /// Removes `name` in the open folder `parentFd` as removePath removes an item,
 /// but only while it still is the item the caller looked at (`dev`, `ino`).

@@ -284,22 +284,62 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
 }
 
 /// Files, folders and links by identity: what a look saw, or what went into
-/// an archive. Kept as a sorted list, a few bytes an entry.
+/// an archive, with the state each was in then. Kept as a sorted list.
 class EntryIds
 {
 public:
-    void add(const struct stat &st) { m_ids.emplace_back(st.st_dev, st.st_ino); }
+    void add(const struct stat &st)
+    {
+        m_entries.push_back({st.st_dev, st.st_ino, S_ISDIR(st.st_mode), quint64(st.st_nlink), qint64(st.st_size),
+                             st.st_mtim, st.st_ctim});
+    }
     /// Sorts what was added; holds() asks only after this.
     void seal()
     {
-        std::sort(m_ids.begin(), m_ids.end());
-        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+        const auto byId = [](const Entry &a, const Entry &b) { return a.id() < b.id(); };
+        std::stable_sort(m_entries.begin(), m_entries.end(), byId);
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const Entry &a, const Entry &b) { return a.id() == b.id(); }),
+                        m_entries.end());
     }
-    bool holds(dev_t dev, ino_t ino) const { return std::binary_search(m_ids.begin(), m_ids.end(), Id(dev, ino)); }
+    bool holds(dev_t dev, ino_t ino) const { return find(dev, ino) != nullptr; }
+    /// True when `e` is still as it was added: the same folder, or the same
+    /// file or link unchanged since, by its size, its modification time and
+    /// its change time. A name of it that went since (another removal, or
+    /// this one taking another of its names) changes the change time alone,
+    /// and is let pass. A folder's times change as its entries go; they are
+    /// judged each by itself.
+    bool holdsAsAdded(const EntryLook &e) const
+    {
+        const Entry *was = find(e.dev, e.ino);
+        if (!was || was->folder != S_ISDIR(e.mode))
+            return false;
+        return was->folder
+            || (was->size == e.size && same(was->mtime, e.mtime)
+                && (same(was->ctime, e.ctime) || e.links < was->links));
+    }
 
 private:
-    using Id = std::pair<dev_t, ino_t>;
-    std::vector<Id> m_ids;
+    struct Entry {
+        dev_t dev;
+        ino_t ino;
+        bool folder;
+        quint64 links;
+        qint64 size;
+        struct timespec mtime, ctime;
+        std::pair<dev_t, ino_t> id() const { return {dev, ino}; }
+    };
+    static bool same(const struct timespec &a, const struct timespec &b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+    const Entry *find(dev_t dev, ino_t ino) const
+    {
+        const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), std::make_pair(dev, ino),
+                                         [](const Entry &a, const std::pair<dev_t, ino_t> &id) { return a.id() < id; });
+        return it != m_entries.end() && it->dev == dev && it->ino == ino ? &*it : nullptr;
+    }
+    std::vector<Entry> m_entries;
 };
 
 // ---- zip sources that open their file only when libzip reads it, below the
@@ -890,14 +930,14 @@ ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
 /// Shows `visit` the item `name` of the open folder and everything in it,
 /// never through a link, until it says no (false then). Folders that cannot
 /// be read are passed by.
-bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const struct stat &)> &visit)
+bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit)
 {
-    struct stat st;
-    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    const EntryLook st = lookAtEntry(parentFd, name.constData());
+    if (st.err != 0)
         return true;
     if (!visit(st))
         return false;
-    if (!S_ISDIR(st.st_mode))
+    if (!S_ISDIR(st.mode))
         return true;
     std::vector<QByteArray> folders{name};
     while (!folders.empty()) {
@@ -908,12 +948,12 @@ bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool
         if (dir.fd < 0 || !readFolderNames(dir.fd, names))
             continue;
         for (const QByteArray &n : names) {
-            struct stat es;
-            if (::fstatat(dir.fd, n.constData(), &es, AT_SYMLINK_NOFOLLOW) != 0)
+            const EntryLook es = lookAtEntry(dir.fd, n.constData());
+            if (es.err != 0)
                 continue;
             if (!visit(es))
                 return false;
-            if (S_ISDIR(es.st_mode))
+            if (S_ISDIR(es.mode))
                 folders.push_back(rel + '/' + n);
         }
     }
@@ -924,7 +964,7 @@ bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool
 qint64 countEntries(int parentFd, const QByteArray &name)
 {
     qint64 count = 0;
-    forEachEntry(parentFd, name, [&count](const struct stat &) {
+    forEachEntry(parentFd, name, [&count](const EntryLook &) {
         ++count;
         return true;
     });
@@ -1126,10 +1166,10 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
 /// still under `itemName`): the item back under its name, its link and its
 /// archive away. The archive stays when less of the item is left than was
-/// there, or `partMayHaveGone` (it then holds the only copy of what went).
+/// there, or when `partWent` (it then holds the only copy of what went).
 /// False when the item cannot get its name back.
 bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
-              bool partMayHaveGone = false)
+              bool partWent = false)
 {
     *archiveKept = false;
     if (isSame(itemFd, m.aside, m.dev, m.ino)
@@ -1138,7 +1178,7 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
     if (!m.link.isEmpty() && linkHolds(itemFd, m.link, m.linkTarget))
         ::unlinkat(itemFd, m.link.constData(), 0);
     if (targetFd >= 0 && m.made) {
-        const bool whole = !partMayHaveGone && isSame(itemFd, itemName, m.dev, m.ino)
+        const bool whole = !partWent && isSame(itemFd, itemName, m.dev, m.ino)
             && countEntries(itemFd, itemName) >= m.entries;
         if (whole) {
             for (const QByteArray &n : {m.archive, m.tmpZip})
@@ -1556,10 +1596,28 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         r.link = path + QStringLiteral(".zip");
     }
     r.archive = archive;
+    // What is not in the archive as it is now stays: an entry put into the
+    // item since it was read, or one written to since (its inode kept, its
+    // older bytes in the archive).
+    bool intruded = false;
+    bool changed = false;
+    const EntryFilter asArchived = [&](const EntryLook &e) {
+        if (archived.holdsAsAdded(e))
+            return true;
+        (archived.holds(e.dev, e.ino) ? changed : intruded) = true;
+        return false;
+    };
+    // A file item is judged before it is set aside, which changes its
+    // change time; another file in its place is found once it is set aside.
+    if (!S_ISDIR(st.st_mode)) {
+        const EntryLook now = lookAtEntry(item.fd, item.name.constData());
+        if (now.err == 0 && now.dev == st.st_dev && now.ino == st.st_ino)
+            asArchived(now);
+    }
     // Set aside first, so that a removal cut short never leaves half an item
     // under its own name; a later run finds it by its record and ends it.
-    const bool setAside =
-        ::renameat2(item.fd, item.name.constData(), item.fd, rec.aside.constData(), RENAME_NOREPLACE) == 0;
+    const bool setAside = !changed
+        && ::renameat2(item.fd, item.name.constData(), item.fd, rec.aside.constData(), RENAME_NOREPLACE) == 0;
     if (setAside && !isSame(item.fd, rec.aside, st.st_dev, st.st_ino)) {
         // Replaced in between by something else: back under its name; the
         // link and the archive made for the item go.
@@ -1578,36 +1636,29 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     // Only what the archive holds goes: anything put into the item since it
     // was read stays where it was put. Looked for first, so that it keeps
     // the whole item; the removal itself leaves what comes in later.
-    bool intruded = S_ISDIR(st.st_mode) && !forEachEntry(item.fd, removing, [&](const struct stat &es) {
-        return archived.holds(es.st_dev, es.st_ino);
-    });
+    if (S_ISDIR(st.st_mode))
+        forEachEntry(item.fd, removing, asArchived);
     reached("aside-checked");
-    bool partMayHaveGone = false;
-    const EntryFilter inArchive = [&](dev_t dev, ino_t ino) {
-        const bool in = archived.holds(dev, ino);
-        intruded |= !in;
-        partMayHaveGone |= in && !(dev == st.st_dev && ino == st.st_ino);
-        return in;
-    };
     RemoveReport removed;
-    if (!intruded)
+    if (!intruded && !changed)
         removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
-                           S_ISDIR(st.st_mode) ? inArchive : EntryFilter());
+                           S_ISDIR(st.st_mode) ? asArchived : EntryFilter());
     r.freedBytes = removed.freedBytes;
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own
         // name, its link and (when nothing of it went) its archive go.
         bool kept = false;
-        if (takeBack(item.fd, item.name, target.fd, rec, &kept, partMayHaveGone)) {
+        if (takeBack(item.fd, item.name, target.fd, rec, &kept, removed.partly)) {
             r.takenBack = true;
             r.link.clear();
             if (!kept)
                 r.archive.clear();
             journal.drop();
         }
-        const QString why =
-            intruded ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
-                     : removed.error;
+        const QString why = intruded
+            ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
+            : changed ? FileOpsText::tr("something of the item changed while it was archived and was left as it is")
+                      : removed.error;
         r.error = kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why;
         return r;
     }

@@ -24,7 +24,9 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     struct statx sx;
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
     if (::statx(dirFd, name, flags,
-                STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID | STATX_BLOCKS | STATX_NLINK, &sx) != 0) {
+                STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID | STATX_BLOCKS | STATX_NLINK | STATX_SIZE
+                    | STATX_MTIME | STATX_CTIME,
+                &sx) != 0) {
         n.err = errno;
         return n;
     }
@@ -36,6 +38,9 @@ EntryLook lookAtEntry(int dirFd, const char *name)
         n.blockBytes = qint64(sx.stx_blocks) * 512;
     if (sx.stx_mask & STATX_NLINK)
         n.links = sx.stx_nlink;
+    n.size = qint64(sx.stx_size);
+    n.mtime = {time_t(sx.stx_mtime.tv_sec), long(sx.stx_mtime.tv_nsec)};
+    n.ctime = {time_t(sx.stx_ctime.tv_sec), long(sx.stx_ctime.tv_nsec)};
     if (sx.stx_mask & STATX_MNT_ID) {
         n.mount = sx.stx_mnt_id;
         n.haveMount = true;

@@ -26,6 +26,9 @@ struct EntryLook {
     bool mountRoot = false; ///< something is mounted right here
     qint64 blockBytes = 0;  ///< the blocks it holds on its disk, in bytes
     quint64 links = 1;      ///< its names on its file system
+    qint64 size = 0;
+    struct timespec mtime = {0, 0}; ///< when its content last changed
+    struct timespec ctime = {0, 0}; ///< when it last changed in any way
 };
 
 /// Looks at `name` in the open folder `dirFd` (at `dirFd` itself for ""),

@@ -152,6 +152,10 @@
         <translation>该处挂载了其他内容</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>归档期间项目的部分内容发生了变化，已按原样保留</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>归档期间有内容被放入该项目，已将其保留在原处</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>dort ist etwas eingehängt</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>während der Archivierung hat sich etwas am Objekt geändert und wurde so belassen</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>während der Archivierung wurde etwas in das Objekt gelegt und dort belassen</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>something is mounted there</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>something of the item changed while it was archived and was left as it is</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>something was put into the item while it was archived and was left in it</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>hay algo montado ahí</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>algo del elemento cambió mientras se archivaba y se dejó tal como está</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>se puso algo en el elemento mientras se archivaba y se dejó ahí</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>quelque chose y est monté</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>une partie de l'élément a changé pendant son archivage et a été laissée telle quelle</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>quelque chose a été placé dans l'élément pendant son archivage et y a été laissé</translation>
     </message>

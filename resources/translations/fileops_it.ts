@@ -152,6 +152,10 @@
         <translation>lì è montato qualcosa</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>durante l'archiviazione qualcosa dell'elemento è cambiato ed è stato lasciato com'è</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>durante l'archiviazione è stato messo qualcosa nell'elemento ed è stato lasciato lì</translation>
     </message>

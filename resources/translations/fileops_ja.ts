@@ -152,6 +152,10 @@
         <translation>そこに何かがマウントされています</translation>
     </message>
     <message>
+        <source>something of the item changed while it was archived and was left as it is</source>
+        <translation>アーカイブ中に項目の一部が変更されたため、そのまま残しました</translation>
+    </message>
+    <message>
         <source>something was put into the item while it was archived and was left in it</source>
         <translation>アーカイブ中に項目へ何かが入れられたため、そのまま残しました</translation>
     </message>

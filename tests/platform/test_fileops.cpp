@@ -1,6 +1,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileOpsText.h"
 #include "platform/Scratch.h"
+#include "platform/WholeLook.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <sched.h>
@@ -600,6 +602,66 @@ private slots:
         QVERIFY(!r.gone && r.partly);
         QCOMPARE(content(s_kind == vextest::TestMount::Folder ? s_mnt + "/canary" : s_mnt), QByteArray("canary"));
         QVERIFY(!exists(item + "/a") && !exists(item + "/sub/own"));
+    }
+
+    // A folder swapped for a file or a link between the walk's look at it
+    // and its opening: what stands there now meets the filter as any entry
+    // does, and what it frees is counted.
+    void anEntrySwappedInForAFolderMeetsTheFilter_data()
+    {
+        QTest::addColumn<bool>("asLink");
+        QTest::addColumn<bool>("taken"); // the filter takes what was swapped in
+        QTest::newRow("a file, refused") << false << false;
+        QTest::newRow("a link, refused") << true << false;
+        QTest::newRow("a file, taken") << false << true;
+    }
+    void anEntrySwappedInForAFolderMeetsTheFilter()
+    {
+        QFETCH(bool, asLink);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QString item = dir.path() + "/item";
+        QVERIFY(build(dir.path(), {"item/sub/", "item/sub/own=1", "item/keep=frames", "outside/", "outside/x=1"}));
+        auto look = [](const QString &p) {
+            struct stat st;
+            st.st_ino = 0;
+            st.st_blocks = 0;
+            ::lstat(QFile::encodeName(p).constData(), &st);
+            return st;
+        };
+        std::vector<ino_t> looked;
+        for (const QString &p : {item, item + "/sub", item + "/sub/own", item + "/keep"})
+            looked.push_back(look(p).st_ino);
+        qint64 freed = (look(item).st_blocks + look(item + "/keep").st_blocks) * 512;
+        ino_t swappedIn = 0;
+        const vex::EntryFilter mayGo = [&](const vex::EntryLook &e) {
+            if (!swappedIn && e.ino == looked[1]) {
+                // Looked at, not yet opened: swapped now.
+                const QString in = item + "/sub";
+                const bool planted = ::rename(QFile::encodeName(in).constData(),
+                                              QFile::encodeName(dir.path() + "/away").constData()) == 0
+                    && (asLink ? QFile::link(dir.path() + "/outside", in) : build(item, {"sub=planted bytes"}));
+                swappedIn = planted ? look(in).st_ino : ino_t(-1);
+                freed += look(in).st_blocks * 512;
+            }
+            return std::find(looked.begin(), looked.end(), e.ino) != looked.end() || (taken && e.ino == swappedIn);
+        };
+        const int parent = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(parent >= 0);
+        const struct stat top = look(item);
+        const vex::RemoveReport r = vex::removeAt(parent, "item", top.st_dev, top.st_ino, vex::RemoveMode::Recursive, mayGo);
+        ::close(parent);
+        QVERIFY(swappedIn != 0 && swappedIn != ino_t(-1));
+        QCOMPARE(r.gone, taken);
+        QCOMPARE(exists(item + "/sub"), !taken);
+        QVERIFY(!exists(item + "/keep"));
+        if (taken)
+            QCOMPARE(r.freedBytes, freed);
+        else if (asLink)
+            QCOMPARE(content(item + "/sub/x"), QByteArray("1"));
+        else
+            QCOMPARE(content(item + "/sub"), QByteArray("planted bytes"));
+        QCOMPARE(content(dir.path() + "/outside/x"), QByteArray("1"));
     }
 
     void writesWithExactMode_data()

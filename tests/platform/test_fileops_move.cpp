@@ -508,18 +508,22 @@ private slots:
     void aRemovalThatFailsAfterAllIsTakenBack_data()
     {
         QTest::addColumn<QString>("locked"); // in the folder, once it is set aside
-        QTest::newRow("a file") << "only";
-        QTest::newRow("a folder") << "sub";
+        QTest::addColumn<bool>("loose");     // a file beside it that can go
+        QTest::newRow("a file") << "only" << true;
+        QTest::newRow("a folder") << "sub" << true;
+        // Entered, but nothing in it can go: nothing of the item went.
+        QTest::newRow("a folder that holds all of it") << "sub" << false;
     }
     void aRemovalThatFailsAfterAllIsTakenBack()
     {
         QFETCH(QString, locked);
+        QFETCH(bool, loose);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies/two\nlines";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
         QVERIFY(QDir().mkpath(target));
         const QString item = movies + "/clip $(x)";
-        QVERIFY(write(item + "/only", "frames"));
+        QVERIFY(!loose || write(item + "/only", "frames"));
         QVERIFY(write(item + "/sub/-inner", "frames"));
         const QMap<QString, QByteArray> before = snapshot(movies);
         // Locked once the look is done and the item set aside, as another
@@ -544,12 +548,94 @@ private slots:
         if (after == before) {
             QVERIFY(r.link.isEmpty() && r.archive.isEmpty());
             QCOMPARE(entriesOf(target), QStringList());
+            QVERIFY2(!r.error.contains("part of the item went"), qPrintable(r.error));
         } else {
+            QVERIFY(loose);
             QVERIFY(!after.contains("/clip $(x).zip"));
             QCOMPARE(zipEntry(r.archive, "only"), QByteArray("frames"));
             QCOMPARE(zipEntry(r.archive, "sub/-inner"), QByteArray("frames"));
+            QVERIFY2(r.error.contains("part of the item went"), qPrintable(r.error));
         }
         QVERIFY(QFileInfo(item).isDir());
+    }
+
+    // A file written to after it was read for the archive keeps its inode,
+    // but the archive holds its older bytes: it stays, and nothing of it is
+    // lost. Its size, its times or only its change time tell.
+    void aFileChangedAfterItWasArchivedStays_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("step");   // changed at this step
+        QTest::addColumn<bool>("inPlace");   // rewritten at the same size, its times put back; else appended to
+        QTest::newRow("a file item, appended to") << false << "zip-placed" << false;
+        QTest::newRow("a file item, rewritten in place") << false << "link-made" << true;
+        QTest::newRow("a file in a folder, rewritten in place") << true << "zip-placed" << true;
+        QTest::newRow("a file in a folder, appended to as the removal begins") << true << "aside-checked" << false;
+    }
+    void aFileChangedAfterItWasArchivedStays()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, step);
+        QFETCH(bool, inPlace);
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = movies + "/clip $(x)";
+        const QString own = folder ? item + "/-own it's" : item;
+        QVERIFY(write(own, "frames"));
+        QVERIFY(!folder || write(item + "/other", "more frames"));
+        static QString s_step, s_movies, s_rel;
+        static bool s_inPlace, s_changed;
+        s_step = step;
+        s_movies = movies;
+        s_rel = folder ? "/-own it's" : "";
+        s_inPlace = inPlace;
+        s_changed = false;
+        // Under its own name or the one it is set aside under.
+        vex::setMoveStepHook([](const char *at) {
+            if (s_step != at || s_changed)
+                return;
+            for (const QString &n : entriesOf(s_movies)) {
+                if (n != "clip $(x)" && !n.startsWith(".vexgone-"))
+                    continue;
+                const QByteArray path = enc(s_movies + "/" + n + s_rel);
+                struct stat was, now;
+                if (::lstat(path.constData(), &was) != 0)
+                    continue;
+                const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | (s_inPlace ? 0 : O_APPEND));
+                if (fd < 0)
+                    continue;
+                // Again until the change time moves on, whatever its grain.
+                do {
+                    s_changed = ::pwrite(fd, s_inPlace ? "FRAMES" : "!", s_inPlace ? 6 : 1, 0) > 0;
+                    const struct timespec times[2] = {was.st_atim, was.st_mtim};
+                    s_changed = s_changed && (!s_inPlace || ::futimens(fd, times) == 0) && ::fstat(fd, &now) == 0;
+                } while (s_changed && s_inPlace && now.st_ctim.tv_sec == was.st_ctim.tv_sec
+                         && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec);
+                ::close(fd);
+            }
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        QVERIFY(s_changed);
+        QVERIFY(!r.originalGone);
+        QCOMPARE(read(own), QByteArray(inPlace ? "FRAMES" : "frames!"));
+        QVERIFY(!exists(item + ".zip"));
+        if (r.archive.isEmpty()) {
+            QCOMPARE(entriesOf(target), QStringList());
+            QCOMPARE(read(item + "/other"), QByteArray(folder ? "more frames" : "<missing>"));
+        } else {
+            // Part of it went: the archive holds it, and the older bytes.
+            QVERIFY(folder);
+            QCOMPARE(zipEntry(r.archive, "-own it's"), QByteArray("frames"));
+            QCOMPARE(zipEntry(r.archive, "other"), QByteArray("more frames"));
+        }
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        const QString why = r.error.section("; ", 0, 0);
+        const QString inGerman = german.translate("FileOps", why.toUtf8().constData());
+        QVERIFY2(!inGerman.isEmpty() && inGerman != why, qPrintable(r.error));
     }
 
     void anArchiveIsNeverReadableByMoreThanItsItem_data()
