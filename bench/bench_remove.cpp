@@ -1,5 +1,7 @@
 // Recursive removal of a 20,000-file tree: our walk against `rm -rf` and
-// QDir::removeRecursively on the same tree, in the same process.
+// QDir::removeRecursively on the same tree, in the same process. Then 4,000
+// small language folders taken one by one, as the language step takes them:
+// a removal set up anew for each against one remover for all of them.
 #include "platform/FileOps.h"
 #include "platform/ProcessRunner.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 const int kFolders = 100;
 const int kFilesPerFolder = 200;
+const int kApps = 100;
+const int kLanguagesPerApp = 40;
 
 bool makeTree(const QString &top)
 {
@@ -32,13 +36,39 @@ bool makeTree(const QString &top)
     return true;
 }
 
-/// Best of a few runs, in milliseconds; a fresh tree each time.
-double timeRemoval(const QString &base, const std::function<bool(const QString &)> &remove)
+/// An application's language folders: two small files each.
+QStringList languageFolders(const QString &top)
+{
+    QStringList out;
+    for (int a = 0; a < kApps; ++a)
+        for (int l = 0; l < kLanguagesPerApp; ++l)
+            out << top + QStringLiteral("/App%1.app/Contents/Resources/l%2.lproj").arg(a).arg(l);
+    return out;
+}
+
+bool makeLanguageFolders(const QString &top)
+{
+    for (const QString &folder : languageFolders(top)) {
+        if (!QDir().mkpath(folder))
+            return false;
+        for (const char *name : {"/Localizable.strings", "/InfoPlist.strings"}) {
+            QFile file(folder + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write("x", 1) != 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Best of a few runs, in milliseconds; a fresh tree each time, and the
+/// removal must leave none of it.
+double timeRemoval(const QString &base, const std::function<bool(const QString &)> &make,
+                   const std::function<bool(const QString &)> &remove)
 {
     double best = -1;
     for (int run = 0; run < 3; ++run) {
         const QString top = base + QStringLiteral("/tree");
-        if (!makeTree(top))
+        if (!make(top))
             return -1;
         QElapsedTimer t;
         t.start();
@@ -58,20 +88,39 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const double ours = timeRemoval(dir.path(), [](const QString &p) {
+    const double ours = timeRemoval(dir.path(), makeTree, [](const QString &p) {
         return vex::removePath(p, vex::RemoveMode::Recursive).gone;
     });
-    const double rm = timeRemoval(dir.path(), [](const QString &p) {
+    const double rm = timeRemoval(dir.path(), makeTree, [](const QString &p) {
         return vex::runTool(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), p}).ok();
     });
-    const double qdir = timeRemoval(dir.path(), [](const QString &p) {
+    const double qdir = timeRemoval(dir.path(), makeTree, [](const QString &p) {
         return QDir(p).removeRecursively();
     });
-    if (ours < 0 || rm < 0 || qdir < 0) {
+    // The folders one at a time, then the emptied application folders, alike for both.
+    auto oneByOne = [](const std::function<bool(const QString &)> &removeFolder) {
+        return [removeFolder](const QString &top) {
+            for (const QString &folder : languageFolders(top))
+                if (!removeFolder(folder))
+                    return false;
+            return QDir(top).removeRecursively();
+        };
+    };
+    const double each = timeRemoval(dir.path(), makeLanguageFolders, oneByOne([](const QString &folder) {
+        return vex::removePath(folder, vex::RemoveMode::Recursive).gone;
+    }));
+    vex::Remover remover(vex::RemoveMode::Recursive);
+    const double shared = timeRemoval(dir.path(), makeLanguageFolders, oneByOne([&remover](const QString &folder) {
+        return remover.remove(folder).gone;
+    }));
+    if (ours < 0 || rm < 0 || qdir < 0 || each < 0 || shared < 0) {
         std::fprintf(stderr, "bench_remove: a removal failed\n");
         return 1;
     }
     std::printf("remove %d files: ours/rm -rf = %.2f, ours/QDir::removeRecursively = %.2f\n",
                 kFolders * kFilesPerFolder, ours / rm, ours / qdir);
+    std::printf("remove %d language folders one by one: one remover %.1f ms, one set-up each %.1f ms, "
+                "ratio %.2f\n",
+                kApps * kLanguagesPerApp, shared, each, shared / each);
     return 0;
 }

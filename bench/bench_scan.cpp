@@ -185,6 +185,8 @@ double timeScan(Home &home, int &rows)
     delete scan;
     FreeAllScanItemLists();
     FreeJunkRecords();
+    // The window's event loop runs between two scans, as in the program.
+    QCoreApplication::processEvents();
     return ms;
 }
 

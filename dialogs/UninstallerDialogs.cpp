@@ -1,6 +1,7 @@
 #include "dialogs/UninstallerDialogs.h"
 
 #include "common/GlobalApp.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +42,7 @@ void QUninstallFinishInfo::listNotRemoved(const QStringList &paths)
 {
     QString text = QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
     for (int i = 0; i < paths.size() && i < 5; ++i)
-        text += QStringLiteral("<br>") + paths.at(i).toHtmlEscaped();
+        text += QStringLiteral("<br>") + visibleText(paths.at(i)).toHtmlEscaped();
     if (paths.size() > 5)
         text += QStringLiteral("<br>\u2026");
     label->setWordWrap(true);

@@ -10,6 +10,7 @@
 #include "common/SideButton.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/ResultTreeStyle.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProcessRunner.h"
 #include "common/PrefGlobals.h"
 #include "scan/MyButton.h"
@@ -116,6 +117,11 @@ QScan::~QScan()
             w.reset();
         }
     }
+    // Its rows and its workers' buffers are freed once the window is gone;
+    // they go back to the system then, or a scan again would hold them on
+    // top of its own (its threads allocate from other arenas).
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { vex::giveBackFreedMemory(); }, Qt::QueuedConnection);
 }
 
 QList<QScan *> QScan::Windows() { return liveWindows(); }

@@ -33,7 +33,7 @@ QString statusOf(const QString &folder, const QString &application)
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
 /// Removes one folder; false when it is still there.
-bool removeFolder(const QString &path, const LanguageFolders &f)
+bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFolders &f)
 {
     const QString host = HostPath(path);
     struct stat st;
@@ -41,7 +41,7 @@ bool removeFolder(const QString &path, const LanguageFolders &f)
         return true; // gone meanwhile
     if (!RefuseLanguageFolder(host, f).isEmpty())
         return false;
-    const vex::RemoveReport r = vex::removePath(host, vex::RemoveMode::Recursive);
+    const vex::RemoveReport r = remover.remove(host);
     if (f.freed)
         f.freed(r.freedBytes);
     if (r.gone && f.removed)
@@ -140,6 +140,11 @@ QString RefuseLanguageFolder(const QString &path, const LanguageFolders &f)
 QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f, QStringList *partly)
 {
     QSet<QString> stillThere;
+    // One remover for the thousands of folders: its set-up, the mount table
+    // among it, is not repeated for each. It is given no stop: this runs on
+    // the GUI thread, where a Yes to Stop comes only with the events let
+    // through between two folders, and is looked at between rows.
+    vex::Remover remover(vex::RemoveMode::Recursive);
     const auto unitOf = [&f](const QString &folder) { return f.entryOf ? f.entryOf(folder) : folder; };
 
     // The folders one row stands for go all, or none when one of them may
@@ -173,7 +178,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             QCoreApplication::processEvents();
             if (f.status)
                 f.status(statusOf(p, application.isNull() ? ApplicationOfFolder(p) : application));
-            if (removeFolder(p, f)) {
+            if (removeFolder(remover, p, f)) {
                 went << p;
             } else {
                 stillThere.insert(p);

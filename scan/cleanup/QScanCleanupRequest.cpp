@@ -35,6 +35,7 @@
 
 #include <climits>
 #include <iostream>
+#include <optional>
 
 using namespace ResultRow;
 
@@ -202,12 +203,23 @@ void QScan::OnSlimsFiles()
     cleanup::CollectJob(trees, first);
     // No group loses its last copy, whatever is checked where: what holds
     // the copy that stays loses its mark, as a click would take it, and
-    // the job is taken again from the rows.
+    // the job is taken again from the rows. The question then names what
+    // goes; a No gives the user's marks back. (Whatever a Yes hands over
+    // later, a large file ticked again in its re-check among them, comes
+    // from these rows, so it leaves each group its copy.)
     const cleanup::LastCopies last = cleanup::LastCopyHolders(treeWidgetDuplicate, first);
+    std::optional<selection::Marks> marks;
     if (last.count() > 0) {
+        marks.emplace(pathTrees());
         untickItems(last.items, last.apps);
         cleanup::CollectJob(trees, again);
     }
+    const auto answeredNo = [&] {
+        if (!marks)
+            return;
+        marks->restore();
+        SetLabelUnCheckLength(tallyAll());
+    };
     cleanup::CleanupJob &job = last.count() > 0 ? again : first;
     cleanup::BuildDuplicatePairs(treeWidgetDuplicate, job);
     // What the end of the run settles the rows by.
@@ -250,7 +262,7 @@ void QScan::OnSlimsFiles()
                                          : confirm<QSlimMsg>(&QSlimMsg::StartButton,
                                                              cleanup::Confirmation::OtherVolume, job.totalSize);
             if (!yes)
-                return;
+                return answeredNo();
             bRiroZuzedovStop = false;
             handOff(bBootVolume ? 4 : 1, job, {});
             return;
@@ -270,11 +282,11 @@ void QScan::OnSlimsFiles()
             const bool yes = warning->StartButton->isChecked();
             delete warning;
             if (result != QDialog::Accepted)
-                return;
+                return answeredNo();
             if (dontAsk)
                 bNeverAsk = true;
             if (!yes)
-                return;
+                return answeredNo();
             bRiroZuzedovStop = false;
             handOff(3, job, {});
             return;
@@ -287,7 +299,7 @@ void QScan::OnSlimsFiles()
     // 5B. The repeat path: the flags stay false.
     if (besides) {
         if (!confirm<QSlimMessg>(&QSlimMessg::StartButtonMessg, cleanup::Confirmation::Repeat, job.totalSize))
-            return;
+            return answeredNo();
         bRiroZuzedovStop = false;
         handOff(6, job, {});
         return;

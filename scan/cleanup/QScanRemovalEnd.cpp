@@ -83,7 +83,7 @@ void QScan::pruneRowsThatWent()
 void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
-    m_RemoveFileThread->TakeItemsPartlyRemoved(); // a finished run says "could not be removed" of them
+    const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
     settleRunPaths(removed);
     present.unite(m_run.languageFoldersStillPresent);
@@ -99,7 +99,7 @@ void QScan::uncheckItemsStillPresent()
     for (QTreeWidget *t : {treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver, treeWidgetDuplicate,
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
-    m_run.notRemovedCount = notRemoved.size();
+    cleanup::CountItemsLeft(m_run, notRemoved, partly);
     m_run.itemsStillPresent.unite(present);
     // A large file that could not be moved is named with the reason.
     for (const auto &failure : m_RemoveFileThread->TakeMoveFailures())
@@ -184,14 +184,8 @@ void QScan::stoppedEnd()
     // The figures behind the notice follow the rows left.
     recheckItemsStillPresent();
     refreshFigures();
-    int inPart = 0;
-    for (const QString &item : qAsConst(left))
-        inPart += partly.contains(item) ? 1 : 0;
-    QStringList notes;
-    if (left.size() > inPart)
-        notes << trScan("%n items could not be removed; they stay checked.", left.size() - inPart);
-    if (inPart > 0)
-        notes << trScan("%n items were removed only in part; they stay checked.", inPart);
+    cleanup::CountItemsLeft(m_run, left, partly);
+    QStringList notes = cleanup::ItemsLeftLines(m_run);
     // A large file the stop (or anything else) kept from its move is named
     // with the reason, as after a finished run.
     for (const auto &failure : moveFailures)
@@ -220,11 +214,29 @@ void QScan::OnFinishSlimProcess()
     endRemovalCommon(false);
 }
 
+void cleanup::CountItemsLeft(RemovalRun &run, const QSet<QString> &left, const QSet<QString> &partly)
+{
+    run.inPartCount = 0;
+    for (const QString &item : left)
+        run.inPartCount += partly.contains(item) ? 1 : 0;
+    run.notRemovedCount = left.size() - run.inPartCount;
+}
+
+QStringList cleanup::ItemsLeftLines(const RemovalRun &run)
+{
+    QStringList lines;
+    if (run.notRemovedCount > 0)
+        lines << trScan("%n items could not be removed; they stay checked.", run.notRemovedCount);
+    if (run.inPartCount > 0)
+        lines << trScan("%n items were removed only in part; they stay checked.", run.inPartCount);
+    return lines;
+}
+
 QString cleanup::completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize)
 {
     QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
-    if (run.notRemovedCount > 0)
-        sentence += QLatin1Char('\n') + trScan("%n items could not be removed; they stay checked.", run.notRemovedCount);
+    for (const QString &line : ItemsLeftLines(run))
+        sentence += QLatin1Char('\n') + line;
     for (const QString &line : run.partlyRemoved)
         sentence += QLatin1Char('\n') + line;
     if (run.lastCopiesKept > 0)
@@ -342,7 +354,7 @@ void QScan::OnCancelLargeWarnDlg()
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0 || m_run.notRemovedCount > 0 || !m_run.partlyRemoved.isEmpty())
+        if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);

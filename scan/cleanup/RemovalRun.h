@@ -51,10 +51,20 @@ struct RemovalRun
     /// The prunes leave checked rows to the removed-row refreshes (a
     /// finished run); after a stop they take them too.
     bool pruneLeavesChecked = false;
-    /// Rows left checked as not removed, each item once; partly removed language entries.
+    /// Items the run tried and left checked, each once: those it could not
+    /// remove at all, and those it removed only in part.
     int notRemovedCount = 0;
+    int inPartCount = 0;
+    /// A line each: partly removed language entries, large files not moved.
     QStringList partlyRemoved;
 };
+
+/// Counts the items a run tried and left (`left`, each once) into `run`:
+/// those in `partly` went only in part, the rest not at all.
+void CountItemsLeft(RemovalRun &run, const QSet<QString> &left, const QSet<QString> &partly);
+/// The lines that say how many items the run left, and that they stay
+/// checked; after a finished run and after a stop alike.
+QStringList ItemsLeftLines(const RemovalRun &run);
 
 /// The completion notice's text: how many items went and the room they
 /// made (`freedSize`, already as text), then a line for each thing that

@@ -198,6 +198,40 @@ Rows RowIndex::find(const QHash<quint64, Chain> &chains, const std::vector<int> 
     return Rows(m_rows.data(), next.data(), it->first, it->count);
 }
 
+Marks::Marks(const QList<QTreeWidget *> &trees)
+{
+    for (QTreeWidget *tree : trees) {
+        std::vector<Mark> marks;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            marks.push_back({stateOf(*it), (*it)->text(ColCheckMirror), (*it)->text(ColKeepFlag),
+                             (*it)->flags().testFlag(Qt::ItemIsEnabled)});
+        m_trees.emplace_back(tree, std::move(marks));
+    }
+}
+
+void Marks::restore() const
+{
+    for (const auto &tree : m_trees) {
+        size_t rows = 0;
+        for (QTreeWidgetItemIterator it(tree.first); *it; ++it)
+            ++rows;
+        if (rows != tree.second.size())
+            continue;
+        QuietWrites quiet(tree.first);
+        auto mark = tree.second.cbegin();
+        for (QTreeWidgetItemIterator it(tree.first); *it; ++it, ++mark) {
+            QTreeWidgetItem *row = *it;
+            if (stateOf(row) != mark->state)
+                row->setCheckState(ColName, Qt::CheckState(mark->state));
+            if (row->text(ColCheckMirror) != mark->mirror)
+                row->setText(ColCheckMirror, mark->mirror);
+            if (row->text(ColKeepFlag) != mark->keep)
+                row->setText(ColKeepFlag, mark->keep);
+            setEnabled(row, mark->enabled);
+        }
+    }
+}
+
 void writeState(QTreeWidgetItem *item, int state)
 {
     ResultRow::SetCheck(item, Qt::CheckState(state));

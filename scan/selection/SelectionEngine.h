@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QTreeWidget;
@@ -137,6 +138,28 @@ public:
 private:
     QTreeWidget *m_tree;
     bool m_silenced = false;
+};
+
+/// The marks of every row of some trees as they stand (the check with its
+/// mirror, the keep flag, enabled), to be put back: a question answered No
+/// leaves the user's marks as they were.
+class Marks
+{
+public:
+    explicit Marks(const QList<QTreeWidget *> &trees);
+    /// Each row gets its mark back; a tree whose rows came or went since is
+    /// left as it is.
+    void restore() const;
+
+private:
+    struct Mark
+    {
+        int state;
+        QString mirror;
+        QString keep;
+        bool enabled;
+    };
+    std::vector<std::pair<QTreeWidget *, std::vector<Mark>>> m_trees;
 };
 
 /// Check state with its mirror in column 12 ("0", "2", "1").

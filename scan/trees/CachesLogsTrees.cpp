@@ -7,6 +7,7 @@
 #include "scan/ScanItemRecord.h"
 #include "scan/trees/LanguagesTree.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 #include "scan/trees/TreeFrame.h"
 #include "scan/trees/TreeHelpers.h"
 #include "platform/Environment.h"
@@ -64,6 +65,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
         return nullptr;
     QTreeWidgetItem *group = f.startGroup(g.title, g.rowId, g.rootCode);
     int rows = 0;
+    treefigures::Figures figures;
     for (const ScanItemRecord *r = g.head; r; r = r->pNext) {
         if (!f.recordFrame())
             break;
@@ -80,7 +82,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
             row.category = g.category;
             row.preview = g.preview;
             row.toolTip = true;
-            ResultRow::MakeFileRow(group, row);
+            treefigures::Add(figures, treefigures::FiguresOf(ResultRow::MakeFileRow(group, row)));
 
             categoryBytes += row.bytes;
             categoryGlobal = categoryBytes;
@@ -94,7 +96,7 @@ QTreeWidgetItem *walkGroup(TreeFrame &f, const GroupWalk &g, qint64 &categoryByt
         if (g.countWalked)
             f.countRow();
     }
-    TreeFrame::writeGroupTotals(group, g.rowId, g.rootCode, true);
+    TreeFrame::writeGroupTotals(group, g.rowId, g.rootCode, true, 0, &figures);
     group->setExpanded(false);
     return group;
 }

@@ -31,13 +31,6 @@ Figures own(const QTreeWidgetItem *row)
     return f;
 }
 
-void add(Figures &to, const Figures &f)
-{
-    to.bytes += f.bytes;
-    to.freeable += f.freeable;
-    to.count += f.count;
-}
-
 void write(QTreeWidgetItem *row, const Figures &f, unsigned show)
 {
     const qint64 shown = isDuplicateRoot(row) ? f.freeable : f.bytes;
@@ -57,12 +50,19 @@ Figures writeBelow(QTreeWidgetItem *row)
         return own(row);
     Figures f;
     for (int i = 0; i < row->childCount(); ++i)
-        add(f, writeBelow(row->child(i)));
+        Add(f, writeBelow(row->child(i)));
     write(row, f, ShownNow(row));
     return f;
 }
 
 } // namespace
+
+void Add(Figures &to, const Figures &f)
+{
+    to.bytes += f.bytes;
+    to.freeable += f.freeable;
+    to.count += f.count;
+}
 
 Figures FiguresOf(const QTreeWidgetItem *row)
 {
@@ -70,7 +70,7 @@ Figures FiguresOf(const QTreeWidgetItem *row)
         return own(row);
     Figures f;
     for (int i = 0; i < row->childCount(); ++i)
-        add(f, FiguresOf(row->child(i)));
+        Add(f, FiguresOf(row->child(i)));
     return f;
 }
 
@@ -92,6 +92,11 @@ Figures WriteFigures(QTreeWidgetItem *row, unsigned show)
     const Figures f = FiguresOf(row);
     write(row, f, show);
     return f;
+}
+
+void WriteFigures(QTreeWidgetItem *row, const Figures &summed, unsigned show)
+{
+    write(row, summed, show);
 }
 
 void WriteAllFigures(QTreeWidget *tree)

@@ -33,9 +33,15 @@ enum Show : unsigned {
 /// How a row shows its figures now (what a build gave it).
 unsigned ShownNow(const QTreeWidgetItem *row);
 
+/// Adds the figures of one more row below to `to`.
+void Add(Figures &to, const Figures &f);
+
 /// Writes the figures of a row with rows below it, as `show` says; the rows
 /// below are not written. Returns them.
 Figures WriteFigures(QTreeWidgetItem *row, unsigned show);
+/// The same with the figures summed already, row by row as the rows came
+/// (Add of FiguresOf each), so a group of many rows is not walked again.
+void WriteFigures(QTreeWidgetItem *row, const Figures &summed, unsigned show);
 
 /// Every row with rows below it in the tree gets its figures anew, in the
 /// form it shows them; each row is summed once.

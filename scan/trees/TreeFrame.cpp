@@ -184,10 +184,14 @@ void TreeFrame::expandOnRow(QTreeWidgetItem *group, int rowsNow)
 }
 
 void TreeFrame::writeGroupTotals(QTreeWidgetItem *group, ulong rowId, ulong rootCode, bool countFont,
-                                 unsigned extra)
+                                 unsigned extra, const treefigures::Figures *summed)
 {
     static const QFont groupFont(QStringLiteral("Helvetica Neue"), 12);
-    treefigures::WriteFigures(group, treefigures::Padded | treefigures::Count | treefigures::Remaining | extra);
+    const unsigned show = treefigures::Padded | treefigures::Count | treefigures::Remaining | extra;
+    if (summed)
+        treefigures::WriteFigures(group, *summed, show);
+    else
+        treefigures::WriteFigures(group, show);
     group->setFont(ResultRow::ColSizeText, groupFont);
     group->setText(ResultRow::ColRowId, QString::number(rowId));
     group->setText(ResultRow::ColParentId, QString::number(rootCode));

@@ -12,6 +12,9 @@ class QScan;
 class ResultTree;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace treefigures {
+struct Figures;
+}
 
 /// Rows counted by the tree builders since the program started; never reset.
 extern qint64 m_llItemFound;
@@ -61,9 +64,10 @@ public:
     static void expandOnRow(QTreeWidgetItem *group, int rowsNow);
     /// A finished group: its figures by the trees' one rule (padded size
     /// and count, remaining size, and `extra` of treefigures::Show), its row
-    /// ids and fonts.
+    /// ids and fonts. `summed`: its figures added up as its rows came, so a
+    /// build never goes without events while a large group is summed.
     static void writeGroupTotals(QTreeWidgetItem *group, ulong rowId, ulong rootCode, bool countFont,
-                                 unsigned extra = 0);
+                                 unsigned extra = 0, const treefigures::Figures *summed = nullptr);
 
 private:
     /// When the last event pass ended, by the clock.

@@ -787,6 +787,85 @@ private slots:
                  qPrintable(text));
     }
 
+    // The question names what goes without the item that holds a group's
+    // last copy; a No gives back every mark as the user left it, with the
+    // "Selected" size of those marks, and the next Yes keeps that copy all
+    // the same.
+    void aNoLeavesTheMarksAsTheyWere_data()
+    {
+        QTest::addColumn<bool>("neverAsk");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("warning") << false << "QSlimsWarning" << "CancelButton" << "StartButton";
+        QTest::newRow("repeat question") << true << "QSlimMessg" << "CancelButtonSlimMessg" << "StartButtonMessg";
+    }
+    void aNoLeavesTheMarksAsTheyWere()
+    {
+        QFETCH(bool, neverAsk);
+        QFETCH(QString, dialog);
+        QFETCH(QString, no);
+        QFETCH(QString, yes);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        bNeverAsk = neverAsk;
+        const QByteArray same(2000, 's');
+        const QString folder = t.host("/Users/tester/Library/Caches/app \"x\"");
+        const QString kept = t.file("/Users/tester/Library/Caches/app \"x\"/kept\ncopy", same);
+        const QString beside = t.file("/Users/tester/Library/Caches/app \"x\"/-beside `id`", QByteArray(500, 'b'));
+        const QString copy = t.file("/Users/tester/Downloads/-copy $(id)", same);
+        fileRow(group(scan.treeWidgetCache, GroupUserCaches, RootCaches), folder, 2500, CategoryCaches);
+        fileRow(group(scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk), copy, 2000, CategorySystemJunk);
+        QTreeWidgetItem *droot = group(scan.treeWidgetDuplicate, RowDuplicate, 0, Qt::PartiallyChecked);
+        droot->setText(ColParentId, QString());
+        QTreeWidgetItem *g = row(nullptr, droot, {{ColRowId, QString::number(FirstDuplicateSet)}, {ColParentId, "33"}},
+                                 Qt::PartiallyChecked);
+        for (const QString &p : {kept, copy}) {
+            QTreeWidgetItem *r = fileRow(g, p, 2000, CategoryDuplicate, p == kept ? Qt::Unchecked : Qt::Checked);
+            r->setText(ColKeepFlag, p == kept ? "1" : "0");
+            r->setText(ColEntrySize, "2000");
+            r->setText(ColLayoutCode, "1");
+        }
+        auto marks = [&] {
+            QStringList out;
+            for (QTreeWidget *tree : {scan.treeWidgetCache, scan.treeWidgetSystemJunk, scan.treeWidgetDuplicate})
+                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                    out << QStringList{(*it)->text(ColName), QString::number((*it)->checkState(ColName)),
+                                       (*it)->text(ColCheckMirror), (*it)->text(ColKeepFlag),
+                                       QString::number((*it)->isDisabled())}
+                               .join(':');
+            return out;
+        };
+        const QStringList before = marks();
+
+        DialogSpy spy({dialog.toLatin1()});
+        QString asked;
+        spy.onShow(dialog.toLatin1(), [&](QDialog *d) {
+            asked = dialog == "QSlimsWarning" ? static_cast<QSlimsWarning *>(d)->InfoLabel->text()
+                                              : static_cast<QSlimMessg *>(d)->label_2->text();
+        });
+        QPopupDialog::queueAnswer(dialog.toLatin1(), no);
+        scan.OnSlimsFiles();
+        QCOMPARE(spy.shown, QStringList{dialog});
+        // Asked about the folder alone: the download keeps the content.
+        const qint64 goes = QFileInfo(kept).size() + QFileInfo(beside).size();
+        QVERIFY2(asked.contains(" free up " + scan.GetSize(goes) + " of drive"), qPrintable(asked));
+        QCOMPARE(marks(), before);
+        // "Selected": the folder and the download, as checked.
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(goes + QFileInfo(copy).size()));
+        t.verify({});
+
+        QPopupDialog::queueAnswer(dialog.toLatin1(), yes);
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        t.verify({kept, beside});
+        QVERIFY2(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
+                     "\n1 items were kept, as each holds the last copy of a duplicate group."),
+                 qPrintable(scan.ProgressInfoDialog->LabelRemovedFile->text()));
+    }
+
     // A developer file of a checked junk application that is also a checked
     // large file is moved, not removed, by the junk step; a developer folder
     // that holds one goes after it. The rest of the application's files go,

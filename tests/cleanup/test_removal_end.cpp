@@ -37,6 +37,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using namespace cleanuptest;
 using namespace ResultRow;
@@ -460,6 +461,58 @@ private slots:
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
         QVERIFY(scan.RemoveFileButton->isEnabled());
         QVERIFY(scan.treeWidgetCache->isEnabled());
+    }
+
+    // A finished run that took only part of a folder (a file was written
+    // into it while it was emptied): the notice says so, apart from the item
+    // it could not remove at all, and the freed size counts what did go.
+    void aFinishedRunTellsWhatWentOnlyInPart()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        static QString s_folder;
+        s_folder = folderOf(t.file(caches + "-com.x it's $(id)/one", QByteArray(3000, 'o')));
+        const QString inner = t.file(caches + "-com.x it's $(id)/sub `x`/two\nlines", QByteArray(9000, 't'));
+        const QString plain = t.file(caches + "plain", QByteArray(500, 'p'));
+        const QString refused = t.host(caches + "x/../x");
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, s_folder, 12000);
+        fileRow(g, plain, 500);
+        fileRow(g, refused, 10);
+        SetGroupTotals(g, 12510, 3);
+        // All of the folder goes but itself and what came late, and the plain file.
+        qint64 freed = 0;
+        for (const QString &p : {s_folder + "/one", inner, folderOf(inner), plain}) {
+            struct stat st;
+            QVERIFY(::lstat(QFile::encodeName(p).constData(), &st) == 0);
+            freed += qint64(st.st_blocks) * 512;
+        }
+        static bool s_wrote;
+        s_wrote = false;
+        vex::setRemovalStepHook([] {
+            if (!std::exchange(s_wrote, true))
+                QFile(s_folder + "/late").open(QIODevice::WriteOnly);
+        });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+
+        bRemoveProcessStarted = true;
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.m_RemoveFileThread->OnSlimmingProcessStart({s_folder, plain, refused}, {}, false, false, false, {}, {},
+                                                        {});
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
+
+        QVERIFY(existsNoFollow(s_folder + "/late") && !existsNoFollow(inner) && !existsNoFollow(plain));
+        QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
+                 "Total 1 items removed creating " + scan.GetSize(freed)
+                     + " free space.\n1 items could not be removed; they stay checked."
+                       "\n1 items were removed only in part; they stay checked.");
+        for (const QString &p : {s_folder, refused}) {
+            const QTreeWidgetItem *r = rowOf(scan.treeWidgetCache, p);
+            QVERIFY(r);
+            QCOMPARE(r->checkState(ColName), Qt::Checked);
+        }
     }
 
     void stoppedRunPrunesEveryTree()

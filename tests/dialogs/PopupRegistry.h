@@ -122,6 +122,7 @@ inline QList<DialogShowing> everyDialogShowing()
     all.append({"QProgressInfo at the end with notes", [] {
                     cleanup::RemovalRun run;
                     run.notRemovedCount = 3;
+                    run.inPartCount = 2;
                     run.unlinkedCopies = 2;
                     run.lastCopiesKept = 4;
                     run.partlyRemoved << cleanup::NotMovedLine(QStringLiteral("/Users/me/Holiday pictures 2019.zip"),

@@ -3,6 +3,7 @@
 // stop, and the layouts per language.
 #include <QHeaderView>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
+#include "dialogs/UninstallerDialogs.h"
 #include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/ResultLists.h"
@@ -315,6 +317,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
         QCOMPARE(rowTexts(m_win->m_pDropArea, 3).size(), before);
         QVERIFY(QFileInfo::exists(m_home + "/Library/Caches/com.example.Foo/cache.db"));
+    }
+
+    // A name in the list of what stayed shows as it is: it neither reads
+    // backwards, nor passes for another name, nor breaks its line, nor
+    // turns into markup.
+    void notRemovedNamesShowAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QString("/Applications/\u202Egpj.exe.app")
+                                                << "/Applications/\\u202egpj.exe.app";
+        QTest::newRow("zero-width space") << QString("/Users/x/Down\u200Bloads") << "/Users/x/Down\\u200bloads";
+        QTest::newRow("newline") << "/Users/x/a\nb" << "/Users/x/a\\nb";
+        QTest::newRow("markup") << "/Users/x/<b>&amp;</b>" << "/Users/x/<b>&amp;</b>";
+    }
+    void notRemovedNamesShowAsTheyAre()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        QUninstallFinishInfo notice;
+        notice.listNotRemoved({path});
+        QTextDocument doc;
+        doc.setHtml(notice.label->text());
+        QCOMPARE(doc.toPlainText(), "Some items could not be removed:\n" + shown);
     }
 
     void checkMarksPropagateInTheDropTree()
