@@ -842,7 +842,7 @@ int openFolderNoLinks(const QByteArray &path)
 }
 
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino, RemoveMode mode,
-                      const EntryFilter &mayGo)
+                      const EntryFilter &mayGo, const std::function<bool()> &stop)
 {
     RemoveReport r;
     r.path = QFile::decodeName(name);
@@ -862,6 +862,7 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     Remover::State state;
     state.mode = mode;
     state.mayGo = mayGo;
+    state.stop = stop;
     return removeIn(state, parentFd, name, r.path, r);
 }
 

@@ -86,9 +86,10 @@ using EntryFilter = std::function<bool(const EntryLook &entry)>;
 /// but only while it still is the item the caller looked at (`dev`, `ino`).
 /// With `mayGo`, an entry of a folder item (the folder itself included) that
 /// it refuses stays, and so do the folders that hold it; the item is then not
-/// gone.
+/// gone. `stop`, when set, is asked between entries as Remover::setStop says.
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
-                      RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter());
+                      RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter(),
+                      const std::function<bool()> &stop = std::function<bool()>());
 
 /// Many removals one after another, each exactly as removePath would do it,
 /// without the set-up every single call repeats: the root is read once, the

@@ -44,6 +44,17 @@ void reached(const char *step)
 
 QByteArray enc(const QString &p) { return QFile::encodeName(p); }
 
+/// Asked between the steps of a move; null or false: go on.
+using Halt = std::function<bool()>;
+
+bool halted(const Halt *halt) { return halt && *halt && (*halt)(); }
+
+/// Why a move that a stop ended left its item as it was.
+QString moveStoppedReason()
+{
+    return FileOpsText::tr("it was stopped before the move was finished");
+}
+
 using vex::FdGuard;
 
 // Temporary names are short and fixed in form, so they fit beside an item of
@@ -353,6 +364,7 @@ struct LazyFile {
     dev_t dev = 0;
     ino_t ino = 0;
     bool readOnce = false;
+    const Halt *halt = nullptr; ///< not owned; asked before each read
     int fd = -1;
     zip_error_t error;
 };
@@ -377,6 +389,12 @@ zip_int64_t lazyCallback(void *userdata, void *data, zip_uint64_t len, zip_sourc
         return 0;
     }
     case ZIP_SOURCE_READ: {
+        reached("zip-read");
+        // However well the data packs, a stop ends the writing at the next read.
+        if (halted(f->halt)) {
+            zip_error_set(&f->error, ZIP_ER_CANCELLED, 0);
+            return -1;
+        }
         size_t got = 0;
         if (!readFull(f->fd, static_cast<char *>(data), size_t(len), got)) {
             zip_error_set(&f->error, ZIP_ER_READ, errno);
@@ -442,6 +460,7 @@ public:
     QString error;
     const EntryIds *seen = nullptr; ///< when given, an entry not among these is refused
     EntryIds *written = nullptr;    ///< when given, gets every entry that goes in
+    const Halt *halt = nullptr;     ///< when given, asked before each entry and each read
 
     /// Takes the entry `st` (spelled `entry`, empty for the item) into the
     /// archive: only what the look saw, so the archive's reach covers it.
@@ -469,6 +488,7 @@ public:
         f->mtime = st.st_mtime;
         f->dev = st.st_dev;
         f->ino = st.st_ino;
+        f->halt = halt;
         zip_error_init(&f->error);
         zip_source_t *src = zip_source_function(za, lazyCallback, f);
         if (!src) {
@@ -566,6 +586,10 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
             return false;
         }
         for (const QByteArray &n : names) {
+            if (halted(w.halt)) {
+                w.error = moveStoppedReason();
+                return false;
+            }
             const QByteArray rel = folder.rel + '/' + n;
             const QByteArray entry = folder.entry.isEmpty() ? n : folder.entry + '/' + n;
             struct stat st;
@@ -758,7 +782,15 @@ struct ZipPlan {
     QByteArray tmp;      ///< its temporary name; empty: one is picked
     /// Called with the whole archive before it is renamed into place; false stops.
     std::function<bool(const struct stat &)> beforePlace;
+    /// Asked while the archive is written; once it says stop, nothing is left of it.
+    Halt halt;
 };
+
+/// libzip's question between the blocks and the entries it writes.
+int cancelWriting(zip_t *, void *halt)
+{
+    return halted(static_cast<const Halt *>(halt)) ? 1 : 0;
+}
 
 bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
                 const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,
@@ -788,7 +820,8 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
         return fail(errorReason(errno));
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(outDirFd, tmp.constData(), 0);
-        return fail(why);
+        // Whatever it came to, a stop asked for is why.
+        return fail(halted(&plan.halt) ? moveStoppedReason() : why);
     };
 
     int err = 0;
@@ -796,6 +829,7 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     w.baseFd = srcDirFd;
     w.seen = plan.seen;
     w.written = plan.written;
+    w.halt = plan.halt ? &plan.halt : nullptr;
     // libzip writes its own temporary file beside the name it is given and
     // renames it by path: the name goes through the open folder, so a folder
     // swapped for a link after it was opened cannot lead the writing elsewhere.
@@ -803,6 +837,12 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     w.za = zip_open(throughFd.constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!w.za)
         return failAndClean(FileOpsText::tr("no archive can be made in %1").arg(outDir));
+    // libzip drops the file it was writing when it is cancelled.
+    if (w.halt && zip_register_cancel_callback_with_state(w.za, cancelWriting, nullptr,
+                                                           const_cast<Halt *>(w.halt)) != 0) {
+        zip_discard(w.za);
+        return failAndClean(FileOpsText::tr("the archive cannot be written"));
+    }
     bool ok;
     if (S_ISREG(src.st_mode))
         ok = w.addFile(srcName, entryName, src, true);
@@ -889,6 +929,8 @@ QString refusalText(const WholeLook &look, const QByteArray &name, mode_t itemMo
         return FileOpsText::tr("%1 is not a file or folder").arg(where);
     case Hindrance::TooDeep:
         return FileOpsText::tr("%1 is nested too deep to be looked through").arg(where);
+    case Hindrance::Stopped:
+        return moveStoppedReason();
     }
     return QString();
 }
@@ -903,7 +945,7 @@ struct ItemLook {
 /// Looks at the item `name` of the open folder `parentFd` (which must still
 /// be `st`) and everything in it before any of it is touched; the archive is
 /// never readable by more than the item.
-ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
+ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st, const Halt &halt = Halt())
 {
     ItemLook w;
     // The item comes first, then everything in it, each while still open; a
@@ -918,7 +960,7 @@ ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st)
         else
             narrowReach(w.reach, es, fd);
         first = false;
-    });
+    }, halt);
     w.seen.seal();
     w.refusal = refusalText(look, name, st.st_mode);
     w.entries = look.entries;
@@ -1454,7 +1496,7 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
 }
 
 ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFolder, bool leaveLink,
-                              const QString &journalFolder)
+                              const QString &journalFolder, const Halt &stop)
 {
     const QString &targetDir = targetFolder.path;
     ArchiveReport r;
@@ -1504,7 +1546,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         return r;
     removeLeftovers(target.fd, kZipPrefix, true, false);
     // Nothing is made for an item that could not go whole.
-    const ItemLook whole = lookAtItem(item.fd, item.name, st);
+    const ItemLook whole = lookAtItem(item.fd, item.name, st, stop);
     if (!whole.refusal.isEmpty()) {
         r.error = whole.refusal;
         return r;
@@ -1571,6 +1613,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     plan.seen = &whole.seen;
     plan.written = &archived;
     plan.tmp = rec.tmpZip;
+    plan.halt = stop;
     plan.beforePlace = [&](const struct stat &made) {
         rec.made = true;
         rec.madeDev = made.st_dev;
@@ -1581,6 +1624,19 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     if (!writeZipAt(item.fd, item.name, st, target.fd, targetDir, archiveName, QFile::decodeName(stored).toUtf8(),
                     &r.error, &made, plan)) {
         journal.drop();
+        return r;
+    }
+    if (halted(&stop)) {
+        // Whole, yet nothing of the item is touched: the archive goes.
+        // (Less of the item than was archived is left when something else
+        // took part of it meanwhile: then the archive holds that part.)
+        bool kept = false;
+        if (takeBack(item.fd, item.name, target.fd, rec, &kept))
+            journal.drop();
+        r.partly = kept;
+        r.archive = kept ? archive : QString();
+        r.error = kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(moveStoppedReason())
+                       : moveStoppedReason();
         return r;
     }
     if (leaveLink) {
@@ -1642,7 +1698,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     RemoveReport removed;
     if (!intruded && !changed)
         removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
-                           S_ISDIR(st.st_mode) ? asArchived : EntryFilter());
+                           S_ISDIR(st.st_mode) ? asArchived : EntryFilter(), stop);
     r.freedBytes = removed.freedBytes;
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own
@@ -1655,10 +1711,12 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
                 r.archive.clear();
             journal.drop();
         }
+        r.partly = kept;
         const QString why = intruded
             ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
             : changed ? FileOpsText::tr("something of the item changed while it was archived and was left as it is")
-                      : removed.error;
+            : halted(&stop) && !kept ? moveStoppedReason()
+                                     : removed.error;
         r.error = kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why;
         return r;
     }

@@ -4,6 +4,8 @@
 // is given up only once what replaces it has been made and checked.
 #include <QString>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -60,6 +62,7 @@ struct ArchiveReport {
     bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
                                ///< its name, its link is gone, and so is its archive unless part of the
                                ///< item went (then the archive holds the only copy of that part)
+    bool partly = false;       ///< not gone, but part of the item went; its archive stays
     qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
@@ -95,8 +98,15 @@ struct ArchiveReport {
 /// With `journalFolder`, the move is recorded there (see
 /// settleInterruptedMoves) before anything is made, and the record goes once
 /// the move has ended; a record that cannot be written keeps the item.
+/// `stop`, when set, is asked throughout: at each entry of the look and of
+/// the archive's writing, at each block written, once the archive is whole,
+/// and between the entries of the removal. Until the removal begins, a stop
+/// keeps the item whole and untouched and leaves no archive, partial
+/// archive or link; during the removal, what was not reached stays and the
+/// move is taken back as for any removal cut short (partly, archive kept).
 ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, bool leaveLink,
-                              const QString &journalFolder = QString());
+                              const QString &journalFolder = QString(),
+                              const std::function<bool()> &stop = std::function<bool()>());
 
 /// Ends the archive moves recorded in `journalFolder` by a process that did
 /// not live to end them: one whose archive and link were in place and whose

@@ -225,7 +225,7 @@ Hindrance flaggedOrUnread(int dirFd, const QByteArray &name, bool mustRead, int 
 } // namespace
 
 WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st, bool mustRead,
-                    const SeenEntry &seen)
+                    const SeenEntry &seen, const std::function<bool()> &halt)
 {
     WholeLook w;
     auto stop = [&w](Hindrance h, const QByteArray &where, int err = 0) {
@@ -322,6 +322,8 @@ WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st,
     if (!enter(holder.fd, name, name, self))
         return w;
     while (!levels.empty()) {
+        if (halt && halt())
+            return stop(Hindrance::Stopped, name);
         Level &level = levels.back();
         if (level.next == level.names.size()) {
             levels.pop_back();

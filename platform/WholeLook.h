@@ -80,7 +80,8 @@ enum class Hindrance {
     OthersOwn,       ///< a sticky folder keeps an entry of another user
     Mount,           ///< a mount point, a bind mount of the same file system included
     NotFileOrFolder, ///< a FIFO, socket or device where only files may be
-    TooDeep          ///< folders nested deeper than kWholeLookDepthLimit
+    TooDeep,         ///< folders nested deeper than kWholeLookDepthLimit
+    Stopped          ///< the look was stopped before it was through
 };
 
 struct WholeLook {
@@ -105,9 +106,10 @@ struct WholeLook {
 /// hindrance found ends the look. A link item is looked at as the link.
 /// `seen`, when given, is shown the item and every file and folder in it that
 /// was opened, the item first, while the descriptor is open, and every link
-/// in it with no descriptor (-1).
+/// in it with no descriptor (-1). `halt`, when set, is asked before each
+/// entry; once it says stop the look ends there (Stopped).
 using SeenEntry = std::function<void(int fd, const struct stat &st)>;
 WholeLook lookWhole(int parentFd, const QByteArray &name, const struct stat &st, bool mustRead,
-                    const SeenEntry &seen = SeenEntry());
+                    const SeenEntry &seen = SeenEntry(), const std::function<bool()> &halt = std::function<bool()>());
 
 } // namespace vex

@@ -128,6 +128,10 @@
         <translation>在全部删除之前已停止</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>在移动完成之前已停止</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>无法在 %1 中创建归档</translation>
     </message>

@@ -128,6 +128,10 @@
         <translation>es wurde angehalten, bevor alles davon entfernt war</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>es wurde angehalten, bevor das Verschieben fertig war</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>in %1 kann kein Archiv angelegt werden</translation>
     </message>

@@ -128,6 +128,10 @@
         <translation>it was stopped before all of it was removed</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>it was stopped before the move was finished</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>no archive can be made in %1</translation>
     </message>

@@ -128,6 +128,10 @@
         <translation>se detuvo antes de que se eliminara todo</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>se detuvo antes de que terminara el traslado</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>no se puede crear ningún archivo comprimido en %1</translation>
     </message>

@@ -128,6 +128,10 @@
         <translation>l'opération a été arrêtée avant que tout soit supprimé</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>l'opération a été arrêtée avant la fin du déplacement</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>aucune archive ne peut être créée dans %1</translation>
     </message>

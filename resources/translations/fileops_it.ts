@@ -128,6 +128,10 @@
         <translation>è stato interrotto prima che tutto fosse rimosso</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>è stato interrotto prima che lo spostamento fosse finito</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>non è possibile creare un archivio in %1</translation>
     </message>

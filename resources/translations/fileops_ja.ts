@@ -128,6 +128,10 @@
         <translation>すべてを削除する前に停止されました</translation>
     </message>
     <message>
+        <source>it was stopped before the move was finished</source>
+        <translation>移動が完了する前に停止されました</translation>
+    </message>
+    <message>
         <source>no archive can be made in %1</source>
         <translation>%1 にアーカイブを作成できません</translation>
     </message>

@@ -84,6 +84,8 @@ QString blockerText(const vex::WholeLook &look, const QByteArray &name)
         return where + QStringLiteral(": not a file or folder");
     case vex::Hindrance::TooDeep:
         return where + QStringLiteral(": too deep to look through");
+    case vex::Hindrance::Stopped:
+        return where + QStringLiteral(": stopped");
     }
     return QString();
 }

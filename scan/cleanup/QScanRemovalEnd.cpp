@@ -167,7 +167,7 @@ void QScan::stoppedEnd()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
-    m_RemoveFileThread->TakeMoveFailures(); // in the log; a stop tells nothing item by item
+    const auto moveFailures = m_RemoveFileThread->TakeMoveFailures();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
@@ -185,8 +185,14 @@ void QScan::stoppedEnd()
     recheckItemsStillPresent();
     refreshFigures();
     cleanup::CountItemsLeft(m_run, left, partly);
+    QStringList notes = cleanup::ItemsLeftLines(m_run);
+    // A large file the stop (or anything else) kept from its move is named
+    // with the reason, as after a finished run.
+    for (const auto &failure : moveFailures)
+        if (!failure.second.isEmpty())
+            notes << cleanup::NotMovedLine(failure.first, failure.second);
     QSlimAborted notice;
-    notice.addNotes(cleanup::ItemsLeftLines(m_run));
+    notice.addNotes(notes);
     notice.exec();
 }
 

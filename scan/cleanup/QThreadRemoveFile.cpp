@@ -327,8 +327,10 @@ void QThreadRemoveFile::largePhase()
         // from its own folder already counts as gone; the move still clears
         // what an interrupted run left beside it. Anything else (a folder
         // above away for a moment, for one) left the item alone.
+        // A stop ends even the move under way: before its removal begins
+        // the item stays whole and nothing made for it is left.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.target, m_job.shortcut,
-                                                             cleanup::ArchiveJournalFolder());
+                                                             cleanup::ArchiveJournalFolder(), stopRequested);
         if (!moved.error.isEmpty())
             qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
         noteFreed(cleanup::FreedByMove(moved.freedBytes, archiveLeft(host, moved)));
@@ -338,6 +340,8 @@ void QThreadRemoveFile::largePhase()
             noteStillPresent(p);
             QMutexLocker lock(&m_resultMutex);
             m_moveFailures.append({p, moved.error});
+            if (moved.partly)
+                m_partly.insert(p);
         }
     }
 }

@@ -141,6 +141,30 @@ QString noisyFile(Tree &t, const QString &macPath, int bytes)
 
 QString folderOf(const QString &p) { return p.left(p.lastIndexOf('/')); }
 
+/// Everything in the folder `top`, hidden entries too: each entry's kind
+/// and bytes, or a link's target.
+QMap<QString, QByteArray> snapshot(const QString &top)
+{
+    QMap<QString, QByteArray> out;
+    for (QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString p = it.next();
+        const QFileInfo fi(p);
+        QByteArray what;
+        if (fi.isSymLink()) {
+            what = "link " + QFile::encodeName(fi.symLinkTarget());
+        } else if (fi.isDir()) {
+            what = "folder";
+        } else {
+            QFile f(p);
+            what = f.open(QIODevice::ReadOnly) ? "file " + f.readAll() : "unreadable";
+        }
+        out.insert(p.mid(top.size()), what);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestRemovalEnd : public QObject
@@ -617,6 +641,122 @@ private slots:
         QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked."));
         QVERIFY(fits);
         verifyTotals(scan);
+    }
+
+    // Yes to Stop during the archive move of one large folder. Until its
+    // removal begins the move ends at once and leaves the folder as it was,
+    // with no archive, partial archive or link; once its removal has begun,
+    // what was not reached stays and so does the archive that holds the rest.
+    // Either way the row stays checked and the notice says why it was not moved.
+    void stopDuringAnArchiveMove_data()
+    {
+        QTest::addColumn<QString>("at");    // the step the stop comes at
+        QTest::addColumn<int>("count");     // ... the how-manieth time
+        QTest::newRow("while the archive is written") << "zip-read" << 5;
+        QTest::newRow("once the archive is whole") << "zip-placed" << 1;
+        QTest::newRow("while the folder is removed") << "removal" << 6;
+    }
+    void stopDuringAnArchiveMove()
+    {
+        QFETCH(QString, at);
+        QFETCH(int, count);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString docs = "/Users/tester/Documents/";
+        const QString item = t.host(docs + "-big it's $(id)");
+        for (int d = 0; d < 3; ++d)
+            for (int i = 0; i < 4; ++i)
+                noisyFile(t, docs + QString("-big it's $(id)/sub `%1`/n%2\nline").arg(d).arg(i), 40000);
+        t.link("/etc/passwd", item + "/a link");
+        const QString later = noisyFile(t, docs + "later", 9000);
+        const QString picked = t.host("/Users/tester/Chosen");
+        QDir().mkpath(picked);
+        const QMap<QString, QByteArray> before = snapshot(item);
+        const int entries = before.size() + 1;
+
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        for (const QString &p : {item, later}) {
+            QTreeWidgetItem *r = fileRow(root, p, 500000);
+            r->setText(ColParentId, QString::number(RowLarge));
+            r->setText(ColCategory, QString::number(CategoryLarge));
+        }
+        SetGroupTotals(root, 1000000, 2);
+
+        // The stop comes at the chosen step; every step after it is counted.
+        static QByteArray s_at;
+        static int s_seen, s_count, s_after;
+        s_at = at.toUtf8();
+        s_seen = s_after = 0;
+        s_count = count;
+        auto step = [](const char *name) {
+            if (bRiroZuzedovStop)
+                ++s_after;
+            else if (s_at == name && ++s_seen == s_count)
+                bRiroZuzedovStop = true;
+        };
+        static void (*s_step)(const char *) = step;
+        vex::setMoveStepHook(s_step);
+        vex::setRemovalStepHook([] { s_step("removal"); });
+        const auto noHooks = qScopeGuard([] {
+            vex::setMoveStepHook(nullptr);
+            vex::setRemovalStepHook(nullptr);
+        });
+        cleanup::setFolderPicker([&](QWidget *, const QString &, const QString &) { return picked; });
+        vex::setUrlOpener([](const QUrl &) { return true; });
+        QString notes;
+        DialogSpy spy({"QLargeFile", "QSlimAborted"});
+        // With every large row checked the re-check starts with none ticked:
+        // both are ticked there, the stopped one first.
+        spy.onShow("QLargeFile", [&](QDialog *d) {
+            auto *dlg = static_cast<QLargeFile *>(d);
+            dlg->radioButtonLarge1->setChecked(true);
+            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+                (*it)->setCheckState(0, Qt::Checked);
+            dlg->RemoveButton->setEnabled(true);
+        });
+        spy.onShow("QSlimAborted",
+                   [&](QDialog *d) { notes = static_cast<QSlimAborted *>(d)->NotesLabel->text(); });
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        cleanup::setFolderPicker({});
+        vex::setUrlOpener({});
+        QCOMPARE(spy.shown, QStringList({"QLargeFile", "QSlimAborted"}));
+
+        // The worker ended at the stop: not one step of the move after it.
+        QCOMPARE(s_seen, count);
+        QCOMPARE(s_after, 0);
+        const QString target = picked + "/QuarnelDir";
+        const QStringList made = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+        QVERIFY(!existsNoFollow(item + ".zip"));
+        QCOMPARE(QDir(folderOf(item)).entryList({".vex*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList());
+        const QString name = "-big it's $(id)";
+        if (at == "removal") {
+            // Part of it went; the archive holds that part and stays.
+            const QMap<QString, QByteArray> after = snapshot(item);
+            QVERIFY2(after.size() >= entries - count && after.size() < before.size(),
+                     qPrintable(QString::number(after.size())));
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                QCOMPARE(it.value(), before.value(it.key()));
+            QCOMPARE(made, QStringList{name + ".zip"});
+            QCOMPARE(notes, "1 items were removed only in part; they stay checked.\n" + name
+                                + " was not moved: it was stopped before all of it was removed; part of the item "
+                                  "went, its archive stays.");
+        } else {
+            QCOMPARE(snapshot(item), before);
+            QCOMPARE(made, QStringList());
+            QCOMPARE(notes, "1 items could not be removed; they stay checked.\n" + name
+                                + " was not moved: it was stopped before the move was finished.");
+        }
+        QCOMPARE(rowOf(scan.treeWidget11, item)->checkState(ColName), Qt::Checked);
+        // The large file after it was never tried.
+        QVERIFY(existsNoFollow(later));
+        QCOMPARE(rowOf(scan.treeWidget11, later)->checkState(ColName), Qt::Unchecked);
     }
 
     // Rows going after a stop or after a run, with a row the user made
