@@ -14,6 +14,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include "BenchTiming.h"
+#include "BenchTrees.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,23 +32,9 @@ namespace {
 
 bool makeTree(const QString &top, int folders, int filesPerFolder)
 {
-    for (int d = 0; d < folders; ++d) {
-        const QString folder = top + QStringLiteral("/sub%1").arg(d);
-        if (!QDir().mkpath(folder))
+    for (int d = 0; d < folders; ++d)
+        if (!makeFlatFolder(top + QStringLiteral("/sub%1").arg(d), filesPerFolder))
             return false;
-        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            return false;
-        for (int i = 0; i < filesPerFolder; ++i) {
-            const int fd = ::openat(dir, QByteArray::number(i).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, "x", 1) != 1) {
-                ::close(dir);
-                return false;
-            }
-            ::close(fd);
-        }
-        ::close(dir);
-    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "scan/ScanGlobals.h"
 #include "scan/categories/QThreadCache.h"
 
+#include "BenchTrees.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,25 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool makeFlatFolder(const QString &folder, int files)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return false;
-    for (int i = 0; i < files; ++i) {
-        const int fd = ::openat(dir, QByteArray::number(i).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, "x", 1) != 1) {
-            ::close(dir);
-            return false;
-        }
-        ::close(fd);
-    }
-    ::close(dir);
-    return true;
-}
 
 /// Runs one caches scan; with `stopAfterMs` >= 0 the scan is stopped that
 /// long after its counting phase ended. Returns the milliseconds from the
