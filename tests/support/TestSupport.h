@@ -121,11 +121,15 @@ QString privateMountNamespace();
 /// object goes. `Folder` and `File` bind a fresh folder or file of `scratch`
 /// (same file system: only the mount id tells), `TmpfsFile` a file of a
 /// tmpfs mounted in `scratch` (another file system). What is mounted holds
-/// "canary".
+/// "canary". `Overlay` puts an overlay over the folder `at`, as a live system
+/// has one: what `at` holds is the layer below, a tmpfs in `scratch` the layer
+/// above, which takes what is written after; the layers lie on
+/// two file systems, so a file reports the device of the layer it comes from.
+/// `at` and `scratch` must not hold a comma, a colon or a backslash.
 class TestMount
 {
 public:
-    enum Kind { Folder, File, TmpfsFile };
+    enum Kind { Folder, File, TmpfsFile, Overlay };
     TestMount(Kind kind, const QString &at, const QString &scratch);
     ~TestMount();
     TestMount(const TestMount &) = delete;
