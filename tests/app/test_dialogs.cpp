@@ -282,6 +282,9 @@ private slots:
         // Built while the volume list is read, the home window stays hidden and
         // empty; the list's report opens that same window, filled, once.
         QFETCH(bool, withoutRoot);
+        const QString noDisks = vextest::noDisksShown();
+        if (!noDisks.isEmpty())
+            QSKIP(qPrintable(noDisks));
         QTemporaryDir tables;
         const QString table = tables.filePath("mountinfo");
         if (withoutRoot) {

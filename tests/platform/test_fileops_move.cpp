@@ -924,10 +924,13 @@ private slots:
         s_from = note;
         s_team = team;
         s_moved = false;
+        const vextest::ProgramForAnyUser watcherProgram(QStringLiteral(MOVE_WATCHER));
+        QVERIFY(!watcherProgram.path.isEmpty());
         vextest::AsUser watcher(member, {teamGroup});
         QByteArray said;
         if (step.isEmpty()) {
-            watcher.start(QStringLiteral(MOVE_WATCHER), {target, note, movedTo});
+            watcher.start(watcherProgram.path, {target, note, movedTo});
+            QVERIFY2(watcher.waitForStarted(60000), qPrintable(watcher.errorString()));
             QTRY_VERIFY_WITH_TIMEOUT((said += watcher.readAllStandardOutput()).contains("ready"), 60000);
         } else {
             // Into the item, under its own name or the one it is set aside under.

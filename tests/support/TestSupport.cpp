@@ -267,6 +267,13 @@ void AsUser::setupChildProcess()
         ::_exit(99);
 }
 
+QString noDisksShown()
+{
+    if (QDir(QStringLiteral("/sys/class/block")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        return QStringLiteral("this machine shows no disks: /sys/class/block is empty or missing");
+    return QString();
+}
+
 QString privateMountNamespace()
 {
     if (::geteuid() != 0)
@@ -335,6 +342,14 @@ TestMount::~TestMount()
 {
     for (auto it = m_unmount.rbegin(); it != m_unmount.rend(); ++it)
         ::umount2(it->constData(), MNT_DETACH);
+}
+
+ProgramForAnyUser::ProgramForAnyUser(const QString &built)
+{
+    const QString copy = m_dir.path() + QLatin1Char('/') + QFileInfo(built).fileName();
+    if (m_dir.isValid() && ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0 && QFile::copy(built, copy)
+        && ::chmod(QFile::encodeName(copy).constData(), 0755) == 0)
+        path = copy;
 }
 
 int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args)
