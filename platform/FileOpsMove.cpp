@@ -232,11 +232,17 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         ::renameat2(item.fd, rec.aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
         bool kept = false;
         takeBack(item.fd, item.name, target.fd, rec, &kept);
+        // Nothing was removed, so the archive holds nothing that is not
+        // still where it came from (or was taken by someone else): it goes.
+        // Kept only when it cannot go, and then the reason says where.
+        if (kept && ::unlinkat(target.fd, archiveName.constData(), 0) == 0)
+            kept = false;
         journal.drop();
         r.link.clear();
         if (!kept)
             r.archive.clear();
-        r.error = FileOpsText::tr("the item was replaced meanwhile");
+        r.error = kept ? FileOpsText::tr("the item was replaced meanwhile; its archive stays at %1").arg(archive)
+                       : FileOpsText::tr("the item was replaced meanwhile");
         return r;
     }
     reached("original-aside");
