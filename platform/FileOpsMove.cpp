@@ -253,11 +253,18 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         const QByteArray putAt = putBack(item.fd, rec.aside, item.name);
         bool kept = false;
         takeBack(item.fd, item.name, target.fd, rec, &kept);
+        // Nothing was removed, so the archive holds nothing that is not
+        // still where it came from (or was taken by someone else): it goes.
+        // Kept only when it cannot go, and then the reason says where.
+        if (kept && ::unlinkat(target.fd, archiveName.constData(), 0) == 0)
+            kept = false;
         journal.drop();
         r.link.clear();
         if (!kept)
             r.archive.clear();
-        r.error = withPlace(FileOpsText::tr("the item was replaced meanwhile"),
+        r.error = withPlace(kept ? FileOpsText::tr("the item was replaced meanwhile; its archive stays at %1")
+                                       .arg(archive)
+                                 : FileOpsText::tr("the item was replaced meanwhile"),
                             putAt == item.name ? QByteArray() : putAt);
         return r;
     }

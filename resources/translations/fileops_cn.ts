@@ -224,6 +224,10 @@
         <translation>该项目期间已被替换</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>该项目期间已被替换；其归档保留在 %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>项目所在的文件夹</translation>
     </message>

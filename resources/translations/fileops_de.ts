@@ -224,6 +224,10 @@
         <translation>das Objekt wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>das Objekt wurde inzwischen ersetzt; sein Archiv bleibt unter %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>der Ordner des Objekts</translation>
     </message>

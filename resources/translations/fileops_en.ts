@@ -224,6 +224,10 @@
         <translation>the item was replaced meanwhile</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>the item was replaced meanwhile; its archive stays at %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>the item's folder</translation>
     </message>

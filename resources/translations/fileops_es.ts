@@ -224,6 +224,10 @@
         <translation>el elemento se ha sustituido mientras tanto</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>el elemento se ha sustituido mientras tanto; su archivo se conserva en %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>la carpeta del elemento</translation>
     </message>

@@ -224,6 +224,10 @@
         <translation>l'élément a été remplacé entre-temps</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>l'élément a été remplacé entre-temps ; son archive reste à %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>le dossier de l'élément</translation>
     </message>

@@ -224,6 +224,10 @@
         <translation>nel frattempo l'elemento è stato sostituito</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>nel frattempo l'elemento è stato sostituito; il suo archivio resta in %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>la cartella dell'elemento</translation>
     </message>

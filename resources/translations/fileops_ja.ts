@@ -224,6 +224,10 @@
         <translation>項目が途中で置き換えられました</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>項目が途中で置き換えられました。そのアーカイブは %1 に残ります</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>項目のフォルダ</translation>
     </message>

@@ -326,6 +326,64 @@ private slots:
         QCOMPARE(r.worker.TakeFreedBytes(), 0);
     }
 
+    // An item another process replaces while it is moved: nothing of it is
+    // removed, so nothing made for it is left unsaid (no archive, no link),
+    // the notice says why, and the freed figure is what the disk shows.
+    void anItemReplacedWhileMovedLeavesNoArchive_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void anItemReplacedWhileMovedLeavesNoArchive()
+    {
+        QFETCH(bool, folder);
+        Tree t;
+        const QString item = t.host("/Users/tester/Movies/-clip $(x) it's");
+        const QString inside = folder ? item + "/\"take\" 1" : item;
+        t.file("/Users/tester/Movies/-clip $(x) it's" + QString(folder ? "/\"take\" 1" : ""), QByteArray(50000, 'o'));
+        const QString away = t.host("/Users/tester/Elsewhere/clip");
+        QVERIFY(QDir().mkpath(QFileInfo(away).absolutePath()));
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        // Once the archive is in place, the item is moved away and a new one
+        // of other bytes takes its name.
+        static QString s_item, s_inside, s_away;
+        static bool s_replaced;
+        s_item = item;
+        s_inside = inside;
+        s_away = away;
+        s_replaced = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "zip-placed") != 0 || s_replaced)
+                return;
+            s_replaced = QDir().rename(s_item, s_away) && (s_item == s_inside || QDir().mkdir(s_item));
+            QFile f(s_inside);
+            s_replaced = s_replaced && f.open(QIODevice::WriteOnly) && f.write("new") == 3;
+        });
+        auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        Run r;
+        r.go({}, {item}, target, true);
+        QVERIFY(s_replaced);
+        QFile now(inside), before(folder ? away + "/\"take\" 1" : away);
+        QVERIFY(now.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), QByteArray("new"));
+        QCOMPARE(before.readAll(), QByteArray(50000, 'o'));
+        const QStringList left = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList());
+        QVERIFY(!existsNoFollow(item + ".zip"));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{item});
+        const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].second, QStringLiteral("the item was replaced meanwhile"));
+        // Nothing went; what the move left on the disk is all it took.
+        qint64 madeBytes = blocksOf(item + ".zip");
+        for (const QString &n : left)
+            madeBytes += blocksFreedBy({target + "/" + n});
+        QCOMPARE(r.worker.TakeFreedBytes(), -madeBytes);
+    }
+
     void largeFileStaysWhenItCannotBeArchived()
     {
         Tree t;
