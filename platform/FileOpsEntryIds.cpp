@@ -7,7 +7,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,16 +35,11 @@ bool crcNow(const EntryLook &e, quint32 &crc)
         || !same(st.st_ctim, e.ctime))
         return false;
     uLong sum = ::crc32(0L, Z_NULL, 0);
-    std::vector<unsigned char> buf(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(fd.fd, buf.data(), buf.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
+    std::vector<char> buf(1 << 16);
+    for (size_t got = buf.size(); got == buf.size();) {
+        if (!readFull(fd.fd, buf.data(), buf.size(), got))
             return false;
-        if (n == 0)
-            break;
-        sum = ::crc32(sum, buf.data(), uInt(n));
+        sum = ::crc32(sum, reinterpret_cast<const Bytef *>(buf.data()), uInt(got));
     }
     if (::fstat(fd.fd, &st) != 0 || !same(st.st_ctim, e.ctime) || st.st_size != e.size)
         return false;
