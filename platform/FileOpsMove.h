@@ -116,10 +116,11 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, b
 /// removed); any other, refused, stopped or taken back included, is cleared
 /// (a partial or whole archive made for it and its link are removed unless
 /// part of the item went, the item is back under its own name, or under a
-/// free name beside it when something else took its name meanwhile). Records of moves still
-/// under way in a living process are left; so are records whose item's
-/// folder cannot be reached now. Only a folder and records of this user are
-/// read, never through a link. Returns how many moves were ended.
+/// free name beside it when something else took its name meanwhile).
+/// Records of moves still under way in a living process are left; so are
+/// records whose item's folder cannot be reached now. Only a folder and
+/// records of this user are read, never through a link. Returns how many
+/// moves were ended.
 int settleInterruptedMoves(const QString &journalFolder);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's
