@@ -62,7 +62,7 @@ struct ArchiveReport {
     bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
                                ///< its name, its link is gone, and so is its archive unless part of the
                                ///< item went (then the archive holds the only copy of that part)
-    bool partly = false;       ///< not gone, but part of the item went; its archive stays
+    bool partly = false;       ///< not gone, but part of the item went; its archive stays while it stands
     qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
