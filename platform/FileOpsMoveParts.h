@@ -120,12 +120,17 @@ public:
     /// Sorts what was added; holds() asks only after this.
     void seal();
     bool holds(dev_t dev, ino_t ino) const { return find(dev, ino) != nullptr; }
+    /// Notes the CRC-32 of the bytes of the file `dev`/`ino` that went into
+    /// an archive (after seal()).
+    void noteContent(dev_t dev, ino_t ino, quint32 crc);
     /// True when `e` is still as it was added: the same folder, or the same
     /// file or link unchanged since, by its size, its modification time and
     /// its change time. A name of it that went since (another removal, or
-    /// this one taking another of its names) changes the change time alone,
-    /// and is let pass. A folder's times change as its entries go; they are
-    /// judged each by itself.
+    /// this one taking another of its names) changes the change time alone;
+    /// a file is then let pass only when its bytes, read now, are those that
+    /// went into the archive (its times may have been put back after a
+    /// rewrite). A folder's times change as its entries go; they are judged
+    /// each by itself.
     bool holdsAsAdded(const EntryLook &e) const;
 
 private:
@@ -136,6 +141,8 @@ private:
         quint64 links;
         qint64 size;
         struct timespec mtime, ctime;
+        enum Content : quint8 { Unknown, Known, Mixed } content; ///< what noteContent told
+        quint32 crc;
         std::pair<dev_t, ino_t> id() const { return {dev, ino}; }
     };
     const Entry *find(dev_t dev, ino_t ino) const;
