@@ -50,6 +50,8 @@ QByteArray serialize(const MoveRecord &m)
         num("madedev", m.madeDev);
         num("madeino", m.madeIno);
     }
+    if (m.removing)
+        num("removing", 1);
     return out;
 }
 
@@ -81,6 +83,7 @@ bool parse(const QByteArray &data, MoveRecord &m)
     m.madeDev = dev_t(number("madedev", &ok4));
     m.madeIno = ino_t(number("madeino", &ok5));
     m.made = ok4 && ok5;
+    m.removing = v.value("removing") == "1";
     // Only names of our own form act on anything.
     return ok1 && ok2 && ok3 && m.item.startsWith('/') && m.target.startsWith('/')
         && hasTemporaryForm(m.tmpZip, kZipPrefix, false) && hasTemporaryForm(m.aside, kGonePrefix, false)
@@ -149,8 +152,10 @@ bool settle(const MoveRecord &m)
     removeLeftovers(item.fd, kLinkPrefix, false, true);
     const bool archived = target.fd >= 0 && m.made && isSame(target.fd, m.archive, m.madeDev, m.madeIno);
     const bool linked = m.link.isEmpty() || linkHolds(item.fd, m.link, m.linkTarget);
-    if (isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
-        // Archive and link were in place: what is left of the item goes.
+    if (m.removing && isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
+        // Its removal was under way beside its archive and link: what is
+        // left of the item goes. A move refused, stopped or taken back
+        // never comes this way.
         if (removeAt(item.fd, m.aside, m.dev, m.ino, RemoveMode::Recursive).gone) {
             qInfo("archive move of %s finished", qUtf8Printable(visibleText(itemPath)));
             return true;
@@ -161,10 +166,15 @@ bool settle(const MoveRecord &m)
         return true;
     }
     bool archiveKept = false;
-    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept))
+    QByteArray putAt;
+    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept, false, &putAt))
         return false;
-    qInfo("archive move of %s taken back%s", qUtf8Printable(visibleText(itemPath)),
-          archiveKept ? "; part of it went, its archive stays" : "");
+    // Where it is now when its name was taken meanwhile: no notice tells at a start.
+    const QString where = putAt.isEmpty()
+        ? QString()
+        : "; its name was taken, it is now " + visibleText(folderOf(itemPath) + '/' + QFile::decodeName(putAt));
+    qInfo("archive move of %s taken back%s%s", qUtf8Printable(visibleText(itemPath)),
+          archiveKept ? "; part of it went, its archive stays" : "", qUtf8Printable(where));
     return true;
 }
 

@@ -60,6 +60,10 @@
         <translation>%1 wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; sein Name wurde inzwischen vergeben, daher heißt es jetzt %2 im selben Ordner</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; ein Teil des Objekts ist fort, sein Archiv bleibt erhalten</translation>
     </message>

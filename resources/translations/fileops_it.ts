@@ -60,6 +60,10 @@
         <translation>nel frattempo %1 è stato sostituito</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; il suo nome è stato occupato nel frattempo, quindi ora si chiama %2 nella stessa cartella</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; una parte dell'elemento è stata rimossa, il suo archivio viene conservato</translation>
     </message>

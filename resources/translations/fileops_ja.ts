@@ -60,6 +60,10 @@
         <translation>%1 が途中で置き換えられました</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1。その間に名前が使われたため、同じフォルダ内で %2 という名前になっています</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1。項目の一部は削除され、そのアーカイブは残ります</translation>
     </message>
