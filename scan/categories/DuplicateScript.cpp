@@ -62,7 +62,8 @@ const char *const kStrictModules = "";
 // in walk order and every later file equal to it, sorted. Files are compared
 // byte by byte, the files of a run of equal check sums of their ends all
 // together, however many; those sums, and digests of pieces or blocks, only
-// decide which files are worth comparing.
+// decide which files are worth comparing. A file that changes while it is
+// compared joins no set.
 const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
@@ -783,8 +784,9 @@ sub in_pool {
 # leave the others idle: its files are first sorted by the sums of their ends,
 # read in slices side by side, and each run of equal sums becomes work of its
 # own; a run still larger than half a share is split, the same way, by the
-# digests of its files' blocks. The parts go out largest first, a few to a
-# request, each request to the next free worker.
+# digests of its files' first blocks, or, where that would not part it, is
+# compared by ranges of its bytes, one range to a worker. The parts go out
+# largest first, a few to a request, each request to the next free worker.
 # A worker sends the groups of each part back as their positions in the list
 # it was sent; only this process prints, a class as soon as all its parts
 # are in, the groups of a split class in the order one process finds them.
