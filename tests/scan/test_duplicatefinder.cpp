@@ -124,6 +124,20 @@ qint64 bytesRead(const vex::RunResult &r)
     return read;
 }
 
+/// The targets of the changes below: the first file walked, held open from
+/// piece to piece, and the last, opened again for each. Hostile names: the
+/// log must name them on one line.
+const QString kHeld = QStringLiteral("-held $(touch PWNED)\nx");
+const QString kReopened = QStringLiteral("d/e/last `id` it's");
+
+/// Sets an environment variable while the object lives.
+struct ScopedEnv
+{
+    ScopedEnv(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
+    ~ScopedEnv() { qunsetenv(m_name); }
+    const char *m_name;
+};
+
 /// Writes `data` to a new file at `path`.
 bool writeNew(const QByteArray &path, const QByteArray &data)
 {
@@ -526,8 +540,8 @@ private slots:
         const QByteArray closed = "chmod 0, $t or die;";
         // The first file walked stays open from piece to piece; the last is
         // opened again for each.
-        for (const char *target : {"held", "d/e/last"}) {
-            const bool held = QByteArray(target) == "held";
+        for (const QString &target : {kHeld, kReopened}) {
+            const bool held = target == kHeld;
             const QString at = held ? QStringLiteral(", held open") : QStringLiteral(", opened for each piece");
             QTest::newRow(qPrintable("rewritten in place, same size" + at)) << target << inPlace << false;
             QTest::newRow(qPrintable("truncated and rewritten" + at)) << target << rewritten << false;
@@ -554,7 +568,7 @@ private slots:
             for (int i = 0; i < 38; ++i)
                 l << QStringLiteral("d/c%1").arg(i);
             return l;
-        }() + QStringList{target == QLatin1String("held") ? QStringLiteral("d/e/last") : QStringLiteral("held")};
+        }() + QStringList{target == kHeld ? kReopened : kHeld};
         for (const QString &n : names) {
             const QByteArray path = QFile::encodeName(u + n);
             QVERIFY(writeNew(path, QByteArray(size, 'r')));
@@ -563,13 +577,14 @@ private slots:
         }
         const QByteArray hook = "BEGIN { no warnings 'redefine'; my $seek = \\&main::seek_fd; my $done;\n"
                                 "  *main::seek_fd = sub { if (!$done && $_[1] == 524288) { $done = 1;\n"
-                                "    local $\\; my $t = \"$dirs[0]/" + QFile::encodeName(target) + "\";\n"
+                                "    local $\\; my $t = \"$dirs[0]/$ENV{VEX_TEST_TARGET}\";\n"
                                 "    my $other = 'r' x " + QByteArray::number(size) + "; substr($other, 100, 1) = 'X';\n"
                                 "    " + change + " } goto &$seek } }\n";
         const QByteArray program = dupscript::Script({dupscript::Grouping::Content, true, false}, 1, 1, kTestPoolFrom) + hook;
         vex::RunResult r;
         {
             vextest::ScopedFdLimit fewDescriptors(64);
+            const ScopedEnv named("VEX_TEST_TARGET", QFile::encodeName(target));
             if (::geteuid() != 0) {
                 r = runProgram(program, QString(), {u});
             } else {
@@ -604,12 +619,14 @@ private slots:
         QCOMPARE(want.begin()->size(), 39);
         QCOMPARE(asSet(printedGroups(r.rawOut, u, true)), want);
         // Not in silence: the log names the file and why it left.
-        const QString path = u + target;
+        // Spelled visibly, a line feed as its code.
+        const QString path = QString(u + target).replace(QLatin1Char('\n'), QLatin1String("\\x0a"));
         const QString line = unreadable ? "Can't read(" + path + "): " + QString::fromLocal8Bit(strerror(EACCES))
                                         : "Changed while compared: " + path;
         QVERIFY2(r.err.contains(line), qPrintable(r.err.join("\n") + "\nwanted: " + line));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
         // A file held open keeps its number; one closed may give it to the new file.
-        if (r.err.contains(QStringLiteral("new inode")) && target != QLatin1String("held"))
+        if (r.err.contains(QStringLiteral("new inode")) && target != kHeld)
             QSKIP("the file made again got another number here, as another program took the old one");
     }
 
