@@ -85,7 +85,9 @@ struct ArchiveReport {
 /// Before anything is made, the whole item is looked at: an immutable or
 /// append-only file or folder, a folder we cannot change, a mount point or
 /// anything that is not a file, folder or link inside keeps it untouched. A
-/// removal that fails all the same is taken back (takenBack).
+/// removal that fails all the same is taken back (takenBack); when something
+/// else took the item's name meanwhile, it is put back under the first free
+/// name beside it (name + "1", "2", ...) and `error` says which.
 /// The archive is never readable by more than the item: the owner's read and
 /// write; the group's bits of a file (read, for a folder) only when the
 /// archive got the item's group and all of that group could read all of the
@@ -109,10 +111,12 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, b
                               const std::function<bool()> &stop = std::function<bool()>());
 
 /// Ends the archive moves recorded in `journalFolder` by a process that did
-/// not live to end them: one whose archive and link were in place and whose
-/// item was set aside is finished (the item set aside is removed); any other
-/// is cleared (a partial or whole archive made for it and its link are
-/// removed, the item is back under its own name). Records of moves still
+/// not live to end them: one whose removal was under way, its archive and
+/// link in place, is finished (what is left of the item set aside is
+/// removed); any other, refused, stopped or taken back included, is cleared
+/// (a partial or whole archive made for it and its link are removed unless
+/// part of the item went, the item is back under its own name, or under a
+/// free name beside it when something else took its name meanwhile). Records of moves still
 /// under way in a living process are left; so are records whose item's
 /// folder cannot be reached now. Only a folder and records of this user are
 /// read, never through a link. Returns how many moves were ended.

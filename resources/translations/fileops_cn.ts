@@ -60,6 +60,10 @@
         <translation>%1 期间已被替换</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1；其名称在此期间已被占用，因此它现在在同一文件夹中名为 %2</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1；项目的一部分已删除，其归档保留</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>该项目期间已被替换</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>该项目期间已被替换；其归档保留在 %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

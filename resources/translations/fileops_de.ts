@@ -60,6 +60,10 @@
         <translation>%1 wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; sein Name wurde inzwischen vergeben, daher heißt es jetzt %2 im selben Ordner</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; ein Teil des Objekts ist fort, sein Archiv bleibt erhalten</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>das Objekt wurde inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>das Objekt wurde inzwischen ersetzt; sein Archiv bleibt unter %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

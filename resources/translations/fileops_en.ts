@@ -60,6 +60,10 @@
         <translation>%1 was replaced meanwhile</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; its name was taken meanwhile, so it is now named %2 in the same folder</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; part of the item went, its archive stays</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>the item was replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>the item was replaced meanwhile; its archive stays at %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

@@ -60,6 +60,10 @@
         <translation>%1 se ha sustituido mientras tanto</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; su nombre fue ocupado mientras tanto, así que ahora se llama %2 en la misma carpeta</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; parte del elemento se ha eliminado, su archivo se conserva</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>el elemento se ha sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>el elemento se ha sustituido mientras tanto; su archivo se conserva en %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

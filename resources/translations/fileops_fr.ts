@@ -60,6 +60,10 @@
         <translation>%1 a été remplacé entre-temps</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1 ; son nom a été pris entre-temps, il s'appelle donc maintenant %2 dans le même dossier</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1 ; une partie de l'élément a disparu, son archive est conservée</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>l'élément a été remplacé entre-temps</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>l'élément a été remplacé entre-temps ; son archive reste à %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

@@ -60,6 +60,10 @@
         <translation>nel frattempo %1 è stato sostituito</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; il suo nome è stato occupato nel frattempo, quindi ora si chiama %2 nella stessa cartella</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; una parte dell'elemento è stata rimossa, il suo archivio viene conservato</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>nel frattempo l'elemento è stato sostituito</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>nel frattempo l'elemento è stato sostituito; il suo archivio resta in %1</translation>
     </message>
     <message>
         <source>the item's folder</source>

@@ -60,6 +60,10 @@
         <translation>%1 が途中で置き換えられました</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1。その間に名前が使われたため、同じフォルダ内で %2 という名前になっています</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1。項目の一部は削除され、そのアーカイブは残ります</translation>
     </message>
@@ -218,6 +222,10 @@
     <message>
         <source>the item was replaced meanwhile</source>
         <translation>項目が途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>項目が途中で置き換えられました。そのアーカイブは %1 に残ります</translation>
     </message>
     <message>
         <source>the item's folder</source>

@@ -193,7 +193,7 @@ void BuildDuplicateBatch(QScan &w)
         item->setText(ResultRow::ColKeepFlag, kept ? QStringLiteral("1") : QStringLiteral("0"));
         if (kept) {
             ResultRow::SetCheck(item, Qt::Unchecked);
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            ResultRow::HoldRow(item, ResultRow::KeptCopyReason);
         }
         ++nDupItem;
         ++nDupItemCount;
