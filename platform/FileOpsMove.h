@@ -49,6 +49,25 @@ bool dropAcls(int fd);
 /// Otherwise why not.
 QString targetFolderRefusal(const struct stat &st);
 
+/// Empty when the folder `st` the user chose may hold the target folder: a
+/// folder of this user's or root's where no one else may move what it holds
+/// (nobody else may write in it, or it is sticky). Otherwise why not.
+QString chosenFolderRefusal(const struct stat &st);
+
+/// The mode of a target folder made in the chosen folder `chosen`: the
+/// user's, sticky, and open to the group for adding only in a team's sticky
+/// folder (one the group may write and others may not).
+mode_t madeTargetMode(const struct stat &chosen);
+
+/// Remembers in the user's own state folder `journalFolder` (made when
+/// missing) that `target` was prepared, in place of what it held for that
+/// path. True when written.
+bool rememberPreparedTarget(const QString &journalFolder, const TargetFolder &target);
+
+/// True when `journalFolder` remembers a target folder prepared at `path` and
+/// that very folder no longer stands there (nothing, or something else).
+bool preparedTargetGone(const QString &journalFolder, const QString &path);
+
 /// The folder at the absolute `path`, opened from "/" without following a
 /// link, as a target folder when targetFolderRefusal takes it; otherwise an
 /// unset one and `why`.

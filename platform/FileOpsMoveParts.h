@@ -102,6 +102,13 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error);
 
+// ---- the user's own state folder
+
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it. -1 and why otherwise.
+int openOwnFolder(const QString &folder, bool create, QString *why);
+
 // ---- the target folder
 
 /// The target folder opened for a move: only while it still is the very

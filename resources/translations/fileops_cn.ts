@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>打开的文件过多</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>其他用户可以写入所选文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>所选文件夹属于其他用户，该用户可能将 QuarnelDir 移走</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>zu viele Dateien sind geöffnet</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>andere können in den gewählten Ordner schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>der gewählte Ordner gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>too many files are open</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>the chosen folder belongs to another user, who could move QuarnelDir away</translation>
+    </message>
 </context>
 </TS>

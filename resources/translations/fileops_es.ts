@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>hay demasiados archivos abiertos</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>otros pueden escribir en la carpeta elegida, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>la carpeta elegida pertenece a otro usuario, que podría mover QuarnelDir a otro lugar</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>trop de fichiers sont ouverts</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>d'autres peuvent écrire dans le dossier choisi et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>le dossier choisi appartient à un autre utilisateur, qui pourrait déplacer QuarnelDir</translation>
+    </message>
 </context>
 </TS>

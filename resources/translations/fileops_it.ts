@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>troppi file sono aperti</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>altri possono scrivere nella cartella scelta e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>la cartella scelta appartiene a un altro utente, che potrebbe spostare QuarnelDir altrove</translation>
+    </message>
 </context>
 </TS>

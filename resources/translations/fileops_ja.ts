@@ -335,5 +335,13 @@
         <source>too many files are open</source>
         <translation>開いているファイルが多すぎます</translation>
     </message>
+    <message>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>選択したフォルダには他のユーザーも書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>選択したフォルダは他のユーザーのもので、そのユーザーが QuarnelDir を移動できます</translation>
+    </message>
 </context>
 </TS>

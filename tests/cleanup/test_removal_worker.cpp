@@ -663,21 +663,30 @@ private slots:
     {
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
-        struct stat theirs = {}, aFile = {}, open = {};
+        struct stat theirs = {}, aFile = {}, open = {}, team = {};
         theirs.st_mode = S_IFDIR | 0755;
         theirs.st_uid = ::geteuid() + 1;
         aFile.st_mode = S_IFREG | 0644;
-        aFile.st_uid = open.st_uid = ::geteuid();
+        aFile.st_uid = open.st_uid = team.st_uid = ::geteuid();
         open.st_mode = S_IFDIR | 0777;
+        team.st_mode = S_IFDIR | 02775;
+        // The folder itself, and the folder chosen to hold it.
+        const std::vector<std::pair<QString (*)(const struct stat &), struct stat>> cases{
+            {vex::targetFolderRefusal, theirs}, {vex::targetFolderRefusal, aFile},
+            {vex::targetFolderRefusal, open},   {vex::chosenFolderRefusal, theirs},
+            {vex::chosenFolderRefusal, team}};
         QStringList english;
-        for (const struct stat &st : {theirs, aFile, open})
-            english << vex::targetFolderRefusal(st);
+        for (const auto &c : cases)
+            english << c.first(c.second);
+        english << earlierQuarnelDirGoneLine("/Users/x/QuarnelDir");
         QCoreApplication::installTranslator(&german);
+        QVERIFY2(earlierQuarnelDirGoneLine("/Users/x/QuarnelDir") != english.last(), qPrintable(english.last()));
         int i = 0;
-        for (const struct stat &st : {theirs, aFile, open}) {
+        for (const auto &c : cases) {
+            const struct stat &st = c.second;
             QVERIFY(!english[i].isEmpty());
-            QVERIFY2(vex::targetFolderRefusal(st) != english[i], qPrintable(english[i]));
-            QVERIFY2(quarnelDirFailureText(vex::targetFolderRefusal(st)).startsWith("Der Ordner QuarnelDir"),
+            QVERIFY2(c.first(st) != english[i], qPrintable(english[i]));
+            QVERIFY2(quarnelDirFailureText(c.first(st)).startsWith("Der Ordner QuarnelDir"),
                      qPrintable(quarnelDirFailureText(english[i])));
             ++i;
         }
