@@ -307,13 +307,14 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
                 r.archive.clear();
             journal.drop();
         }
-        r.partly = kept;
+        // Part of it went even when it could not be put back (a later run does).
+        r.partly = kept || removed.partly;
         const QString why = intruded
             ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
             : changed ? FileOpsText::tr("something of the item changed while it was archived and was left as it is")
             : !recorded ? FileOpsText::tr("the move cannot be recorded (%1)").arg(errorReason(recordError))
-            : halted(&stop) && !kept ? moveStoppedReason()
-                                     : removed.error;
+            : halted(&stop) && !r.partly ? moveStoppedReason()
+                                         : removed.error;
         r.error = withPlace(kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why,
                             putAt);
         return r;

@@ -81,7 +81,7 @@ struct ArchiveReport {
     bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
                                ///< its name, its link is gone, and so is its archive unless part of the
                                ///< item went (then the archive holds the only copy of that part)
-    bool partly = false;       ///< not gone, but part of the item went; its archive stays
+    bool partly = false;       ///< not gone, but part of the item went; its archive stays while it stands
     qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
@@ -135,10 +135,11 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, b
 /// removed); any other, refused, stopped or taken back included, is cleared
 /// (a partial or whole archive made for it and its link are removed unless
 /// part of the item went, the item is back under its own name, or under a
-/// free name beside it when something else took its name meanwhile). Records of moves still
-/// under way in a living process are left; so are records whose item's
-/// folder cannot be reached now. Only a folder and records of this user are
-/// read, never through a link. Returns how many moves were ended.
+/// free name beside it when something else took its name meanwhile).
+/// Records of moves still under way in a living process are left; so are
+/// records whose item's folder cannot be reached now. Only a folder and
+/// records of this user are read, never through a link. Returns how many
+/// moves were ended.
 int settleInterruptedMoves(const QString &journalFolder);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's

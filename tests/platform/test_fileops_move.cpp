@@ -559,6 +559,64 @@ private slots:
         QVERIFY(QFileInfo(item).isDir());
     }
 
+    // Stopped during its removal, the item cannot be put back at all (its
+    // folder refuses every new name): the reason says part of it went, not
+    // that the stop came before the move, and its record stays. Once the
+    // folder lets it, the next run puts back what is left, never removes it.
+    void aStopThatCannotPutTheItemBackSaysPartWent()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString journal = root.path() + "/Users/tester/Moves";
+        const QString item = movies + "/clip $(x)";
+        QVERIFY(QDir().mkpath(target));
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(write(item + QString("/-part `%1`").arg(i), "frames " + QByteArray::number(i)));
+        static QString s_movies;
+        static bool s_locked;
+        static int s_entries;
+        static std::atomic<bool> s_stop;
+        s_movies = movies;
+        s_locked = false;
+        s_entries = 0;
+        s_stop = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "removal-recorded") == 0)
+                s_locked = Flags::apply(s_movies, FS_IMMUTABLE_FL);
+        });
+        vex::setRemovalStepHook([] {
+            if (++s_entries == 4)
+                s_stop = true;
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true, journal,
+                                                          [] { return s_stop.load(); });
+        vex::setMoveStepHook(nullptr);
+        vex::setRemovalStepHook(nullptr);
+        Flags::apply(movies, 0);
+        if (!s_locked)
+            QSKIP("this file system keeps no immutable flag");
+        QVERIFY(!r.originalGone && !r.takenBack && r.partly);
+        QVERIFY2(r.error.contains("before all of it was removed") && !r.error.contains("before the move"),
+                 qPrintable(r.error));
+        QVERIFY(!exists(item));
+
+        QCOMPARE(vex::settleInterruptedMoves(journal), 1);
+        QCOMPARE(temporaryNamesBelow(movies), QStringList());
+        QVERIFY(!exists(item + ".zip"));
+        int left = 0;
+        for (int i = 0; i < 8; ++i) {
+            const QString part = QString("-part `%1`").arg(i);
+            const QByteArray bytes = "frames " + QByteArray::number(i);
+            if (exists(item + "/" + part)) {
+                QCOMPARE(read(item + "/" + part), bytes);
+                ++left;
+            }
+            QCOMPARE(zipEntry(r.archive, part.toUtf8()), bytes);
+        }
+        QVERIFY(left > 0 && left < 8);
+    }
+
     // A file written to after it was read for the archive keeps its inode,
     // but the archive holds its older bytes: it stays, and nothing of it is
     // lost. Its size, its times or only its change time tell; when a second
