@@ -224,6 +224,7 @@ void QScan::stoppedEnd()
     // An item the stop (or anything else) kept from its removal, move or
     // link is named with the reason, as after a finished run.
     notes << cleanup::FailureLines(failures);
+    notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);
     notice.exec();
@@ -270,7 +271,7 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
     for (const QString &line : ItemsLeftLines(run))
         sentence += QLatin1Char('\n') + line;
-    for (const QString &line : run.partlyRemoved)
+    for (const QString &line : run.partlyRemoved + run.targetNotes)
         sentence += QLatin1Char('\n') + line;
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
@@ -349,14 +350,17 @@ void QScan::largeFileStep()
             OnCancelLargeWarnDlg();
             return;
         }
-        const QuarnelDirResult made = prepareQuarnelDir(chosen, [] {
-            QSlimFinish question;
-            return question.exec() == QDialog::Accepted && question.StartButton->isChecked();
-        });
+        const QuarnelDirResult made = cleanup::prepareMoveTarget(
+            chosen,
+            [] {
+                QSlimFinish question;
+                return question.exec() == QDialog::Accepted && question.StartButton->isChecked();
+            },
+            m_run);
         if (made.outcome != QuarnelDirResult::Ready) {
             // Kept or not usable: nothing is moved; the first run's end still comes.
             if (made.outcome == QuarnelDirResult::Failed)
-                pApp.ShowMessage(3, quarnelDirFailureText(made.reason), 2);
+                pApp.ShowMessage(3, quarnelDirFailureNotice(made), 2);
             OnCancelLargeWarnDlg();
             return;
         }

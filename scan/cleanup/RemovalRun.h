@@ -61,6 +61,9 @@ struct RemovalRun
     /// A line each: partly removed language entries, items not removed,
     /// moved or linked.
     QStringList partlyRemoved;
+    /// A line each about the move's target folder: the one an earlier run
+    /// prepared is gone.
+    QStringList targetNotes;
 };
 
 /// Counts the items a run tried and left (`left`, each once) into `run`:

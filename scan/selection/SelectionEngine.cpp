@@ -204,7 +204,7 @@ Marks::Marks(const QList<QTreeWidget *> &trees)
         std::vector<Mark> marks;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             marks.push_back({stateOf(*it), (*it)->text(ColCheckMirror), (*it)->text(ColKeepFlag),
-                             (*it)->flags().testFlag(Qt::ItemIsEnabled)});
+                             (*it)->flags().testFlag(Qt::ItemIsEnabled), ResultRow::HeldReasonSource(*it)});
         m_trees.emplace_back(tree, std::move(marks));
     }
 }
@@ -227,7 +227,7 @@ void Marks::restore() const
                 row->setText(ColCheckMirror, mark->mirror);
             if (row->text(ColKeepFlag) != mark->keep)
                 row->setText(ColKeepFlag, mark->keep);
-            setEnabled(row, mark->enabled);
+            setEnabled(row, mark->enabled, mark->reason);
         }
     }
 }
@@ -237,12 +237,12 @@ void writeState(QTreeWidgetItem *item, int state)
     ResultRow::SetCheck(item, Qt::CheckState(state));
 }
 
-void setEnabled(QTreeWidgetItem *item, bool enabled)
+void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason)
 {
-    const Qt::ItemFlags flags = item->flags();
-    const Qt::ItemFlags wanted = enabled ? (flags | Qt::ItemIsEnabled) : (flags & ~Qt::ItemIsEnabled);
-    if (wanted != flags)
-        item->setFlags(wanted);
+    if (enabled)
+        ResultRow::ReleaseRow(item);
+    else
+        ResultRow::HoldRow(item, reason);
 }
 
 void pushDownChildren(const RowIndex &index, quint32 id, bool on, MarkedRows *marked)
@@ -748,7 +748,11 @@ bool followCopy(QTreeWidgetItem *row, const QTreeWidgetItem *copy)
         writeState(row, Qt::Unchecked);
         taken = true;
     }
-    setEnabled(row, !kept || (copy->flags() & Qt::ItemIsEnabled));
+    // The row tells why the copy is held.
+    QByteArray reason = ResultRow::HeldReasonSource(copy);
+    if (reason.isEmpty())
+        reason = ResultRow::KeptCopyReason;
+    setEnabled(row, !kept || (copy->flags() & Qt::ItemIsEnabled), reason);
     return taken;
 }
 

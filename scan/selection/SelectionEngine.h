@@ -8,6 +8,9 @@
 // One RowIndex is made per operation (a click, a root toggle, a tally): one
 // walk of the tree, after which every lookup is direct. The routines never
 // change a row's ids, so the index stays valid for the whole operation.
+#include "scan/trees/ResultRow.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -158,13 +161,16 @@ private:
         QString mirror;
         QString keep;
         bool enabled;
+        QByteArray reason;
     };
     std::vector<std::pair<QTreeWidget *, std::vector<Mark>>> m_trees;
 };
 
 /// Check state with its mirror in column 12 ("0", "2", "1").
 void writeState(QTreeWidgetItem *item, int state);
-void setEnabled(QTreeWidgetItem *item, bool enabled);
+/// Enabled, or held with `reason` (ResultRow::HoldRow); the rules here hold
+/// only kept copies.
+void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason = ResultRow::KeptCopyReason);
 
 /// The rows a push-down gave its mark, kept copies left out (the keep rule,
 /// not the push-down, holds their mark).

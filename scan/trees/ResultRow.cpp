@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -193,36 +192,6 @@ QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
-}
-
-namespace {
-
-/// A name whose row holds its path as a second line shows its first line
-/// whole: the rows are one line high, and the style would otherwise cut the
-/// visible line short to hint at the hidden one.
-class FirstLineDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        // The delegate has turned the line break into a line separator by now.
-        for (const QChar breakChar : {QChar(QChar::LineSeparator), QChar(QLatin1Char('\n'))}) {
-            const int end = option->text.indexOf(breakChar);
-            if (end >= 0)
-                option->text.truncate(end);
-        }
-    }
-};
-
-} // namespace
-
-void ShowNamesByFirstLine(QTreeWidget *tree)
-{
-    tree->setItemDelegateForColumn(ColName, new FirstLineDelegate(tree));
 }
 
 void SetUpResultTree(QTreeWidget *tree)

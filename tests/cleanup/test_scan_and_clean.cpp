@@ -282,10 +282,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
         expected.insert(rel(zip), after.value(rel(zip)));
         expected.insert(rel(archived + ".zip"), "link:" + QFile::encodeName(zip));
     }
-    // The user's own folder that records archive moves under way stays, empty.
+    // The user's own folder that records archive moves under way stays,
+    // holding only what it remembers of the folder prepared.
     for (QString d = rel(cleanup::ArchiveJournalFolder()); d.count('/') > 1 && !before.contains(d);
          d = d.left(d.lastIndexOf('/')))
         expected.insert(d, "dir");
+    const QString prepared = rel(cleanup::ArchiveJournalFolder() + "/prepared-targets");
+    QVERIFY(after.contains(prepared));
+    expected.insert(prepared, after.value(prepared));
     QCOMPARE(after.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable("differs: " + it.key()));

@@ -1,0 +1,205 @@
+// The link step: a duplicate replaced by a link to the kept file, and the
+// link put beside an archived item.
+#include "platform/FileOpsMoveParts.h"
+
+#include "platform/FdGuard.h"
+#include "platform/FileOps.h"
+#include "platform/FileOpsText.h"
+
+#include <QFile>
+
+#include <climits>
+#include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vex {
+namespace moveparts {
+
+namespace {
+
+bool sameContentFd(int fa, int fb)
+{
+    struct stat sa, sb;
+    if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
+        return false;
+    if (::lseek(fa, 0, SEEK_SET) != 0 || ::lseek(fb, 0, SEEK_SET) != 0)
+        return false;
+    static constexpr size_t kChunk = 1 << 16;
+    std::vector<char> ba(kChunk), bb(kChunk);
+    for (;;) {
+        size_t ga = 0, gb = 0;
+        if (!readFull(fa, ba.data(), kChunk, ga) || !readFull(fb, bb.data(), kChunk, gb) || ga != gb)
+            return false;
+        if (ga == 0)
+            return true;
+        if (std::memcmp(ba.data(), bb.data(), ga) != 0)
+            return false;
+    }
+}
+
+} // namespace
+
+bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
+                 const std::function<bool(const struct stat &)> &acceptOld, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (name.size() > NAME_MAX)
+        return fail(errorReason(ENAMETOOLONG));
+    QByteArray tmp;
+    for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
+        const QByteArray cand = temporaryName(kLinkPrefix);
+        if (::symlinkat(target.constData(), dirFd, cand.constData()) == 0)
+            tmp = cand;
+        else if (errno != EEXIST)
+            return fail(errorReason(errno));
+    }
+    if (tmp.isEmpty())
+        return fail(errorReason(EEXIST));
+    reached("link-made");
+    auto failAndClean = [&](const QString &why) {
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return fail(why);
+    };
+
+    struct stat old;
+    if (::fstatat(dirFd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return failAndClean(errorReason(errno));
+        // Nothing there: take the name unless something took it meanwhile.
+        if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return failAndClean(errorReason(errno));
+        // No such rename here: a second name never replaces either.
+        if (::linkat(dirFd, tmp.constData(), dirFd, name.constData(), 0) != 0)
+            return failAndClean(errorReason(errno));
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return true;
+    }
+    if (!acceptOld(old))
+        return failAndClean(FileOpsText::tr("something else stands where the link goes"));
+    // Swap, then make sure what came out is what was looked at.
+    if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            return failAndClean(errorReason(errno));
+        if (::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0)
+            return failAndClean(errorReason(errno));
+        return true;
+    }
+    reached("link-swapped");
+    struct stat out;
+    if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0 && out.st_dev == old.st_dev
+        && out.st_ino == old.st_ino) {
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return true;
+    }
+    // Replaced by something else in between: put it back.
+    struct stat back;
+    if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0
+        && ::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
+        ::unlinkat(dirFd, tmp.constData(), 0);
+    return fail(FileOpsText::tr("the item was replaced meanwhile"));
+}
+
+} // namespace moveparts
+
+using namespace moveparts;
+
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
+{
+    LinkReport r;
+    const QString why = refuseRemovalReason(copy);
+    if (!why.isEmpty() || kept.isEmpty()) {
+        r.error = why.isEmpty() ? FileOpsText::tr("there is no kept copy") : why;
+        return r;
+    }
+    // Both are reached from the root without passing a link, and everything
+    // after acts through the copy's folder as opened here.
+    const OpenParent copyIn = openParentOf(copy);
+    if (!copyIn.error.isEmpty() || copyIn.absent) {
+        r.error = copyIn.absent ? errorReason(ENOENT) : copyIn.error;
+        return r;
+    }
+    removeLeftovers(copyIn.fd, kLinkPrefix, false, true);
+    const OpenParent keptIn = openParentOf(kept);
+    struct stat sk, sc;
+    FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
+    if (keptFd.fd < 0) {
+        r.error = FileOpsText::tr("the kept copy is not a regular file");
+        return r;
+    }
+    if (::fstatat(copyIn.fd, copyIn.name.constData(), &sc, AT_SYMLINK_NOFOLLOW) != 0) {
+        r.error = errorReason(errno);
+        return r;
+    }
+    if (S_ISLNK(sc.st_mode)) {
+        // Replaced by an earlier job of the same clean-up.
+        char buf[4096];
+        const ssize_t n = ::readlinkat(copyIn.fd, copyIn.name.constData(), buf, sizeof buf);
+        r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
+        if (!r.replaced)
+            r.error = FileOpsText::tr("it is a link to another file");
+        return r;
+    }
+    FdGuard copyFd(S_ISREG(sc.st_mode) ? openRegularAt(copyIn.fd, copyIn.name, &sc) : -1);
+    if (copyFd.fd < 0) {
+        r.error = FileOpsText::tr("it is not a regular file");
+        return r;
+    }
+    if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
+        r.error = FileOpsText::tr("the copy is the kept file itself");
+        return r;
+    }
+    if (!sameContentFd(copyFd.fd, keptFd.fd)) {
+        r.error = FileOpsText::tr("the files differ");
+        return r;
+    }
+    // Only the very file that was compared is replaced.
+    const dev_t dev = sc.st_dev;
+    const ino_t ino = sc.st_ino;
+    QString error;
+    if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
+                     [dev, ino](const struct stat &old) {
+                         return S_ISREG(old.st_mode) && old.st_dev == dev && old.st_ino == ino;
+                     },
+                     &error)) {
+        r.error = error;
+        return r;
+    }
+    r.replaced = true;
+    struct stat link;
+    const qint64 linkBytes = ::fstatat(copyIn.fd, copyIn.name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
+        ? qint64(link.st_blocks) * 512
+        : 0;
+    r.freedBytes = freedByRemoving(sc) - linkBytes;
+    return r;
+}
+
+bool placeLink(const QString &target, const QString &linkPath, QString *error)
+{
+    const OpenParent in = openParentOf(linkPath);
+    if (!in.error.isEmpty() || in.absent) {
+        if (error)
+            *error = in.absent ? errorReason(ENOENT) : in.error;
+        return false;
+    }
+    removeLeftovers(in.fd, kLinkPrefix, false, true);
+    struct stat st;
+    if (::fstatat(in.fd, in.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
+        if (error)
+            *error = FileOpsText::tr("%1 stands where its link goes").arg(linkPath);
+        return false;
+    }
+    return placeLinkAt(in.fd, in.name, enc(target), isLinkStat, error);
+}
+
+} // namespace vex

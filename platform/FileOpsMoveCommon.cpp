@@ -1,0 +1,259 @@
+// What the parts of the archive move and the link step share: the step hook,
+// temporary names, and entries of open folders read never through a link.
+#include "platform/FileOpsMoveParts.h"
+
+#include "platform/FdGuard.h"
+#include "platform/FileOps.h"
+#include "platform/FileOpsText.h"
+#include "platform/WholeLook.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <climits>
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vex {
+namespace moveparts {
+
+namespace {
+
+std::atomic<MoveStepHook> g_stepHook{nullptr};
+
+} // namespace
+
+void reached(const char *step)
+{
+    if (MoveStepHook hook = g_stepHook.load())
+        hook(step);
+}
+
+QByteArray enc(const QString &p) { return QFile::encodeName(p); }
+
+bool halted(const Halt *halt) { return halt && *halt && (*halt)(); }
+
+QString moveStoppedReason()
+{
+    return FileOpsText::tr("it was stopped before the move was finished");
+}
+
+QByteArray temporaryName(const char *prefix)
+{
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(prefix);
+    for (int i = 0; i < kRandomChars; ++i)
+        name += chars[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix)
+{
+    const int p = int(std::strlen(prefix));
+    if (!name.startsWith(prefix) || name.size() < p + kRandomChars)
+        return false;
+    for (int i = p; i < p + kRandomChars; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    if (name.size() == p + kRandomChars)
+        return true;
+    const QByteArray rest = name.mid(p + kRandomChars + 1);
+    if (!libzipSuffix || name[p + kRandomChars] != '.' || rest.isEmpty() || rest.size() > 16)
+        return false;
+    for (const char c : rest)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+bool readFolderNames(int dirFd, std::vector<QByteArray> &names)
+{
+    // `dirFd` may be a path-only descriptor: read through a fresh one.
+    const int readable = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0)
+        return false;
+    DIR *d = ::fdopendir(readable);
+    if (!d) {
+        ::close(readable);
+        return false;
+    }
+    while (struct dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    return true;
+}
+
+void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo)
+{
+    std::vector<QByteArray> names;
+    if (!readFolderNames(dirFd, names))
+        return;
+    for (const QByteArray &n : names) {
+        if (!hasTemporaryForm(n, prefix, libzipSuffix))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && (S_ISREG(st.st_mode) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
+            ::unlinkat(dirFd, n.constData(), 0);
+    }
+}
+
+QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    const int extra = suffix ? int(std::strlen(suffix)) : 0;
+    for (int k = from; k < 10000; ++k) {
+        const QByteArray cand = k == 0 ? name : name + QByteArray::number(k);
+        if (cand.size() + extra > NAME_MAX) {
+            if (tooLong)
+                *tooLong = true;
+            return QByteArray();
+        }
+        if (!existsAt(dirFd, cand) && (!suffix || !existsAt(dirFd, cand + suffix)))
+            return cand;
+    }
+    return QByteArray();
+}
+
+bool existsAt(int dirFd, const QByteArray &name)
+{
+    struct stat st;
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
+{
+    struct stat st;
+    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
+}
+
+int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+int openBelow(int baseFd, const QByteArray &rel, int flags)
+{
+    const QList<QByteArray> parts = rel.split('/');
+    int cur = baseFd;
+    FdGuard held;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const int next = ::openat(cur, parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return -1;
+        if (held.fd >= 0)
+            ::close(held.fd);
+        held.fd = cur = next;
+    }
+    return ::openat(cur, parts.last().constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool readFull(int fd, char *buf, size_t want, size_t &got)
+{
+    got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, buf + got, want - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += size_t(n);
+    }
+    return true;
+}
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+bool isLinkStat(const struct stat &st) { return S_ISLNK(st.st_mode); }
+
+bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
+{
+    char buf[4096];
+    const ssize_t n = ::readlinkat(dirFd, name.constData(), buf, sizeof buf);
+    return n >= 0 && QByteArray(buf, int(n)) == target;
+}
+
+bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit)
+{
+    const EntryLook st = lookAtEntry(parentFd, name.constData());
+    if (st.err != 0)
+        return true;
+    if (!visit(st))
+        return false;
+    if (!S_ISDIR(st.mode))
+        return true;
+    std::vector<QByteArray> folders{name};
+    while (!folders.empty()) {
+        const QByteArray rel = folders.back();
+        folders.pop_back();
+        FdGuard dir(openBelow(parentFd, rel, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
+        std::vector<QByteArray> names;
+        if (dir.fd < 0 || !readFolderNames(dir.fd, names))
+            continue;
+        for (const QByteArray &n : names) {
+            const EntryLook es = lookAtEntry(dir.fd, n.constData());
+            if (es.err != 0)
+                continue;
+            if (!visit(es))
+                return false;
+            if (S_ISDIR(es.mode))
+                folders.push_back(rel + '/' + n);
+        }
+    }
+    return true;
+}
+
+qint64 countEntries(int parentFd, const QByteArray &name)
+{
+    qint64 count = 0;
+    forEachEntry(parentFd, name, [&count](const EntryLook &) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+} // namespace moveparts
+
+using namespace moveparts;
+
+bool isTemporaryName(const QByteArray &name)
+{
+    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true)
+        || hasTemporaryForm(name, kGonePrefix, false);
+}
+
+void setMoveStepHook(MoveStepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
+} // namespace vex

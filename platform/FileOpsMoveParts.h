@@ -1,0 +1,279 @@
+#pragma once
+// What the parts of the archive move and the link step share; internal to
+// them. The calls others make are in FileOpsMove.h.
+#include "platform/FdGuard.h"
+#include "platform/FileOpsMove.h"
+#include "platform/WholeLook.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <time.h>
+
+namespace vex {
+namespace moveparts {
+
+// ---- steps, stops and names
+
+/// Tells the step hook (setMoveStepHook) that `step` is reached.
+void reached(const char *step);
+
+QByteArray enc(const QString &p);
+
+/// Asked between the steps of a move; null or false: go on.
+using Halt = std::function<bool()>;
+
+bool halted(const Halt *halt);
+
+/// Why a move that a stop ended left its item as it was.
+QString moveStoppedReason();
+
+// Temporary names are short and fixed in form, so they fit beside an item of
+// any name and a later run can tell them from anything of the user's.
+constexpr char kLinkPrefix[] = ".vexlink-";
+constexpr char kZipPrefix[] = ".vexzip-";
+constexpr char kGonePrefix[] = ".vexgone-";
+constexpr int kRandomChars = 10;
+
+QByteArray temporaryName(const char *prefix);
+
+/// `prefix` and the random part; a temporary archive may also carry the
+/// suffix libzip gives the file it writes (".XXXXXX").
+bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix);
+
+QString folderOf(const QString &path);
+QString nameOf(const QString &path);
+
+// ---- entries of open folders, never through a link
+
+bool readFolderNames(int dirFd, std::vector<QByteArray> &names);
+
+/// Removes what an interrupted run left in the open folder under a temporary
+/// name of ours: files of this user's, and with `linksToo` links (a link made
+/// and not yet swapped in, or the copy it was swapped for). Never a folder: a
+/// name alone never makes one ours, and an original set aside goes only by
+/// the record of its move (settleInterruptedMoves).
+void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo);
+
+bool existsAt(int dirFd, const QByteArray &name);
+
+/// The first of `name` (from 0), `name` + "1", "2", ... from the `from`th on
+/// that is free in the open folder `dirFd`, and with `suffix` (when given)
+/// added as well. Empty when none of 10000 is, or (`tooLong`) when the next
+/// one would not fit a name.
+QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
+
+/// True when `name` of the open folder is still the very item `dev`/`ino`.
+bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
+
+/// Opens `name` in the open folder `dirFd` for reading when it is a regular
+/// file; -1 for anything else. Never follows a link, never blocks on a FIFO.
+int openRegularAt(int dirFd, const QByteArray &name, struct stat *st);
+
+/// Opens `rel` ("a/b/c") below the open folder `baseFd`, never through a link.
+int openBelow(int baseFd, const QByteArray &rel, int flags);
+
+bool readFull(int fd, char *buf, size_t want, size_t &got);
+
+bool isLinkStat(const struct stat &st);
+
+/// True when `name` of the open folder is a link holding `target`.
+bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target);
+
+/// Shows `visit` the item `name` of the open folder and everything in it,
+/// never through a link, until it says no (false then). Folders that cannot
+/// be read are passed by.
+bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit);
+
+/// How many entries the item `name` of the open folder holds, itself counted.
+qint64 countEntries(int parentFd, const QByteArray &name);
+
+// ---- the link step
+
+/// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
+/// under a temporary name there, then swapped in. Whatever stands at `name`
+/// is replaced only when `acceptOld` takes it, and only that very item.
+bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
+                 const std::function<bool(const struct stat &)> &acceptOld, QString *error);
+
+// ---- the user's own state folder
+
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it. -1 and why otherwise.
+int openOwnFolder(const QString &folder, bool create, QString *why);
+
+// ---- the target folder
+
+/// The target folder opened for a move: only while it still is the very
+/// folder prepared and still fit to hold archives. -1 and why otherwise.
+int openTargetFolder(const TargetFolder &target, QString *why);
+
+// ---- the entry ids
+
+/// Files, folders and links by identity: what a look saw, or what went into
+/// an archive, with the state each was in then. Kept as a sorted list.
+class EntryIds
+{
+public:
+    void add(const struct stat &st);
+    /// Sorts what was added; holds() asks only after this.
+    void seal();
+    bool holds(dev_t dev, ino_t ino) const { return find(dev, ino) != nullptr; }
+    /// Notes the CRC-32 of the bytes of the file `dev`/`ino` that went into
+    /// an archive (after seal()).
+    void noteContent(dev_t dev, ino_t ino, quint32 crc);
+    /// True when `e` is still as it was added: the same folder, or the same
+    /// file or link unchanged since, by its size, its modification time and
+    /// its change time. A name of it that went since (another removal, or
+    /// this one taking another of its names) changes the change time alone;
+    /// a file is then let pass only when its bytes, read now, are those that
+    /// went into the archive (its times may have been put back after a
+    /// rewrite). A folder's times change as its entries go; they are judged
+    /// each by itself.
+    bool holdsAsAdded(const EntryLook &e) const;
+
+private:
+    struct Entry {
+        dev_t dev;
+        ino_t ino;
+        bool folder;
+        quint64 links;
+        qint64 size;
+        struct timespec mtime, ctime;
+        enum Content : quint8 { Unknown, Known, Mixed } content; ///< what noteContent told
+        quint32 crc;
+        std::pair<dev_t, ino_t> id() const { return {dev, ino}; }
+    };
+    const Entry *find(dev_t dev, ino_t ino) const;
+    std::vector<Entry> m_entries;
+};
+
+// ---- who may read an archive
+
+/// Who besides its owner could read an item and everything in it, as far as
+/// its archive may let them. Narrowed by every entry and every folder above.
+struct ArchiveReach {
+    mode_t bits = 0;          ///< the item's bits for group and others that an archive may carry
+    gid_t group = gid_t(-1);  ///< the item's group
+    bool groupMay = false;    ///< every member of that group could read all of it
+    bool othersMay = false;   ///< everyone could read all of it
+};
+
+/// The reach of the item open at `fd`, before anything in it or above it is
+/// looked at.
+ArchiveReach reachOfItem(const struct stat &st, int fd);
+
+/// Narrows `reach` by the item, or anything in it, open at `fd`: a folder
+/// must let its readers list and enter it, a file read it.
+void narrowReach(ArchiveReach &reach, const struct stat &st, int fd);
+
+/// Narrows `reach` by every folder from the root down to the open folder
+/// `parentFd` that holds the item: each must let the readers search it.
+void narrowReachByFoldersAbove(ArchiveReach &reach, int parentFd);
+
+/// Gives the whole archive open at `fd` the access its item's reach allows
+/// and nothing more: an ACL it inherited from its folder goes, so that only
+/// the bits of the reach speak.
+bool setArchiveAccess(int fd, const ArchiveReach &reach);
+
+// ---- whether an item can go whole
+
+struct ItemLook {
+    QString refusal;       ///< why the item cannot go whole; empty when it can
+    ArchiveReach reach;    ///< who its archive may be readable by
+    EntryIds seen;         ///< what the reach was judged by: the item and everything in it
+    qint64 entries = 0;    ///< the item and everything in it
+};
+
+/// Looks at the item `name` of the open folder `parentFd` (which must still
+/// be `st`) and everything in it before any of it is touched; the archive is
+/// never readable by more than the item.
+ItemLook lookAtItem(int parentFd, const QByteArray &name, const struct stat &st, const Halt &halt = Halt());
+
+// ---- the zip writing
+
+/// How an archive is made beyond its source and place.
+struct ZipPlan {
+    ArchiveReach reach;  ///< who may read it, once it is whole; only its owner before
+    const EntryIds *seen = nullptr; ///< when given, what the archive may hold
+    EntryIds *written = nullptr;    ///< when given, gets what went in
+    QByteArray tmp;      ///< its temporary name; empty: one is picked
+    /// Called with the whole archive before it is renamed into place; false stops.
+    std::function<bool(const struct stat &)> beforePlace;
+    /// Asked while the archive is written; once it says stop, nothing is left of it.
+    Halt halt;
+};
+
+/// Archives `srcName` of the open folder `srcDirFd` (which must still be the
+/// item `src`) as `outName` in the open folder `outDirFd`, spelled `outDir`.
+/// Written under a temporary name there, verified, then renamed into place
+/// without replacing anything; on failure nothing is left.
+bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
+                const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,
+                struct stat *placedOut = nullptr, const ZipPlan &plan = ZipPlan());
+
+// ---- the record of a move under way, and the take-back
+
+struct MoveRecord {
+    QByteArray item;       ///< the item's path
+    dev_t dev = 0;         ///< the item as looked at
+    ino_t ino = 0;
+    qint64 entries = 0;    ///< what it held
+    QByteArray target;     ///< the target folder's path
+    QByteArray archive;    ///< the archive's name there
+    QByteArray tmpZip;     ///< its temporary name there
+    QByteArray aside;      ///< the name the item is set aside under
+    QByteArray link;       ///< the link's name beside the item; empty: none
+    QByteArray linkTarget; ///< what the link holds
+    bool made = false;     ///< the archive is whole (under its temporary name or its own)
+    dev_t madeDev = 0;
+    ino_t madeIno = 0;
+    /// The removal was decided (all of the item as archived) and is under
+    /// way: only then may a later run finish the move; any other is taken back.
+    bool removing = false;
+};
+
+/// A move's record, held while the move is under way: the journal folder is
+/// kept share-locked, so that a settling run elsewhere leaves it alone.
+class Journal
+{
+public:
+    /// Empty when the folder is open and locked; otherwise why not.
+    QString open(const QString &folder);
+    bool write(const MoveRecord &m);
+    void drop();
+    bool active() const { return m_dir.fd >= 0; }
+
+private:
+    FdGuard m_dir;
+    QByteArray m_name;
+};
+
+/// Renames `from` of the open folder `dirFd` back to `name`, never over
+/// anything; when something else took that name meanwhile, to the first
+/// free name beside it (as an archive gets one). The name it got; empty
+/// when none.
+QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name);
+
+/// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
+/// still under `itemName`): the item back under its name (or, that taken,
+/// under a free name beside it, then given in `putAt`), its link and its
+/// archive away. The archive stays when less of the item is left than was
+/// there, or when `partWent` (it then holds the only copy of what went).
+/// False when the item can have no name the user sees.
+bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
+              bool partWent = false, QByteArray *putAt = nullptr);
+
+/// `why` a move did not end, with where its item now is when it could not
+/// have its own name back (`putAt`, beside it; empty: under its name).
+QString withPlace(const QString &why, const QByteArray &putAt);
+
+} // namespace moveparts
+} // namespace vex
