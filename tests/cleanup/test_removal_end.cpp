@@ -758,6 +758,44 @@ private slots:
         }
     }
 
+    // A run that leaves many items names the first few in the notice and
+    // counts the rest; the log names every one with why.
+    void manyItemsLeftAreNamedInTheLog()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        QStringList items;
+        for (int i = 0; i < 13; ++i) {
+            items << t.file(QString("/Users/tester/Library/Caches/locked %1 `x`").arg(i, 2, 10, QChar('0')));
+            if (!t.makeImmutable(items.last()))
+                QSKIP("the file system here has no immutable files");
+            fileRow(g, items.last(), 20);
+        }
+        SetGroupTotals(g, 13 * 20, 13);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(VEX_TR_DIR "/EN/LANG_EN.qm")));
+        QCoreApplication::installTranslator(&english);
+        vextest::LogCapture log;
+        bRemoveProcessStarted = true;
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.m_RemoveFileThread->OnSlimmingProcessStart(items, {}, false, false, false, {}, {}, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
+
+        QStringList lines = scan.ProgressInfoDialog->LabelRemovedFile->text().split('\n');
+        QCOMPARE(lines.takeLast(), QStringLiteral("3 more items stay; the log names each with its reason."));
+        QCOMPARE(lines.mid(lines.size() - 10), [&] {
+            QStringList named;
+            for (const QString &item : items.mid(0, 10))
+                named << QFileInfo(item).fileName() + " was not removed: the operation is not permitted.";
+            return named;
+        }());
+        for (const QString &item : items)
+            QVERIFY2(log.messages().contains("removal of " + item + ": the operation is not permitted"),
+                     qPrintable(item));
+    }
+
     // Stop while an application's developer files go, inside the larger
     // one: its row keeps only the files still there, each with what the
     // disk holds of it, and "Found" and "Selected" follow.
