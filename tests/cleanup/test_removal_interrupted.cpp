@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cleanuptest;
@@ -260,6 +262,96 @@ private slots:
         QVERIFY2(logged.first().contains(QString(visible).replace('\n', "\\n")), qPrintable(logged.first()));
         // Nothing made for the move is left: it holds nothing that is not still there.
         QCOMPARE(namesIn(target), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    // Killed while the item's removal is under way. Meanwhile a file comes
+    // into the item set aside and one it held is rewritten with its size and
+    // times put back. The next start removes only what the archive holds as
+    // it is on disk; the rest, newest bytes, is back at the item's name, the
+    // archive stays and the log says where the item is. With the archive
+    // deleted meanwhile nothing of the item goes.
+    void aKilledRemovalLeavesWhatItsArchiveDoesNotHold_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("archiveDeleted");
+        QTest::newRow("removal recorded") << "removal-recorded" << false;
+        QTest::newRow("removal begun") << "removal-begun" << false;
+        QTest::newRow("removal begun, archive deleted") << "removal-begun" << true;
+    }
+    void aKilledRemovalLeavesWhatItsArchiveDoesNotHold()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, archiveDeleted);
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        const QMap<QString, QByteArray> drafts{{"draft `1`.txt", "first draft"},
+                                               {"-rf notes", "some notes here"},
+                                               {"$(id) plan", "a plan of work"},
+                                               {"figs/fig", "a figure"}};
+        for (auto it = drafts.begin(); it != drafts.end(); ++it)
+            t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/" + it.key(), it.value());
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = target + "/" + name + ".zip";
+
+        QMap<QString, QByteArray> left; // what the halted removal had not reached
+        QString rewritten;
+        bool changed = false;
+        const QByteArray stopped = runChild(step, {"archive", target, item}, [&] {
+            const QString aside = folder + "/" + temporariesIn(folder).value(0);
+            for (auto it = drafts.begin(); it != drafts.end(); ++it)
+                if (readFile(aside + "/" + it.key()) == it.value())
+                    left.insert(it.key(), it.value());
+            // A file it held, rewritten with the same size, its times put back.
+            for (const QString &n : left.keys())
+                if (!n.contains('/') && rewritten.isEmpty())
+                    rewritten = n;
+            const QByteArray path = QFile::encodeName(aside + "/" + rewritten);
+            struct stat was;
+            QFile f(aside + "/" + rewritten);
+            changed = ::stat(path.constData(), &was) == 0 && f.open(QIODevice::ReadWrite)
+                && f.write(QByteArray(int(was.st_size), 'X')) == was.st_size;
+            f.close();
+            const struct timespec times[2] = {was.st_atim, was.st_mtim};
+            changed = changed && ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+            QFile in(aside + "/new `file`");
+            changed = changed && in.open(QIODevice::WriteOnly) && in.write("came in later") == 13;
+            if (archiveDeleted)
+                changed = changed && QFile::remove(archive);
+        });
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        QVERIFY(changed);
+        QVERIFY(left.size() >= 2);
+        if (step == "removal-recorded")
+            QCOMPARE(left, drafts);
+
+        vextest::LogCapture log;
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        // What the archive does not hold is back at the item's name.
+        QCOMPARE(readFile(item + "/new `file`"), QByteArray("came in later"));
+        QCOMPARE(readFile(item + "/" + rewritten), QByteArray(left.value(rewritten).size(), 'X'));
+        for (auto it = left.begin(); it != left.end(); ++it) {
+            if (it.key() == rewritten)
+                continue;
+            if (archiveDeleted)
+                QCOMPARE(readFile(item + "/" + it.key()), it.value());
+            else
+                QVERIFY2(!existsNoFollow(item + "/" + it.key()), qPrintable(it.key()));
+        }
+        if (!archiveDeleted) {
+            for (auto it = drafts.begin(); it != drafts.end(); ++it)
+                QCOMPARE(zipEntry(archive, it.key().toUtf8()), it.value());
+        }
+        const QStringList logged = log.messages().filter("archive move of ");
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QString(item).replace('\n', "\\n")), qPrintable(logged.first()));
+        if (archiveDeleted)
+            QVERIFY2(logged.first().contains("archive is gone"), qPrintable(logged.first()));
+        QCOMPARE(temporariesIn(folder), QStringList());
         QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({});
     }
