@@ -46,6 +46,7 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
         at = putBack(itemFd, m.aside, itemName);
         if (at.isEmpty())
             return false;
+        reached("put-back");
     }
     if (putAt)
         *putAt = at == itemName ? QByteArray() : at;

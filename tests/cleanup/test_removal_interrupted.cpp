@@ -33,8 +33,9 @@ QStringList namesIn(const QString &dir)
 }
 
 /// Starts the worker's process; with a step it waits until the process halts
-/// there and kills it (after `whileHalted`), otherwise until it is done.
-/// Returns what it printed.
+/// there and kills it (after `whileHalted`), otherwise until it is done. With
+/// "A+B" `whileHalted` runs while it pauses at A; it is killed at B.
+/// Returns what it printed since the last pause.
 QByteArray runChild(const QString &step, const QStringList &job, const std::function<void()> &whileHalted = {})
 {
     QProcess child;
@@ -45,15 +46,27 @@ QByteArray runChild(const QString &step, const QStringList &job, const std::func
     if (!child.waitForStarted(60000))
         return "<not started>";
     QByteArray out;
-    const QByteArray until = step.isEmpty() ? QByteArray("done\n") : "stopped " + step.toUtf8() + "\n";
     const QDeadlineTimer deadline(120000);
-    while (!out.endsWith(until) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        child.waitForReadyRead(1000);
+    auto waitFor = [&](const QByteArray &until) {
+        while (!out.endsWith(until) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            child.waitForReadyRead(1000);
+            out += child.readAllStandardOutput();
+        }
         out += child.readAllStandardOutput();
-    }
-    out += child.readAllStandardOutput();
-    if (whileHalted && out.endsWith(until))
+        return out.endsWith(until);
+    };
+    // "A+B": paused at A for `whileHalted`, then on until it halts at B.
+    const QList<QByteArray> steps = step.toUtf8().split('+');
+    const QByteArray until = step.isEmpty() ? QByteArray("done\n") : "stopped " + steps.last() + "\n";
+    if (steps.size() == 2 && waitFor("stopped " + steps.first() + "\n")) {
+        if (whileHalted)
+            whileHalted();
+        child.write("on\n");
+        out.clear();
+    } else if (waitFor(until) && whileHalted) {
         whileHalted();
+    }
+    waitFor(until);
     if (!step.isEmpty())
         child.kill(); // SIGKILL: no clean-up of any kind runs
     child.waitForFinished(60000);
@@ -352,6 +365,67 @@ private slots:
         if (archiveDeleted)
             QVERIFY2(logged.first().contains("archive is gone"), qPrintable(logged.first()));
         QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    // Killed once a move that could not end had put its item back beside
+    // its name (taken meanwhile), before its link and archive were cleared.
+    // The next start ends it: with the item whole they go; with part of it
+    // gone the archive stays. The log says where the item is.
+    void aKilledTakeBackAtAFreeNameIsEnded_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("partWent");
+        QTest::newRow("refused, whole") << "original-aside+put-back" << false;
+        QTest::newRow("part went") << "aside-checked+put-back" << true;
+    }
+    void aKilledTakeBackAtAFreeNameIsEnded()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, partWent);
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", "a figure");
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = target + "/" + name + ".zip";
+
+        bool done = false;
+        const QByteArray stopped = runChild(step, {"archive", target, item}, [&] {
+            // Something comes into the item set aside; its name is taken.
+            QFile in(folder + "/" + temporariesIn(folder).value(0) + "/new `file`");
+            QFile cache(item + "/cache.db");
+            done = in.open(QIODevice::WriteOnly) && in.write("came in later") == 13 && QDir().mkpath(item)
+                && cache.open(QIODevice::WriteOnly) && cache.write("new") == 3;
+        });
+        QVERIFY2(stopped.endsWith("stopped put-back\n"), stopped.constData());
+        QVERIFY(done);
+        QStringList beside = namesIn(folder);
+        QVERIFY(beside.removeOne(name) && beside.removeOne(name + ".zip"));
+        QCOMPARE(beside.size(), 1);
+        const QString visible = folder + "/" + beside.first();
+        QVERIFY(isLink(item + ".zip"));
+
+        vextest::LogCapture log;
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        QCOMPARE(readFile(visible + "/new `file`"), QByteArray("came in later"));
+        QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
+        if (partWent) {
+            QVERIFY(!existsNoFollow(visible + "/draft `1`.txt"));
+            QCOMPARE(zipEntry(archive, "draft `1`.txt"), QByteArray("first draft"));
+        } else {
+            QCOMPARE(readFile(visible + "/draft `1`.txt"), QByteArray("first draft"));
+            QCOMPARE(readFile(visible + "/figs/fig"), QByteArray("a figure"));
+            QVERIFY(!existsNoFollow(item + ".zip"));
+            QCOMPARE(namesIn(target), QStringList());
+        }
+        const QStringList logged = log.messages().filter("archive move of ");
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QString(visible).replace('\n', "\\n")), qPrintable(logged.first()));
         QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({});
     }
