@@ -68,10 +68,11 @@ QString SizeText(qint64 bytes);
 /// The count followed by three blanks.
 QString CountText(quint64 count);
 
-/// A file name or path as a row shows it: control, line-separator and
-/// direction characters spelled out ("\n", "\t", "\r", "\x1b", "\u2028",
-/// "\u202e"), so a name can neither break a row in two, nor pass for another
-/// row, nor read backwards (visibleText).
+/// A file name or path as a row shows it: control, line-separator,
+/// direction, ignorable and look-alike space characters spelled out ("\n",
+/// "\t", "\x1b", "\u2028", "\u202e", "\ufe0f", "\u00a0"), so a name can
+/// neither break a row in two, nor pass for another row or name, nor read
+/// backwards (visibleText).
 QString VisibleText(const QString &text);
 /// A tool tip that shows `text` (lines split at "\n") as plain text,
 /// whatever markup it holds.

@@ -211,6 +211,8 @@ private slots:
 
         QVector<vex::LinkReport> reports;
         FolderSwapper swapper(dups, outside.path());
+        // The swapping is under way before the first link, however loaded the machine.
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::replaceDuplicateByLink(QString("%1/r%2/copy it's").arg(dups).arg(i), kept);
         swapper.stop();
@@ -247,6 +249,7 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(big, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), prepared, true);
         swapper.stop();
@@ -299,13 +302,20 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(root.path() + swapped, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), prepared, true);
         swapper.stop();
-        QVERIFY(swapper.swaps() > 0);
+        // How many moves meet the target in place depends on the machine's load; one more with the
+        // swapping over shows the refusals came from the swaps, not from a target that can never be used.
+        const QString last = QString("%1/movie last $(x).mov").arg(big);
+        QVERIFY(write(last, frames));
+        const vex::ArchiveReport lastReport = vex::moveIntoArchive(last, prepared, true);
+        QVERIFY2(lastReport.originalGone, qPrintable(lastReport.error));
+        QVERIFY(!exists(last));
+        QCOMPARE(zipEntry(lastReport.archive, QFileInfo(lastReport.archive).completeBaseName().toUtf8()), frames);
 
         QCOMPARE(snapshot(outside.path()), before);
-        int moved = 0;
         for (int i = 0; i < kRounds; ++i) {
             const QString item = QString("%1/movie %2 $(x).mov").arg(big).arg(i);
             const vex::ArchiveReport &r = reports[i];
@@ -313,12 +323,10 @@ private slots:
                 QCOMPARE(read(item), frames);
                 continue;
             }
-            ++moved;
             QVERIFY2(!exists(item), qPrintable(item));
             QCOMPARE(linkTarget(item + ".zip"), r.archive);
             QCOMPARE(zipEntry(r.archive, QFileInfo(r.archive).completeBaseName().toUtf8()), frames);
         }
-        QVERIFY(moved > 0);
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 

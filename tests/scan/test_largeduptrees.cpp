@@ -218,8 +218,8 @@ private slots:
         ScanFixture f;
         QScan *scan = f.startScan(true);
         QTemporaryDir dir;
-        const QString a = file(dir, "a/Report.pdf", 1000), b = file(dir, "b/Report.pdf", 1000),
-                      c = file(dir, "c/Report.pdf", 1000);
+        const QString a = file(dir, "a/Report.pdf ", 1000), b = file(dir, "b/Report.pdf ", 1000),
+                      c = file(dir, "c/Report.pdf ", 1000);
         addDup(a, 1000, true);
         addDup(b, 1000, false);
         addDup(c, 1000, false);
@@ -229,6 +229,8 @@ private slots:
         QTreeWidget *tree = scan->treeWidgetDuplicate;
         QTreeWidgetItem *group = tree->topLevelItem(0)->child(0);
         QTreeWidgetItem *kept = group->child(0), *other = group->child(2);
+        // The set is named as its kept copy shows, the space at its end too.
+        QCOMPARE(group->text(ColName), QString("Report.pdf\\u0020"));
         SetCheck(other, Qt::Unchecked);
         scan->show();
         tree->show();
