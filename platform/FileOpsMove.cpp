@@ -46,7 +46,8 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
         at = putBack(itemFd, m.aside, itemName);
         if (at.isEmpty())
             return false;
-        reached("put-back");
+        if (at != itemName)
+            reached("put-beside");
     }
     if (putAt)
         *putAt = at == itemName ? QByteArray() : at;

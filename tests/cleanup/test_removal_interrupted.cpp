@@ -377,8 +377,8 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("partWent");
-        QTest::newRow("refused, whole") << "original-aside+put-back" << false;
-        QTest::newRow("part went") << "aside-checked+put-back" << true;
+        QTest::newRow("refused, whole") << "original-aside+put-beside" << false;
+        QTest::newRow("part went") << "aside-checked+put-beside" << true;
     }
     void aKilledTakeBackAtAFreeNameIsEnded()
     {
@@ -402,7 +402,7 @@ private slots:
             done = in.open(QIODevice::WriteOnly) && in.write("came in later") == 13 && QDir().mkpath(item)
                 && cache.open(QIODevice::WriteOnly) && cache.write("new") == 3;
         });
-        QVERIFY2(stopped.endsWith("stopped put-back\n"), stopped.constData());
+        QVERIFY2(stopped.endsWith("stopped put-beside\n"), stopped.constData());
         QVERIFY(done);
         QStringList beside = namesIn(folder);
         QVERIFY(beside.removeOne(name) && beside.removeOne(name + ".zip"));
