@@ -26,8 +26,10 @@ using namespace ResultRow;
 
 QString statusOf(const QString &folder, const QString &application)
 {
-    return QCoreApplication::translate("QWidget", "Removing '") + folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)
-        + QCoreApplication::translate("QWidget", "' files from '") + application + QLatin1Char('\'');
+    return QCoreApplication::translate("QWidget", "Removing '")
+        + ResultRow::VisibleText(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1))
+        + QCoreApplication::translate("QWidget", "' files from '") + ResultRow::VisibleText(application)
+        + QLatin1Char('\'');
 }
 
 bool stopRequested() { return bRiroZuzedovStop.load(); }
@@ -236,7 +238,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             if (f.step)
                 f.step();
             // Every folder of the language, one entry row's folders at a time.
-            const QStringList all = f.ofLanguage ? f.ofLanguage(row->text(ColName)) : QStringList();
+            const QStringList all = f.ofLanguage ? f.ofLanguage(RowName(row)) : QStringList();
             QStringList units;
             for (const QString &p : all)
                 if (!units.contains(unitOf(p)))
@@ -265,7 +267,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             if (f.step)
                 f.step();
             const QString folder = row->text(ColLprojPath);
-            if (!act(entryFolders(row->parent()->text(ColName), folder), QString()) && !folder.isEmpty())
+            if (!act(entryFolders(RowName(row->parent()), folder), QString()) && !folder.isEmpty())
                 stillThere.insert(folder);
         } else if (layout == 2 && parentId >= FirstLanguageGroup) {
             if (f.step)
@@ -273,7 +275,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             QCoreApplication::processEvents();
             const QString app = row->text(ColEntryPath);
             const QString folder = row->text(ColLprojPath);
-            QStringList folders = f.ofApplication ? f.ofApplication(row->text(ColName), app) : QStringList();
+            QStringList folders = f.ofApplication ? f.ofApplication(RowName(row), app) : QStringList();
             if (!folder.isEmpty() && !folders.contains(folder))
                 folders << folder;
             if (!act(folders, app) && !folder.isEmpty())

@@ -188,6 +188,17 @@ QString VisibleText(const QString &text)
     return visibleText(text);
 }
 
+void SetRowName(QTreeWidgetItem *row, const QString &name)
+{
+    row->setData(ColName, RowNameRole, name);
+    row->setText(ColName, VisibleText(name));
+}
+
+QString RowName(const QTreeWidgetItem *row)
+{
+    return row->data(ColName, RowNameRole).toString();
+}
+
 QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.
@@ -280,6 +291,12 @@ QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row)
 {
     const auto *file = dynamic_cast<const FileRowItem *>(row);
     return file ? file->m_parts : QVector<QPair<QString, qint64>>();
+}
+
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts)
+{
+    if (auto *file = dynamic_cast<FileRowItem *>(row))
+        file->m_parts = parts;
 }
 
 void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
