@@ -370,4 +370,34 @@ QString ItemPath(const QTreeWidgetItem *row)
     return path;
 }
 
+void SetHold(QTreeWidgetItem *row, Hold hold)
+{
+    if (HoldOf(row) == hold)
+        return;
+    if (hold == Hold::None)
+        row->setData(ColName, HoldRole, QVariant());
+    else
+        row->setData(ColName, HoldRole, int(hold));
+}
+
+Hold HoldOf(const QTreeWidgetItem *row)
+{
+    const int v = row->data(ColName, HoldRole).toInt();
+    return v == int(Hold::KeptCopy) || v == int(Hold::LinkTarget) ? Hold(v) : Hold::None;
+}
+
+QString HoldText(Hold hold)
+{
+    switch (hold) {
+    case Hold::KeptCopy:
+        return QCoreApplication::translate("QScan", "This copy stays: it is the one its duplicates are linked to.");
+    case Hold::LinkTarget:
+        return QCoreApplication::translate(
+            "QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
+    case Hold::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace ResultRow

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
+#include <qnamespace.h>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -167,5 +168,18 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 /// (column 4 holds its key), a language entry (its folder is in column 16)
 /// and a universal binary's row (its file stays).
 QString ItemPath(const QTreeWidgetItem *row);
+
+/// Why a row cannot be ticked, kept on the row (column 0, role HoldRole) so
+/// that what draws or explains the row can read it.
+enum class Hold : int {
+    None = 0,
+    KeptCopy = 1,   ///< the copy of its duplicate group that stays
+    LinkTarget = 2, ///< a link the clean-up made leads to it (or into it)
+};
+constexpr int HoldRole = Qt::UserRole + 43;
+void SetHold(QTreeWidgetItem *row, Hold hold);
+Hold HoldOf(const QTreeWidgetItem *row);
+/// The reason in the interface language; empty for Hold::None.
+QString HoldText(Hold hold);
 
 } // namespace ResultRow

@@ -10,6 +10,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
+#include "platform/LinkRecords.h"
 #include "platform/UrlOpener.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
@@ -284,6 +285,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     }
     // The user's own folder that records archive moves under way stays, empty.
     for (QString d = rel(cleanup::ArchiveJournalFolder()); d.count('/') > 1 && !before.contains(d);
+         d = d.left(d.lastIndexOf('/')))
+        expected.insert(d, "dir");
+    // The user's own record of the link made, which later runs hold to.
+    const QString record = vex::madeLinkRecordPath();
+    const QVector<vex::MadeLink> made = vex::liveMadeLinks();
+    QVERIFY(made.size() == 1 && made.first().link == copy && made.first().target == kept);
+    expected.insert(rel(record), after.value(rel(record)));
+    for (QString d = rel(QFileInfo(record).absolutePath()); d.count('/') > 1 && !before.contains(d);
          d = d.left(d.lastIndexOf('/')))
         expected.insert(d, "dir");
     QCOMPARE(after.keys(), expected.keys());
