@@ -131,6 +131,8 @@ private slots:
     void duplicateSetWithUncarriedNamesIsLeftOutWhole();
     void equalDownloadsKeepACopyWithoutAClick_data();
     void equalDownloadsKeepACopyWithoutAClick();
+    void twoRunsWithoutAClickKeepTheContent_data();
+    void twoRunsWithoutAClickKeepTheContent();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -682,6 +684,105 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
     delete scan;
     vex::setUrlOpener({});
     resetScanLinks();
+}
+
+// A download and an equal file elsewhere in the home folder (a folder the
+// listing may give first or last), or a link an earlier run made in place of
+// that file: two runs, each a scan with no click and "CleanUp Now", as the
+// user starts them or as scheduled runs. The content stays readable from the
+// user's file; the copy that stays is the one outside Downloads, and a file a
+// made link leads to stays unticked and greyed in every tree that lists it.
+void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("linkedEarlier");
+    QTest::addColumn<bool>("scheduled");
+    for (bool scheduled : {false, true}) {
+        const char *how = scheduled ? "scheduled" : "from the home window";
+        for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
+            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled;
+        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled;
+    }
+}
+
+void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, linkedEarlier);
+    QFETCH(bool, scheduled);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    bScheduleLauncher = scheduled;
+    auto notScheduled = qScopeGuard([] { bScheduleLauncher = false; });
+    const QString download = env.home() + "/Downloads/report \"$(id)\".pdf";
+    const QString other = env.home() + "/" + second + "/report \"$(id)\".pdf";
+    const QByteArray same(3000, 'r');
+    for (const QString &p : {download, other}) {
+        put(p, 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(same);
+    }
+    if (linkedEarlier) {
+        // What an earlier run left: the copy a link to the download, recorded.
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(download).constData(), &st) == 0);
+        QVERIFY(QFile::remove(other) && makeLink(download, other));
+        QVERIFY(vex::recordMadeLinks({{other, download, st.st_dev, st.st_ino}}));
+    }
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+
+    for (int run = 1; run <= 2; ++run) {
+        // Something else to clean in every run, so "CleanUp Now" always acts.
+        const QString cache = put(env.home() + "/Library/Caches/run " + QString::number(run), 500);
+        homeWindow.handOvers = 0;
+        QScan *scan = QScan::StartNewScan(true, nullptr);
+        auto gone = qScopeGuard([scan] { delete scan; });
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        if (linkedEarlier || run == 1) {
+            // The download is listed; it stays unchecked only when a made link leads to it.
+            QTreeWidgetItem *row = rowOf(scan->treeWidgetSystemJunk, download);
+            QVERIFY2(row, qPrintable(QString::number(run)));
+            QCOMPARE(row->checkState(0), linkedEarlier ? Qt::Unchecked : Qt::Checked);
+            QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !linkedEarlier);
+            QCOMPARE(HoldOf(row), linkedEarlier ? Hold::LinkTarget : Hold::None);
+        }
+        if (run == 1 && !linkedEarlier) {
+            // The copy outside Downloads is the one kept.
+            QTreeWidgetItem *kept = rowOf(scan->treeWidgetDuplicate, other);
+            QVERIFY(kept && rowOf(scan->treeWidgetDuplicate, download));
+            QCOMPARE(kept->text(ColKeepFlag), QString("1"));
+            QCOMPARE(kept->checkState(0), Qt::Unchecked);
+        }
+        QVERIFY(scan->RemoveFileButton->isEnabled());
+        // With no duplicates or large files listed, the short question is asked.
+        const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount();
+        if (listed)
+            QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        else
+            QPopupDialog::queueAnswer("QSlimMessage", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+        QVERIFY(!cleanuptest::existsNoFollow(cache));
+    }
+
+    // The user's file outside Downloads still reads as before; nothing of
+    // the two is a link to nothing.
+    QFile left(other);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), same);
+    QCOMPARE(QFileInfo(other).isSymLink(), linkedEarlier);
+    QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    env.verifyNothingRan();
 }
 
 QTEST_MAIN(TestScanAndClean)
