@@ -36,6 +36,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scantest;
 using cleanuptest::DialogSpy;
@@ -133,6 +134,8 @@ private slots:
     void equalDownloadsKeepACopyWithoutAClick();
     void twoRunsWithoutAClickKeepTheContent_data();
     void twoRunsWithoutAClickKeepTheContent();
+    void anotherUsersCopyIsNeverLinkedTo_data();
+    void anotherUsersCopyIsNeverLinkedTo();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -782,6 +785,86 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     QCOMPARE(left.readAll(), same);
     QCOMPARE(QFileInfo(other).isSymLink(), linkedEarlier);
     QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    env.verifyNothingRan();
+}
+
+// Another user copies a file of the user's into a folder of theirs in the
+// shared folder, where it comes first in path order. A clean-up with no click
+// never turns a file of the user's into a link to it: alone, the user's file
+// stays as it is; with a second copy of the user's own, that copy links to
+// the user's first one.
+void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo_data()
+{
+    QTest::addColumn<bool>("secondOwnCopy");
+    QTest::newRow("the user's only copy") << false;
+    QTest::newRow("the user has a second copy") << true;
+}
+
+void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
+{
+    QFETCH(bool, secondOwnCopy);
+    if (::geteuid() != 0)
+        QSKIP("giving a file to a second user needs root");
+    const uid_t other = 2047;
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray same(3000, 'o');
+    const QString mine = put(env.home() + "/Documents/Report.pdf", 1);
+    const QString mine2 = env.home() + "/Desktop/Report.pdf";
+    const QString shared = env.host("/Users/Shared/A");
+    const QString theirs = shared + "/Report.pdf";
+    QStringList files{mine, theirs};
+    if (secondOwnCopy)
+        files << put(mine2, 1);
+    put(theirs, 1);
+    for (const QString &p : qAsConst(files)) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(same);
+    }
+    QVERIFY(::chmod(QFile::encodeName(env.host("/Users/Shared")).constData(), 01777) == 0);
+    for (const QString &p : {shared, theirs})
+        QVERIFY(::chown(QFile::encodeName(p).constData(), other, other) == 0);
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+    const QString cache = put(env.home() + "/Library/Caches/something", 500);
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QVERIFY(!rowOf(scan->treeWidgetDuplicate, theirs));
+    QCOMPARE(bool(rowOf(scan->treeWidgetDuplicate, mine)), secondOwnCopy);
+    if (secondOwnCopy)
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    else
+        QPopupDialog::queueAnswer("QSlimMessage", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    QVERIFY(!cleanuptest::existsNoFollow(cache));
+
+    // The other user's copy is as it was, and no file of the user's leads to it.
+    QVERIFY(!QFileInfo(theirs).isSymLink());
+    for (const QString &p : qAsConst(files)) {
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
+        QVERIFY2(QFileInfo(p).symLinkTarget() != theirs, qPrintable(p));
+    }
+    if (secondOwnCopy) {
+        // One of the user's two copies leads to the other.
+        const bool firstLinked = QFileInfo(mine).isSymLink();
+        QCOMPARE(QFileInfo(firstLinked ? mine : mine2).symLinkTarget(), firstLinked ? mine2 : mine);
+        QVERIFY(firstLinked != QFileInfo(mine2).isSymLink());
+    } else {
+        QVERIFY(!QFileInfo(mine).isSymLink());
+    }
     env.verifyNothingRan();
 }
 
