@@ -136,6 +136,8 @@ private slots:
     void twoRunsWithoutAClickKeepTheContent();
     void anotherUsersCopyIsNeverLinkedTo_data();
     void anotherUsersCopyIsNeverLinkedTo();
+    void languageFoldersLeaveACopy_data();
+    void languageFoldersLeaveACopy();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -865,6 +867,75 @@ void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
     } else {
         QVERIFY(!QFileInfo(mine).isSymLink());
     }
+    env.verifyNothingRan();
+}
+
+// The same localized file in two places that a clean-up with no click takes:
+// French folders (ticked by default) of two bundles, or one of them and a
+// download. One copy stays, the notice says why, and a copy that went with
+// its language folder counts as removed.
+void TestScanAndClean::languageFoldersLeaveACopy_data()
+{
+    QTest::addColumn<QString>("otherCopy");
+    QTest::newRow("two bundles") << "/Applications/B.app/Contents/Resources/fr.lproj/Manual.pdf";
+    QTest::newRow("a bundle and Downloads") << "/Users/tester/Downloads/Manual.pdf";
+}
+
+void TestScanAndClean::languageFoldersLeaveACopy()
+{
+    QFETCH(QString, otherCopy);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray same(3000, 'm');
+    const QStringList copies{env.host("/Applications/A.app/Contents/Resources/fr.lproj/Manual.pdf"),
+                             env.host(otherCopy)};
+    for (const QString &p : copies) {
+        put(p, 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(same);
+    }
+    put(env.host("/Applications/A.app/Contents/Resources/fr.lproj/Other.strings"), 40);
+    QVariantMap prefs = wholeRunPreferences();
+    prefs.insert("LargeFileClean", false);
+    prefs.insert("LanguagesClean", true);
+    prefs.insert("LanguagesToDelete.French", true);
+    env.setPrefs(prefs);
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    for (const QString &p : copies)
+        QVERIFY2(rowOf(scan->treeWidgetDuplicate, p), qPrintable(p));
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+
+    QStringList left;
+    for (const QString &p : copies) {
+        QFile f(p);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == same && !QFileInfo(p).isSymLink())
+            left << p;
+    }
+    QCOMPARE(left.size(), 1);
+    const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
+    QVERIFY2(notice.contains("1 items were kept, as each holds the last copy of a duplicate group."),
+             qPrintable(notice));
+    QVERIFY2(!notice.contains("could not be removed"), qPrintable(notice));
+    // No row stands for a copy that went.
+    for (const QString &p : copies)
+        if (!left.contains(p))
+            for (QTreeWidget *t : {scan->treeWidgetDuplicate, scan->treeWidgetSystemJunk})
+                QVERIFY2(!rowOf(t, p), qPrintable(p));
     env.verifyNothingRan();
 }
 
