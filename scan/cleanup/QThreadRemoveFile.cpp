@@ -401,12 +401,13 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         const QString kept = cleanup::HostPath(pair.second);
         const vex::LinkReport r = vex::replaceDuplicateByLink(host, kept);
         noteFreed(r.freedBytes);
-        if (r.replaced)
+        if (r.replaced) {
             made.append({host, kept, r.keptDev, r.keptIno});
-        if (r.replaced)
             noteRemoved(path);
-        else
+        } else {
+            qInfo("duplicate copy %s not linked: %s", qUtf8Printable(visibleText(host)), qUtf8Printable(r.error));
             noteStillPresent(path);
+        }
     }
 }
 
