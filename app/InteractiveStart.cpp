@@ -68,7 +68,7 @@ bool consumeLauncherMarker()
 }
 
 namespace {
-const char *const kAgreement = "/var/tmp/QuarnelVexilonMacAgreementSetting.plist";
+const char *const kAgreement = vex::records::kAgreement;
 } // namespace
 
 QString agreementPlistPath()

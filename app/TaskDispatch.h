@@ -1,6 +1,7 @@
 #pragma once
 // The choice of mode from the task name, and the scheduled-launcher mode.
 #include "app/TaskModes.h"
+#include "platform/UserRecords.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +32,7 @@ int dispatchTask(const QString &taskName, const DispatchPrefs &prefs, const Task
 
 /// The scheduled-run marker: this user's record for "/var/tmp/.LauncherSettings"
 /// (see platform/UserRecords.h), written and removed through its folder.
-inline constexpr const char *kLauncherMarker = "/var/tmp/.LauncherSettings";
+inline constexpr const char *kLauncherMarker = vex::records::kLauncherMarker;
 QString launcherMarkerPath();
 /// The 19-byte record: "LaunchVexilonMac-1" or "-0" and one zero byte.
 QByteArray launcherMarkerRecord(bool pending);

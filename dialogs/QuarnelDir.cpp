@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 #include "platform/FileOpsText.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,20 +38,10 @@ QuarnelDirResult readyIfSame(const QString &path, dev_t dev, ino_t ino)
     r.target = t;
     return r;
 }
-} // namespace
 
-QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite)
+/// Prepares `target`, QuarnelDir in the chosen `folder` (both with no link).
+QuarnelDirResult prepareIn(const QString &folder, const QString &target, const std::function<bool()> &askOverwrite)
 {
-    if (chosenFolder.isEmpty())
-        return failed(vex::errorReason(ENOENT));
-    // Links on the way are resolved once, now that the user chose: every
-    // later step opens the folder from "/" without following any, so a folder
-    // swapped for a link during the run refuses the move instead of leading
-    // the archives elsewhere.
-    const QString folder = QFileInfo(chosenFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        return failed(vex::errorReason(ENOENT));
-    const QString target = QDir::cleanPath(folder + QStringLiteral("/QuarnelDir"));
     // Everything acts through the chosen folder as opened once here, so a
     // name taken meanwhile is never written over.
     const int chosen = vex::openFolderNoLinks(QFile::encodeName(folder));
@@ -58,6 +49,16 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
         return failed(vex::errorReason(errno));
     const auto closeChosen = qScopeGuard([chosen] { ::close(chosen); });
     static const char kName[] = "QuarnelDir";
+
+    // Whoever may rename entries of the chosen folder could take QuarnelDir,
+    // with the only copies of what was moved, away from its links, or put
+    // theirs where the links lead.
+    struct stat chosenSt;
+    if (::fstat(chosen, &chosenSt) != 0)
+        return failed(vex::errorReason(errno));
+    const QString chosenWhy = vex::chosenFolderRefusal(chosenSt);
+    if (!chosenWhy.isEmpty())
+        return failed(chosenWhy);
 
     struct stat st;
     if (::fstatat(chosen, kName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -89,11 +90,12 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     }
 
     // Made here only when the name is still free.
-    if (::mkdirat(chosen, kName, 0775) != 0)
+    const mode_t mode = vex::madeTargetMode(chosenSt);
+    if (::mkdirat(chosen, kName, mode & 0777) != 0)
         return failed(vex::errorReason(errno));
     // Set the mode on the folder just made, through a descriptor that refuses
-    // a link swapped in meanwhile. Others of the group may still add to it,
-    // but not take an archive away and put theirs where its link leads.
+    // a link swapped in meanwhile. Where others may add to it, they still
+    // cannot take an archive away and put theirs where its link leads.
     const int fd = ::openat(chosen, kName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return failed(vex::errorReason(errno));
@@ -101,16 +103,55 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     // it names would get what the mode gives the group, and its own default
     // ACL would pass that on. The mode alone says who may use it.
     struct stat made;
-    const bool modeSet = vex::dropAcls(fd) && ::fchmod(fd, S_ISVTX | 0775) == 0 && ::fstat(fd, &made) == 0;
+    const bool modeSet = vex::dropAcls(fd) && ::fchmod(fd, mode) == 0 && ::fstat(fd, &made) == 0;
     const int error = errno;
     ::close(fd);
     if (!modeSet)
         return failed(vex::errorReason(error));
     return readyIfSame(target, made.st_dev, made.st_ino);
 }
+} // namespace
+
+QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite,
+                                   const QString &journalFolder)
+{
+    if (chosenFolder.isEmpty())
+        return failed(vex::errorReason(ENOENT));
+    // Links on the way are resolved once, now that the user chose: every
+    // later step opens the folder from "/" without following any, so a folder
+    // swapped for a link during the run refuses the move instead of leading
+    // the archives elsewhere.
+    const QString folder = QFileInfo(chosenFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        return failed(vex::errorReason(ENOENT));
+    const QString target = QDir::cleanPath(folder + QStringLiteral("/QuarnelDir"));
+    // Asked before anything is made there: a new folder must not hide that
+    // the one an earlier run filled went.
+    const bool earlierGone = vex::preparedTargetGone(journalFolder, target);
+    QuarnelDirResult r = prepareIn(folder, target, askOverwrite);
+    if (earlierGone)
+        r.earlierGone = earlierQuarnelDirGoneLine(target);
+    if (r.outcome == QuarnelDirResult::Ready)
+        vex::rememberPreparedTarget(journalFolder, r.target);
+    return r;
+}
 
 QString quarnelDirFailureText(const QString &reason)
 {
     return QCoreApplication::translate("QScan", "The folder QuarnelDir cannot be used (%1). No large file was moved.")
         .arg(reason);
+}
+
+QString earlierQuarnelDirGoneLine(const QString &path)
+{
+    return QCoreApplication::translate("QScan",
+                                       "The folder %1 that an earlier clean-up prepared is gone: what was moved into "
+                                       "it is no longer where its links lead.")
+        .arg(visibleText(path));
+}
+
+QString quarnelDirFailureNotice(const QuarnelDirResult &r)
+{
+    const QString text = quarnelDirFailureText(r.reason);
+    return r.earlierGone.isEmpty() ? text : text + QLatin1Char('\n') + r.earlierGone;
 }

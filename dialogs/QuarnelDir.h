@@ -1,9 +1,10 @@
 #pragma once
 // The target folder of moved large files: "QuarnelDir" inside the folder the
-// user chose, made (mode 0775 and the sticky bit, so only an archive's owner
-// can remove or rename it, and no ACL of the chosen folder's) when missing. An existing one is used only when it
-// is a real folder of the user's that no one else may change (or a sticky
-// one), and only after a Yes; it is kept with every archive of earlier runs.
+// user chose, where no one else may move it; made (the user's, sticky, the
+// group adding only in a team's sticky folder, no ACL of the chosen folder's)
+// when missing. An existing one is used only when it is a real folder of the
+// user's that no one else may change (or a sticky one), and only after a
+// Yes; it is kept with every archive of earlier runs.
 #include "platform/FileOpsMove.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ struct QuarnelDirResult {
     /// QuarnelDir when Ready, as it is now: moves go into that very folder only.
     vex::TargetFolder target;
     QString reason; ///< why, when Failed
+    /// A notice line when the QuarnelDir an earlier run prepared there is
+    /// gone (whatever the outcome); empty otherwise.
+    QString earlierGone;
 };
 
 /// Prepares chosen/QuarnelDir. `askOverwrite` is asked only when something of
@@ -30,9 +34,18 @@ struct QuarnelDirResult {
 /// fails without a question, and nothing changes. Everything acts through the
 /// chosen folder opened once, without following a link at it; nothing is
 /// made over a name taken meanwhile. The chosen folder itself is never used as
-/// the target and its permissions are never changed.
-QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite);
+/// the target and its permissions are never changed. A chosen folder where
+/// others could move QuarnelDir (chosenFolderRefusal) fails before anything.
+/// With the user's state folder `journalFolder`, the folder prepared is
+/// remembered there, and one an earlier run prepared that is gone is said.
+QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite,
+                                   const QString &journalFolder = QString());
 
 /// The notice a caller shows when the folder could not be made or used:
 /// the general sentence, then the reason.
 QString quarnelDirFailureText(const QString &reason);
+/// The line that says the QuarnelDir at `path` an earlier run prepared is gone.
+QString earlierQuarnelDirGoneLine(const QString &path);
+/// The notice of a Failed preparation: quarnelDirFailureText and, when so,
+/// the line that the earlier folder is gone.
+QString quarnelDirFailureNotice(const QuarnelDirResult &r);

@@ -2,7 +2,15 @@
 // was in when a look saw it or it went into an archive.
 #include "platform/FileOpsMoveParts.h"
 
+#include "platform/FdGuard.h"
+
+#include <zlib.h>
+
 #include <algorithm>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vex {
 namespace moveparts {
@@ -14,12 +22,37 @@ bool same(const struct timespec &a, const struct timespec &b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+/// The CRC-32 of the regular file `e` as it is now, read through the folder
+/// it was looked at in. False when it cannot be read, is no longer `e`, or
+/// changed in any way while it was read.
+bool crcNow(const EntryLook &e, quint32 &crc)
+{
+    if (e.atFd < 0 || !e.atName || !e.atName[0])
+        return false;
+    FdGuard fd(::openat(e.atFd, e.atName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != e.dev || st.st_ino != e.ino
+        || !same(st.st_ctim, e.ctime))
+        return false;
+    uLong sum = ::crc32(0L, Z_NULL, 0);
+    std::vector<char> buf(1 << 16);
+    for (size_t got = buf.size(); got == buf.size();) {
+        if (!readFull(fd.fd, buf.data(), buf.size(), got))
+            return false;
+        sum = ::crc32(sum, reinterpret_cast<const Bytef *>(buf.data()), uInt(got));
+    }
+    if (::fstat(fd.fd, &st) != 0 || !same(st.st_ctim, e.ctime) || st.st_size != e.size)
+        return false;
+    crc = quint32(sum);
+    return true;
+}
+
 } // namespace
 
 void EntryIds::add(const struct stat &st)
 {
     m_entries.push_back({st.st_dev, st.st_ino, S_ISDIR(st.st_mode), quint64(st.st_nlink), qint64(st.st_size),
-                         st.st_mtim, st.st_ctim});
+                         st.st_mtim, st.st_ctim, Entry::Unknown, 0});
 }
 
 void EntryIds::seal()
@@ -31,13 +64,38 @@ void EntryIds::seal()
                     m_entries.end());
 }
 
+void EntryIds::noteContent(dev_t dev, ino_t ino, quint32 crc)
+{
+    Entry *e = const_cast<Entry *>(find(dev, ino));
+    if (!e)
+        return;
+    // Two names of one file read at two times may hold two contents.
+    if (e->content == Entry::Unknown) {
+        e->content = Entry::Known;
+        e->crc = crc;
+    } else if (e->crc != crc) {
+        e->content = Entry::Mixed;
+    }
+}
+
 bool EntryIds::holdsAsAdded(const EntryLook &e) const
 {
     const Entry *was = find(e.dev, e.ino);
     if (!was || was->folder != S_ISDIR(e.mode))
         return false;
-    return was->folder
-        || (was->size == e.size && same(was->mtime, e.mtime) && (same(was->ctime, e.ctime) || e.links < was->links));
+    if (was->folder)
+        return true;
+    if (was->size != e.size || !same(was->mtime, e.mtime))
+        return false;
+    if (same(was->ctime, e.ctime))
+        return true;
+    if (e.links >= was->links)
+        return false;
+    // A link's target cannot be rewritten; a file's bytes can, its times put back.
+    if (S_ISLNK(e.mode))
+        return true;
+    quint32 crc = 0;
+    return was->content == Entry::Known && crcNow(e, crc) && crc == was->crc;
 }
 
 const EntryIds::Entry *EntryIds::find(dev_t dev, ino_t ino) const

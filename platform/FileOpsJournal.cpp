@@ -50,6 +50,8 @@ QByteArray serialize(const MoveRecord &m)
         num("madedev", m.madeDev);
         num("madeino", m.madeIno);
     }
+    if (m.removing)
+        num("removing", 1);
     return out;
 }
 
@@ -81,57 +83,11 @@ bool parse(const QByteArray &data, MoveRecord &m)
     m.madeDev = dev_t(number("madedev", &ok4));
     m.madeIno = ino_t(number("madeino", &ok5));
     m.made = ok4 && ok5;
+    m.removing = v.value("removing") == "1";
     // Only names of our own form act on anything.
     return ok1 && ok2 && ok3 && m.item.startsWith('/') && m.target.startsWith('/')
         && hasTemporaryForm(m.tmpZip, kZipPrefix, false) && hasTemporaryForm(m.aside, kGonePrefix, false)
         && !m.archive.isEmpty() && !m.archive.contains('/') && !m.link.contains('/');
-}
-
-/// The user's own folder `folder`, opened (made when `create`) from the root
-/// without passing a link; refused unless it is this user's and nobody else
-/// may write in it.
-int openOwnFolder(const QString &folder, bool create, QString *why)
-{
-    for (int tries = 0; tries < 16; ++tries) {
-        const OpenParent in = openParentOf(folder);
-        if (!in.error.isEmpty()) {
-            *why = in.error;
-            return -1;
-        }
-        if (in.absent) {
-            if (!create) {
-                *why = errorReason(ENOENT);
-                return -1;
-            }
-            // Make the highest folder that is missing, then look again.
-            QString up = folderOf(folder);
-            while (up.size() > 1 && openParentOf(up).absent)
-                up = folderOf(up);
-            const OpenParent upIn = openParentOf(up);
-            if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
-                                                         && errno != EEXIST)) {
-                *why = upIn.error.isEmpty() ? errorReason(errno) : upIn.error;
-                return -1;
-            }
-            continue;
-        }
-        const int fd = ::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
-                continue;
-            *why = errorReason(errno);
-            return -1;
-        }
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
-            ::close(fd);
-            *why = FileOpsText::tr("%1 is not this user's own folder").arg(folder);
-            return -1;
-        }
-        return fd;
-    }
-    *why = FileOpsText::tr("%1 cannot be made").arg(folder);
-    return -1;
 }
 
 /// Writes `data` as the record `name` of the open folder: a new file, then a rename.
@@ -196,8 +152,10 @@ bool settle(const MoveRecord &m)
     removeLeftovers(item.fd, kLinkPrefix, false, true);
     const bool archived = target.fd >= 0 && m.made && isSame(target.fd, m.archive, m.madeDev, m.madeIno);
     const bool linked = m.link.isEmpty() || linkHolds(item.fd, m.link, m.linkTarget);
-    if (isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
-        // Archive and link were in place: what is left of the item goes.
+    if (m.removing && isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
+        // Its removal was under way beside its archive and link: what is
+        // left of the item goes. A move refused, stopped or taken back
+        // never comes this way.
         if (removeAt(item.fd, m.aside, m.dev, m.ino, RemoveMode::Recursive).gone) {
             qInfo("archive move of %s finished", qUtf8Printable(visibleText(itemPath)));
             return true;
@@ -208,14 +166,66 @@ bool settle(const MoveRecord &m)
         return true;
     }
     bool archiveKept = false;
-    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept))
+    QByteArray putAt;
+    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept, false, &putAt))
         return false;
-    qInfo("archive move of %s taken back%s", qUtf8Printable(visibleText(itemPath)),
-          archiveKept ? "; part of it went, its archive stays" : "");
+    // Where it is now when its name was taken meanwhile: no notice tells at a start.
+    const QString where = putAt.isEmpty()
+        ? QString()
+        : "; its name was taken, it is now " + visibleText(folderOf(itemPath) + '/' + QFile::decodeName(putAt));
+    qInfo("archive move of %s taken back%s%s", qUtf8Printable(visibleText(itemPath)),
+          archiveKept ? "; part of it went, its archive stays" : "", qUtf8Printable(where));
     return true;
 }
 
 } // namespace
+
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it.
+int openOwnFolder(const QString &folder, bool create, QString *why)
+{
+    for (int tries = 0; tries < 16; ++tries) {
+        const OpenParent in = openParentOf(folder);
+        if (!in.error.isEmpty()) {
+            *why = in.error;
+            return -1;
+        }
+        if (in.absent) {
+            if (!create) {
+                *why = errorReason(ENOENT);
+                return -1;
+            }
+            // Make the highest folder that is missing, then look again.
+            QString up = folderOf(folder);
+            while (up.size() > 1 && openParentOf(up).absent)
+                up = folderOf(up);
+            const OpenParent upIn = openParentOf(up);
+            if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
+                                                         && errno != EEXIST)) {
+                *why = upIn.error.isEmpty() ? errorReason(errno) : upIn.error;
+                return -1;
+            }
+            continue;
+        }
+        const int fd = ::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
+                continue;
+            *why = errorReason(errno);
+            return -1;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
+            ::close(fd);
+            *why = FileOpsText::tr("%1 is not this user's own folder").arg(folder);
+            return -1;
+        }
+        return fd;
+    }
+    *why = FileOpsText::tr("%1 cannot be made").arg(folder);
+    return -1;
+}
 
 QString Journal::open(const QString &folder)
 {

@@ -20,18 +20,38 @@
 namespace vex {
 namespace moveparts {
 
+QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name)
+{
+    if (::renameat2(dirFd, from.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
+        return name;
+    // Taken meanwhile (the application made its folder again, another
+    // member of a shared folder made one): beside it, where the user sees it.
+    for (int tries = 0; tries < 100 && errno == EEXIST; ++tries) {
+        const QByteArray free = freeNameIn(dirFd, name, 1, nullptr);
+        if (free.isEmpty())
+            break;
+        if (::renameat2(dirFd, from.constData(), dirFd, free.constData(), RENAME_NOREPLACE) == 0)
+            return free;
+    }
+    return QByteArray();
+}
+
 bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
-              bool partWent)
+              bool partWent, QByteArray *putAt)
 {
     *archiveKept = false;
-    if (isSame(itemFd, m.aside, m.dev, m.ino)
-        && ::renameat2(itemFd, m.aside.constData(), itemFd, itemName.constData(), RENAME_NOREPLACE) != 0)
-        return false;
+    QByteArray at = itemName;
+    if (isSame(itemFd, m.aside, m.dev, m.ino)) {
+        at = putBack(itemFd, m.aside, itemName);
+        if (at.isEmpty())
+            return false;
+    }
+    if (putAt)
+        *putAt = at == itemName ? QByteArray() : at;
     if (!m.link.isEmpty() && linkHolds(itemFd, m.link, m.linkTarget))
         ::unlinkat(itemFd, m.link.constData(), 0);
     if (targetFd >= 0 && m.made) {
-        const bool whole = !partWent && isSame(itemFd, itemName, m.dev, m.ino)
-            && countEntries(itemFd, itemName) >= m.entries;
+        const bool whole = !partWent && isSame(itemFd, at, m.dev, m.ino) && countEntries(itemFd, at) >= m.entries;
         if (whole) {
             for (const QByteArray &n : {m.archive, m.tmpZip})
                 if (isSame(targetFd, n, m.madeDev, m.madeIno))
@@ -41,6 +61,14 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
         }
     }
     return true;
+}
+
+QString withPlace(const QString &why, const QByteArray &putAt)
+{
+    return putAt.isEmpty()
+        ? why
+        : FileOpsText::tr("%1; its name was taken meanwhile, so it is now named %2 in the same folder")
+              .arg(why, QFile::decodeName(putAt));
 }
 
 } // namespace moveparts
@@ -105,18 +133,11 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     }
     reached("item-looked");
     // The first name free both as an item and as an archive.
-    QByteArray stored;
-    for (int k = 0; k < 10000 && stored.isEmpty(); ++k) {
-        const QByteArray cand = k == 0 ? item.name : item.name + QByteArray::number(k);
-        if (cand.size() + 4 > NAME_MAX) {
-            r.error = FileOpsText::tr("the name is too long for its archive");
-            return r;
-        }
-        if (!existsAt(target.fd, cand) && !existsAt(target.fd, cand + ".zip"))
-            stored = cand;
-    }
+    bool tooLong = false;
+    const QByteArray stored = freeNameIn(target.fd, item.name, 0, ".zip", &tooLong);
     if (stored.isEmpty()) {
-        r.error = FileOpsText::tr("the target folder has no free name for it");
+        r.error = tooLong ? FileOpsText::tr("the name is too long for its archive")
+                          : FileOpsText::tr("the target folder has no free name for it");
         return r;
     }
     const QByteArray archiveName = stored + ".zip";
@@ -227,16 +248,24 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     const bool setAside = !changed
         && ::renameat2(item.fd, item.name.constData(), item.fd, rec.aside.constData(), RENAME_NOREPLACE) == 0;
     if (setAside && !isSame(item.fd, rec.aside, st.st_dev, st.st_ino)) {
-        // Replaced in between by something else: back under its name; the
-        // link and the archive made for the item go.
-        ::renameat2(item.fd, rec.aside.constData(), item.fd, item.name.constData(), RENAME_NOREPLACE);
+        // Replaced in between by something else: back under its name (or
+        // one beside it); the link and the archive made for the item go.
+        const QByteArray putAt = putBack(item.fd, rec.aside, item.name);
         bool kept = false;
         takeBack(item.fd, item.name, target.fd, rec, &kept);
+        // Nothing was removed, so the archive holds nothing that is not
+        // still where it came from (or was taken by someone else): it goes.
+        // Kept only when it cannot go, and then the reason says where.
+        if (kept && ::unlinkat(target.fd, archiveName.constData(), 0) == 0)
+            kept = false;
         journal.drop();
         r.link.clear();
         if (!kept)
             r.archive.clear();
-        r.error = FileOpsText::tr("the item was replaced meanwhile");
+        r.error = withPlace(kept ? FileOpsText::tr("the item was replaced meanwhile; its archive stays at %1")
+                                       .arg(archive)
+                                 : FileOpsText::tr("the item was replaced meanwhile"),
+                            putAt == item.name ? QByteArray() : putAt);
         return r;
     }
     reached("original-aside");
@@ -247,29 +276,47 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     if (S_ISDIR(st.st_mode))
         forEachEntry(item.fd, removing, asArchived);
     reached("aside-checked");
+    // Only now may a later run finish the move, should this process die.
+    bool recorded = false;
+    int recordError = 0;
+    if (!intruded && !changed) {
+        rec.removing = true;
+        recorded = journal.write(rec);
+        recordError = errno;
+        reached("removal-recorded");
+    }
     RemoveReport removed;
-    if (!intruded && !changed)
+    if (recorded)
         removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
                            S_ISDIR(st.st_mode) ? asArchived : EntryFilter(), stop);
     r.freedBytes = removed.freedBytes;
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own
-        // name, its link and (when nothing of it went) its archive go.
+        // name (or one beside it), its link and (when nothing of it went)
+        // its archive go. A later run takes it back too, never finishes it.
+        if (rec.removing) {
+            rec.removing = false;
+            journal.write(rec);
+        }
         bool kept = false;
-        if (takeBack(item.fd, item.name, target.fd, rec, &kept, removed.partly)) {
+        QByteArray putAt;
+        if (takeBack(item.fd, item.name, target.fd, rec, &kept, removed.partly, &putAt)) {
             r.takenBack = true;
             r.link.clear();
             if (!kept)
                 r.archive.clear();
             journal.drop();
         }
-        r.partly = kept;
+        // Part of it went even when it could not be put back (a later run does).
+        r.partly = kept || removed.partly;
         const QString why = intruded
             ? FileOpsText::tr("something was put into the item while it was archived and was left in it")
             : changed ? FileOpsText::tr("something of the item changed while it was archived and was left as it is")
-            : halted(&stop) && !kept ? moveStoppedReason()
-                                     : removed.error;
-        r.error = kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why;
+            : !recorded ? FileOpsText::tr("the move cannot be recorded (%1)").arg(errorReason(recordError))
+            : halted(&stop) && !r.partly ? moveStoppedReason()
+                                         : removed.error;
+        r.error = withPlace(kept ? FileOpsText::tr("%1; part of the item went, its archive stays").arg(why) : why,
+                            putAt);
         return r;
     }
     journal.drop();

@@ -60,6 +60,25 @@ bool dropAcls(int fd);
 /// Otherwise why not.
 QString targetFolderRefusal(const struct stat &st);
 
+/// Empty when the folder `st` the user chose may hold the target folder: a
+/// folder of this user's or root's where no one else may move what it holds
+/// (nobody else may write in it, or it is sticky). Otherwise why not.
+QString chosenFolderRefusal(const struct stat &st);
+
+/// The mode of a target folder made in the chosen folder `chosen`: the
+/// user's, sticky, and open to the group for adding only in a team's sticky
+/// folder (one the group may write and others may not).
+mode_t madeTargetMode(const struct stat &chosen);
+
+/// Remembers in the user's own state folder `journalFolder` (made when
+/// missing) that `target` was prepared, in place of what it held for that
+/// path. True when written.
+bool rememberPreparedTarget(const QString &journalFolder, const TargetFolder &target);
+
+/// True when `journalFolder` remembers a target folder prepared at `path` and
+/// that very folder no longer stands there (nothing, or something else).
+bool preparedTargetGone(const QString &journalFolder, const QString &path);
+
 /// The folder at the absolute `path`, opened from "/" without following a
 /// link, as a target folder when targetFolderRefusal takes it; otherwise an
 /// unset one and `why`.
@@ -73,7 +92,7 @@ struct ArchiveReport {
     bool takenBack = false;    ///< the removal failed after the archive was made: the item is back under
                                ///< its name, its link is gone, and so is its archive unless part of the
                                ///< item went (then the archive holds the only copy of that part)
-    bool partly = false;       ///< not gone, but part of the item went; its archive stays
+    bool partly = false;       ///< not gone, but part of the item went; its archive stays while it stands
     qint64 freedBytes = 0;     ///< what removing the item (or the part of it that went) gave its disk
 };
 
@@ -96,7 +115,9 @@ struct ArchiveReport {
 /// Before anything is made, the whole item is looked at: an immutable or
 /// append-only file or folder, a folder we cannot change, a mount point or
 /// anything that is not a file, folder or link inside keeps it untouched. A
-/// removal that fails all the same is taken back (takenBack).
+/// removal that fails all the same is taken back (takenBack); when something
+/// else took the item's name meanwhile, it is put back under the first free
+/// name beside it (name + "1", "2", ...) and `error` says which.
 /// The archive is never readable by more than the item: the owner's read and
 /// write; the group's bits of a file (read, for a folder) only when the
 /// archive got the item's group and all of that group could read all of the
@@ -120,13 +141,16 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, b
                               const std::function<bool()> &stop = std::function<bool()>());
 
 /// Ends the archive moves recorded in `journalFolder` by a process that did
-/// not live to end them: one whose archive and link were in place and whose
-/// item was set aside is finished (the item set aside is removed); any other
-/// is cleared (a partial or whole archive made for it and its link are
-/// removed, the item is back under its own name). Records of moves still
-/// under way in a living process are left; so are records whose item's
-/// folder cannot be reached now. Only a folder and records of this user are
-/// read, never through a link. Returns how many moves were ended.
+/// not live to end them: one whose removal was under way, its archive and
+/// link in place, is finished (what is left of the item set aside is
+/// removed); any other, refused, stopped or taken back included, is cleared
+/// (a partial or whole archive made for it and its link are removed unless
+/// part of the item went, the item is back under its own name, or under a
+/// free name beside it when something else took its name meanwhile).
+/// Records of moves still under way in a living process are left; so are
+/// records whose item's folder cannot be reached now. Only a folder and
+/// records of this user are read, never through a link. Returns how many
+/// moves were ended.
 int settleInterruptedMoves(const QString &journalFolder);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <climits>
 #include <dirent.h>
 
 #include <cerrno>
@@ -105,6 +106,24 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
             && (S_ISREG(st.st_mode) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
             ::unlinkat(dirFd, n.constData(), 0);
     }
+}
+
+QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    const int extra = suffix ? int(std::strlen(suffix)) : 0;
+    for (int k = from; k < 10000; ++k) {
+        const QByteArray cand = k == 0 ? name : name + QByteArray::number(k);
+        if (cand.size() + extra > NAME_MAX) {
+            if (tooLong)
+                *tooLong = true;
+            return QByteArray();
+        }
+        if (!existsAt(dirFd, cand) && (!suffix || !existsAt(dirFd, cand + suffix)))
+            return cand;
+    }
+    return QByteArray();
 }
 
 bool existsAt(int dirFd, const QByteArray &name)

@@ -63,6 +63,12 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
 
 bool existsAt(int dirFd, const QByteArray &name);
 
+/// The first of `name` (from 0), `name` + "1", "2", ... from the `from`th on
+/// that is free in the open folder `dirFd`, and with `suffix` (when given)
+/// added as well. Empty when none of 10000 is, or (`tooLong`) when the next
+/// one would not fit a name.
+QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
+
 /// True when `name` of the open folder is still the very item `dev`/`ino`.
 bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
 
@@ -96,6 +102,13 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error);
 
+// ---- the user's own state folder
+
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it. -1 and why otherwise.
+int openOwnFolder(const QString &folder, bool create, QString *why);
+
 // ---- the target folder
 
 /// The target folder opened for a move: only while it still is the very
@@ -113,12 +126,17 @@ public:
     /// Sorts what was added; holds() asks only after this.
     void seal();
     bool holds(dev_t dev, ino_t ino) const { return find(dev, ino) != nullptr; }
+    /// Notes the CRC-32 of the bytes of the file `dev`/`ino` that went into
+    /// an archive (after seal()).
+    void noteContent(dev_t dev, ino_t ino, quint32 crc);
     /// True when `e` is still as it was added: the same folder, or the same
     /// file or link unchanged since, by its size, its modification time and
     /// its change time. A name of it that went since (another removal, or
-    /// this one taking another of its names) changes the change time alone,
-    /// and is let pass. A folder's times change as its entries go; they are
-    /// judged each by itself.
+    /// this one taking another of its names) changes the change time alone;
+    /// a file is then let pass only when its bytes, read now, are those that
+    /// went into the archive (its times may have been put back after a
+    /// rewrite). A folder's times change as its entries go; they are judged
+    /// each by itself.
     bool holdsAsAdded(const EntryLook &e) const;
 
 private:
@@ -129,6 +147,8 @@ private:
         quint64 links;
         qint64 size;
         struct timespec mtime, ctime;
+        enum Content : quint8 { Unknown, Known, Mixed } content; ///< what noteContent told
+        quint32 crc;
         std::pair<dev_t, ino_t> id() const { return {dev, ino}; }
     };
     const Entry *find(dev_t dev, ino_t ino) const;
@@ -215,6 +235,9 @@ struct MoveRecord {
     bool made = false;     ///< the archive is whole (under its temporary name or its own)
     dev_t madeDev = 0;
     ino_t madeIno = 0;
+    /// The removal was decided (all of the item as archived) and is under
+    /// way: only then may a later run finish the move; any other is taken back.
+    bool removing = false;
 };
 
 /// A move's record, held while the move is under way: the journal folder is
@@ -233,13 +256,24 @@ private:
     QByteArray m_name;
 };
 
+/// Renames `from` of the open folder `dirFd` back to `name`, never over
+/// anything; when something else took that name meanwhile, to the first
+/// free name beside it (as an archive gets one). The name it got; empty
+/// when none.
+QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name);
+
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
-/// still under `itemName`): the item back under its name, its link and its
+/// still under `itemName`): the item back under its name (or, that taken,
+/// under a free name beside it, then given in `putAt`), its link and its
 /// archive away. The archive stays when less of the item is left than was
 /// there, or when `partWent` (it then holds the only copy of what went).
-/// False when the item cannot get its name back.
+/// False when the item can have no name the user sees.
 bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
-              bool partWent = false);
+              bool partWent = false, QByteArray *putAt = nullptr);
+
+/// `why` a move did not end, with where its item now is when it could not
+/// have its own name back (`putAt`, beside it; empty: under its name).
+QString withPlace(const QString &why, const QByteArray &putAt);
 
 } // namespace moveparts
 } // namespace vex

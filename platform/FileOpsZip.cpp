@@ -121,6 +121,10 @@ QString zipErrorText(zip_t *za)
 struct Expected {
     QByteArray name;
     zip_uint64_t size;
+    bool file = false;  ///< read from the file `dev`/`ino`
+    dev_t dev = 0;
+    ino_t ino = 0;
+    quint32 crc = 0;    ///< the CRC-32 the archive holds for it, once read back
 };
 
 class ZipWriter
@@ -175,7 +179,7 @@ public:
         }
         zip_file_set_external_attributes(za, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX,
                                          zip_uint32_t(S_IFREG | (st.st_mode & 07777)) << 16);
-        expected.push_back({entry, f->size});
+        expected.push_back({entry, f->size, true, st.st_dev, st.st_ino});
         return true;
     }
 
@@ -294,8 +298,8 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
 }
 
 /// Reads the archive back through `fd` and compares its entries with what
-/// was added.
-bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
+/// was added; each gets the CRC-32 the archive holds for it.
+bool verifyZip(int fd, std::vector<Expected> &expected, QString &error)
 {
     int err = 0;
     const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -310,7 +314,9 @@ bool verifyZip(int fd, const std::vector<Expected> &expected, QString &error)
     for (size_t i = 0; ok && i < expected.size(); ++i) {
         zip_stat_t st;
         ok = zip_stat(za, expected[i].name.constData(), ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
-            && st.size == expected[i].size;
+            && st.size == expected[i].size && (st.valid & ZIP_STAT_CRC);
+        if (ok)
+            expected[i].crc = st.crc;
     }
     zip_discard(za);
     if (!ok)
@@ -413,8 +419,13 @@ bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src,
     // folder's or ours, as the file system gave it).
     if (!setArchiveAccess(check.fd, plan.reach))
         return failAndClean(errorReason(errno));
-    if (plan.written)
+    if (plan.written) {
         plan.written->seal();
+        // What of each file went in, to tell its bytes by later.
+        for (const Expected &e : w.expected)
+            if (e.file)
+                plan.written->noteContent(e.dev, e.ino, e.crc);
+    }
     if (plan.beforePlace && !plan.beforePlace(made))
         return failAndClean(FileOpsText::tr("the move cannot be recorded"));
     reached("zip-written");

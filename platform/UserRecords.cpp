@@ -16,6 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,22 +41,6 @@ bool isRealFolder(const QString &hostPath)
 // How many names an earlier version tried for one record beside the shared name.
 constexpr int kEarlierNames = 8;
 
-/// Opens the entry `name` of the open folder `parentFd` when it is a folder
-/// of ours, never through a link; a looser mode than 0700 is taken back.
-/// -1 when it is anything else or missing.
-int openOwnPrivateFolder(int parentFd, const QByteArray &name)
-{
-    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0))
-        return fd;
-    ::close(fd);
-    return -1;
-}
-
 /// The names in the open folder that start with `prefix`, in order.
 std::vector<QByteArray> namesStartingWith(int folderFd, const QByteArray &prefix)
 {
@@ -76,12 +62,108 @@ std::vector<QByteArray> namesStartingWith(int folderFd, const QByteArray &prefix
     return names;
 }
 
+/// Every entry name in the open folder.
+std::vector<QByteArray> allNames(int folderFd)
+{
+    std::vector<QByteArray> names = namesStartingWith(folderFd, QByteArray());
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QByteArray &n) { return n == "." || n == ".."; }),
+                names.end());
+    return names;
+}
+
+// Written into every records folder the program makes or has made: a folder
+// of the user's with other things in it is never taken for one.
+const char kMark[] = ".VexilonMac-records";
+
+/// A name the program keeps in a records folder: a record, the copy of its
+/// unreadable bytes, what a cut-short write of it left, or the mark.
+bool isRecordEntryName(const QByteArray &n)
+{
+    if (n == kMark)
+        return true;
+    for (const char *shared : {records::kLauncherMarker, records::kAgreement, records::kOldVolumeList,
+                               records::kTrashSnapshot, records::kSharedPlist, records::kTrayPid}) {
+        const QByteArray base = QByteArray(shared).mid(QByteArray(shared).lastIndexOf('/') + 1);
+        if (n == base || n == base + ".unreadable"
+            || (n.startsWith('.' + base + '.') && n.endsWith(".tmp") && n.size() > base.size() + 6))
+            return true;
+    }
+    return false;
+}
+
+bool isOwnRegularFile(int folderFd, const char *name)
+{
+    struct stat st;
+    return ::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+           && st.st_uid == ::geteuid();
+}
+
+/// Says once a process that the folder `name` is left alone.
+void logNotRecordsFolder(const QByteArray &name)
+{
+    static std::mutex mutex;
+    static std::set<QByteArray> told;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (told.insert(name).second)
+        qWarning("%s is not a records folder of the program's: left as it is", qUtf8Printable(visibleName(name)));
+}
+
+/// Opens the entry `name` of the open folder `parentFd` when it is a records
+/// folder of ours, never through a link: ours, and either marked or holding
+/// nothing but record names (an empty one only while it is still private, as
+/// the program makes it). Such a folder gets 0700 back and the mark; no other
+/// folder is ever changed. -1 when it is anything else or missing.
+int openRecordsFolder(int parentFd, const QByteArray &name)
+{
+    FdGuard fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd.fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return -1;
+    if (!isOwnRegularFile(fd.fd, kMark)) {
+        const std::vector<QByteArray> names = allNames(fd.fd);
+        const bool onlyRecords = std::all_of(names.begin(), names.end(), isRecordEntryName);
+        if (!onlyRecords || (names.empty() && (st.st_mode & 077) != 0)) {
+            logNotRecordsFolder(name);
+            return -1;
+        }
+    }
+    if ((st.st_mode & 07777) != 0700 && ::fchmod(fd.fd, 0700) != 0)
+        return -1;
+    if (!isOwnRegularFile(fd.fd, kMark)) {
+        const int mark = ::openat(fd.fd, kMark, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (mark >= 0) {
+            static const char text[] = "VexilonMac keeps its records here.\n";
+            if (::write(mark, text, sizeof text - 1) < 0)
+                qWarning("could not mark the records folder: %s", strerror(errno));
+            ::close(mark);
+        }
+    }
+    const int taken = fd.fd;
+    fd.fd = -1;
+    return taken;
+}
+
+/// Removes the records folder `name` of the shared folder, open as
+/// `folderFd`, once it holds nothing but the mark.
+void removeWhenEmptied(int sharedFd, int folderFd, const QByteArray &name)
+{
+    const std::vector<QByteArray> names = allNames(folderFd);
+    if (names.size() == 1 && names.front() == kMark)
+        ::unlinkat(folderFd, kMark, 0);
+    // Only an empty folder goes, which in a sticky place is ours alone and
+    // in any other anyone may remove.
+    ::unlinkat(sharedFd, name.constData(), AT_REMOVEDIR);
+}
+
 /// Our folder among the names `<usual>-<random>` of the open shared folder,
 /// as both programs find it: the first in order. Its name goes to `name`.
 int firstOwnFallbackFolder(int sharedFd, const QByteArray &usual, QByteArray *name)
 {
     for (const QByteArray &n : namesStartingWith(sharedFd, usual + '-')) {
-        const int fd = openOwnPrivateFolder(sharedFd, n);
+        const int fd = openRecordsFolder(sharedFd, n);
         if (fd >= 0) {
             *name = n;
             return fd;
@@ -111,7 +193,7 @@ int openUserFolder(int sharedFd, QByteArray *name)
     // mkdir never follows a link; the folder it made, or one that was
     // there, is taken only once it shows to be ours.
     ::mkdirat(sharedFd, usual.constData(), 0700);
-    int fd = openOwnPrivateFolder(sharedFd, usual);
+    int fd = openRecordsFolder(sharedFd, usual);
     if (fd >= 0) {
         *name = usual;
         return fd;
@@ -173,12 +255,10 @@ void bringRecordIn(int sharedFd, int userFd, const QByteArray &userName, const Q
         return;
     if (userName == usualFolderName()) {
         for (const QByteArray &n : namesStartingWith(sharedFd, userName + '-')) {
-            FdGuard fallback(openOwnPrivateFolder(sharedFd, n));
+            FdGuard fallback(openRecordsFolder(sharedFd, n));
             if (fallback.fd >= 0 && moveOwnFile(fallback.fd, name, userFd, name)) {
-                // The folder goes once its last record has moved out. Only
-                // an empty folder goes, which in a sticky place is ours alone
-                // and in any other anyone may remove.
-                ::unlinkat(sharedFd, n.constData(), AT_REMOVEDIR);
+                // The folder goes once its last record has moved out.
+                removeWhenEmptied(sharedFd, fallback.fd, n);
                 return;
             }
         }

@@ -13,6 +13,17 @@ namespace vex {
 
 class PlistSettings;
 
+/// The records the two programs keep in the shared places, by the shared
+/// names they stand for. A records folder holds these (and its mark) alone.
+namespace records {
+inline constexpr const char *kLauncherMarker = "/var/tmp/.LauncherSettings";
+inline constexpr const char *kAgreement = "/var/tmp/QuarnelVexilonMacAgreementSetting.plist";
+inline constexpr const char *kOldVolumeList = "/var/tmp/.OldVolumeList";
+inline constexpr const char *kTrashSnapshot = "/var/tmp/.TemFile";
+inline constexpr const char *kSharedPlist = "/Users/Shared/quarnelVexilonMac.plist";
+inline constexpr const char *kTrayPid = "/Users/Shared/.QuarnelSMART.pid";
+} // namespace records
+
 /// macPath for the program's own fixed files: a path under /var, /tmp or
 /// /etc is spelled through /private where that folder is a link and its
 /// /private form a real folder (on a Mac and in the sample tree /var is a
@@ -21,12 +32,15 @@ class PlistSettings;
 QString ownFixedFilePath(const QString &macAbsolute);
 
 /// The record of this user (the effective user id) that stands for the old
-/// shared name `sharedMacAbsolute`: the same name, in this user's folder of
-/// the shared place. That folder is ".VexilonMac-<uid>" there, made mode
-/// 0700 when missing; when that name is held by anyone else (or is not a
-/// folder), it is the first folder "<that name>-<random>" of this user there,
-/// made when there is none. Both programs find the same one. A folder of
-/// ours with a looser mode gets 0700 back; a link is never one.
+/// shared name `sharedMacAbsolute`: the same name, in this user's records
+/// folder of the shared place. That folder is ".VexilonMac-<uid>" there, made
+/// mode 0700 and marked as the program's when missing; when that name is held
+/// by anyone else or by anything but a records folder, it is the first
+/// records folder "<that name>-<random>" there, made when there is none. Both
+/// programs find the same one. A records folder is this user's and holds the
+/// mark or nothing but record names (an empty one only while private); it
+/// gets 0700 back when looser. Any other folder (one of the user's that
+/// someone renamed to such a name, a link) is never taken nor changed.
 /// A record the folder lacks is brought in, never over anything: into the
 /// usual folder from a "-<random>" folder of ours (kept while someone else
 /// held the usual name; it goes once emptied), else the first regular file

@@ -1,35 +1,34 @@
 #include "platform/VisibleText.h"
 
+#include <unicode/uchar.h>
+
 namespace {
 
-// Fillers that draw nothing although they are letters or marks.
-bool drawsNothing(uint c)
+// A space that draws as another one does: every space but the plain one
+// and the ideographic space of Japanese and Chinese names, which is as wide
+// as a letter of theirs.
+bool passesForASpace(uint c)
 {
-    switch (c) {
-    case 0x034F: // combining grapheme joiner
-    case 0x115F:
-    case 0x1160:
-    case 0x3164:
-    case 0xFFA0: // Hangul fillers
-    case 0x17B4:
-    case 0x17B5: // Khmer inherent vowels
-        return true;
-    default:
-        return false;
-    }
+    return c != ' ' && c != 0x3000 && QChar::category(c) == QChar::Separator_Space;
 }
 
 bool spelledOut(uint c)
 {
+    // What draws nothing (variation selectors, fillers, the ignorables kept
+    // for later versions) and what no version gives a meaning yet, by ICU's
+    // tables; Qt's may be older, and what they do not know is spelled out too.
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_charType(UChar32(c)) == U_UNASSIGNED)
+        return true;
     switch (QChar::category(c)) {
     case QChar::Other_Format: // zero-width, joiners, soft hyphen, BOM, direction, tags
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
     case QChar::Other_Surrogate: // only ever alone here
+    case QChar::Other_NotAssigned:
         return true;
     default:
         // U+FFFD stands in for bytes that could not be read: it is no name's own.
-        return c == QChar::ReplacementCharacter || QChar::isNonCharacter(c) || drawsNothing(c);
+        return c == QChar::ReplacementCharacter || QChar::isNonCharacter(c) || passesForASpace(c);
     }
 }
 
@@ -71,10 +70,19 @@ int utf8Length(const uchar *p, int left)
 
 } // namespace
 
-QString visibleText(const QString &text)
+namespace {
+
+/// Adds `text` as visibleText shows it; a space at its start (`atStart`)
+/// or end (`atEnd`) is spelled out, as it shows nowhere else.
+void addVisible(QString &out, const QString &text, bool atStart, bool atEnd)
 {
-    QString out;
-    out.reserve(text.size());
+    int lead = 0, tail = text.size();
+    if (atStart)
+        while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
+            ++lead;
+    if (atEnd)
+        while (tail > lead && text.at(tail - 1) == QLatin1Char(' '))
+            --tail;
     for (int i = 0; i < text.size(); ++i) {
         uint c = text.at(i).unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -91,13 +99,22 @@ QString visibleText(const QString &text)
             out += QLatin1String("\\r");
         else if (QChar::category(c) == QChar::Other_Control)
             out += QLatin1String("\\x") + hex(c, 2);
-        else if (spelledOut(c))
+        else if (spelledOut(c) || (c == ' ' && (i < lead || i >= tail)))
             out += c > 0xFFFF ? QLatin1String("\\U") + hex(c, 8) : QLatin1String("\\u") + hex(c, 4);
         else if (c > 0xFFFF)
             out += QString::fromUcs4(&c, 1);
         else
             out += QChar(c);
     }
+}
+
+} // namespace
+
+QString visibleText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    addVisible(out, text, true, true);
     return out;
 }
 
@@ -113,10 +130,10 @@ QString visibleName(const QByteArray &raw)
             i += n;
             continue;
         }
-        out += visibleText(QString::fromUtf8(raw.constData() + run, i - run));
+        addVisible(out, QString::fromUtf8(raw.constData() + run, i - run), run == 0, false);
         out += QLatin1String("\\x") + hex(bytes[i], 2);
         run = ++i;
     }
-    out += visibleText(QString::fromUtf8(raw.constData() + run, i - run));
+    addVisible(out, QString::fromUtf8(raw.constData() + run, i - run), run == 0, true);
     return out;
 }

@@ -31,6 +31,8 @@ EntryLook lookAtEntry(int dirFd, const char *name)
         return n;
     }
     n.mode = sx.stx_mode;
+    n.atFd = dirFd;
+    n.atName = name;
     n.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     n.ino = sx.stx_ino;
     n.uid = sx.stx_uid;

@@ -29,6 +29,10 @@ struct EntryLook {
     qint64 size = 0;
     struct timespec mtime = {0, 0}; ///< when its content last changed
     struct timespec ctime = {0, 0}; ///< when it last changed in any way
+    /// Where it was looked at: the open folder and its name there. Good only
+    /// while the call that looked at it is under way; -1 and null otherwise.
+    int atFd = -1;
+    const char *atName = nullptr;
 };
 
 /// Looks at `name` in the open folder `dirFd` (at `dirFd` itself for ""),

@@ -2,12 +2,14 @@
 // The shared plist "/Users/Shared/quarnelVexilonMac.plist", the one channel
 // between the main program and the tray agent. It lies in a folder every user
 // can write, so it is never read or written through a symbolic link.
+#include "platform/UserRecords.h"
+
 #include <QString>
 #include <QVariantMap>
 
 namespace sharedplist {
 
-inline constexpr const char *kPath = "/Users/Shared/quarnelVexilonMac.plist";
+inline constexpr const char *kPath = vex::records::kSharedPlist;
 
 /// Host path of this user's shared plist (see platform/UserRecords.h): the
 /// tray agent and the preferences of one user meet there.

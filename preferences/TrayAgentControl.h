@@ -2,11 +2,13 @@
 // Starting and stopping the tray agent QuarnelSMART. It is stopped by the
 // process id it recorded, never by its name, and only when that process
 // still is a QuarnelSMART of this user.
+#include "platform/UserRecords.h"
+
 #include <QString>
 
 namespace trayagent {
 
-inline constexpr const char *kPidFile = "/Users/Shared/.QuarnelSMART.pid";
+inline constexpr const char *kPidFile = vex::records::kTrayPid;
 
 /// Host path of this user's pid file (see platform/UserRecords.h).
 QString pidFilePath();

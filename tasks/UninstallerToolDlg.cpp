@@ -64,7 +64,7 @@ QByteArray snapshotText(const QStringList &lines)
 } // namespace
 
 namespace {
-const char *const kTrashSnapshot = "/var/tmp/.TemFile";
+const char *const kTrashSnapshot = vex::records::kTrashSnapshot;
 } // namespace
 
 QString trashSnapshotPath()

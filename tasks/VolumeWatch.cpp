@@ -138,7 +138,7 @@ QStringList volumeFolders()
 }
 
 namespace {
-const char *const kOldVolumeList = "/var/tmp/.OldVolumeList";
+const char *const kOldVolumeList = vex::records::kOldVolumeList;
 } // namespace
 
 QString oldVolumeListPath()

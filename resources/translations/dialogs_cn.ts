@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>无法使用文件夹 QuarnelDir（%1）。未移动任何大文件。</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>之前的清理准备的文件夹 %1 已不存在：移入其中的内容已不在其替身所指的位置。</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

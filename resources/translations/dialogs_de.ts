@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>Der Ordner QuarnelDir kann nicht verwendet werden (%1). Es wurde keine große Datei verschoben.</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>Der Ordner %1, den eine frühere Bereinigung angelegt hat, ist nicht mehr da: Was hineinverschoben wurde, liegt nicht mehr dort, wohin seine Aliasse führen.</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>The folder QuarnelDir cannot be used (%1). No large file was moved.</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>No se puede usar la carpeta QuarnelDir (%1). No se movió ningún archivo grande.</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>La carpeta %1 que preparó una limpieza anterior ya no está: lo que se movió a ella ya no está donde llevan sus alias.</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>Le dossier QuarnelDir ne peut pas être utilisé (%1). Aucun fichier volumineux n'a été déplacé.</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>Le dossier %1 préparé par un nettoyage précédent a disparu : ce qui y a été déplacé ne se trouve plus là où mènent ses alias.</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

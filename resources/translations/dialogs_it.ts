@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>Impossibile usare la cartella QuarnelDir (%1). Nessun file di grandi dimensioni è stato spostato.</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>La cartella %1 preparata da una pulizia precedente non c'è più: ciò che vi è stato spostato non si trova più dove portano i suoi alias.</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

@@ -224,6 +224,10 @@
       <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
       <translation>QuarnelDir フォルダを使用できません (%1)。大きなファイルは移動されていません。</translation>
     </message>
+    <message>
+      <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>
+      <translation>以前のクリーンアップで用意したフォルダ %1 がありません。そこへ移動したものは、エイリアスの指す場所にもうありません。</translation>
+    </message>
   </context>
   <context>
     <name>QScanAbortInfo</name>

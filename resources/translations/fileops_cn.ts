@@ -60,6 +60,10 @@
         <translation>%1 期间已被替换</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1；其名称在此期间已被占用，因此它现在在同一文件夹中名为 %2</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1；项目的一部分已删除，其归档保留</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>该项目期间已被替换</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>该项目期间已被替换；其归档保留在 %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>项目所在的文件夹</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>保留的副本在此期间已被替换</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>其他用户可以写入所选文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>所选文件夹属于其他用户，该用户可能将 QuarnelDir 移走</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,10 @@
         <translation>%1 wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; sein Name wurde inzwischen vergeben, daher heißt es jetzt %2 im selben Ordner</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; ein Teil des Objekts ist fort, sein Archiv bleibt erhalten</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>das Objekt wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>das Objekt wurde inzwischen ersetzt; sein Archiv bleibt unter %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>der Ordner des Objekts</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>die behaltene Kopie wurde inzwischen ersetzt</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>andere können in den gewählten Ordner schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>der gewählte Ordner gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
     </message>
 </context>
 </TS>

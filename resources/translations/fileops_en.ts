@@ -60,6 +60,10 @@
         <translation>%1 was replaced meanwhile</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; its name was taken meanwhile, so it is now named %2 in the same folder</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; part of the item went, its archive stays</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>the item was replaced meanwhile</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>the item was replaced meanwhile; its archive stays at %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>the item's folder</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>the kept copy was replaced meanwhile</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>the chosen folder belongs to another user, who could move QuarnelDir away</translation>
     </message>
 </context>
 </TS>

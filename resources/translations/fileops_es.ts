@@ -60,6 +60,10 @@
         <translation>%1 se ha sustituido mientras tanto</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; su nombre fue ocupado mientras tanto, así que ahora se llama %2 en la misma carpeta</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; parte del elemento se ha eliminado, su archivo se conserva</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>el elemento se ha sustituido mientras tanto</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>el elemento se ha sustituido mientras tanto; su archivo se conserva en %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>la carpeta del elemento</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copia conservada fue reemplazada mientras tanto</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>otros pueden escribir en la carpeta elegida, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>la carpeta elegida pertenece a otro usuario, que podría mover QuarnelDir a otro lugar</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,10 @@
         <translation>%1 a été remplacé entre-temps</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1 ; son nom a été pris entre-temps, il s'appelle donc maintenant %2 dans le même dossier</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1 ; une partie de l'élément a disparu, son archive est conservée</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>l'élément a été remplacé entre-temps</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>l'élément a été remplacé entre-temps ; son archive reste à %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>le dossier de l'élément</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copie conservée a été remplacée entre-temps</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>d'autres peuvent écrire dans le dossier choisi et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>le dossier choisi appartient à un autre utilisateur, qui pourrait déplacer QuarnelDir</translation>
     </message>
 </context>
 </TS>

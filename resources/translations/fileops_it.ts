@@ -60,6 +60,10 @@
         <translation>nel frattempo %1 è stato sostituito</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1; il suo nome è stato occupato nel frattempo, quindi ora si chiama %2 nella stessa cartella</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1; una parte dell'elemento è stata rimossa, il suo archivio viene conservato</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>nel frattempo l'elemento è stato sostituito</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>nel frattempo l'elemento è stato sostituito; il suo archivio resta in %1</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>la cartella dell'elemento</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copia conservata è stata sostituita nel frattempo</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>altri possono scrivere nella cartella scelta e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>la cartella scelta appartiene a un altro utente, che potrebbe spostare QuarnelDir altrove</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,10 @@
         <translation>%1 が途中で置き換えられました</translation>
     </message>
     <message>
+        <source>%1; its name was taken meanwhile, so it is now named %2 in the same folder</source>
+        <translation>%1。その間に名前が使われたため、同じフォルダ内で %2 という名前になっています</translation>
+    </message>
+    <message>
         <source>%1; part of the item went, its archive stays</source>
         <translation>%1。項目の一部は削除され、そのアーカイブは残ります</translation>
     </message>
@@ -220,6 +224,10 @@
         <translation>項目が途中で置き換えられました</translation>
     </message>
     <message>
+        <source>the item was replaced meanwhile; its archive stays at %1</source>
+        <translation>項目が途中で置き換えられました。そのアーカイブは %1 に残ります</translation>
+    </message>
+    <message>
         <source>the item's folder</source>
         <translation>項目のフォルダ</translation>
     </message>
@@ -362,6 +370,12 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>保持するコピーがその間に置き換えられました</translation>
+        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>選択したフォルダには他のユーザーも書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
+    </message>
+    <message>
+        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
+        <translation>選択したフォルダは他のユーザーのもので、そのユーザーが QuarnelDir を移動できます</translation>
     </message>
 </context>
 </TS>

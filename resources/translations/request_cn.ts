@@ -94,10 +94,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>此副本将保留：它是其重复文件所链接到的副本。</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>此项将保留：之前的清理在重复副本处创建的链接指向它。</translation>
     </message>

@@ -99,10 +99,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>Diese Kopie bleibt: Auf sie verweisen die Links der doppelten Dateien ihrer Gruppe.</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Dies bleibt: Ein Link, den eine frühere Bereinigung anstelle einer doppelten Kopie angelegt hat, verweist darauf.</translation>
     </message>

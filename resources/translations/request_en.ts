@@ -99,10 +99,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>This copy stays: it is the one its duplicates are linked to.</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</translation>
     </message>

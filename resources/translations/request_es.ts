@@ -99,10 +99,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>Esta copia se queda: es la copia a la que se enlazan sus duplicados.</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Esto se queda: un enlace creado por una limpieza anterior, en lugar de una copia duplicada, lleva a ello.</translation>
     </message>

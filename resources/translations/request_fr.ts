@@ -99,10 +99,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>Cette copie reste : c&apos;est celle vers laquelle pointent les liens de ses doublons.</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Ceci reste : un lien créé par un nettoyage précédent, à la place d&apos;une copie en double, y mène.</translation>
     </message>

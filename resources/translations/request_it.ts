@@ -99,10 +99,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>Questa copia resta: è quella a cui sono collegati i suoi duplicati.</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Questo resta: un collegamento creato da una pulizia precedente al posto di una copia duplicata vi conduce.</translation>
     </message>

@@ -94,10 +94,6 @@ p, li { white-space: pre-wrap; }
         </translation>
     </message>
     <message>
-        <source>This copy stays: it is the one its duplicates are linked to.</source>
-        <translation>このコピーは残ります。重複ファイルのリンク先となるコピーです。</translation>
-    </message>
-    <message>
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>これは残ります。以前のクリーンアップが重複コピーの代わりに作成したリンクがこれを指しています。</translation>
     </message>

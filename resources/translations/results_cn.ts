@@ -206,5 +206,9 @@
         <source> GB</source>
         <translation> GB</translation>
     </message>
+    <message>
+        <source>This is the copy of its duplicate set that stays; it cannot be checked.</source>
+        <translation>这是其重复文件组中保留的副本；无法勾选。</translation>
+    </message>
 </context>
 </TS>

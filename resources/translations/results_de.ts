@@ -206,5 +206,9 @@
         <source> GB</source>
         <translation> GB</translation>
     </message>
+    <message>
+        <source>This is the copy of its duplicate set that stays; it cannot be checked.</source>
+        <translation>Dies ist die Kopie ihrer Gruppe doppelter Dateien, die erhalten bleibt; sie kann nicht markiert werden.</translation>
+    </message>
 </context>
 </TS>

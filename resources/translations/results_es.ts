@@ -206,5 +206,9 @@
         <source> GB</source>
         <translation> GB</translation>
     </message>
+    <message>
+        <source>This is the copy of its duplicate set that stays; it cannot be checked.</source>
+        <translation>Esta es la copia de su grupo de duplicados que se conserva; no se puede marcar.</translation>
+    </message>
 </context>
 </TS>

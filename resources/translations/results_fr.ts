@@ -206,5 +206,9 @@
         <source> GB</source>
         <translation> Go</translation>
     </message>
+    <message>
+        <source>This is the copy of its duplicate set that stays; it cannot be checked.</source>
+        <translation>Ceci est la copie de son groupe de doublons qui est conservée ; elle ne peut pas être cochée.</translation>
+    </message>
 </context>
 </TS>

@@ -206,5 +206,9 @@
         <source> GB</source>
         <translation> GB</translation>
     </message>
+    <message>
+        <source>This is the copy of its duplicate set that stays; it cannot be checked.</source>
+        <translation>Questa è la copia del suo gruppo di duplicati che viene conservata; non può essere selezionata.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 // Seams and shared state of the clean-up request of the results window.
+#include "dialogs/QuarnelDir.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,14 @@ QString pickFolder(QWidget *parent, const QString &caption, const QString &start
 /// "Open Directory" for moved large files, starting at "/home" under the
 /// root (the user's home when there is none).
 QString pickTargetFolder(QWidget *parent);
+
+struct RemovalRun;
+/// Prepares QuarnelDir in the folder `chosen` (see prepareQuarnelDir),
+/// remembered in the user's state folder. That the one an earlier run
+/// prepared there is gone goes into the run's notes unless the preparation
+/// failed; then quarnelDirFailureNotice says it.
+QuarnelDirResult prepareMoveTarget(const QString &chosen, const std::function<bool()> &askOverwrite,
+                                   RemovalRun &run);
 
 /// The three pieces of the warning's rich text; the size goes between the
 /// first and the second.

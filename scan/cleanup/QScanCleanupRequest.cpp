@@ -21,6 +21,8 @@
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/LanguageRemoval.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalPaths.h"
+#include "scan/cleanup/RemovalRun.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -69,6 +71,15 @@ QString pickTargetFolder(QWidget *parent)
     if (!QFileInfo(start).isDir())
         start = vex::macPath(pApp.strUserPath + pApp.strUserName);
     return pickFolder(parent, QCoreApplication::translate("QScan", "Open Directory"), start);
+}
+
+QuarnelDirResult prepareMoveTarget(const QString &chosen, const std::function<bool()> &askOverwrite,
+                                   RemovalRun &run)
+{
+    const QuarnelDirResult made = prepareQuarnelDir(chosen, askOverwrite, ArchiveJournalFolder());
+    if (made.outcome != QuarnelDirResult::Failed && !made.earlierGone.isEmpty())
+        run.targetNotes << made.earlierGone;
+    return made;
 }
 
 QString warningTextBefore()
@@ -490,9 +501,9 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, vex::Targe
         OnCancelLargeWarnDlg();
         return false;
     }
-    const QuarnelDirResult made = prepareQuarnelDir(chosen, [neverAsk] {
-        return askOverwriteFolder(neverAsk ? FolderQuestion::NeverAsk : FolderQuestion::AskTwo);
-    });
+    const QuarnelDirResult made = cleanup::prepareMoveTarget(
+        chosen, [neverAsk] { return askOverwriteFolder(neverAsk ? FolderQuestion::NeverAsk : FolderQuestion::AskTwo); },
+        m_run);
     if (made.outcome == QuarnelDirResult::Declined) {
         updateCleanupButton();
         RemoveFileButton->show();
@@ -500,7 +511,7 @@ bool QScan::largeFileRecheck(bool neverAsk, cleanup::CleanupJob &job, vex::Targe
     }
     if (made.outcome != QuarnelDirResult::Ready) {
         // Moved files must not land in the chosen folder itself.
-        pApp.ShowMessage(3, quarnelDirFailureText(made.reason), 2);
+        pApp.ShowMessage(3, quarnelDirFailureNotice(made), 2);
         OnCancelLargeWarnDlg();
         return false;
     }

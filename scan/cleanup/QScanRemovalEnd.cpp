@@ -191,6 +191,7 @@ void QScan::stoppedEnd()
     for (const auto &failure : moveFailures)
         if (!failure.second.isEmpty())
             notes << cleanup::NotMovedLine(failure.first, failure.second);
+    notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);
     notice.exec();
@@ -237,7 +238,7 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
     for (const QString &line : ItemsLeftLines(run))
         sentence += QLatin1Char('\n') + line;
-    for (const QString &line : run.partlyRemoved)
+    for (const QString &line : run.partlyRemoved + run.targetNotes)
         sentence += QLatin1Char('\n') + line;
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
@@ -319,14 +320,17 @@ void QScan::largeFileStep()
             OnCancelLargeWarnDlg();
             return;
         }
-        const QuarnelDirResult made = prepareQuarnelDir(chosen, [] {
-            QSlimFinish question;
-            return question.exec() == QDialog::Accepted && question.StartButton->isChecked();
-        });
+        const QuarnelDirResult made = cleanup::prepareMoveTarget(
+            chosen,
+            [] {
+                QSlimFinish question;
+                return question.exec() == QDialog::Accepted && question.StartButton->isChecked();
+            },
+            m_run);
         if (made.outcome != QuarnelDirResult::Ready) {
             // Kept or not usable: nothing is moved; the first run's end still comes.
             if (made.outcome == QuarnelDirResult::Failed)
-                pApp.ShowMessage(3, quarnelDirFailureText(made.reason), 2);
+                pApp.ShowMessage(3, quarnelDirFailureNotice(made), 2);
             OnCancelLargeWarnDlg();
             return;
         }

@@ -14,7 +14,8 @@ QString HostPath(const QString &path);
 /// a "/", nearest first).
 bool AnyFolderAbove(const QString &path, const std::function<bool(const QString &folder)> &is);
 
-/// The user's own folder where archive moves are recorded while under way:
+/// The user's own folder where archive moves are recorded while under way,
+/// and the QuarnelDir folders prepared are remembered:
 /// "~/Library/Application Support/.VexilonMac/ArchiveMoves", beside the
 /// program's other state in ".VexilonMac", under the root.
 QString ArchiveJournalFolder();

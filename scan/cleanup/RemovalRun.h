@@ -59,6 +59,9 @@ struct RemovalRun
     int inPartCount = 0;
     /// A line each: partly removed language entries, large files not moved.
     QStringList partlyRemoved;
+    /// A line each about the move's target folder: the one an earlier run
+    /// prepared is gone.
+    QStringList targetNotes;
 };
 
 /// Counts the items a run tried and left (`left`, each once) into `run`:

@@ -205,7 +205,7 @@ Marks::Marks(const QList<QTreeWidget *> &trees)
         std::vector<Mark> marks;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             marks.push_back({stateOf(*it), (*it)->text(ColCheckMirror), (*it)->text(ColKeepFlag),
-                             (*it)->flags().testFlag(Qt::ItemIsEnabled)});
+                             (*it)->flags().testFlag(Qt::ItemIsEnabled), ResultRow::HeldReasonSource(*it)});
         m_trees.emplace_back(tree, std::move(marks));
     }
 }
@@ -228,7 +228,7 @@ void Marks::restore() const
                 row->setText(ColCheckMirror, mark->mirror);
             if (row->text(ColKeepFlag) != mark->keep)
                 row->setText(ColKeepFlag, mark->keep);
-            setEnabled(row, mark->enabled);
+            setEnabled(row, mark->enabled, mark->reason);
         }
     }
 }
@@ -236,19 +236,20 @@ void Marks::restore() const
 void writeState(QTreeWidgetItem *item, int state)
 {
     // A row a made link leads to stays unchecked, whatever is pushed into it.
-    if (state != Qt::Unchecked && ResultRow::HoldOf(item) == ResultRow::Hold::LinkTarget)
+    if (state != Qt::Unchecked && ResultRow::HeldForLink(item))
         state = Qt::Unchecked;
     ResultRow::SetCheck(item, Qt::CheckState(state));
 }
 
-void setEnabled(QTreeWidgetItem *item, bool enabled)
+void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason)
 {
-    if (enabled && ResultRow::HoldOf(item) == ResultRow::Hold::LinkTarget)
-        enabled = false;
-    const Qt::ItemFlags flags = item->flags();
-    const Qt::ItemFlags wanted = enabled ? (flags | Qt::ItemIsEnabled) : (flags & ~Qt::ItemIsEnabled);
-    if (wanted != flags)
-        item->setFlags(wanted);
+    // A row a made link leads to stays held, whatever is pushed into it.
+    if (ResultRow::HeldForLink(item))
+        return;
+    if (enabled)
+        ResultRow::ReleaseRow(item);
+    else
+        ResultRow::HoldRow(item, reason);
 }
 
 void pushDownChildren(const RowIndex &index, quint32 id, bool on, MarkedRows *marked)
@@ -754,10 +755,11 @@ bool followCopy(QTreeWidgetItem *row, const QTreeWidgetItem *copy)
         writeState(row, Qt::Unchecked);
         taken = true;
     }
-    const bool enabled = !kept || (copy->flags() & Qt::ItemIsEnabled);
-    if (ResultRow::HoldOf(row) != ResultRow::Hold::LinkTarget)
-        ResultRow::SetHold(row, enabled ? ResultRow::Hold::None : ResultRow::Hold::KeptCopy);
-    setEnabled(row, enabled);
+    // The row tells why the copy is held.
+    QByteArray reason = ResultRow::HeldReasonSource(copy);
+    if (reason.isEmpty())
+        reason = ResultRow::KeptCopyReason;
+    setEnabled(row, !kept || (copy->flags() & Qt::ItemIsEnabled), reason);
     return taken;
 }
 
@@ -765,15 +767,13 @@ bool followCopy(QTreeWidgetItem *row, const QTreeWidgetItem *copy)
 /// when that took its mark.
 bool holdForTargets(QTreeWidgetItem *row, bool held)
 {
-    const bool was = ResultRow::HoldOf(row) == ResultRow::Hold::LinkTarget;
-    if (held == was)
+    if (held == ResultRow::HeldForLink(row))
         return false;
-    ResultRow::SetHold(row, held ? ResultRow::Hold::LinkTarget : ResultRow::Hold::None);
     if (!held) {
-        setEnabled(row, true);
+        ResultRow::ReleaseRow(row);
         return false;
     }
-    setEnabled(row, false);
+    ResultRow::HoldRow(row, ResultRow::LinkTargetReason);
     if (stateOf(row) == Qt::Unchecked)
         return false;
     writeState(row, Qt::Unchecked);
@@ -793,7 +793,7 @@ public:
     }
     void hold(QTreeWidget *tree, QTreeWidgetItem *row, bool held)
     {
-        if (!held && ResultRow::HoldOf(row) != ResultRow::Hold::LinkTarget)
+        if (!held && !ResultRow::HeldForLink(row))
             return;
         quiet(tree);
         changed.insert(tree);
@@ -1053,11 +1053,10 @@ QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidg
             const QTreeWidgetItem *copy = copies.isEmpty() ? nullptr : copies.value(pathKeyOf(row, keys));
             if (copy) {
                 others.follow(tree, row, copy);
-            } else if (!(row->flags() & Qt::ItemIsEnabled)
-                       && ResultRow::HoldOf(row) != ResultRow::Hold::LinkTarget && !isLanguageRow(row)) {
+            } else if (!(row->flags() & Qt::ItemIsEnabled) && !ResultRow::HeldForLink(row)
+                       && !isLanguageRow(row)) {
                 // Only this rule disables a row outside the duplicates.
                 others.quiet(tree);
-                ResultRow::SetHold(row, ResultRow::Hold::None);
                 setEnabled(row, true);
             }
         }

@@ -8,6 +8,9 @@
 // One RowIndex is made per operation (a click, a root toggle, a tally): one
 // walk of the tree, after which every lookup is direct. The routines never
 // change a row's ids, so the index stays valid for the whole operation.
+#include "scan/trees/ResultRow.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -161,13 +164,16 @@ private:
         QString mirror;
         QString keep;
         bool enabled;
+        QByteArray reason;
     };
     std::vector<std::pair<QTreeWidget *, std::vector<Mark>>> m_trees;
 };
 
 /// Check state with its mirror in column 12 ("0", "2", "1").
 void writeState(QTreeWidgetItem *item, int state);
-void setEnabled(QTreeWidgetItem *item, bool enabled);
+/// Enabled, or held with `reason` (ResultRow::HoldRow); the rules here hold
+/// only kept copies.
+void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason = ResultRow::KeptCopyReason);
 
 /// The rows a push-down gave its mark, kept copies left out (the keep rule,
 /// not the push-down, holds their mark).
@@ -291,7 +297,7 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
 QList<QTreeWidget *> holdKeptCopies(IndexCache &cache, QTreeWidget *duplicates);
 /// The files that links made by earlier clean-ups lead to (liveMadeLinks),
 /// by path key. A row that would act on one of them, or on a folder that
-/// holds one, stays unchecked and cannot be clicked (Hold::LinkTarget):
+/// holds one, stays unchecked and cannot be clicked (LinkTargetReason):
 /// while such a link is there, that file holds the only bytes of the copy
 /// the link replaced.
 class LinkTargets

@@ -177,7 +177,7 @@ void BuildDuplicateBatch(QScan &w)
             llDupFileSize = 0;
             nDupItemCount = 0;
             ++nDupFileId;
-            group = ResultRow::MakeGroupRow(w.treeWidgetDuplicate, n->strName, ulong(nDupFileId),
+            group = ResultRow::MakeGroupRow(w.treeWidgetDuplicate, ResultRow::VisibleText(n->strName), ulong(nDupFileId),
                                             ResultRow::RowDuplicate);
             w.treeWidgetDuplicate->takeTopLevelItem(w.treeWidgetDuplicate->indexOfTopLevelItem(group));
             root->addChild(group);
@@ -193,7 +193,7 @@ void BuildDuplicateBatch(QScan &w)
         item->setText(ResultRow::ColKeepFlag, kept ? QStringLiteral("1") : QStringLiteral("0"));
         if (kept) {
             ResultRow::SetCheck(item, Qt::Unchecked);
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            ResultRow::HoldRow(item, ResultRow::KeptCopyReason);
         }
         ++nDupItem;
         ++nDupItemCount;

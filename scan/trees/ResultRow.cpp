@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -195,36 +194,6 @@ QString PlainToolTip(const QString &text)
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
-namespace {
-
-/// A name whose row holds its path as a second line shows its first line
-/// whole: the rows are one line high, and the style would otherwise cut the
-/// visible line short to hint at the hidden one.
-class FirstLineDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        // The delegate has turned the line break into a line separator by now.
-        for (const QChar breakChar : {QChar(QChar::LineSeparator), QChar(QLatin1Char('\n'))}) {
-            const int end = option->text.indexOf(breakChar);
-            if (end >= 0)
-                option->text.truncate(end);
-        }
-    }
-};
-
-} // namespace
-
-void ShowNamesByFirstLine(QTreeWidget *tree)
-{
-    tree->setItemDelegateForColumn(ColName, new FirstLineDelegate(tree));
-}
-
 void SetUpResultTree(QTreeWidget *tree)
 {
     ShowNamesByFirstLine(tree);
@@ -370,34 +339,12 @@ QString ItemPath(const QTreeWidgetItem *row)
     return path;
 }
 
-void SetHold(QTreeWidgetItem *row, Hold hold)
-{
-    if (HoldOf(row) == hold)
-        return;
-    if (hold == Hold::None)
-        row->setData(ColName, HoldRole, QVariant());
-    else
-        row->setData(ColName, HoldRole, int(hold));
-}
+const char *const LinkTargetReason =
+    QT_TRANSLATE_NOOP("QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
 
-Hold HoldOf(const QTreeWidgetItem *row)
+bool HeldForLink(const QTreeWidgetItem *row)
 {
-    const int v = row->data(ColName, HoldRole).toInt();
-    return v == int(Hold::KeptCopy) || v == int(Hold::LinkTarget) ? Hold(v) : Hold::None;
-}
-
-QString HoldText(Hold hold)
-{
-    switch (hold) {
-    case Hold::KeptCopy:
-        return QCoreApplication::translate("QScan", "This copy stays: it is the one its duplicates are linked to.");
-    case Hold::LinkTarget:
-        return QCoreApplication::translate(
-            "QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
-    case Hold::None:
-        break;
-    }
-    return QString();
+    return HeldReasonSource(row) == LinkTargetReason;
 }
 
 } // namespace ResultRow

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <qnamespace.h>
 
+class QByteArray;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -67,17 +68,20 @@ QString SizeText(qint64 bytes);
 /// The count followed by three blanks.
 QString CountText(quint64 count);
 
-/// A file name or path as a row shows it: control, line-separator and
-/// direction characters spelled out ("\n", "\t", "\r", "\x1b", "\u2028",
-/// "\u202e"), so a name can neither break a row in two, nor pass for another
-/// row, nor read backwards (visibleText).
+/// A file name or path as a row shows it: control, line-separator,
+/// direction, ignorable and look-alike space characters spelled out ("\n",
+/// "\t", "\x1b", "\u2028", "\u202e", "\ufe0f", "\u00a0"), so a name can
+/// neither break a row in two, nor pass for another row or name, nor read
+/// backwards (visibleText).
 QString VisibleText(const QString &text);
 /// A tool tip that shows `text` (lines split at "\n") as plain text,
 /// whatever markup it holds.
 QString PlainToolTip(const QString &text);
 
 /// Columns, headers, widths and hidden columns of a result tree.
-/// The name column draws only the first line of a two-line name.
+/// The rows' look: the name column draws only the first line of a two-line
+/// name, and a held row (HoldRow) is drawn faint and says why it is held
+/// when pointed at or clicked.
 void ShowNamesByFirstLine(QTreeWidget *tree);
 void SetUpResultTree(QTreeWidget *tree);
 
@@ -150,6 +154,21 @@ void ForgetRowWatcher(QTreeWidgetItem *row);
 /// Writes the check state and its mirror in column 12 ("1", "2", "0").
 void SetCheck(QTreeWidgetItem *item, Qt::CheckState state);
 
+/// A row the user cannot check now: it loses Qt::ItemIsEnabled and keeps
+/// `reason`, an untranslated text of the context "QScan" that is translated
+/// when shown, so it follows the interface language.
+void HoldRow(QTreeWidgetItem *row, const QByteArray &reason);
+/// The row can be checked again and keeps no reason.
+void ReleaseRow(QTreeWidgetItem *row);
+/// The untranslated reason a held row keeps; empty for any other row.
+QByteArray HeldReasonSource(const QTreeWidgetItem *row);
+/// Why a row is held, in the interface language; empty for any other row.
+QString HeldReason(const QTreeWidgetItem *row);
+/// The reason of the kept copy of a duplicate set.
+extern const char *const KeptCopyReason;
+/// The role on column 0 that holds a held row's reason.
+constexpr int HeldReasonRole = Qt::UserRole + 43;
+
 /// The number a column holds: its text in base 10, blanks around it
 /// ignored; 0 when empty or not a number.
 qulonglong RowNumber(const QTreeWidgetItem *item, int column);
@@ -169,17 +188,10 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 /// and a universal binary's row (its file stays).
 QString ItemPath(const QTreeWidgetItem *row);
 
-/// Why a row cannot be ticked, kept on the row (column 0, role HoldRole) so
-/// that what draws or explains the row can read it.
-enum class Hold : int {
-    None = 0,
-    KeptCopy = 1,   ///< the copy of its duplicate group that stays
-    LinkTarget = 2, ///< a link the clean-up made leads to it (or into it)
-};
-constexpr int HoldRole = Qt::UserRole + 43;
-void SetHold(QTreeWidgetItem *row, Hold hold);
-Hold HoldOf(const QTreeWidgetItem *row);
-/// The reason in the interface language; empty for Hold::None.
-QString HoldText(Hold hold);
+/// The reason of a row that a link made by an earlier clean-up leads to
+/// (or into), in place of a duplicate copy.
+extern const char *const LinkTargetReason;
+/// The row is held for that reason.
+bool HeldForLink(const QTreeWidgetItem *row);
 
 } // namespace ResultRow

@@ -81,11 +81,14 @@ void addUniversalRow(QTreeWidget *tree, QTreeWidgetItem *root, const UniversalBi
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/images/img_File.png"));
     item->setIcon(ResultRow::ColName, icon);
-    item->setText(ResultRow::ColName, n->strName + QLatin1Char('\n') + n->strPath);
+    item->setText(ResultRow::ColName,
+                  ResultRow::VisibleText(n->strName) + QLatin1Char('\n') + ResultRow::VisibleText(n->strPath));
     item->setSizeHint(ResultRow::ColName, QSize(35, 35));
-    item->setToolTip(ResultRow::ColName, QCoreApplication::translate("QScan", "FileName: ") + n->strName
-                                             + QLatin1Char('\n') + QCoreApplication::translate("QScan", "FilePath: ")
-                                             + n->strPath);
+    item->setToolTip(ResultRow::ColName,
+                     ResultRow::PlainToolTip(QCoreApplication::translate("QScan", "FileName: ")
+                                             + ResultRow::VisibleText(n->strName) + QLatin1Char('\n')
+                                             + QCoreApplication::translate("QScan", "FilePath: ")
+                                             + ResultRow::VisibleText(n->strPath)));
     ResultRow::SetCheck(item, Qt::Checked);
     item->setText(ResultRow::ColSizeText, ResultRow::GetSize(n->llSaving));
     item->setText(ResultRow::ColEntryPath, n->strPath);

@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(launcherMarkerPath()));
         const QString ours = vextest::ownRecordPath(root.path() + "/private/var/tmp/.LauncherSettings");
         QCOMPARE(QDir(QFileInfo(ours).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+                 QStringList{".VexilonMac-records"});
     }
 
     void eachUserHasARecordOfItsOwn_data()
@@ -429,6 +429,67 @@ private slots:
         QVERIFY(record.store(record.ours));
         QCOMPARE(record.taken(), record.ours);
         QCOMPARE(entriesOf(s_usual), QStringList());
+    }
+
+    // In a shared place every user may write that is not sticky, another
+    // user renames a folder of the user's to the name of a records folder
+    // before the program first looks: it is never taken, never changed, and
+    // the record is stored and found in a folder the program made.
+    void aFolderOfTheUsersRenamedIsNeverTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("renamedTo");
+        for (const char *kind : kRecords)
+            for (const char *renamedTo :
+                 {"the fallback form", "the fallback form, the usual name held", "the usual name"})
+                QTest::addRow("%s, renamed to %s", kind, renamedTo) << kind << renamedTo;
+    }
+    void aFolderOfTheUsersRenamedIsNeverTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, renamedTo);
+        if (::geteuid() != 0)
+            QSKIP("renaming as another user needs root");
+        HostileRoot root("var links to private/var");
+        const Record record = recordNamed(kind);
+        const QString shared = vex::ownFixedFilePath(record.oldMacPath);
+        const QString place = QFileInfo(shared).path();
+        const QString usual = QFileInfo(vextest::ownRecordPath(shared)).path();
+        // The other user reaches the place, and may write it: no sticky bit.
+        for (QString up = QFileInfo(place).path(); up.startsWith(QFileInfo(root.path()).path());
+             up = QFileInfo(up).path())
+            QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(place).constData(), 0777) == 0);
+
+        // The team's folder, with a file at the record's name among others.
+        const QString project = place + "/Project";
+        QVERIFY(QDir().mkdir(project) && ::chmod(QFile::encodeName(project).constData(), 0755) == 0);
+        const QMap<QString, QByteArray> files{{"notes $(x).txt", "notes"},
+                                              {"-a `b`\nc", "more"},
+                                              {QFileInfo(shared).fileName(), record.fileWith(record.planted)}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY(plant(project + '/' + it.key(), it.value(), ::geteuid()));
+
+        const QString renamed = renamedTo == "the usual name" ? usual : usual + "-0000000000";
+        if (renamedTo.contains("held"))
+            QCOMPARE(vextest::exitCodeAs(kOther, {}, "/bin/mkdir", {"--", usual}), 0);
+        QCOMPARE(vextest::exitCodeAs(kOther, {}, "/bin/mv", {"-T", "--", project, renamed}), 0);
+
+        QVERIFY(record.store(record.ours));
+        QCOMPARE(record.taken(), record.ours);
+        QVERIFY2(QFileInfo(record.path()).path() != renamed, qPrintable(record.path()));
+        verifyOwnFolder(record.path(), place);
+        QCOMPARE(record.path(), record.path());
+
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(renamed).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0755);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QStringList left = entriesOf(renamed);
+        left.sort();
+        QCOMPARE(left, QStringList(files.keys()));
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(bytesOf(renamed + '/' + it.key()), it.value());
     }
 };
 

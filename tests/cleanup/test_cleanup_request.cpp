@@ -472,7 +472,8 @@ private slots:
             t.verify({a, b});
             // Each file became an archive in the new folder, with a link at its place.
             const QString target = picked + "/QuarnelDir";
-            QCOMPARE(QFileInfo(target).permissions() & 0x7777, QFile::Permissions(0x7775));
+            // Only the user may write in it: nothing needs the group to.
+            QCOMPARE(QFileInfo(target).permissions() & 0x7777, QFile::Permissions(0x7755));
             for (const QString &p : {a, b}) {
                 QVERIFY(isLink(p + ".zip"));
                 QCOMPARE(QFileInfo(QFileInfo(p + ".zip").symLinkTarget()).absolutePath(), target);

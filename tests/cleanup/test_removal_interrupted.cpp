@@ -86,7 +86,8 @@ private slots:
     void killedArchiveMove_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *s : {"zip-partial", "zip-written", "zip-placed", "link-made", "link-swapped", "original-aside"})
+        for (const char *s : {"zip-partial", "zip-written", "zip-placed", "link-made", "link-swapped", "original-aside",
+                              "removal-recorded"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void killedArchiveMove()
@@ -117,7 +118,7 @@ private slots:
         // The original is whole at its place until its archive and its link
         // are; an archive under its own name is whole; anything else in the
         // target folder is a temporary of ours.
-        if (step == "original-aside") {
+        if (step == "original-aside" || step == "removal-recorded") {
             QVERIFY(!existsNoFollow(clip));
             QVERIFY(holdsTheClip(QFile::symLinkTarget(link)));
         } else {
@@ -148,7 +149,7 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("atStart"); // ended by the program's start rather than by the next run
         for (const char *s : {"move-recorded", "zip-partial", "zip-written", "zip-placed", "link-made",
-                              "link-swapped", "original-aside"}) {
+                              "link-swapped", "original-aside", "removal-recorded"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, next run").arg(s))) << QString::fromLatin1(s) << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, next start").arg(s))) << QString::fromLatin1(s) << true;
         }
@@ -189,9 +190,9 @@ private slots:
             QCOMPARE(zipEntry(second + "/other.mov.zip", "other.mov"), QByteArray("other frames"));
         }
 
-        // Finished where the item was already set aside beside its link and
+        // Finished where its removal was under way beside its link and
         // archive; otherwise cleared: the item whole, nothing made for it left.
-        if (step == "original-aside") {
+        if (step == "removal-recorded") {
             QVERIFY(!existsNoFollow(clip));
             QCOMPARE(QFile::symLinkTarget(clip + ".zip"), first + "/-Clip\nnew.zip");
             QCOMPARE(zipEntry(first + "/-Clip\nnew.zip", "movie.mov"), frames);
@@ -205,6 +206,60 @@ private slots:
             QCOMPARE(namesIn(first), QStringList());
         }
         QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    // Killed once the item was set aside, before its removal was decided;
+    // meanwhile a file of it is written to and the application makes its
+    // folder again. The next start takes the move back: the item, with its
+    // newest bytes, ends at a free name beside the new folder, and the log
+    // says where; nothing of it is removed.
+    void aKilledMoveWhoseNameIsTakenEndsInSight_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *s : {"original-aside", "aside-checked"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void aKilledMoveWhoseNameIsTakenEndsInSight()
+    {
+        QFETCH(QString, step);
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        const QByteArray frames = bigFrames();
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", frames);
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+
+        bool appended = false, made = false;
+        const QByteArray stopped = runChild(step, {"archive", target, item}, [&] {
+            const QStringList aside = temporariesIn(folder);
+            QFile draft(folder + "/" + aside.value(0) + "/draft `1`.txt");
+            appended = aside.size() == 1 && draft.open(QIODevice::Append) && draft.write("\nsecond draft") > 0;
+            QFile cache(item + "/cache.db");
+            made = QDir().mkpath(item) && cache.open(QIODevice::WriteOnly) && cache.write("new") == 3;
+        });
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        QVERIFY(appended && made);
+
+        vextest::LogCapture log;
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        QStringList beside = namesIn(folder);
+        QVERIFY(beside.removeOne(name));
+        QCOMPARE(beside.size(), 1);
+        const QString visible = beside.first();
+        QVERIFY2(!vex::isTemporaryName(QFile::encodeName(visible)) && !visible.startsWith('.'), qPrintable(visible));
+        QCOMPARE(readFile(folder + "/" + visible + "/draft `1`.txt"), QByteArray("first draft\nsecond draft"));
+        QCOMPARE(readFile(folder + "/" + visible + "/figs/fig"), frames);
+        QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
+        const QStringList logged = log.messages().filter("archive move of ");
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QString(visible).replace('\n', "\\n")), qPrintable(logged.first()));
+        // Nothing made for the move is left: it holds nothing that is not still there.
+        QCOMPARE(namesIn(target), QStringList());
         QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({});
     }
@@ -238,8 +293,8 @@ private slots:
         const QString clip = t.file("/Users/tester/Movies/two\nlines/clip.mov", bigFrames());
         const QString target = t.host("/Users/tester/QuarnelDir");
         QVERIFY(QDir().mkpath(target));
-        const QByteArray stopped = runChild("original-aside", {"archive", target, clip});
-        QVERIFY2(stopped.endsWith("stopped original-aside\n"), stopped.constData());
+        const QByteArray stopped = runChild("removal-recorded", {"archive", target, clip});
+        QVERIFY2(stopped.endsWith("stopped removal-recorded\n"), stopped.constData());
         const QString journal = cleanup::ArchiveJournalFolder();
         const QStringList records = namesIn(journal);
         QCOMPARE(records.size(), 1);
@@ -288,8 +343,8 @@ private slots:
         QVERIFY(::chown(QFile::encodeName(folder).constData(), ::geteuid(), team) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0770) == 0);
 
-        const QByteArray stopped = runChild("original-aside", {"archive", target, clip});
-        QVERIFY2(stopped.endsWith("stopped original-aside\n"), stopped.constData());
+        const QByteArray stopped = runChild("removal-recorded", {"archive", target, clip});
+        QVERIFY2(stopped.endsWith("stopped removal-recorded\n"), stopped.constData());
         const QString renamed = folder + "/.vexgone-abcdefghij";
         QCOMPARE(vextest::exitCodeAs(member, {team}, "/bin/mv", {folder + "/Thesis", renamed}), 0);
 

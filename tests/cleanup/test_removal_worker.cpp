@@ -4,11 +4,13 @@
 // original only once they are verified.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QuarnelDir.h"
+#include "platform/FileOps.h"
 #include "platform/FileOpsMove.h"
 #include "platform/FileOpsText.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/RemovalRun.h"
 #include "scan/cleanup/UniversalThin.h"
 #include "tests/cleanup/CleanupFixture.h"
@@ -67,6 +69,12 @@ QByteArray zipEntry(const QString &zipPath, const QString &name)
     }
     zip_discard(za);
     return data;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return !isLink(path) && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QByteArray fatBinary(const QList<quint32> &cpus)
@@ -318,6 +326,64 @@ private slots:
         QCOMPARE(r.worker.TakeFreedBytes(), 0);
     }
 
+    // An item another process replaces while it is moved: nothing of it is
+    // removed, so nothing made for it is left unsaid (no archive, no link),
+    // the notice says why, and the freed figure is what the disk shows.
+    void anItemReplacedWhileMovedLeavesNoArchive_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void anItemReplacedWhileMovedLeavesNoArchive()
+    {
+        QFETCH(bool, folder);
+        Tree t;
+        const QString item = t.host("/Users/tester/Movies/-clip $(x) it's");
+        const QString inside = folder ? item + "/\"take\" 1" : item;
+        t.file("/Users/tester/Movies/-clip $(x) it's" + QString(folder ? "/\"take\" 1" : ""), QByteArray(50000, 'o'));
+        const QString away = t.host("/Users/tester/Elsewhere/clip");
+        QVERIFY(QDir().mkpath(QFileInfo(away).absolutePath()));
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        // Once the archive is in place, the item is moved away and a new one
+        // of other bytes takes its name.
+        static QString s_item, s_inside, s_away;
+        static bool s_replaced;
+        s_item = item;
+        s_inside = inside;
+        s_away = away;
+        s_replaced = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "zip-placed") != 0 || s_replaced)
+                return;
+            s_replaced = QDir().rename(s_item, s_away) && (s_item == s_inside || QDir().mkdir(s_item));
+            QFile f(s_inside);
+            s_replaced = s_replaced && f.open(QIODevice::WriteOnly) && f.write("new") == 3;
+        });
+        auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        Run r;
+        r.go({}, {item}, target, true);
+        QVERIFY(s_replaced);
+        QFile now(inside), before(folder ? away + "/\"take\" 1" : away);
+        QVERIFY(now.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), QByteArray("new"));
+        QCOMPARE(before.readAll(), QByteArray(50000, 'o'));
+        const QStringList left = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList());
+        QVERIFY(!existsNoFollow(item + ".zip"));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{item});
+        const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].second, QStringLiteral("the item was replaced meanwhile"));
+        // Nothing went; what the move left on the disk is all it took.
+        qint64 madeBytes = blocksOf(item + ".zip");
+        for (const QString &n : left)
+            madeBytes += blocksFreedBy({target + "/" + n});
+        QCOMPARE(r.worker.TakeFreedBytes(), -madeBytes);
+    }
+
     void largeFileStaysWhenItCannotBeArchived()
     {
         Tree t;
@@ -450,6 +516,131 @@ private slots:
         QVERIFY2(german.count("bleib") <= 1, qPrintable(german));
     }
 
+    // The application makes its folder again while the old one is archived,
+    // and the move cannot finish (a file of it written to after it was
+    // zipped, or a Stop during its removal): the old folder cannot have its
+    // name back. It ends whole, or with what the removal did not reach, at a
+    // free name beside the new folder that the notice names, and the next
+    // run's settling leaves it there.
+    void anItemWhoseNameIsTakenMeanwhileEndsInSight_data()
+    {
+        QTest::addColumn<bool>("stop"); // a Stop during the removal; else a file changed after zipping
+        QTest::addColumn<QString>("language");
+        QTest::newRow("a file changed after zipping") << false << QString();
+        QTest::newRow("a stop during the removal") << true << "DE";
+    }
+    void anItemWhoseNameIsTakenMeanwhileEndsInSight()
+    {
+        QFETCH(bool, stop);
+        QFETCH(QString, language);
+        Tree t;
+        const QString docs = "/Users/tester/Documents/two\nlines/";
+        const QString name = "-Thesis $(x)";
+        const QString item = t.host(docs + name);
+        QMap<QString, QByteArray> held; // the item's files, by their place in it
+        held.insert("draft it's.txt", "first draft");
+        for (int i = 0; i < 8; ++i)
+            held.insert(QString("figs/`fig` %1").arg(i), "figure " + QByteArray::number(i));
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
+            t.root.writeFile(docs + name + "/" + it.key(), it.value());
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+
+        static QString s_item;
+        static bool s_stop, s_appended, s_made;
+        static int s_entries;
+        s_item = item;
+        s_stop = stop;
+        s_appended = s_made = false;
+        s_entries = 0;
+        vex::setMoveStepHook([](const char *step) {
+            if (!s_stop && qstrcmp(step, "zip-placed") == 0) {
+                QFile draft(s_item + "/draft it's.txt");
+                s_appended = draft.open(QIODevice::Append) && draft.write("\nsecond draft") > 0;
+            }
+            // As the item is set aside the application makes its folder again.
+            if (qstrcmp(step, "original-aside") == 0 && !s_made) {
+                QFile cache(s_item + "/cache.db");
+                s_made = QDir().mkpath(s_item) && cache.open(QIODevice::WriteOnly) && cache.write("new") == 3;
+            }
+        });
+        vex::setRemovalStepHook([] {
+            if (s_stop && ++s_entries == 4)
+                bRiroZuzedovStop = true;
+        });
+        auto noHooks = qScopeGuard([] {
+            vex::setMoveStepHook(nullptr);
+            vex::setRemovalStepHook(nullptr);
+        });
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Run r;
+        r.go({}, {item}, target, true);
+        const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+        const QString line = failures.size() == 1 ? cleanup::NotMovedLine(failures[0].first, failures[0].second)
+                                                  : QString();
+        QCoreApplication::removeTranslator(&translator);
+        noHooks.dismiss();
+        vex::setMoveStepHook(nullptr);
+        vex::setRemovalStepHook(nullptr);
+        QVERIFY(s_made);
+        QVERIFY(stop || s_appended);
+        QCOMPARE(failures.size(), 1);
+        // Part of it went after a stop: the notice says it went only in part.
+        QCOMPARE(r.worker.TakeItemsPartlyRemoved().contains(item), stop);
+
+        // The next run settles what the first left before it moves anything.
+        bRiroZuzedovStop = false;
+        const QString other = t.file("/Users/tester/Movies/other.mov", "other frames");
+        t.forget(other);
+        r.go({}, {other}, target, true);
+        QVERIFY(!existsNoFollow(other));
+
+        // Beside the application's new folder: the item, at a name the user
+        // sees and the notice gave.
+        QStringList beside = QDir(t.host(docs)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                          | QDir::NoDotAndDotDot);
+        QVERIFY(beside.removeOne(name));
+        QCOMPARE(beside.size(), 1);
+        const QString visible = beside.first();
+        QVERIFY2(!visible.startsWith('.'), qPrintable(visible));
+        QVERIFY2(line.contains(visible), qPrintable(line));
+        if (!language.isEmpty()) {
+            static const QRegularExpression english("\\b(name|taken|meanwhile|now|named|beside|stopped|part)\\b");
+            QString words = line;
+            QVERIFY2(!english.match(words.remove(visible).remove(name)).hasMatch(), qPrintable(line));
+        }
+        QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
+        QVERIFY(!existsNoFollow(item + ".zip"));
+        // Every file at the free name with its newest bytes, or (what the
+        // stop let go) in the archive that stays.
+        const QString at = t.host(docs + visible);
+        int inArchive = 0;
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            const QByteArray newest = it.key() == "draft it's.txt" && !stop ? it.value() + "\nsecond draft"
+                                                                            : it.value();
+            if (existsNoFollow(at + "/" + it.key())) {
+                QCOMPARE(readFile(at + "/" + it.key()), newest);
+            } else {
+                QVERIFY2(stop, qPrintable(it.key()));
+                QCOMPARE(zipEntry(target + "/" + name + ".zip", it.key()), newest);
+                ++inArchive;
+            }
+        }
+        QCOMPARE(inArchive > 0, stop);
+        QStringList archives = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        archives.sort();
+        const QStringList expected = stop ? QStringList{name + ".zip", "other.mov.zip"} : QStringList{"other.mov.zip"};
+        QCOMPARE(archives, expected);
+        QCOMPARE(QDir(cleanup::ArchiveJournalFolder()).entryList(QDir::AllEntries | QDir::Hidden
+                                                                 | QDir::NoDotAndDotDot),
+                 QStringList());
+        t.verify({});
+    }
+
     // Every system error a move may give is said in the interface language.
     void systemErrorsReadInOneLanguage()
     {
@@ -472,21 +663,30 @@ private slots:
     {
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
-        struct stat theirs = {}, aFile = {}, open = {};
+        struct stat theirs = {}, aFile = {}, open = {}, team = {};
         theirs.st_mode = S_IFDIR | 0755;
         theirs.st_uid = ::geteuid() + 1;
         aFile.st_mode = S_IFREG | 0644;
-        aFile.st_uid = open.st_uid = ::geteuid();
+        aFile.st_uid = open.st_uid = team.st_uid = ::geteuid();
         open.st_mode = S_IFDIR | 0777;
+        team.st_mode = S_IFDIR | 02775;
+        // The folder itself, and the folder chosen to hold it.
+        const std::vector<std::pair<QString (*)(const struct stat &), struct stat>> cases{
+            {vex::targetFolderRefusal, theirs}, {vex::targetFolderRefusal, aFile},
+            {vex::targetFolderRefusal, open},   {vex::chosenFolderRefusal, theirs},
+            {vex::chosenFolderRefusal, team}};
         QStringList english;
-        for (const struct stat &st : {theirs, aFile, open})
-            english << vex::targetFolderRefusal(st);
+        for (const auto &c : cases)
+            english << c.first(c.second);
+        english << earlierQuarnelDirGoneLine("/Users/x/QuarnelDir");
         QCoreApplication::installTranslator(&german);
+        QVERIFY2(earlierQuarnelDirGoneLine("/Users/x/QuarnelDir") != english.last(), qPrintable(english.last()));
         int i = 0;
-        for (const struct stat &st : {theirs, aFile, open}) {
+        for (const auto &c : cases) {
+            const struct stat &st = c.second;
             QVERIFY(!english[i].isEmpty());
-            QVERIFY2(vex::targetFolderRefusal(st) != english[i], qPrintable(english[i]));
-            QVERIFY2(quarnelDirFailureText(vex::targetFolderRefusal(st)).startsWith("Der Ordner QuarnelDir"),
+            QVERIFY2(c.first(st) != english[i], qPrintable(english[i]));
+            QVERIFY2(quarnelDirFailureText(c.first(st)).startsWith("Der Ordner QuarnelDir"),
                      qPrintable(quarnelDirFailureText(english[i])));
             ++i;
         }

@@ -290,10 +290,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
         expected.insert(rel(zip), after.value(rel(zip)));
         expected.insert(rel(archived + ".zip"), "link:" + QFile::encodeName(zip));
     }
-    // The user's own folder that records archive moves under way stays, empty.
+    // The user's own folder that records archive moves under way stays,
+    // holding only what it remembers of the folder prepared.
     for (QString d = rel(cleanup::ArchiveJournalFolder()); d.count('/') > 1 && !before.contains(d);
          d = d.left(d.lastIndexOf('/')))
         expected.insert(d, "dir");
+    const QString prepared = rel(cleanup::ArchiveJournalFolder() + "/prepared-targets");
+    QVERIFY(after.contains(prepared));
+    expected.insert(prepared, after.value(prepared));
     // The user's own record of the link made, which later runs hold to.
     const QString record = vex::madeLinkRecordPath();
     const QVector<vex::MadeLink> made = vex::liveMadeLinks();
@@ -758,7 +762,7 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
             QVERIFY2(row, qPrintable(QString::number(run)));
             QCOMPARE(row->checkState(0), linkedEarlier ? Qt::Unchecked : Qt::Checked);
             QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !linkedEarlier);
-            QCOMPARE(HoldOf(row), linkedEarlier ? Hold::LinkTarget : Hold::None);
+            QCOMPARE(HeldForLink(row), linkedEarlier);
         }
         if (run == 1 && !linkedEarlier) {
             // The copy outside Downloads is the one kept.

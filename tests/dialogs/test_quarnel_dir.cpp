@@ -39,7 +39,8 @@ private slots:
         QCOMPARE(asked, 0);
         QCOMPARE(r.target.path, chosen.path() + "/QuarnelDir");
         QVERIFY(QFileInfo(r.target.path).isDir());
-        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0775));
+        // Nothing needs the group to write in it.
+        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0755));
         QCOMPARE(modeOf(chosen.path()), mode_t(0700));
     }
 
@@ -59,7 +60,7 @@ private slots:
             QSKIP(qPrintable("this file system keeps no ACLs: " + qt_error_string(errno)));
         const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [] { return true; });
         QCOMPARE(r.outcome, QuarnelDirResult::Ready);
-        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0775));
+        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0755));
         QVERIFY(!vextest::hasAcl(r.target.path, "system.posix_acl_access"));
         QVERIFY(!vextest::hasAcl(r.target.path, "system.posix_acl_default"));
         QVERIFY(vextest::exitCodeAs(named, {}, "/usr/bin/touch", {r.target.path + "/theirs.zip"}) != 0);
@@ -80,8 +81,9 @@ private slots:
         QVERIFY(QFileInfo(real + "/QuarnelDir").isDir());
     }
 
-    // Another member of the folder's group may add to it, but not take an
-    // archive of someone else's away or put one in its place.
+    // In a team's sticky folder another member of the group may add to
+    // QuarnelDir, but not take an archive of someone else's away or put one
+    // in its place.
     void aGroupMemberCannotTakeAnArchiveAway_data()
     {
         QTest::addColumn<QString>("program");
@@ -101,9 +103,10 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("running as another member of the folder's group needs root");
         QTemporaryDir chosen;
-        QVERIFY(::chmod(QFile::encodeName(chosen.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(chosen.path()).constData(), 01775) == 0);
         const QuarnelDirResult r = prepareQuarnelDir(chosen.path(), [] { return true; });
         QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(modeOf(r.target.path), mode_t(S_ISVTX | 0775));
         touch(r.target.path + "/movie.mov.zip");
         struct stat st;
         QVERIFY(::stat(QFile::encodeName(r.target.path).constData(), &st) == 0);
@@ -214,8 +217,9 @@ private slots:
             QVERIFY(QFileInfo::exists(q + "/" + inside));
     }
 
-    // A member of the team folder swaps QuarnelDir after it was prepared:
-    // no move goes into what stands there now, and the item stays.
+    // The team folder is opened to the team after QuarnelDir was prepared
+    // in it, and a member swaps QuarnelDir: no move goes into what stands
+    // there now, and the item stays.
     void aSwapAfterPreparationMovesNothing_data()
     {
         QTest::addColumn<QList<QStringList>>("swap"); // as the member; "%1" is the team folder
@@ -244,7 +248,7 @@ private slots:
         QTemporaryDir folder;
         const QString t = folder.path();
         QVERIFY(::chown(QFile::encodeName(t).constData(), ::geteuid(), team) == 0);
-        QVERIFY(::chmod(QFile::encodeName(t).constData(), 0770) == 0);
+        QVERIFY(::chmod(QFile::encodeName(t).constData(), 0750) == 0);
         QVERIFY(QDir(t).mkdir("Andere"));
         QTemporaryDir items;
         const QString item = items.path() + "/film $(x).mov";
@@ -252,6 +256,7 @@ private slots:
 
         const QuarnelDirResult r = prepareQuarnelDir(t, [] { return true; });
         QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QVERIFY(::chmod(QFile::encodeName(t).constData(), 0770) == 0);
         for (QStringList step : swap) {
             for (QString &a : step)
                 a = a.arg(t);
@@ -270,6 +275,117 @@ private slots:
                 QVERIFY2(QFileInfo(p).isDir() || QFileInfo(p).isSymLink(), qPrintable(p));
             }
         }
+    }
+
+    // QuarnelDir holds the only copies of what was moved: it goes only into
+    // a chosen folder where no one else may move it away from its links or
+    // put theirs in its place. One that others may write is refused unless
+    // it is sticky, and so is another user's (they may change it as they
+    // like); nothing is made there and nothing moved.
+    void aChosenFolderOthersMayMoveFromIsRefused_data()
+    {
+        QTest::addColumn<bool>("theirs"); // the folder belongs to another user
+        QTest::addColumn<bool>("team");   // its group is a team the other user is in
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("made");    // QuarnelDir's mode when taken; 0: refused
+        QTest::newRow("a team folder") << false << true << 02775 << 0;
+        QTest::newRow("another user's folder open to all") << true << false << 0777 << 0;
+        QTest::newRow("another user's sticky folder") << true << false << 01777 << 0;
+        QTest::newRow("a sticky folder open to all") << false << false << 01777 << (S_ISVTX | 0755);
+        QTest::newRow("a team's sticky folder") << false << true << 03775 << (S_ISVTX | 0775);
+    }
+    void aChosenFolderOthersMayMoveFromIsRefused()
+    {
+        QFETCH(bool, theirs);
+        QFETCH(bool, team);
+        QFETCH(int, mode);
+        QFETCH(int, made);
+        if (::geteuid() != 0)
+            QSKIP("a folder of another user or of a team needs root");
+        const uid_t other = 12345;
+        const gid_t teamGroup = 4343;
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString chosen = base.path() + "/Team -x $(y)";
+        QVERIFY(QDir().mkdir(chosen));
+        QVERIFY(::chown(QFile::encodeName(chosen).constData(), theirs ? other : ::geteuid(),
+                        team ? teamGroup : ::getegid()) == 0);
+        QVERIFY(::chmod(QFile::encodeName(chosen).constData(), mode_t(mode)) == 0);
+        QTemporaryDir items;
+        const QString item = items.path() + "/film 'a'.mov";
+        touch(item);
+
+        int asked = 0;
+        const QuarnelDirResult r = prepareQuarnelDir(chosen, [&] { ++asked; return true; });
+        QCOMPARE(asked, 0);
+        const vex::ArchiveReport a = vex::moveIntoArchive(item, r.target, true);
+        if (!made) {
+            QCOMPARE(r.outcome, QuarnelDirResult::Failed);
+            QVERIFY(!r.target.isSet());
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(chosen).constData(), &st) == 0);
+            QCOMPARE(r.reason, vex::chosenFolderRefusal(st));
+            QVERIFY(!r.reason.isEmpty());
+            QCOMPARE(quarnelDirFailureText(r.reason),
+                     "The folder QuarnelDir cannot be used (" + r.reason + "). No large file was moved.");
+            QVERIFY(!QFileInfo::exists(chosen + "/QuarnelDir"));
+            QCOMPARE(modeOf(chosen), mode_t(mode));
+            QVERIFY(!a.originalGone && QFileInfo::exists(item) && !QFileInfo::exists(item + ".zip"));
+            return;
+        }
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(modeOf(r.target.path), mode_t(made));
+        QVERIFY2(a.originalGone, qPrintable(a.error));
+        // The other user cannot take QuarnelDir away from the link.
+        QVERIFY(vextest::exitCodeAs(other, {teamGroup}, "/bin/mv", {"-T", r.target.path, chosen + "/theirs"}) != 0);
+        QCOMPARE(QFileInfo(item + ".zip").symLinkTarget(), r.target.path + "/film 'a'.mov.zip");
+        QVERIFY(QFileInfo(r.target.path + "/film 'a'.mov.zip").isFile());
+    }
+
+    // The QuarnelDir an earlier run prepared in the chosen folder and that
+    // is no longer there is said, once, whatever stands there now.
+    void anEarlierFolderGoneIsSaid_data()
+    {
+        QTest::addColumn<QStringList>("step"); // "%1" is QuarnelDir
+        QTest::addColumn<bool>("said");
+        QTest::newRow("kept") << QStringList() << false;
+        QTest::newRow("renamed away") << QStringList{"/bin/mv", "-T", "%1", "%1 old"} << true;
+        QTest::newRow("removed") << QStringList{"/bin/rm", "-r", "%1"} << true;
+        QTest::newRow("another folder in its place")
+            << QStringList{"/bin/sh", "-c", "mv -T \"$1\" \"$1 old\" && mkdir \"$1\"", "sh", "%1"} << true;
+    }
+    void anEarlierFolderGoneIsSaid()
+    {
+        QFETCH(QStringList, step);
+        QFETCH(bool, said);
+        QTemporaryDir base;
+        const QString chosen = base.path() + "/-Archive \"$(x)\"";
+        QVERIFY(QDir().mkdir(chosen));
+        const QString state = base.path() + "/state";
+        auto yes = [] { return true; };
+
+        QuarnelDirResult r = prepareQuarnelDir(chosen, yes, state);
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QVERIFY(r.earlierGone.isEmpty());
+        for (QString &a : step)
+            a = a.arg(r.target.path);
+        if (!step.isEmpty())
+            QCOMPARE(QProcess::execute(step.first(), step.mid(1)), 0);
+
+        r = prepareQuarnelDir(chosen, yes, state);
+        QCOMPARE(r.outcome, QuarnelDirResult::Ready);
+        QCOMPARE(r.earlierGone, said ? earlierQuarnelDirGoneLine(chosen + "/QuarnelDir") : QString());
+        if (said)
+            QVERIFY(r.earlierGone.contains(chosen + "/QuarnelDir"));
+        // The folder prepared now is the one remembered.
+        r = prepareQuarnelDir(chosen, yes, state);
+        QVERIFY(r.earlierGone.isEmpty());
+        // A failed preparation says it too.
+        QVERIFY(QDir(r.target.path).removeRecursively());
+        QVERIFY(::chmod(QFile::encodeName(chosen).constData(), 0777) == 0);
+        r = prepareQuarnelDir(chosen, yes, state);
+        QCOMPARE(r.outcome, QuarnelDirResult::Failed);
+        QVERIFY(quarnelDirFailureNotice(r).endsWith("\n" + earlierQuarnelDirGoneLine(chosen + "/QuarnelDir")));
     }
 
     void failureNeverFallsBackToTheChosenFolder()
@@ -303,7 +419,7 @@ private slots:
         // Earlier archives and a link inside QuarnelDir: all stay as they are.
         QTemporaryDir chosen2;
         QVERIFY(QDir(chosen2.path()).mkpath("QuarnelDir/inner"));
-        // As this version makes it.
+        // As an earlier version made it: kept as it is.
         QCOMPARE(::chmod(QFile::encodeName(chosen2.path() + "/QuarnelDir").constData(), S_ISVTX | 0775), 0);
         QVERIFY(QFile::link(outside.path() + "/sub", chosen2.path() + "/QuarnelDir/inner/link"));
         touch(chosen2.path() + "/QuarnelDir/old.zip");

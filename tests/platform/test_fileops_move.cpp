@@ -211,6 +211,8 @@ private slots:
 
         QVector<vex::LinkReport> reports;
         FolderSwapper swapper(dups, outside.path());
+        // The swapping is under way before the first link, however loaded the machine.
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::replaceDuplicateByLink(QString("%1/r%2/copy it's").arg(dups).arg(i), kept);
         swapper.stop();
@@ -301,6 +303,7 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(big, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), prepared, true);
         swapper.stop();
@@ -353,13 +356,20 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(root.path() + swapped, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), prepared, true);
         swapper.stop();
-        QVERIFY(swapper.swaps() > 0);
+        // How many moves meet the target in place depends on the machine's load; one more with the
+        // swapping over shows the refusals came from the swaps, not from a target that can never be used.
+        const QString last = QString("%1/movie last $(x).mov").arg(big);
+        QVERIFY(write(last, frames));
+        const vex::ArchiveReport lastReport = vex::moveIntoArchive(last, prepared, true);
+        QVERIFY2(lastReport.originalGone, qPrintable(lastReport.error));
+        QVERIFY(!exists(last));
+        QCOMPARE(zipEntry(lastReport.archive, QFileInfo(lastReport.archive).completeBaseName().toUtf8()), frames);
 
         QCOMPARE(snapshot(outside.path()), before);
-        int moved = 0;
         for (int i = 0; i < kRounds; ++i) {
             const QString item = QString("%1/movie %2 $(x).mov").arg(big).arg(i);
             const vex::ArchiveReport &r = reports[i];
@@ -367,12 +377,10 @@ private slots:
                 QCOMPARE(read(item), frames);
                 continue;
             }
-            ++moved;
             QVERIFY2(!exists(item), qPrintable(item));
             QCOMPARE(linkTarget(item + ".zip"), r.archive);
             QCOMPARE(zipEntry(r.archive, QFileInfo(r.archive).completeBaseName().toUtf8()), frames);
         }
-        QVERIFY(moved > 0);
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 
@@ -613,24 +621,91 @@ private slots:
         QVERIFY(QFileInfo(item).isDir());
     }
 
+    // Stopped during its removal, the item cannot be put back at all (its
+    // folder refuses every new name): the reason says part of it went, not
+    // that the stop came before the move, and its record stays. Once the
+    // folder lets it, the next run puts back what is left, never removes it.
+    void aStopThatCannotPutTheItemBackSaysPartWent()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString journal = root.path() + "/Users/tester/Moves";
+        const QString item = movies + "/clip $(x)";
+        QVERIFY(QDir().mkpath(target));
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(write(item + QString("/-part `%1`").arg(i), "frames " + QByteArray::number(i)));
+        static QString s_movies;
+        static bool s_locked;
+        static int s_entries;
+        static std::atomic<bool> s_stop;
+        s_movies = movies;
+        s_locked = false;
+        s_entries = 0;
+        s_stop = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "removal-recorded") == 0)
+                s_locked = Flags::apply(s_movies, FS_IMMUTABLE_FL);
+        });
+        vex::setRemovalStepHook([] {
+            if (++s_entries == 4)
+                s_stop = true;
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true, journal,
+                                                          [] { return s_stop.load(); });
+        vex::setMoveStepHook(nullptr);
+        vex::setRemovalStepHook(nullptr);
+        Flags::apply(movies, 0);
+        if (!s_locked)
+            QSKIP("this file system keeps no immutable flag");
+        QVERIFY(!r.originalGone && !r.takenBack && r.partly);
+        QVERIFY2(r.error.contains("before all of it was removed") && !r.error.contains("before the move"),
+                 qPrintable(r.error));
+        QVERIFY(!exists(item));
+
+        QCOMPARE(vex::settleInterruptedMoves(journal), 1);
+        QCOMPARE(temporaryNamesBelow(movies), QStringList());
+        QVERIFY(!exists(item + ".zip"));
+        int left = 0;
+        for (int i = 0; i < 8; ++i) {
+            const QString part = QString("-part `%1`").arg(i);
+            const QByteArray bytes = "frames " + QByteArray::number(i);
+            if (exists(item + "/" + part)) {
+                QCOMPARE(read(item + "/" + part), bytes);
+                ++left;
+            }
+            QCOMPARE(zipEntry(r.archive, part.toUtf8()), bytes);
+        }
+        QVERIFY(left > 0 && left < 8);
+    }
+
     // A file written to after it was read for the archive keeps its inode,
     // but the archive holds its older bytes: it stays, and nothing of it is
-    // lost. Its size, its times or only its change time tell.
+    // lost. Its size, its times or only its change time tell; when a second
+    // name of it outside the item went since, which moves the change time
+    // too, its bytes do.
     void aFileChangedAfterItWasArchivedStays_data()
     {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("step");   // changed at this step
         QTest::addColumn<bool>("inPlace");   // rewritten at the same size, its times put back; else appended to
-        QTest::newRow("a file item, appended to") << false << "zip-placed" << false;
-        QTest::newRow("a file item, rewritten in place") << false << "link-made" << true;
-        QTest::newRow("a file in a folder, rewritten in place") << true << "zip-placed" << true;
-        QTest::newRow("a file in a folder, appended to as the removal begins") << true << "aside-checked" << false;
+        QTest::addColumn<bool>("outside");   // with a second name outside the item, removed once rewritten
+        QTest::newRow("a file item, appended to") << false << "zip-placed" << false << false;
+        QTest::newRow("a file item, rewritten in place") << false << "link-made" << true << false;
+        QTest::newRow("a file in a folder, rewritten in place") << true << "zip-placed" << true << false;
+        QTest::newRow("a file in a folder, appended to as the removal begins") << true << "aside-checked" << false
+                                                                              << false;
+        QTest::newRow("a file item, rewritten, its outside name gone") << false << "link-made" << true << true;
+        QTest::newRow("a file in a folder, rewritten, its outside name gone") << true << "zip-placed" << true << true;
+        QTest::newRow("a file in a folder, rewritten, its outside name gone as the removal begins")
+            << true << "aside-checked" << true << true;
     }
     void aFileChangedAfterItWasArchivedStays()
     {
         QFETCH(bool, folder);
         QFETCH(QString, step);
         QFETCH(bool, inPlace);
+        QFETCH(bool, outside);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
@@ -639,12 +714,16 @@ private slots:
         const QString own = folder ? item + "/-own it's" : item;
         QVERIFY(write(own, "frames"));
         QVERIFY(!folder || write(item + "/other", "more frames"));
-        static QString s_step, s_movies, s_rel;
+        const QString second = root.path() + "/Users/tester/Backup/-second name";
+        QVERIFY(!outside || (QDir().mkpath(root.path() + "/Users/tester/Backup")
+                             && ::link(enc(own).constData(), enc(second).constData()) == 0));
+        static QString s_step, s_movies, s_rel, s_second;
         static bool s_inPlace, s_changed;
         s_step = step;
         s_movies = movies;
         s_rel = folder ? "/-own it's" : "";
         s_inPlace = inPlace;
+        s_second = outside ? second : QString();
         s_changed = false;
         // Under its own name or the one it is set aside under.
         vex::setMoveStepHook([](const char *at) {
@@ -668,6 +747,7 @@ private slots:
                 } while (s_changed && s_inPlace && now.st_ctim.tv_sec == was.st_ctim.tv_sec
                          && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec);
                 ::close(fd);
+                s_changed = s_changed && (s_second.isEmpty() || ::unlink(enc(s_second).constData()) == 0);
             }
         });
         const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
@@ -690,6 +770,38 @@ private slots:
         const QString why = r.error.section("; ", 0, 0);
         const QString inGerman = german.translate("FileOps", why.toUtf8().constData());
         QVERIFY2(!inGerman.isEmpty() && inGerman != why, qPrintable(r.error));
+        QVERIFY2(r.error.contains("changed"), qPrintable(r.error));
+    }
+
+    // A file of many names whose bytes are those archived goes with its
+    // item, though a name of it went since it was read (this removal's own,
+    // or another's outside the item).
+    void aFileOfManyNamesAsArchivedGoes_data()
+    {
+        QTest::addColumn<bool>("outside"); // its second name lies outside the item, and goes meanwhile
+        QTest::newRow("both names in the item") << false;
+        QTest::newRow("a name outside, gone meanwhile") << true;
+    }
+    void aFileOfManyNamesAsArchivedGoes()
+    {
+        QFETCH(bool, outside);
+        vextest::ScopedRoot root;
+        const QString item = root.path() + "/Users/tester/Movies/clip $(x)";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(item + "/-take `1`", "frames"));
+        static QString s_second;
+        s_second = outside ? root.path() + "/Users/tester/-second" : item + "/take\n2";
+        QVERIFY(::link(enc(item + "/-take `1`").constData(), enc(s_second).constData()) == 0);
+        vex::setMoveStepHook([](const char *at) {
+            if (qstrcmp(at, "zip-placed") == 0 && !s_second.contains("/Movies/"))
+                ::unlink(enc(s_second).constData());
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        QVERIFY2(r.originalGone, qPrintable(r.error));
+        QVERIFY(!exists(item) && !exists(s_second));
+        QCOMPARE(zipEntry(r.archive, "-take `1`"), QByteArray("frames"));
     }
 
     void anArchiveIsNeverReadableByMoreThanItsItem_data()

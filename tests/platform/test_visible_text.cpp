@@ -68,9 +68,23 @@ private slots:
         QTest::newRow("replacement character") << "caf" + u(0xFFFD) << "caf\\ufffd";
         QTest::newRow("noncharacter") << "a" + u(0xFFFF) << "a\\uffff";
         QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << "a\\ud800b";
+        // Variation selectors and the ignorables no version has given a use
+        // yet draw nothing; an unassigned character may draw as anything.
+        QTest::newRow("variation selector") << "Down" + u(0xFE0F) + "loads" << "Down\\ufe0floads";
+        QTest::newRow("emoji with variation selector") << u(0x2764) + u(0xFE0F) + u(0x1F600)
+                                                       << u(0x2764) + "\\ufe0f" + u(0x1F600);
+        QTest::newRow("supplementary and Mongolian selectors") << "a" + u(0xE0100) + "b" + u(0x180B)
+                                                               << "a\\U000e0100b\\u180b";
+        QTest::newRow("unassigned ignorables") << "a" + u(0x2065) + "b" + u(0xE0080) << "a\\u2065b\\U000e0080";
+        QTest::newRow("unassigned") << "a" + u(0x0378) + "b" + u(0x2FFFD) << "a\\u0378b\\U0002fffd";
+        // Spaces that pass for another space, or for none.
+        QTest::newRow("no-break spaces") << "Thesis" + u(0xA0) + "a" + u(0x202F) + "b" + u(0x2007)
+                                         << "Thesis\\u00a0a\\u202fb\\u2007";
+        QTest::newRow("thin and em space") << "a" + u(0x2009) + "b" + u(0x2003) << "a\\u2009b\\u2003";
+        QTest::newRow("leading and trailing spaces") << "  Thesis pdf " << "\\u0020\\u0020Thesis pdf\\u0020";
+        QTest::newRow("only spaces") << "  " << "\\u0020\\u0020";
         // What real names hold stays as it is.
-        const QString emoji = u(0x2764) + u(0xFE0F) + u(0x1F600);
-        QTest::newRow("emoji with variation selector") << emoji << emoji;
+        QTest::newRow("emoji") << u(0x2764) + u(0x1F600) << u(0x2764) + u(0x1F600);
         QTest::newRow("Japanese with ideographic space") << QString::fromUtf8("書類\u3000フォルダ")
                                                          << QString::fromUtf8("書類\u3000フォルダ");
         QTest::newRow("decomposed accent") << "e" + u(0x0301) + " $(id) `x` '" << "e" + u(0x0301) + " $(id) `x` '";
@@ -100,6 +114,8 @@ private slots:
         QTest::newRow("line feed and byte") << QByteArray("new\nline\xfe") << "new\\nline\\xfe";
         QTest::newRow("the spelled form itself") << QByteArray("caf\\xff") << "caf\\\\xff";
         QTest::newRow("plain") << QByteArray("-it's $(id).txt") << "-it's $(id).txt";
+        QTest::newRow("space before a byte") << QByteArray(" a \xff") << "\\u0020a \\xff";
+        QTest::newRow("space after a byte") << QByteArray("a\xff ") << "a\\xff\\u0020";
     }
     void namesAreSpelledOut()
     {

@@ -5,6 +5,9 @@
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanTestSupport.h"
 
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -206,6 +209,73 @@ private slots:
         QCOMPARE(llCSSizeDuplicate, 2500ll);
         QVERIFY(!bIsDuplicateTree);
         QVERIFY(pFinalDupEntryStart);
+    }
+    void keptCopyLooksHeldAndSaysWhy()
+    {
+        // Three copies of one name: the kept copy and the third row, both
+        // unchecked, stand on rows of the same colour and differ only in
+        // whether they are held.
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        QTemporaryDir dir;
+        const QString a = file(dir, "a/Report.pdf ", 1000), b = file(dir, "b/Report.pdf ", 1000),
+                      c = file(dir, "c/Report.pdf ", 1000);
+        addDup(a, 1000, true);
+        addDup(b, 1000, false);
+        addDup(c, 1000, false);
+        QMetaObject::invokeMethod(scan, "DuplicateRoot");
+        QMetaObject::invokeMethod(scan, "DuplicateTree");
+        QMetaObject::invokeMethod(scan, "DuplicateFileProcessFinish");
+        QTreeWidget *tree = scan->treeWidgetDuplicate;
+        QTreeWidgetItem *group = tree->topLevelItem(0)->child(0);
+        QTreeWidgetItem *kept = group->child(0), *other = group->child(2);
+        // The set is named as its kept copy shows, the space at its end too.
+        QCOMPARE(group->text(ColName), QString("Report.pdf\\u0020"));
+        SetCheck(other, Qt::Unchecked);
+        scan->show();
+        tree->show();
+        tree->expandAll();
+        QVERIFY(QTest::qWaitForWindowExposed(scan));
+        QTRY_VERIFY(tree->visualItemRect(other).height() > 0);
+
+        // The name cell, its check box and its text apart, as the window draws it.
+        auto cells = [&](QTreeWidgetItem *row) {
+            const QImage shot = tree->viewport()->grab().toImage();
+            const QRect r = tree->visualItemRect(row);
+            const int box = r.height();
+            return QPair<QImage, QImage>(shot.copy(r.adjusted(0, 0, box - r.width(), 0)),
+                                         shot.copy(r.adjusted(box, 0, 0, 0)));
+        };
+        const auto keptLook = cells(kept), otherLook = cells(other);
+        QVERIFY(keptLook.first != otherLook.first);
+        QVERIFY(keptLook.second != otherLook.second);
+        // Released, it draws as the other unchecked row: the difference was
+        // the held look alone.
+        const QByteArray reason = HeldReasonSource(kept);
+        ReleaseRow(kept);
+        QTRY_COMPARE(cells(kept), otherLook);
+        HoldRow(kept, reason);
+        QTRY_COMPARE(cells(kept), keptLook);
+
+        // Clicked or pointed at, it says why it stays unchecked.
+        const QString why = HeldReason(kept);
+        QVERIFY(!why.isEmpty());
+        auto shownTip = [] {
+            QTextDocument doc;
+            doc.setHtml(QToolTip::text());
+            return doc.toPlainText();
+        };
+        const QPoint at = tree->visualItemRect(kept).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(shownTip().contains(why));
+        QCOMPARE(kept->checkState(ColName), Qt::Unchecked);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QHelpEvent hover(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(shownTip().contains(why));
     }
 };
 

@@ -21,6 +21,7 @@ private slots:
     void sizeText();
     void rowsCarryTheirIdsAndWholePath();
     void twoLineNamesShowTheirFirstLineWhole();
+    void namesThatDifferDrawApart();
     void namesShowAsPlainText_data();
     void namesShowAsPlainText();
     void checkMirrorFollowsTheState();
@@ -82,6 +83,43 @@ void TestResultTree::twoLineNamesShowTheirFirstLineWhole()
         return image;
     };
     QCOMPARE(drawn(0), drawn(1));
+}
+
+void TestResultTree::namesThatDifferDrawApart()
+{
+    // Names a user could take for one another, each drawn in its row with
+    // the rows' own font: no two draw alike.
+    const auto u = [](uint c) { return QString::fromUcs4(&c, 1); };
+    const QStringList names{
+        "Downloads", "Down" + u(0xFE0F) + "loads", "Down" + u(0xFE00) + "loads", "Down" + u(0xE0100) + "loads",
+        "Down" + u(0x180B) + "loads", "Down" + u(0x200B) + "loads", "Down" + u(0x2065) + "loads",
+        "Down" + u(0xE0080) + "loads", "Down" + u(0x0378) + "loads", "Down" + u(0x3164) + "loads",
+        "Thesis.pdf", "Thesis.pdf ", " Thesis.pdf", "Thesis.pdf  ", "Thesis pdf", "Thesis" + u(0xA0) + "pdf",
+        "Thesis" + u(0x202F) + "pdf", "Thesis" + u(0x2000) + "pdf", "Thesis" + u(0x2002) + "pdf",
+        u(0x2764), u(0x2764) + u(0xFE0F)};
+    QTreeWidget tree;
+    SetUpResultTree(&tree);
+    QTreeWidgetItem *group = MakeGroupRow(&tree, "User Caches", GroupUserCaches, RootCaches);
+    for (const QString &name : names)
+        MakeFileRow(group, {name, "/p/" + name, 1, 1, CategoryCaches});
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    option.rect = QRect(0, 0, 600, 22);
+    QAbstractItemDelegate *cells = tree.itemDelegateForColumn(ColName);
+    const QModelIndex groupIndex = tree.model()->index(0, ColName);
+    QHash<QByteArray, QString> drawn;
+    for (int row = 0; row < names.size(); ++row) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(QColor(0x60, 0x60, 0x6d)); // the rows' ground; their text is white
+        QPainter painter(&image);
+        cells->paint(&painter, option, tree.model()->index(row, ColName, groupIndex));
+        painter.end();
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+        const QString name = names.at(row);
+        QVERIFY2(!drawn.contains(pixels), qPrintable(QString::fromLatin1(name.toUtf8().toPercentEncoding()) + " draws as "
+                                                      + QString::fromLatin1(drawn.value(pixels).toUtf8().toPercentEncoding())));
+        drawn.insert(pixels, name);
+    }
 }
 
 void TestResultTree::rowsCarryTheirIdsAndWholePath()

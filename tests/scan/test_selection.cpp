@@ -108,7 +108,7 @@ QTreeWidgetItem *duplicateTree(QTreeWidget *tree, const QList<int> &setSizes, bo
             f.state = i == 0 ? Qt::Unchecked : Qt::Checked;
             QTreeWidgetItem *item = add(tree, group, f);
             if (i == 0)
-                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                HoldRow(item, KeptCopyReason); // as the tree builder holds it
         }
         ++groupId;
     }
@@ -825,8 +825,8 @@ private slots:
         for (QTreeWidgetItem *held : {rows[folder], largeRow}) {
             QCOMPARE(stateOf(held), 0);
             QVERIFY(!(held->flags() & Qt::ItemIsEnabled));
-            QCOMPARE(HoldOf(held), Hold::LinkTarget);
-            QVERIFY(!HoldText(HoldOf(held)).isEmpty());
+            QVERIFY(HeldForLink(held));
+            QVERIFY(!HeldReason(held).isEmpty());
         }
         QCOMPARE(stateOf(caches), 1);
         // The group's box from partly checked to checked pushes its mark down.
@@ -841,7 +841,7 @@ private slots:
         scan.keepCopiesInEveryTree();
         for (QTreeWidgetItem *freed : {rows[folder], largeRow}) {
             QVERIFY(freed->flags() & Qt::ItemIsEnabled);
-            QCOMPARE(HoldOf(freed), Hold::None);
+            QVERIFY(HeldReason(freed).isEmpty());
         }
     }
 
@@ -911,6 +911,9 @@ private slots:
         QCOMPARE(totals(), QList<long long>({605, 9000, 18000, 1000}));
         QCOMPARE(stateOf(junk[kept]), 0);
         QVERIFY(!(junk[kept]->flags() & Qt::ItemIsEnabled));
+        // Held in both trees, it tells why in both.
+        QVERIFY(!HeldReason(keptRow).isEmpty());
+        QCOMPARE(HeldReason(junk[kept]), HeldReason(keptRow));
         QCOMPARE(stateOf(downloads), 1);
 
         // The preference, from either group, and its group from above.
@@ -956,6 +959,7 @@ private slots:
         // download can be clicked again; ticked there, the keep moves back.
         clickBox(scan.treeWidgetDuplicate, copyRow);
         QVERIFY(junk[kept]->flags() & Qt::ItemIsEnabled);
+        QVERIFY(HeldReason(junk[kept]).isEmpty());
         clickBox(scan.treeWidgetSystemJunk, junk[kept]);
         QCOMPARE(stateOf(keptRow), 2);
         QCOMPARE(stateOf(copyRow), 0);
