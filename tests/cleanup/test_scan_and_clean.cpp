@@ -87,6 +87,30 @@ QString put(const QString &path, int bytes, int days = 0)
 
 
 
+/// Writes `bytes` into each of `paths`, their folders made; false when one fails.
+bool writeSame(const QStringList &paths, const QByteArray &bytes)
+{
+    for (const QString &p : paths) {
+        put(p, 1);
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+/// "CleanUp Now" with no click in the trees: Yes to the question the
+/// request asks (the short one when no duplicate or large file is listed),
+/// then OK to the notice, to the end of the run.
+void cleanUpNow(QScan *scan)
+{
+    const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount();
+    QPopupDialog::queueAnswer(listed ? "QSlimsWarning" : "QSlimMessage", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+}
+
 QStringList allEntryPaths(QScan *scan)
 {
     QStringList out;
@@ -727,12 +751,7 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     const QString download = env.home() + "/Downloads/report \"$(id)\".pdf";
     const QString other = env.home() + "/" + second + "/report \"$(id)\".pdf";
     const QByteArray same(3000, 'r');
-    for (const QString &p : {download, other}) {
-        put(p, 1);
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(same);
-    }
+    QVERIFY(writeSame({download, other}, same));
     if (linkedEarlier) {
         // What an earlier run left: the copy a link to the download, recorded.
         struct stat st;
@@ -772,15 +791,9 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
             QCOMPARE(kept->checkState(0), Qt::Unchecked);
         }
         QVERIFY(scan->RemoveFileButton->isEnabled());
-        // With no duplicates or large files listed, the short question is asked.
-        const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount();
-        if (listed)
-            QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-        else
-            QPopupDialog::queueAnswer("QSlimMessage", "StartButton");
-        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
-        scan->RemoveFileButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+        cleanUpNow(scan);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!cleanuptest::existsNoFollow(cache));
     }
 
@@ -816,19 +829,14 @@ void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
     bNeverAsk = false;
     bRiroZuzedovStop = false;
     const QByteArray same(3000, 'o');
-    const QString mine = put(env.home() + "/Documents/Report.pdf", 1);
+    const QString mine = env.home() + "/Documents/Report.pdf";
     const QString mine2 = env.home() + "/Desktop/Report.pdf";
     const QString shared = env.host("/Users/Shared/A");
     const QString theirs = shared + "/Report.pdf";
     QStringList files{mine, theirs};
     if (secondOwnCopy)
-        files << put(mine2, 1);
-    put(theirs, 1);
-    for (const QString &p : qAsConst(files)) {
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(same);
-    }
+        files << mine2;
+    QVERIFY(writeSame(files, same));
     QVERIFY(::chmod(QFile::encodeName(env.host("/Users/Shared")).constData(), 01777) == 0);
     for (const QString &p : {shared, theirs})
         QVERIFY(::chown(QFile::encodeName(p).constData(), other, other) == 0);
@@ -847,13 +855,9 @@ void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
     QVERIFY(!rowOf(scan->treeWidgetDuplicate, theirs));
     QCOMPARE(bool(rowOf(scan->treeWidgetDuplicate, mine)), secondOwnCopy);
-    if (secondOwnCopy)
-        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-    else
-        QPopupDialog::queueAnswer("QSlimMessage", "StartButton");
-    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
-    scan->RemoveFileButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!cleanuptest::existsNoFollow(cache));
 
     // The other user's copy is as it was, and no file of the user's leads to it.
@@ -894,12 +898,7 @@ void TestScanAndClean::languageFoldersLeaveACopy()
     const QByteArray same(3000, 'm');
     const QStringList copies{env.host("/Applications/A.app/Contents/Resources/fr.lproj/Manual.pdf"),
                              env.host(otherCopy)};
-    for (const QString &p : copies) {
-        put(p, 1);
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(same);
-    }
+    QVERIFY(writeSame(copies, same));
     put(env.host("/Applications/A.app/Contents/Resources/fr.lproj/Other.strings"), 40);
     QVariantMap prefs = wholeRunPreferences();
     prefs.insert("LargeFileClean", false);
@@ -919,10 +918,9 @@ void TestScanAndClean::languageFoldersLeaveACopy()
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
     for (const QString &p : copies)
         QVERIFY2(rowOf(scan->treeWidgetDuplicate, p), qPrintable(p));
-    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
-    scan->RemoveFileButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
 
     QStringList left;
     for (const QString &p : copies) {
