@@ -165,11 +165,11 @@ qint64 QThreadRemoveFile::TakeFreedBytes()
     return std::exchange(m_freed, 0);
 }
 
-QList<QPair<QString, QString>> QThreadRemoveFile::TakeMoveFailures()
+QList<cleanup::Failure> QThreadRemoveFile::TakeFailures()
 {
     QMutexLocker lock(&m_resultMutex);
-    QList<QPair<QString, QString>> failures;
-    failures.swap(m_moveFailures);
+    QList<cleanup::Failure> failures;
+    failures.swap(m_failures);
     return failures;
 }
 
@@ -234,6 +234,14 @@ void QThreadRemoveFile::noteFreed(qint64 bytes)
     m_freed += bytes;
 }
 
+void QThreadRemoveFile::noteFailure(const QString &path, const QString &reason, cleanup::Failure::Act act)
+{
+    static const char *const kSteps[] = {"removal", "archive move", "link"};
+    qWarning("%s of %s: %s", kSteps[act], qUtf8Printable(visibleText(path)), qUtf8Printable(visibleText(reason)));
+    QMutexLocker lock(&m_resultMutex);
+    m_failures.append({path, reason, act});
+}
+
 void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &noted)
 {
     // A folder this run removed took what it held with it.
@@ -264,6 +272,7 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
         noteGoneOrPresent(host, noted);
     } else {
         noteStillPresent(noted);
+        noteFailure(noted, r.error, cleanup::Failure::Removal);
         if (r.partly) {
             QMutexLocker lock(&m_resultMutex);
             m_partly.insert(noted);
@@ -333,17 +342,18 @@ void QThreadRemoveFile::largePhase()
         // the item stays whole and nothing made for it is left.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.target, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder(), stopRequested);
-        if (!moved.error.isEmpty())
-            qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
         noteFreed(cleanup::FreedByMove(moved.freedBytes, archiveLeft(host, moved)));
         if (moved.originalGone) {
+            if (!moved.error.isEmpty())
+                qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
             noteRemoved(p);
         } else {
             noteStillPresent(p);
-            QMutexLocker lock(&m_resultMutex);
-            m_moveFailures.append({p, moved.error});
-            if (moved.partly)
+            noteFailure(p, moved.error, cleanup::Failure::Move);
+            if (moved.partly) {
+                QMutexLocker lock(&m_resultMutex);
                 m_partly.insert(p);
+            }
         }
     }
 }
@@ -405,8 +415,8 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             made.append({host, kept, r.keptDev, r.keptIno});
             noteRemoved(path);
         } else {
-            qInfo("duplicate copy %s not linked: %s", qUtf8Printable(visibleText(host)), qUtf8Printable(r.error));
             noteStillPresent(path);
+            noteFailure(path, r.error, cleanup::Failure::Link);
         }
     }
 }

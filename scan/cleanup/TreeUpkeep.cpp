@@ -4,10 +4,12 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/EntryTotals.h"
 #include "scan/ScanGlobals.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -387,6 +389,30 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
         uncheckKeepingAbove(row);
     }
     return items;
+}
+
+void RecountItemsLeft(const QList<QTreeWidget *> &trees, const QSet<QString> &partly, const RunPaths &went)
+{
+    auto holdsWhatWent = [&went](const QString &path) {
+        const QString inside = path + QLatin1Char('/');
+        const auto at = std::lower_bound(went.removed.cbegin(), went.removed.cend(), inside);
+        return at != went.removed.cend() && at->startsWith(inside);
+    };
+    QHash<QString, vexscan::EntryTotals> measured;
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem *row = *it;
+            const QString path = ItemPath(row);
+            if (path.isEmpty() || row->childCount() != 0 || (!partly.contains(path) && !holdsWhatWent(path)))
+                continue;
+            auto at = measured.find(path);
+            if (at == measured.end())
+                at = measured.insert(path, vexscan::entryTotals(HostPath(path)));
+            treefigures::WriteOwnFigures(row, at->bytes, quint64(qMax(0, at->files)));
+        }
+    }
 }
 
 void RecountFound(const QList<QTreeWidget *> &trees)

@@ -18,6 +18,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/trees/ResultRow.h"
+#include "dialogs/QSlimsWarning.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
@@ -137,6 +138,17 @@ QString noisyFile(Tree &t, const QString &macPath, int bytes)
         c = char(x >> 24);
     }
     return t.file(macPath, data);
+}
+
+/// The large-file re-check answered as the user does: every file ticked,
+/// removed permanently.
+void removeEveryLargeFile(QDialog *d)
+{
+    auto *dlg = static_cast<QLargeFile *>(d);
+    dlg->radioButtonLarge2->setChecked(true);
+    for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+        (*it)->setCheckState(0, Qt::Checked);
+    dlg->RemoveButton->setEnabled(true);
 }
 
 QString folderOf(const QString &p) { return p.left(p.lastIndexOf('/')); }
@@ -320,13 +332,7 @@ private slots:
         SetCheck(g, Qt::Unchecked);
 
         DialogSpy spy({"QLargeFile"});
-        spy.onShow("QLargeFile", [&](QDialog *d) {
-            auto *dlg = static_cast<QLargeFile *>(d);
-            dlg->radioButtonLarge2->setChecked(true);
-            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
-                (*it)->setCheckState(0, Qt::Checked);
-            dlg->RemoveButton->setEnabled(true);
-        });
+        spy.onShow("QLargeFile", removeEveryLargeFile);
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
         const qint64 blocks = blocksFreedBy({archive});
@@ -456,7 +462,8 @@ private slots:
         QCOMPARE(scan.llItemCount, 2);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
         QVERIFY2(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
-                     "\n1 item could not be removed; it stays checked."),
+                     "\n1 item could not be removed; it stays checked."
+                     "\nx was not removed: the path has a \"..\" component."),
                  qPrintable(scan.ProgressInfoDialog->LabelRemovedFile->text()));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
         QVERIFY(scan.RemoveFileButton->isEnabled());
@@ -507,7 +514,9 @@ private slots:
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
                  "Total 1 items removed creating " + scan.GetSize(freed)
                      + " free space.\n1 items could not be removed; they stay checked."
-                       "\n1 items were removed only in part; they stay checked.");
+                       "\n1 items were removed only in part; they stay checked."
+                       "\n-com.x it's $(id) was not removed: the folder is not empty."
+                       "\nx was not removed: the path has a \"..\" component.");
         for (const QString &p : {s_folder, refused}) {
             const QTreeWidgetItem *r = rowOf(scan.treeWidgetCache, p);
             QVERIFY(r);
@@ -638,9 +647,169 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->checkState(ColName), Qt::Checked);
         QCOMPARE(rowOf(scan.treeWidgetCache, later)->checkState(ColName), Qt::Unchecked);
-        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked."));
+        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked.\n"
+                                       "com.big it's $(id) was not removed: it was stopped before all of it was removed."));
         QVERIFY(fits);
         verifyTotals(scan);
+    }
+
+    // A run that leaves an item in part: stopped between its entries, an
+    // entry inside that cannot go, or a large file inside it that went on
+    // its own road. The item's row shows what the disk holds now, counted
+    // here from the disk; the group, "Found", "Selected" and the next
+    // warning follow it.
+    void rowsOfItemsLeftInPartShowTheDisk_data()
+    {
+        QTest::addColumn<QString>("how"); // "stop", "entry cannot go", "large file went"
+        QTest::newRow("stopped inside the folder") << "stop";
+        QTest::newRow("an entry inside cannot go") << "entry cannot go";
+        QTest::newRow("a large file inside went") << "large file went";
+    }
+    void rowsOfItemsLeftInPartShowTheDisk()
+    {
+        QFETCH(QString, how);
+        bNeverAsk = false;
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString big = t.host(caches + "com.big it's $(id)");
+        for (int d = 0; d < 20; ++d)
+            for (int i = 0; i < 60; ++i)
+                t.file(caches + QString("com.big it's $(id)/-d%1 `x`/n%2\nline").arg(d).arg(i),
+                       QByteArray(10 + d * 60 + i, 'x'));
+        const QString other = t.file(caches + "other", QByteArray(700, 'o'));
+        const QString large = noisyFile(t, caches + "com.big it's $(id)/-d3 `x`/movie.mov", 9000);
+        if (how == "entry cannot go")
+            QVERIFY(t.makeImmutable(t.host(caches + "com.big it's $(id)/-d7 `x`/n5\nline")));
+        // Bytes of the regular files below, and files and links counted,
+        // ".DS_Store" left out: as a row counts a folder.
+        auto onDisk = [](const QString &path) {
+            QPair<qint64, quint64> d{0, 0};
+            for (QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                const QString p = it.next();
+                struct stat st;
+                if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || S_ISDIR(st.st_mode)
+                    || it.fileName() == QLatin1String(".DS_Store"))
+                    continue;
+                d.first += S_ISREG(st.st_mode) ? st.st_size : 0;
+                ++d.second;
+            }
+            return d;
+        };
+        const auto before = onDisk(big);
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        QTreeWidgetItem *bigRow = fileRow(g, big, before.first, how != "large file went");
+        bigRow->setText(ColCountText, CountText(before.second));
+        fileRow(g, other, 700, false);
+        SetGroupTotals(g, before.first + 700, before.second + 1);
+        SetCheck(g, how == "large file went" ? Qt::Unchecked : Qt::PartiallyChecked);
+        if (how == "large file went") {
+            QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+            root->setText(ColParentId, QString());
+            fileRow(root, large, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+            SetGroupTotals(root, 9000, 1);
+        }
+
+        static int s_steps;
+        s_steps = 0;
+        if (how == "stop")
+            vex::setRemovalStepHook([] {
+                if (++s_steps == 400)
+                    bRiroZuzedovStop = true;
+            });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        DialogSpy spy({"QSlimsWarning", "QLargeFile", "QSlimAborted"});
+        spy.onShow("QLargeFile", removeEveryLargeFile);
+        if (how == "large file went")
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        else
+            QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer(how == "stop" ? "QSlimAborted" : "QProgressInfo",
+                                  how == "stop" ? "StartButton" : "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        QVERIFY(existsNoFollow(big));
+        const auto now = onDisk(big);
+        QVERIFY2(now.second < before.second && now.second > 0, qPrintable(QString::number(now.second)));
+        QTreeWidgetItem *row = rowOf(scan.treeWidgetCache, big);
+        QVERIFY(row);
+        QCOMPARE(row->text(ColSizeText), SizeText(now.first));
+        QCOMPARE(row->text(ColCountText), CountText(now.second));
+        QCOMPARE(RowNumber(row, ColSizeBytes), qulonglong(now.first));
+        QCOMPARE(g->text(ColSizeText), SizeText(now.first + 700));
+        QCOMPARE(g->text(ColCountText), CountText(now.second + 1));
+        QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(now.first + 700));
+        const bool stillChecked = how != "large file went";
+        QCOMPARE(row->checkState(ColName) == Qt::Checked, stillChecked);
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(stillChecked ? now.first : 0));
+        if (stillChecked) {
+            // The next clean-up warns of what is there now.
+            QString warning;
+            DialogSpy next({});
+            next.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+            scan.OnSlimsFiles();
+            QTRY_VERIFY_WITH_TIMEOUT(!warning.isEmpty() && !bRemoveProcessStarted, 60000);
+            QVERIFY2(warning.contains("This operation will free up " + scan.GetSize(now.first) + " of drive space"),
+                     qPrintable(warning));
+        }
+    }
+
+    // A large file that cannot be removed, removed permanently: the notice
+    // names it, as the window shows names, with why, in the interface
+    // language, and so does the log.
+    void aRemovalThatFailsNamesTheItemAndWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tail"); // the notice's last lines, "%1" for the name
+        QTest::newRow("English") << "EN"
+                                 << "\n1 item could not be removed; it stays checked."
+                                    "\n%1 was not removed: the operation is not permitted.";
+        QTest::newRow("German") << "DE"
+                                << "\n1 Objekt konnte nicht entfernt werden; es bleibt markiert."
+                                   "\n%1 wurde nicht entfernt: der Vorgang ist nicht erlaubt.";
+    }
+    void aRemovalThatFailsNamesTheItemAndWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, tail);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString name = "-big it's $(id)\nfilm.mov";
+        const QString locked = noisyFile(t, "/Users/tester/Movies/" + name, 9000);
+        const QString other = noisyFile(t, "/Users/tester/Movies/other.mov", 8000);
+        if (!t.makeImmutable(locked))
+            QSKIP("the file system here has no immutable files");
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        for (const QString &p : {locked, other})
+            fileRow(root, p, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+        SetGroupTotals(root, 18000, 2);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        vextest::LogCapture log;
+        DialogSpy spy({"QLargeFile"});
+        spy.onShow("QLargeFile", removeEveryLargeFile);
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        QVERIFY(existsNoFollow(locked) && !existsNoFollow(other));
+        const QString shown = "-big it's $(id)\\nfilm.mov"; // the line break spelled out
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.endsWith(tail.arg(shown)), qPrintable(text));
+        QCOMPARE(rowOf(scan.treeWidget11, locked)->checkState(ColName), Qt::Checked);
+        const QString logged = "removal of " + locked.left(locked.lastIndexOf('/') + 1) + shown + ": ";
+        QVERIFY2(std::any_of(log.messages().cbegin(), log.messages().cend(),
+                             [&](const QString &m) { return m.startsWith(logged) && m.size() > logged.size(); }),
+                 qPrintable(log.messages().join('|')));
     }
 
     // Yes to Stop during the archive move of one large folder. Until its
