@@ -69,8 +69,9 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
 /// it took something out of (`went` holds a path inside them, as a large
 /// file inside a folder that stays) show what is on the disk: each such
 /// item is counted again, by itself and once however many rows list it.
-/// Rows of what went must have left the trees first; nothing else is
-/// measured.
+/// An application's row of developer files loses the files that went and
+/// counts again those left in part. Rows of what went must have left the
+/// trees first; nothing else is measured.
 void RecountItemsLeft(const QList<QTreeWidget *> &trees, const QSet<QString> &partly, const RunPaths &went);
 
 /// "Found" after a run, counted again as the scan counted it: each row left

@@ -282,6 +282,12 @@ QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row)
     return file ? file->m_parts : QVector<QPair<QString, qint64>>();
 }
 
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts)
+{
+    if (auto *file = dynamic_cast<FileRowItem *>(row))
+        file->m_parts = parts;
+}
+
 void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
 {
     if (tree)

@@ -131,6 +131,9 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row);
 /// The files a row made by MakeFileRow with `parts` stands for, with their
 /// bytes; empty for every other row.
 QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row);
+/// The files such a row stands for from now on; its figures are written
+/// apart (and tell the tree's watcher). Nothing for any other row.
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts);
 
 /// Hears of every change of a file row that can move a figure: its check
 /// state, its ids, path, layout code or bytes, rows added below it, and its

@@ -758,6 +758,76 @@ private slots:
         }
     }
 
+    // Stop while an application's developer files go, inside the larger
+    // one: its row keeps only the files still there, each with what the
+    // disk holds of it, and "Found" and "Selected" follow.
+    void anApplicationRowKeepsWhatIsLeftOfItsFiles()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString app = "/Applications/Tool `x`.app/Contents/";
+        const QString build = t.host(app + "build $(id)");
+        for (int d = 0; d < 10; ++d)
+            for (int i = 0; i < 80; ++i)
+                t.file(app + QString("build $(id)/-d%1/o%2\nx").arg(d).arg(i), QByteArray(20 + i, 'b'));
+        const QString symbols = t.file(app + "Tool.dSYM", QByteArray(5000, 's'));
+        const QString headers = t.file(app + "it's.h", QByteArray(700, 'h'));
+        const QStringList files{build, symbols, headers};
+        // Bytes of the regular files below (a file as itself), as a row counts them.
+        auto bytesOf = [](const QString &path) {
+            qint64 bytes = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+            for (QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                bytes += QFileInfo(it.next()).size();
+            return bytes;
+        };
+        FileRow r;
+        r.name = "Tool";
+        r.path = t.host("/Applications/Tool `x`.app");
+        r.category = CategorySystemJunk;
+        for (const QString &file : files) {
+            hashJunkList.insert("Tool", file);
+            r.parts.append({file, bytesOf(file)});
+            r.bytes += r.parts.last().second;
+        }
+        r.count = 3;
+        QTreeWidgetItem *g = group(scan.treeWidgetSystemJunk, GroupSystemJunk, RootSystemJunk);
+        QTreeWidgetItem *row = MakeFileRow(g, r);
+        row->setText(ColEntryPath, "Tool");
+        SetGroupTotals(g, r.bytes, 3);
+
+        static int s_steps;
+        s_steps = 0;
+        vex::setRemovalStepHook([] {
+            if (++s_steps == 300)
+                bRiroZuzedovStop = true;
+        });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        DialogSpy spy({"QSlimsWarning", "QSlimAborted"});
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        qint64 bytes = 0;
+        int left = 0;
+        for (const QString &file : files) {
+            if (!existsNoFollow(file))
+                continue;
+            bytes += bytesOf(file);
+            ++left;
+        }
+        QVERIFY(existsNoFollow(build) && bytes < r.bytes);
+        QCOMPARE(rowOf(scan.treeWidgetSystemJunk, "Tool"), row);
+        QCOMPARE(row->text(ColSizeText), SizeText(bytes));
+        QCOMPARE(row->text(ColCountText), CountText(left));
+        QCOMPARE(PartsOf(row).size(), left);
+        QCOMPARE(g->text(ColSizeText), SizeText(bytes));
+        QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(bytes));
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(bytes));
+    }
+
     // A large file that cannot be removed, removed permanently: the notice
     // names it, as the window shows names, with why, in the interface
     // language, and so does the log.
