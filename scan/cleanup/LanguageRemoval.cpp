@@ -26,8 +26,10 @@ using namespace ResultRow;
 
 QString statusOf(const QString &folder, const QString &application)
 {
-    return QCoreApplication::translate("QWidget", "Removing '") + folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)
-        + QCoreApplication::translate("QWidget", "' files from '") + application + QLatin1Char('\'');
+    return QCoreApplication::translate("QWidget", "Removing '")
+        + ResultRow::VisibleText(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1))
+        + QCoreApplication::translate("QWidget", "' files from '") + ResultRow::VisibleText(application)
+        + QLatin1Char('\'');
 }
 
 bool stopRequested() { return bRiroZuzedovStop.load(); }
@@ -178,7 +180,7 @@ QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFold
         const QString folder = row->text(ColLprojPath);
         if (layout == 1 && id >= FirstLanguageGroup) {
             // Every folder of the language, one entry row's folders at a time.
-            const QStringList all = f.ofLanguage ? f.ofLanguage(row->text(ColName)) : QStringList();
+            const QStringList all = f.ofLanguage ? f.ofLanguage(RowName(row)) : QStringList();
             const int first = units.size();
             QStringList order;
             for (const QString &p : all) {
@@ -208,7 +210,7 @@ QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFold
             // An entry the user checked under a language left partly checked:
             // all the folders of that language the entry stands for.
             LanguageUnit u;
-            u.folders = entryFolders(row->parent()->text(ColName), folder);
+            u.folders = entryFolders(RowName(row->parent()), folder);
             u.firstOfRow = true;
             u.entries << row;
             if (!folder.isEmpty())
@@ -217,7 +219,7 @@ QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFold
         } else if (layout == 2 && parentId >= FirstLanguageGroup) {
             LanguageUnit u;
             u.application = row->text(ColEntryPath);
-            u.folders = f.ofApplication ? f.ofApplication(row->text(ColName), u.application) : QStringList();
+            u.folders = f.ofApplication ? f.ofApplication(RowName(row), u.application) : QStringList();
             if (!folder.isEmpty() && !u.folders.contains(folder))
                 u.folders << folder;
             u.firstOfRow = true;

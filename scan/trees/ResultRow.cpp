@@ -188,6 +188,17 @@ QString VisibleText(const QString &text)
     return visibleText(text);
 }
 
+void SetRowName(QTreeWidgetItem *row, const QString &name)
+{
+    row->setData(ColName, RowNameRole, name);
+    row->setText(ColName, VisibleText(name));
+}
+
+QString RowName(const QTreeWidgetItem *row)
+{
+    return row->data(ColName, RowNameRole).toString();
+}
+
 QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.

@@ -74,6 +74,15 @@ QString CountText(quint64 count);
 /// neither break a row in two, nor pass for another row or name, nor read
 /// backwards (visibleText).
 QString VisibleText(const QString &text);
+/// The role on column 0 that keeps the name a row stands for as found.
+constexpr int RowNameRole = Qt::UserRole + 44;
+/// Shows `name` (an application's bundle name, a language, a folder's name)
+/// in column 0 as VisibleText spells it, and keeps it as found: readers take
+/// the name from RowName, never from the shown text.
+void SetRowName(QTreeWidgetItem *row, const QString &name);
+/// The name SetRowName kept; empty for a row that keeps none.
+QString RowName(const QTreeWidgetItem *row);
+
 /// A tool tip that shows `text` (lines split at "\n") as plain text,
 /// whatever markup it holds.
 QString PlainToolTip(const QString &text);

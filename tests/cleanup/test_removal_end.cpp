@@ -758,6 +758,44 @@ private slots:
         }
     }
 
+    // A run that leaves many items names the first few in the notice and
+    // counts the rest; the log names every one with why.
+    void manyItemsLeftAreNamedInTheLog()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        QStringList items;
+        for (int i = 0; i < 13; ++i) {
+            items << t.file(QString("/Users/tester/Library/Caches/locked %1 `x`").arg(i, 2, 10, QChar('0')));
+            if (!t.makeImmutable(items.last()))
+                QSKIP("the file system here has no immutable files");
+            fileRow(g, items.last(), 20);
+        }
+        SetGroupTotals(g, 13 * 20, 13);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(VEX_TR_DIR "/EN/LANG_EN.qm")));
+        QCoreApplication::installTranslator(&english);
+        vextest::LogCapture log;
+        bRemoveProcessStarted = true;
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.m_RemoveFileThread->OnSlimmingProcessStart(items, {}, false, false, false, {}, {}, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
+
+        QStringList lines = scan.ProgressInfoDialog->LabelRemovedFile->text().split('\n');
+        QCOMPARE(lines.takeLast(), QStringLiteral("3 more items stay; the log names each with its reason."));
+        QCOMPARE(lines.mid(lines.size() - 10), [&] {
+            QStringList named;
+            for (const QString &item : items.mid(0, 10))
+                named << QFileInfo(item).fileName() + " was not removed: the operation is not permitted.";
+            return named;
+        }());
+        for (const QString &item : items)
+            QVERIFY2(log.messages().contains("removal of " + item + ": the operation is not permitted"),
+                     qPrintable(item));
+    }
+
     // Stop while an application's developer files go, inside the larger
     // one: its row keeps only the files still there, each with what the
     // disk holds of it, and "Found" and "Selected" follow.
@@ -1196,7 +1234,7 @@ private slots:
         root->setText(ColParentId, QString());
         auto lang = [&](const QString &name, int id, Qt::CheckState s) {
             QTreeWidgetItem *g = new QTreeWidgetItem(root);
-            g->setText(ColName, name);
+            SetRowName(g, name);
             g->setText(ColRowId, QString::number(id));
             g->setText(ColParentId, "40");
             g->setText(ColLayoutCode, "1");
@@ -1334,6 +1372,103 @@ private slots:
         languages::ClearLanguagesFiles();
     }
 
+    // Bundle names that draw alike show apart in both layouts, and the row
+    // of one removes that bundle's language folders and no look-alike's.
+    void hostileApplicationNamesShowApart_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("by language") << "GroupByLang";
+        QTest::newRow("by application") << "GroupByProduct";
+    }
+    void hostileApplicationNamesShowApart()
+    {
+        QFETCH(QString, style);
+        Tree t;
+        scantest::ScanFixture f;
+        bNeverAsk = false;
+        // Each name as found, and as the tree must show it.
+        const QList<QPair<QString, QString>> bundles{
+            {QStringLiteral("Down\uFE0Floads.app"), "Down\\ufe0floads.app"},
+            {"Downloads.app", "Downloads.app"},
+            {QStringLiteral("Down\u200Bloads.app"), "Down\\u200bloads.app"},
+            {"Downloads.app ", "Downloads.app\\u0020"},
+            {"-\"Down\" `$(x)`\nloads.app", "-\"Down\" `$(x)`\\nloads.app"},
+        };
+        const QString target = bundles.first().first;
+        languages::ClearLanguagesFiles();
+        QStringList targetFiles;
+        for (const auto &b : bundles) {
+            const QString app = "/Applications/" + b.first;
+            const QString fr = t.file(app + "/Contents/Resources/fr.lproj/a.strings");
+            const QString french = t.file(app + "/Contents/Frameworks/K.framework/Resources/French.lproj/b.strings");
+            for (const QString &p : {french, fr}) {
+                lprojHashList.insert("French", folderOf(p));
+                languageHashList.insert(b.first, folderOf(p));
+                if (b.first == target)
+                    targetFiles << p;
+            }
+            softwareHashList.insert(b.first, b.first);
+            listSoftwareName << b.first;
+        }
+        lprojLangList.insert("French", "French");
+        listLangList = QStringList{"French"};
+
+        f.onlyCategories({"LanguagesClean"}, {{"PlaySound", false}, {"LangStyle", style}});
+        QScan *scan = f.startScan(true);
+        scantest::FakeScanWorker *w = f.workers[ScanCategory::Languages];
+        emit w->signals_.OnProcessStart();
+        emit w->signals_.ShowLanguagesFiles(0, uint(bundles.size()));
+        w->running = false;
+        emit w->signals_.OnProcessFinish();
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy(), 30000);
+
+        QTreeWidget *tree = scan->treeWidget;
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QVERIFY(root);
+        // The application rows: entries under "French", or groups.
+        QList<QTreeWidgetItem *> appRows;
+        if (style == "GroupByLang") {
+            QCOMPARE(root->childCount(), 1);
+            for (int i = 0; i < root->child(0)->childCount(); ++i)
+                appRows << root->child(0)->child(i);
+        } else {
+            for (int i = 0; i < root->childCount(); ++i)
+                appRows << root->child(i);
+        }
+        QStringList shown, expected;
+        QTreeWidgetItem *targetRow = nullptr;
+        for (QTreeWidgetItem *r : qAsConst(appRows)) {
+            shown << r->text(ColName);
+            if (RowName(r) == target)
+                targetRow = style == "GroupByLang" ? r : r->child(0);
+        }
+        for (const auto &b : bundles)
+            expected << b.second;
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+        QVERIFY(targetRow);
+        if (style == "GroupByLang")
+            QVERIFY2(targetRow->toolTip(ColName).contains("/Down\\ufe0floads.app/Contents"),
+                     qPrintable(targetRow->toolTip(ColName)));
+
+        root->setCheckState(ColName, Qt::Unchecked);
+        emit tree->itemClicked(root, ColName);
+        targetRow->setCheckState(ColName, Qt::Checked);
+        emit tree->itemClicked(targetRow, ColName);
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        t.verify(targetFiles);
+        for (const QString &p : qAsConst(targetFiles))
+            QVERIFY(!existsNoFollow(folderOf(p)));
+        const QString text = scan->ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total 1 items removed"), qPrintable(text));
+        languages::ClearLanguagesFiles();
+    }
+
     // An entry row stands for every folder of its language in its
     // application: everything they hold is looked at before any goes; when
     // one still fails midway, the report says what went and what stayed.
@@ -1392,7 +1527,7 @@ private slots:
         QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
         root->setText(ColParentId, QString());
         QTreeWidgetItem *g = new QTreeWidgetItem(root);
-        g->setText(ColName, "German");
+        SetRowName(g, "German");
         g->setText(ColRowId, "41");
         g->setText(ColParentId, "40");
         g->setText(ColLayoutCode, "1");
@@ -1434,23 +1569,26 @@ private slots:
         Tree t;
         scantest::ScanFixture f;
         QScan scan(nullptr, true, nullptr);
-        const QString res = "/Applications/Tool \"x\".app/Contents/Resources/";
+        // The status line spells the bundle's name out as the tree does.
+        const QString app = QStringLiteral("Tool \"x\"\uFE0F.app");
+        const QString res = "/Applications/" + app + "/Contents/Resources/";
         const QString fr = t.file(res + "fr.lproj/a.strings");
         const QString french = t.file(res + "French.lproj/b.strings");
         const QString de = t.file(res + "de.lproj/c.strings");
         for (const QString &p : {fr, french, de})
-            languageHashList.insert("Tool \"x\".app", QFileInfo(p).absolutePath());
+            languageHashList.insert(app, QFileInfo(p).absolutePath());
         QTreeWidgetItem *root = group(scan.treeWidget, RowLanguages, 0);
         root->setText(ColParentId, QString());
-        QTreeWidgetItem *app = new QTreeWidgetItem(root);
-        app->setText(ColRowId, "41");
-        app->setText(ColParentId, "40");
-        app->setText(ColLayoutCode, "2");
-        SetCheck(app, Qt::PartiallyChecked);
+        QTreeWidgetItem *appRow = new QTreeWidgetItem(root);
+        SetRowName(appRow, app);
+        appRow->setText(ColRowId, "41");
+        appRow->setText(ColParentId, "40");
+        appRow->setText(ColLayoutCode, "2");
+        SetCheck(appRow, Qt::PartiallyChecked);
         for (const char *language : {"French", "German"}) {
-            QTreeWidgetItem *row = new QTreeWidgetItem(app);
-            row->setText(ColName, language);
-            row->setText(ColEntryPath, "Tool \"x\".app");
+            QTreeWidgetItem *row = new QTreeWidgetItem(appRow);
+            SetRowName(row, language);
+            row->setText(ColEntryPath, app);
             row->setText(ColParentId, "41");
             row->setText(ColLayoutCode, "2");
             SetCheck(row, QByteArray(language) == "French" ? Qt::Checked : Qt::Unchecked);
@@ -1460,7 +1598,7 @@ private slots:
         t.verify({fr, french});
         QVERIFY(bRemoveProcessStarted && !scan.treeWidget->isEnabled());
         QCOMPARE(scan.ProgressInfoDialog->ProgressBarRemove->value(), 1);
-        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\".app'"));
+        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\"\\ufe0f.app'"));
         QVERIFY(scan.m_run.languageFoldersStillPresent.isEmpty());
         languages::ClearContainers();
     }
