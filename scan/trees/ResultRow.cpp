@@ -188,6 +188,17 @@ QString VisibleText(const QString &text)
     return visibleText(text);
 }
 
+void SetRowName(QTreeWidgetItem *row, const QString &name)
+{
+    row->setData(ColName, RowNameRole, name);
+    row->setText(ColName, VisibleText(name));
+}
+
+QString RowName(const QTreeWidgetItem *row)
+{
+    return row->data(ColName, RowNameRole).toString();
+}
+
 QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.
@@ -282,6 +293,12 @@ QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row)
     return file ? file->m_parts : QVector<QPair<QString, qint64>>();
 }
 
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts)
+{
+    if (auto *file = dynamic_cast<FileRowItem *>(row))
+        file->m_parts = parts;
+}
+
 void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
 {
     if (tree)
@@ -337,6 +354,14 @@ QString ItemPath(const QTreeWidgetItem *row)
         || (parent >= RowLanguages && parent < FirstDuplicateSet))
         return QString();
     return path;
+}
+
+const char *const LinkTargetReason =
+    QT_TRANSLATE_NOOP("QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
+
+bool HeldForLink(const QTreeWidgetItem *row)
+{
+    return HeldReasonSource(row) == LinkTargetReason;
 }
 
 } // namespace ResultRow

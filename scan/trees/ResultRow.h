@@ -74,6 +74,15 @@ QString CountText(quint64 count);
 /// neither break a row in two, nor pass for another row or name, nor read
 /// backwards (visibleText).
 QString VisibleText(const QString &text);
+/// The role on column 0 that keeps the name a row stands for as found.
+constexpr int RowNameRole = Qt::UserRole + 44;
+/// Shows `name` (an application's bundle name, a language, a folder's name)
+/// in column 0 as VisibleText spells it, and keeps it as found: readers take
+/// the name from RowName, never from the shown text.
+void SetRowName(QTreeWidgetItem *row, const QString &name);
+/// The name SetRowName kept; empty for a row that keeps none.
+QString RowName(const QTreeWidgetItem *row);
+
 /// A tool tip that shows `text` (lines split at "\n") as plain text,
 /// whatever markup it holds.
 QString PlainToolTip(const QString &text);
@@ -131,6 +140,9 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row);
 /// The files a row made by MakeFileRow with `parts` stands for, with their
 /// bytes; empty for every other row.
 QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row);
+/// The files such a row stands for from now on; its figures are written
+/// apart (and tell the tree's watcher). Nothing for any other row.
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts);
 
 /// Hears of every change of a file row that can move a figure: its check
 /// state, its ids, path, layout code or bytes, rows added below it, and its
@@ -187,5 +199,11 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 /// (column 4 holds its key), a language entry (its folder is in column 16)
 /// and a universal binary's row (its file stays).
 QString ItemPath(const QTreeWidgetItem *row);
+
+/// The reason of a row that a link made by an earlier clean-up leads to
+/// (or into), in place of a duplicate copy.
+extern const char *const LinkTargetReason;
+/// The row is held for that reason.
+bool HeldForLink(const QTreeWidgetItem *row);
 
 } // namespace ResultRow
