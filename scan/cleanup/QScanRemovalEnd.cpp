@@ -276,6 +276,9 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n items were kept, as each holds the last copy of a duplicate group.", run.lastCopiesKept);
+    if (run.linkTargetsKept > 0)
+        sentence += QLatin1Char('\n')
+            + trScan("%n items were kept, as links made by an earlier clean-up lead to them.", run.linkTargetsKept);
     if (run.unlinkedCopies > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate copies were not linked, as the copy they would link to was chosen for "

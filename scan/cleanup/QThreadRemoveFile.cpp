@@ -9,6 +9,7 @@
 #include "platform/ProcessRunner.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
+#include "platform/LinkRecords.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/cleanup/UniversalThin.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <utility>
@@ -387,6 +389,12 @@ void QThreadRemoveFile::heldPhase()
 void QThreadRemoveFile::RemoveDuplicateFiles()
 {
     // Runs over the whole list once begun, as a stop does not cut it short.
+    // Each link made is recorded, so no later run takes the file it leads to.
+    QVector<vex::MadeLink> made;
+    const auto record = qScopeGuard([&made] {
+        if (!made.isEmpty() && !vex::recordMadeLinks(made))
+            qWarning("the links made in place of %d duplicate copies could not be recorded", int(made.size()));
+    });
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -400,9 +408,11 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             noteGoneOrPresent(host, path);
             continue;
         }
-        const vex::LinkReport r = vex::replaceDuplicateByLink(host, cleanup::HostPath(pair.second));
+        const QString kept = cleanup::HostPath(pair.second);
+        const vex::LinkReport r = vex::replaceDuplicateByLink(host, kept);
         noteFreed(r.freedBytes);
         if (r.replaced) {
+            made.append({host, kept, r.keptDev, r.keptIno});
             noteRemoved(path);
         } else {
             noteStillPresent(path);

@@ -9,6 +9,7 @@ class QThreadRemoveFile;
 class QTreeWidgetItem;
 namespace cleanup {
 struct CleanupJob;
+struct LanguageFolders;
 }
 #include "platform/FileOpsMove.h"
 #include "scan/cleanup/RemovalRun.h"

@@ -34,6 +34,8 @@ struct RemovalRun
     int unlinkedCopies = 0;
     /// Items the request left, as each held the last copy of a duplicate group.
     int lastCopiesKept = 0;
+    /// Items the request left, as links of earlier clean-ups lead to them.
+    int linkTargetsKept = 0;
     /// The checked large files, and the items that hold one, not yet handed over.
     QStringList checkedLarge;
     QStringList heldItems;

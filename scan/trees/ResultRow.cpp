@@ -356,4 +356,12 @@ QString ItemPath(const QTreeWidgetItem *row)
     return path;
 }
 
+const char *const LinkTargetReason =
+    QT_TRANSLATE_NOOP("QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
+
+bool HeldForLink(const QTreeWidgetItem *row)
+{
+    return HeldReasonSource(row) == LinkTargetReason;
+}
+
 } // namespace ResultRow

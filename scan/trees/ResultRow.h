@@ -200,4 +200,10 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 /// and a universal binary's row (its file stays).
 QString ItemPath(const QTreeWidgetItem *row);
 
+/// The reason of a row that a link made by an earlier clean-up leads to
+/// (or into), in place of a duplicate copy.
+extern const char *const LinkTargetReason;
+/// The row is held for that reason.
+bool HeldForLink(const QTreeWidgetItem *row);
+
 } // namespace ResultRow
