@@ -14,10 +14,13 @@
 //    also checked against jdupes's;
 //  - duplicates on one set of 29, 57, 86, 130 and 1,000 equal files of 3 MiB,
 //    and on sets of 29 to 86 such files in one tree ("copies"), against
-//    jdupes, the groups checked the same way.
+//    jdupes, the groups checked the same way;
+//  - duplicates on one set of 3,000 equal files of 512 KiB among 10,000
+//    files, the others as in the 5,000-file tree ("pooled"): a set large
+//    enough for the workers to share out, against jdupes, the groups checked.
 // Prints the median times, their ratios, the CPU time and peak memory of the
 // search and of jdupes, and the machine's load. Needs jdupes and rmlint.
-// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run|copies] (all when no part is named).
+// Usage: bench_largedup [large|dup|onesize|distinct|small|sets|run|copies|pooled] (all when no part is named).
 #include "platform/ProcessRunner.h"
 #include "scan/FileNodes.h"
 #include "scan/ScanGlobals.h"
@@ -602,7 +605,8 @@ int main(int argc, char **argv)
         if (part == QLatin1String("onesize"))
             return 0;
     }
-    const auto shape = [&](const QString &name, const QString &title, const std::function<bool(const QString &)> &make) {
+    const auto shape = [&](const QString &name, const QString &title, const std::function<bool(const QString &)> &make,
+                           int runs = 5) {
         const QString root = base.path() + QLatin1Char('/') + name;
         const QString users = root + QStringLiteral("/Users");
         qputenv("VEXILON_ROOT", QFile::encodeName(root));
@@ -610,7 +614,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         if (!make(users))
             return false;
-        compare(root, users, 5, title, true);
+        compare(root, users, runs, title, true);
         std::printf("\n");
         std::fflush(stdout);
         QDir(root).removeRecursively();
@@ -662,6 +666,17 @@ int main(int argc, char **argv)
                    [](const QString &users) { return makeSetsTree(users, {29, 43, 57, 72, 86}, 3 << 20); }))
             return 1;
         if (part == QLatin1String("copies"))
+            return 0;
+    }
+    if (part.isEmpty() || part == QLatin1String("pooled")) {
+        // One large set in a tree large enough to start the workers.
+        if (!shape(QStringLiteral("pooled"), QStringLiteral("3,000 equal files of 512 KiB among 10,000 files"),
+                   [](const QString &users) {
+                       return makeDuplicateTree(users, 7000) && makeSetsTree(users, {3000}, 512 << 10);
+                   },
+                   9))
+            return 1;
+        if (part == QLatin1String("pooled"))
             return 0;
     }
     double previous = 0;

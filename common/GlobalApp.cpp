@@ -52,5 +52,7 @@ void GlobalApp::ShowMessage(unsigned int id, QString text, int lines, const QStr
     if (lines < 2)
         cursor.insertBlock();
     cursor.insertText(text, format);
+    // A message longer than the box reads from its start, not its end.
+    box.textEdit->moveCursor(QTextCursor::Start);
     box.exec();
 }

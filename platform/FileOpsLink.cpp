@@ -114,6 +114,68 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
 
 using namespace moveparts;
 
+namespace {
+
+/// Why a folder on the way to a kept file would let someone other than
+/// `owner` rename or remove what is in it; empty when it would not.
+QString folderRefusal(const struct stat &st, uid_t owner)
+{
+    if (!S_ISDIR(st.st_mode))
+        return FileOpsText::tr("a folder above the kept copy is not a folder");
+    if (st.st_uid != owner && st.st_uid != 0)
+        return FileOpsText::tr("a folder above the kept copy belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return FileOpsText::tr("others may rename or remove the kept copy");
+    return QString();
+}
+
+/// keptFileRefusal; the kept file's status goes to `out`.
+QString keptRefusal(const QString &kept, uid_t owner, struct stat *out)
+{
+    const QByteArray path = enc(kept);
+    if (!path.startsWith('/') || path.contains('\0'))
+        return FileOpsText::tr("the kept copy has no absolute path");
+    const QList<QByteArray> parts = path.mid(1).split('/');
+    FdGuard at(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int i = 0; at.fd >= 0; ++i) {
+        struct stat st;
+        if (::fstat(at.fd, &st) != 0)
+            return errorReason(errno);
+        const QString why = folderRefusal(st, owner);
+        if (!why.isEmpty())
+            return why;
+        const QByteArray &name = parts.at(i);
+        if (name.isEmpty() || name == "." || name == "..")
+            return FileOpsText::tr("the kept copy has no clean path");
+        if (i + 1 == parts.size()) {
+            FdGuard file(openRegularAt(at.fd, name, &st));
+            if (file.fd < 0)
+                return FileOpsText::tr("the kept copy is not a regular file");
+            if (st.st_uid != owner)
+                return FileOpsText::tr("the kept copy belongs to another user");
+            if (st.st_mode & (S_IWGRP | S_IWOTH))
+                return FileOpsText::tr("others may change the kept copy");
+            if (out)
+                *out = st;
+            return QString();
+        }
+        FdGuard next(::openat(at.fd, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.fd < 0)
+            return errno == ELOOP || errno == ENOTDIR
+                ? FileOpsText::tr("a folder above the kept copy is a symbolic link")
+                : errorReason(errno);
+        std::swap(at.fd, next.fd);
+    }
+    return errorReason(errno);
+}
+
+} // namespace
+
+QString keptFileRefusal(const QString &kept, uid_t copyOwner)
+{
+    return keptRefusal(kept, copyOwner, nullptr);
+}
+
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
 {
     LinkReport r;
@@ -146,6 +208,8 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         char buf[4096];
         const ssize_t n = ::readlinkat(copyIn.fd, copyIn.name.constData(), buf, sizeof buf);
         r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
+        r.keptDev = sk.st_dev;
+        r.keptIno = sk.st_ino;
         if (!r.replaced)
             r.error = FileOpsText::tr("it is a link to another file");
         return r;
@@ -157,6 +221,14 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
     }
     if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
         r.error = FileOpsText::tr("the copy is the kept file itself");
+        return r;
+    }
+    // A link hands the copy's owner to whoever can change, rename or remove
+    // the kept file: only a file as much the owner's own as the copy was.
+    struct stat chained;
+    const QString unsafe = keptRefusal(kept, sc.st_uid, &chained);
+    if (!unsafe.isEmpty() || chained.st_dev != sk.st_dev || chained.st_ino != sk.st_ino) {
+        r.error = unsafe.isEmpty() ? FileOpsText::tr("the kept copy was replaced meanwhile") : unsafe;
         return r;
     }
     if (!sameContentFd(copyFd.fd, keptFd.fd)) {
@@ -176,6 +248,8 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         return r;
     }
     r.replaced = true;
+    r.keptDev = sk.st_dev;
+    r.keptIno = sk.st_ino;
     struct stat link;
     const qint64 linkBytes = ::fstatat(copyIn.fd, copyIn.name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
         ? qint64(link.st_blocks) * 512

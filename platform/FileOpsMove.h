@@ -16,11 +16,22 @@ struct LinkReport {
     QString error;         ///< why not
     qint64 freedBytes = 0; ///< what the disk gained: the copy's blocks less the link's (below 0 when the link
                            ///< takes more than the copy held)
+    dev_t keptDev = 0;     ///< the kept file the link leads to, when replaced
+    ino_t keptIno = 0;
 };
+
+/// Empty when `kept` may be the file that a link replacing a copy of
+/// `copyOwner`'s leads to: a regular file of that owner that no one else may
+/// write, in folders from the root down that belong to that owner or to root
+/// and that no one else may write in unless they are sticky, so no one else
+/// can change, rename or remove it. Otherwise why not. Looked at through
+/// descriptors opened from "/" one folder at a time, never through a link.
+QString keptFileRefusal(const QString &kept, uid_t copyOwner);
 
 /// Replaces the duplicate `copy` by a symbolic link to `kept` (stored as
 /// given). Only when `kept` exists as a regular file, `copy` is a regular file
-/// that is not the same file, and both hold the same bytes. Both are reached
+/// that is not the same file, both hold the same bytes, and keptFileRefusal
+/// takes `kept` for the copy's owner. Both are reached
 /// from the root without passing a link; the copy's folder is opened once and
 /// the compare, the link and its rename over the copy all act through it, and
 /// only the very file that was compared is replaced. A `copy` that already is

@@ -9,7 +9,9 @@
 #include "scan/selection/SelectionMembers.h"
 #include "ui_VexilonMacScanWdgt.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +35,7 @@ class QTreeWidgetItem;
 class QThreadRemoveFile;
 namespace selection {
 class IndexCache;
+class LinkTargets;
 class OverlapTracker;
 }
 
@@ -420,6 +423,17 @@ private:
     QString tallyTree(QTreeWidget *tree);
     void showSizeInfoOf(QTreeWidget *tree);
     selection::IndexCache *m_selectionIndexes = nullptr;
+    /// The files the links of earlier clean-ups lead to: read from the
+    /// user's records when `fresh` (a run made new ones) or on first use.
+    const selection::LinkTargets &linkTargets(bool fresh = false);
+    /// Where the languages tree's rows find their folders, for the removal
+    /// and for what a request's last-copy guard looks at.
+    cleanup::LanguageFolders languageFolders();
+    std::shared_ptr<const selection::LinkTargets> m_linkTargets;
+    /// What each tree lists for removal (selection::listedKeys), taken
+    /// again only once a build changed the tree and a group needs it.
+    QHash<QTreeWidget *, QSet<QString>> m_listedKeys;
+    QSet<QTreeWidget *> m_listedStale;
     /// The checked bytes that the rows of several trees share, kept as rows
     /// come, change and go.
     std::unique_ptr<selection::OverlapTracker> m_overlap;

@@ -18,6 +18,20 @@
         <translation>%1 未被移动：%2。</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 未被删除：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 未被替换为链接：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>另有 %n 个项目保留；日志中列出了每一项及其原因。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>打开目录</translation>
     </message>

@@ -19,6 +19,21 @@
         <translation>%1 wurde nicht verschoben: %2.</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 wurde nicht entfernt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 wurde nicht durch eine Verknüpfung ersetzt: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>%n weiteres Objekt bleibt; das Protokoll nennt es mit seinem Grund.</numerusform>
+            <numerusform>%n weitere Objekte bleiben; das Protokoll nennt jedes mit seinem Grund.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>

@@ -19,6 +19,21 @@
         <translation>%1 was not moved: %2.</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 was not removed: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 was not replaced by a link: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>%n more item stays; the log names it with its reason.</numerusform>
+            <numerusform>%n more items stay; the log names each with its reason.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>

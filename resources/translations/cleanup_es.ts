@@ -19,6 +19,21 @@
         <translation>%1 no se ha movido: %2.</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 no se ha eliminado: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 no se ha sustituido por un enlace: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>%n elemento más queda; el registro lo nombra con su motivo.</numerusform>
+            <numerusform>%n elementos más quedan; el registro nombra cada uno con su motivo.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Abrir carpeta</translation>
     </message>

@@ -19,6 +19,21 @@
         <translation>%1 n'a pas été déplacé : %2.</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 n&apos;a pas été supprimé : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 n&apos;a pas été remplacé par un lien : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>%n autre élément reste ; le journal le nomme avec sa raison.</numerusform>
+            <numerusform>%n autres éléments restent ; le journal nomme chacun avec sa raison.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>

@@ -19,6 +19,21 @@
         <translation>%1 non è stato spostato: %2.</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 non è stato rimosso: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 non è stato sostituito da un collegamento: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>%n altro elemento resta; il registro lo indica con il motivo.</numerusform>
+            <numerusform>%n altri elementi restano; il registro indica ciascuno con il motivo.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
     </message>

@@ -18,6 +18,20 @@
         <translation>%1 は移動されませんでした: %2。</translation>
     </message>
     <message>
+        <source>%1 was not removed: %2.</source>
+        <translation>%1 は削除されませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced by a link: %2.</source>
+        <translation>%1 はリンクに置き換えられませんでした: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more items stay; the log names each with its reason.</source>
+        <translation>
+            <numerusform>ほかに %n 個の項目が残ります。それぞれの名前と理由はログに記録されています。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open Directory</source>
         <translation>フォルダを開く</translation>
     </message>

@@ -336,6 +336,40 @@
         <translation>打开的文件过多</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>保留副本的上级文件夹不是文件夹</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>保留副本的上级文件夹属于其他用户</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>其他人可以重命名或删除保留的副本</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>保留的副本没有绝对路径</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>保留副本的路径不规范</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>保留的副本属于其他用户</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>其他人可以更改保留的副本</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>保留副本的上级文件夹是符号链接</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>保留的副本在此期间已被替换</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>其他用户可以写入所选文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
     </message>

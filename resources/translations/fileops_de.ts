@@ -336,6 +336,40 @@
         <translation>zu viele Dateien sind geöffnet</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>ein Ordner über der behaltenen Kopie ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>ein Ordner über der behaltenen Kopie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>andere können die behaltene Kopie umbenennen oder entfernen</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>die behaltene Kopie hat keinen absoluten Pfad</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>der Pfad der behaltenen Kopie ist nicht eindeutig</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>die behaltene Kopie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>andere können die behaltene Kopie ändern</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>ein Ordner über der behaltenen Kopie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>die behaltene Kopie wurde inzwischen ersetzt</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>andere können in den gewählten Ordner schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
     </message>

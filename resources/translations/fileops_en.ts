@@ -336,6 +336,40 @@
         <translation>too many files are open</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>a folder above the kept copy is not a folder</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>a folder above the kept copy belongs to another user</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>others may rename or remove the kept copy</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>the kept copy has no absolute path</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>the kept copy has no clean path</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>the kept copy belongs to another user</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>others may change the kept copy</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>a folder above the kept copy is a symbolic link</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>the kept copy was replaced meanwhile</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</translation>
     </message>

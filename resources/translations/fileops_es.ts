@@ -336,6 +336,40 @@
         <translation>hay demasiados archivos abiertos</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>una carpeta por encima de la copia conservada no es una carpeta</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>una carpeta por encima de la copia conservada pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>otros pueden renombrar o eliminar la copia conservada</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>la copia conservada no tiene una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>la ruta de la copia conservada no es limpia</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>la copia conservada pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>otros pueden modificar la copia conservada</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>una carpeta por encima de la copia conservada es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>la copia conservada fue reemplazada mientras tanto</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>otros pueden escribir en la carpeta elegida, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
     </message>

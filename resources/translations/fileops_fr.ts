@@ -336,6 +336,40 @@
         <translation>trop de fichiers sont ouverts</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>un dossier au-dessus de la copie conservée n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>un dossier au-dessus de la copie conservée appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>d&apos;autres peuvent renommer ou supprimer la copie conservée</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>la copie conservée n&apos;a pas de chemin absolu</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>le chemin de la copie conservée n&apos;est pas propre</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>la copie conservée appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>d&apos;autres peuvent modifier la copie conservée</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>un dossier au-dessus de la copie conservée est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>la copie conservée a été remplacée entre-temps</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>d'autres peuvent écrire dans le dossier choisi et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
     </message>

@@ -336,6 +336,40 @@
         <translation>troppi file sono aperti</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>una cartella sopra la copia conservata non è una cartella</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>una cartella sopra la copia conservata appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>altri possono rinominare o rimuovere la copia conservata</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>la copia conservata non ha un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>il percorso della copia conservata non è pulito</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>la copia conservata appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>altri possono modificare la copia conservata</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>una cartella sopra la copia conservata è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>la copia conservata è stata sostituita nel frattempo</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>altri possono scrivere nella cartella scelta e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
     </message>

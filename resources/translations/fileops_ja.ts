@@ -336,6 +336,40 @@
         <translation>開いているファイルが多すぎます</translation>
     </message>
     <message>
+        <source>a folder above the kept copy is not a folder</source>
+        <translation>保持するコピーの上位フォルダがフォルダではありません</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy belongs to another user</source>
+        <translation>保持するコピーの上位フォルダが別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>others may rename or remove the kept copy</source>
+        <translation>他のユーザーが保持するコピーの名前を変更または削除できます</translation>
+    </message>
+    <message>
+        <source>the kept copy has no absolute path</source>
+        <translation>保持するコピーに絶対パスがありません</translation>
+    </message>
+    <message>
+        <source>the kept copy has no clean path</source>
+        <translation>保持するコピーのパスが正規化されていません</translation>
+    </message>
+    <message>
+        <source>the kept copy belongs to another user</source>
+        <translation>保持するコピーは別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>others may change the kept copy</source>
+        <translation>他のユーザーが保持するコピーを変更できます</translation>
+    </message>
+    <message>
+        <source>a folder above the kept copy is a symbolic link</source>
+        <translation>保持するコピーの上位フォルダがシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>the kept copy was replaced meanwhile</source>
+        <translation>保持するコピーがその間に置き換えられました</translation>
         <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>選択したフォルダには他のユーザーも書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
     </message>

@@ -91,5 +91,16 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:11pt; color:#ffffff;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; color:#ffffff;&quot;&gt;Are you sure you want to proceed?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were kept, as links made by an earlier clean-up lead to them.</source>
+        <translation>
+            <numerusform>%n item was kept, as a link made by an earlier clean-up leads to it.</numerusform>
+            <numerusform>%n items were kept, as links made by an earlier clean-up lead to them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
+        <translation>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,16 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:11pt; color:#ffffff;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; color:#ffffff;&quot;&gt;¿Seguro que desea continuar?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were kept, as links made by an earlier clean-up lead to them.</source>
+        <translation>
+            <numerusform>Se conservó %n elemento, porque un enlace creado por una limpieza anterior lleva a él.</numerusform>
+            <numerusform>Se conservaron %n elementos, porque enlaces creados por una limpieza anterior llevan a ellos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
+        <translation>Esto se queda: un enlace creado por una limpieza anterior, en lugar de una copia duplicada, lleva a ello.</translation>
+    </message>
 </context>
 </TS>

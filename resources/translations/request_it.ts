@@ -91,5 +91,16 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:11pt; color:#ffffff;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; color:#ffffff;&quot;&gt;Procedere?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were kept, as links made by an earlier clean-up lead to them.</source>
+        <translation>
+            <numerusform>%n elemento è stato conservato, perché un collegamento creato da una pulizia precedente vi conduce.</numerusform>
+            <numerusform>%n elementi sono stati conservati, perché collegamenti creati da una pulizia precedente vi conducono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
+        <translation>Questo resta: un collegamento creato da una pulizia precedente al posto di una copia duplicata vi conduce.</translation>
+    </message>
 </context>
 </TS>

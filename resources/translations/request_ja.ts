@@ -87,5 +87,15 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:11pt; color:#ffffff;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; color:#ffffff;&quot;&gt;続行してもよろしいですか?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were kept, as links made by an earlier clean-up lead to them.</source>
+        <translation>
+            <numerusform>%n 個の項目を残しました。以前のクリーンアップで作成されたリンクがそれらを指しているためです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
+        <translation>これは残ります。以前のクリーンアップが重複コピーの代わりに作成したリンクがこれを指しています。</translation>
+    </message>
 </context>
 </TS>

@@ -62,7 +62,8 @@ const char *const kStrictModules = "";
 // in walk order and every later file equal to it, sorted. Files are compared
 // byte by byte, the files of a run of equal check sums of their ends all
 // together, however many; those sums, and digests of pieces or blocks, only
-// decide which files are worth comparing.
+// decide which files are worth comparing. A file that changes while it is
+// compared joins no set.
 const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
@@ -79,15 +80,18 @@ sub find_duplicated_files (&@) {
     }
 }
 
+# A path as one line of the log, whatever its name holds.
+sub shown {
+    return $_[0] =~ s/([\x00-\x1f\x7f])/sprintf('\\x%02x', ord $1)/ger;
+}
+
 # The entries of one folder: its files that take part as pairs of size and
 # path, and its folders, each in the order the folder lists them.
 sub list_folder {
     my ($dir, $folders, $found) = @_;
     my $dh;
     unless (opendir($dh, $dir)) {
-        # One line of the log for each folder, whatever its name holds.
-        my $shown = $dir =~ s/([\x00-\x1f\x7f])/sprintf('\\x%02x', ord $1)/ger;
-        warn "Can't opendir($shown): $!\n";
+        warn "Can't opendir(" . shown($dir) . "): $!\n";
         return;
     }
     my @names = readdir $dh;
@@ -260,6 +264,10 @@ my $OPEN_MOST = do {
 # The first block of a file that a split of a run too large for one
 # worker's share reads.
 my $SPLIT_FIRST = 1 << 16;
+# The fewest bytes of each file a worker compares where a large set is
+# shared out by its bytes: each file it opens costs as much as reading
+# about as many.
+my $RANGE_LEAST = 1 << 17;
 
 # The plain calls on descriptors. A path goes as a copy, which is text
 # however it was used: a value that was also used as a number would go as
@@ -297,16 +305,32 @@ sub close_fd {
     syscall($SYS_close, $_[0]);
 }
 
-# The device and number of the file open at a descriptor, '' when unknown.
-# The link in /proc costs one call, a handle of the descriptor's own more.
-sub file_id {
-    my ($fd) = @_;
-    my @st = stat("/proc/self/fd/$fd");
-    if (!@st && open(my $fh, '<&', $fd)) {
+# What tells a file changed: its number, size, times of birth, change and
+# modification and its device, of the file open at descriptor $fd, or, with
+# $fd undefined, of the file at $path itself (a link not followed), as bytes
+# to compare; '' when it cannot be read. Times come to the nanosecond where
+# the system gives them, in seconds otherwise. It is taken twice for nearly
+# every file compared: the fields are cut from the system's record as they
+# stand, into one buffer kept for it.
+my $statx = $SYS_statx;
+my $statx_buf = "\0" x 256;
+sub file_state {
+    my ($fd, $path) = @_;
+    if ($statx) {
+        # A path given as a copy, as the calls take no constant.
+        my $r = defined $fd ? syscall($statx, $fd, my $empty = '', $AT_EMPTY_PATH, $STATX_WANTED, $statx_buf)
+                            : syscall($statx, $AT_FDCWD, "$path", $AT_SYMLINK_NOFOLLOW, $STATX_WANTED, $statx_buf);
+        return substr($statx_buf, 32, 16) . substr($statx_buf, 80, 48) . substr($statx_buf, 136, 8) if $r == 0;
+        # Refused by the system as a whole: its plain calls from now on.
+        $statx = 0 if $! == $ENOSYS || $! == $EPERM;
+        return '' if $statx;
+    }
+    my @st = defined $fd ? stat("/proc/self/fd/$fd") : lstat("$path");
+    if (!@st && defined $fd && open(my $fh, '<&', $fd)) {
         @st = stat $fh;
         close $fh;
     }
-    return @st ? "$st[0]:$st[1]" : '';
+    return @st ? join(':', @st[0, 1, 7, 9, 10]) : '';
 }
 
 # The sums of the first block of each file of a list, and of its last one
@@ -353,8 +377,10 @@ sub block_keys {
     my @keys;
     for my $p (@$paths) {
         my $fd = open_fd($p);
-        my $ok = defined $fd && (!$from || seek_fd($fd, $from))
-            && defined read_fd($fd, \$buf, $len) && length $buf == $want;
+        my $ok = defined $fd && (!$from || seek_fd($fd, $from)) && defined read_fd($fd, \$buf, $len);
+        # Its ends were read: a file that no longer opens is named.
+        warn "Can't read(" . shown($p) . "): $!\n" unless $ok;
+        $ok &&= length $buf == $want;
         close_fd($fd) if defined $fd;
         push @keys, $ok ? pack('Ca16N', 1, Digest::MD5::md5($buf), $at) : $none . pack('N', $at);
         ++$at;
@@ -404,9 +430,18 @@ my @buf;
 # the places of its files, rising, the sets in the order of their first
 # places. The files are read together, each once, piece by piece: a set
 # splits as their pieces differ, a file left alone is read no further, and
-# only bytes compared decide. A file that cannot be read, no longer holds
-# $size bytes or is no longer the file first opened at its path is in no
-# set. The first piece is $first bytes at the most.
+# only bytes compared decide. A file that cannot be read or no longer holds
+# $size bytes is in no set. The first piece is $first bytes at the most.
+# A file's state is taken when it is first opened here; it must be the same
+# at every later opening and once the file's set is complete, looked up
+# again by its path: a file written, replaced or moved meanwhile joins no
+# set, whatever its bytes, and the log names it.
+# %$how may give the bytes compared, from => $from up to => $to (the whole
+# file by default; the byte past the end is read only where they reach the
+# end), the states the files must have when first opened here (states =>
+# [...], '' for a file left out), and, with seen => 1, that the files were
+# read before in this search: one that can no longer be opened is named in
+# the log with the reason.
 # Up to $OPEN_MOST files stay open from piece to piece; the others are opened
 # again for each piece, at the place reached. Where a step finds more kinds
 # of piece than the first files it may hold, the files of the others are
@@ -415,8 +450,13 @@ my @buf;
 # worth comparing. Where digests do not part them either, smaller pieces let
 # a step hold more first files, so that each step parts many sets at once.
 sub equal_sets {
-    my ($size, $first, @paths) = @_;
-    my (@fd, @id, @pos, @sets);
+    my ($size, $first, $how, @paths) = @_;
+    my $start = $how->{from} || 0;
+    my $end = defined $how->{to} ? $how->{to} : $size;
+    my $stop = $end == $size ? $size + 1 : $end;
+    my $expect = $how->{states};
+    my $seen = $how->{seen} || $expect;
+    my (@fd, @state, @pos, @sets);
     my $held = 0;
     my $drop = sub {
         for my $i (@_) {
@@ -426,14 +466,15 @@ sub equal_sets {
             --$held;
         }
     };
+    my $changed = sub { left_changed($paths[$_[0]]) };
     # The place reached, the places of the files, and how often the set
     # has been left to digests at this place.
-    my @todo = ([0, [0 .. $#paths], 0]);
+    my @todo = ([$start, [0 .. $#paths], 0]);
     while (my $next = pop @todo) {
         my ($read, $set, $again) = @$next;
-        # As far as the files end and one byte past.
-        my $want = $size + 1 - $read;
-        my $most = $again > 1 ? $BLOCK : $read ? $PIECE_MOST : $first;
+        # As far as the files end and one byte past, or as far as $end.
+        my $want = $stop - $read;
+        my $most = $again > 1 ? $BLOCK : $read != $start ? $PIECE_MOST : $first;
         $want = $most if $want > $most;
         my $firsts = int($FIRSTS_HELD / $most);
         # The sets of this step, and where each kind of piece went: a file
@@ -446,18 +487,19 @@ sub equal_sets {
             my $kept = defined $fd;
             unless ($kept) {
                 $fd = open_fd($paths[$i]);
-                next unless defined $fd;
-                $pos[$i] = 0;
-                # A file opened for each piece is read on only while its
-                # path leads to the file first opened.
-                if (defined $id[$i] || $held >= $OPEN_MOST) {
-                    my $id = file_id($fd);
-                    if (!length $id || (defined $id[$i] && $id[$i] ne $id)) {
-                        close_fd($fd);
-                        next;
-                    }
-                    $id[$i] = $id;
+                unless (defined $fd) {
+                    warn "Can't read(" . shown($paths[$i]) . "): $!\n" if $seen || defined $state[$i];
+                    next;
                 }
+                $pos[$i] = 0;
+                my $now = file_state($fd);
+                my $was = defined $state[$i] ? $state[$i] : $expect ? $expect->[$i] : undef;
+                if (!length $now || (defined $was && $now ne $was)) {
+                    close_fd($fd);
+                    $changed->($i) if !defined $was || length $was;
+                    next;
+                }
+                $state[$i] = $now;
                 if ($held < $OPEN_MOST) {
                     $fd[$i] = $fd;
                     $kept = 1;
@@ -466,6 +508,7 @@ sub equal_sets {
             }
             my $piece = \$buf[@class];
             my $ok = ($pos[$i] == $read || seek_fd($fd, $read)) && defined read_fd($fd, $piece, $want);
+            warn "Can't read(" . shown($paths[$i]) . "): $!\n" unless $ok;
             if (!$kept) {
                 close_fd($fd);
             } elsif ($ok) {
@@ -491,13 +534,21 @@ sub equal_sets {
             my $c = $class[$k];
             my $got = length $buf[$k];
             my $at = $read + $got;
-            if (@$c > 1 && $got == $want && $at <= $size) {
+            if (@$c > 1 && $got == $want && $at < $stop) {
                 push @todo, [$at, $c, 0];
                 next;
             }
-            # Alone, or at the end: of the size the walk saw, or shorter or
-            # longer.
-            push @sets, $c if @$c > 1 && $at == $size;
+            # Alone, or at the end: of the bytes compared, or shorter or
+            # longer, which tells files changed since the walk. A set holds
+            # the files still as they were first opened, still at their paths.
+            if ($at > $size || ($at < $end && $got < $want)) {
+                $changed->($_) for @$c;
+            } elsif (@$c > 1 && $at == $end) {
+                # Where the caller gave the states, it looks the paths up
+                # again itself once every range is in.
+                my @still = $expect ? @$c : grep { unchanged($paths[$_], $state[$_]) } @$c;
+                push @sets, \@still if @still > 1;
+            }
             $drop->(@$c);
         }
         for my $digest (sort keys %other) {
@@ -515,6 +566,29 @@ sub equal_sets {
     return sort { $a->[0] <=> $b->[0] } @sets;
 }
 
+# A file that leaves the comparison with a line of the log: it changed, or,
+# where its path no longer opens, why.
+sub left_changed {
+    my ($path) = @_;
+    my $fd = open_fd($path);
+    if (defined $fd) {
+        close_fd($fd);
+        warn "Changed while compared: " . shown($path) . "\n";
+    } else {
+        warn "Can't read(" . shown($path) . "): $!\n";
+    }
+}
+
+# True when $path still leads to the file whose state was $state; the log
+# names a file that changed.
+sub unchanged {
+    my ($path, $state) = @_;
+    my $now = file_state(undef, $path);
+    return 1 if length $now && $now eq $state;
+    left_changed($path);
+    return 0;
+}
+
 # The length of the block a split of a run reads from $from on.
 sub split_len {
     my ($size, $from) = @_;
@@ -523,10 +597,13 @@ sub split_len {
 }
 
 # Splits runs of places that hold more than $most files by the digests of
-# their files' blocks, one block after the other, into parts of at most $most
-# files, or parts whose files' digests were equal up to their end, each with
-# the number of its run. $keys gets jobs of [$from, $len, places] and gives
-# back their records.
+# their files' first blocks into parts of at most $most files, or parts whose
+# files' digests were equal up to their end, each with the number of its run.
+# A part larger than that, of files long enough to be shared out by their
+# bytes, is marked wide: its files are most likely equal, and digests would
+# read them all once before their comparison reads them again. The same
+# holds for a part of shorter files still larger after the first block.
+# $keys gets jobs of [$from, $len, places] and gives back their records.
 sub split_runs {
     my ($size, $most, $keys, @runs) = @_;
     my @parts;
@@ -537,6 +614,8 @@ sub split_runs {
             my ($from, $places, $run) = @$t;
             if (@$places <= $most || $from > $size) {
                 push @parts, [$places, $run];
+            } elsif ($from || byte_ranges($size) > 1) {
+                push @parts, [$places, $run, 1];
             } else {
                 push @jobs, [$from, split_len($size, $from), $places, $run];
             }
@@ -556,7 +635,7 @@ sub split_runs {
 # each set, sorted.
 sub run_groups {
     my ($size, @run) = @_;
-    return map { [sort @run[@$_]] } equal_sets($size, $PIECE_MOST, @run);
+    return map { [sort @run[@$_]] } equal_sets($size, $PIECE_MOST, { seen => 1 }, @run);
 }
 
 # Two files are compared at once, a first block alone, as most files that
@@ -564,7 +643,7 @@ sub run_groups {
 # each run of equal sums is compared on its own.
 sub content_groups {
     my ($size, @paths) = @_;
-    return map { [sort @paths[@$_]] } equal_sets($size, $BLOCK, @paths) if @paths == 2;
+    return map { [sort @paths[@$_]] } equal_sets($size, $BLOCK, {}, @paths) if @paths == 2;
     return map { run_groups($size, @$_) } ends_buckets($size, @paths);
 }
 
@@ -707,8 +786,9 @@ sub in_pool {
 # leave the others idle: its files are first sorted by the sums of their ends,
 # read in slices side by side, and each run of equal sums becomes work of its
 # own; a run still larger than half a share is split, the same way, by the
-# digests of its files' blocks. The parts go out largest first, a few to a
-# request, each request to the next free worker.
+# digests of its files' first blocks, or, where that would not part it, is
+# compared by ranges of its bytes, one range to a worker. The parts go out
+# largest first, a few to a request, each request to the next free worker.
 # A worker sends the groups of each part back as their positions in the list
 # it was sent; only this process prints, a class as soon as all its parts
 # are in, the groups of a split class in the order one process finds them.
@@ -735,7 +815,15 @@ sub groups_in_workers {
         my $keys = sub { keys_in_workers($workers, map { [$size, $_->[0], $_->[1], [@$list[@{$_->[2]}]]] } @_) };
         my @parts = split_runs($size, $half_share, $keys, @runs);
         $split{$size} = { parts => \@parts, found => [map { [] } @runs], left => scalar @parts };
-        push @pieces, map { [$size, scalar @{$parts[$_][0]}, $_] } 0 .. $#parts;
+        for my $part (0 .. $#parts) {
+            my $n = @{$parts[$part][0]};
+            if ($parts[$part][2]) {
+                wide_part($size, $list, $parts[$part]);
+                push @pieces, map { [$size, $n, $part, $_] } 0 .. $#{$parts[$part][3]};
+            } else {
+                push @pieces, [$size, $n, $part];
+            }
+        }
         delete $split{$size} unless @parts;
     }
     my %large = map { ($_ => 1) } @large;
@@ -745,7 +833,8 @@ sub groups_in_workers {
     my $most = int($count / ($workers * 16)) + 1;
     my @batches = ([]);
     my $files_in = 0;
-    for my $piece (sort { $b->[1] <=> $a->[1] || $a->[0] <=> $b->[0] || ($a->[2] || 0) <=> ($b->[2] || 0) } @pieces) {
+    for my $piece (sort { $b->[1] <=> $a->[1] || $a->[0] <=> $b->[0] || ($a->[2] || 0) <=> ($b->[2] || 0)
+                          || ($a->[3] || 0) <=> ($b->[3] || 0) } @pieces) {
         if (@{$batches[-1]} && $files_in + $piece->[1] > $most) {
             push @batches, [];
             $files_in = 0;
@@ -753,7 +842,13 @@ sub groups_in_workers {
         push @{$batches[-1]}, $piece;
         $files_in += $piece->[1];
     }
-    my %left = map { (defined $_->[2] ? "$_->[0]/$_->[2]" : $_->[0]) => 1 } @pieces;
+    # Each piece not yet reported, and each part whose byte ranges are not
+    # all in.
+    my %left;
+    for (@pieces) {
+        $left{defined $_->[2] ? "$_->[0]/$_->[2]" : $_->[0]} = 1;
+        $left{"$_->[0]/$_->[2]/$_->[3]"} = 1 if defined $_->[3];
+    }
     my $done = sub {
         my ($size) = @_;
         my $s = delete $split{$size};
@@ -763,9 +858,12 @@ sub groups_in_workers {
     };
     my @requests = map {
         join "\0", 'groups', map {
-            my ($size, $n, $part) = @$_;
+            my ($size, $n, $part, $range) = @$_;
             my $list = $files->{$size};
-            ($size, defined $part ? 'r' : 'c', $n, defined $part ? @$list[@{$split{$size}{parts}[$part][0]}] : @$list);
+            my $p = defined $part ? $split{$size}{parts}[$part] : undef;
+            # States go in hexadecimal, as the requests are framed by NUL bytes.
+            defined $range ? ($size, "w$p->[3][$range][0]-$p->[3][$range][1]", $n, @$list[@{$p->[0]}], map { unpack('H*', $_) } @{$p->[4]})
+                : ($size, $p ? 'r' : 'c', $n, $p ? @$list[@{$p->[0]}] : @$list);
         } @$_
     } @batches;
     in_pool(sub {
@@ -781,23 +879,78 @@ sub groups_in_workers {
         for my $part (0 .. $#{$s->{parts}}) {
             next unless $left{"$size/$part"};
             my ($places, $run) = @{$s->{parts}[$part]};
-            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } equal_sets($size, $PIECE_MOST, @$list[@$places]);
+            push @{$s->{found}[$run]}, map { [$places->[$_->[0]], [sort @$list[@$places[@$_]]]] } equal_sets($size, $PIECE_MOST, { seen => 1 }, @$list[@$places]);
         }
         $done->($size);
     }
     return grep { $left{$_} } @sizes;
 }
 
+# The number of byte ranges the files of $size bytes are shared out in.
+sub byte_ranges {
+    my $ranges = int(($_[0] + 1) / $RANGE_LEAST);
+    $ranges = @pool if $ranges > @pool;
+    return $ranges < 1 ? 1 : $ranges;
+}
+
+# The byte ranges of a wide part, one for each worker, each of $RANGE_LEAST
+# bytes at the least, and the states its files must have when a
+# worker first opens them: whichever worker reads a range reads the file
+# every other one reads. A file whose state cannot be read takes part in no
+# range.
+sub wide_part {
+    my ($size, $list, $part) = @_;
+    my $ranges = byte_ranges($size);
+    my @at = map { $BLOCK * int($size * $_ / ($ranges * $BLOCK)) } 0 .. $ranges - 1;
+    $part->[3] = [map { [$at[$_], $_ < $#at ? $at[$_ + 1] : $size] } 0 .. $#at];
+    $part->[4] = [map {
+        my $state = file_state(undef, $_);
+        warn "Can't read(" . shown($_) . "): $!\n" unless length $state;
+        $state;
+    } @$list[@{$part->[0]}]];
+}
+
+# The sets of a wide part's files: those in one set in every byte range.
+# $ranges holds each range's sets as places in the part.
+sub joined_ranges {
+    my ($n, @ranges) = @_;
+    my @key = ('') x $n;
+    my @in = (0) x $n;
+    for my $sets (@ranges) {
+        for my $s (0 .. $#$sets) {
+            for my $i (@{$sets->[$s]}) {
+                $key[$i] .= "$s,";
+                ++$in[$i];
+            }
+        }
+    }
+    my (%by, @order);
+    for my $i (0 .. $n - 1) {
+        next unless $in[$i] == @ranges;
+        push @order, $key[$i] unless $by{$key[$i]};
+        push @{$by{$key[$i]}}, $i;
+    }
+    return grep { @$_ > 1 } map { $by{$_} } @order;
+}
+
 # A worker's groups of the pieces of one request: a line for each piece, ":"
-# and its groups as positions in the list it was sent.
+# and its groups as positions in the list it was sent. A byte range of a wide
+# part comes with the states of its files after them.
 sub groups_answer {
-    my @f = split /\0/, $_[0];
+    my @f = split /\0/, $_[0], -1;
     my @lines;
     my $i = 0;
     while ($i + 2 < @f) {
         my ($size, $kind, $n) = @f[$i .. $i + 2];
         my @list = @f[$i + 3 .. $i + 2 + $n];
         $i += 3 + $n;
+        if ($kind =~ /\Aw(\d+)-(\d+)\z/) {
+            my @states = map { pack('H*', $_) } @f[$i .. $i + $n - 1];
+            $i += $n;
+            my @sets = equal_sets($size, $PIECE_MOST, { from => $1, to => $2, states => \@states }, @list);
+            push @lines, ':' . join(';', map { join ',', @$_ } @sets);
+            next;
+        }
         my %at;
         @at{@list} = 0 .. $#list;
         my @groups = $kind eq 'r' ? run_groups($size, @list) : content_groups($size, @list);
@@ -810,9 +963,10 @@ sub groups_answer {
 # distinct positions in the list the piece was sent as.
 sub take_piece {
     my ($files, $code, $left, $split, $done, $piece, $line) = @_;
-    my ($size, undef, $part) = @$piece;
+    my ($size, undef, $part, $range) = @$piece;
     my $key = defined $part ? "$size/$part" : $size;
     return unless $left->{$key};
+    return take_range($files, $code, $left, $split, $done, $piece, $line) if defined $range;
     # Checked group by group: a pattern for the whole line would stop at
     # the regular expressions' limit of repetitions, for a long set.
     my ($groups) = $line =~ /\A:([\d,;]*)\z/ or return;
@@ -835,6 +989,34 @@ sub take_piece {
     }
     my $s = $split->{$size};
     push @{$s->{found}[$s->{parts}[$part][1]]}, @found;
+    $done->($size) unless --$s->{left};
+}
+
+# The answer of one byte range of a wide part: its sets, each of at least
+# two places, no place twice. Once every range is in, the part's sets are
+# those its files share in all of them.
+sub take_range {
+    my ($files, $code, $left, $split, $done, $piece, $line) = @_;
+    my ($size, undef, $part, $range) = @$piece;
+    return unless delete $left->{"$size/$part/$range"};
+    my ($groups) = $line =~ /\A:([\d,;]*)\z/ or return $left->{"$size/$part/$range"} = 1;
+    my $s = $split->{$size};
+    my $p = $s->{parts}[$part];
+    my $n = @{$p->[0]};
+    my (@sets, %seen);
+    for my $group (split /;/, $groups, -1) {
+        my @at = split /,/, $group, -1;
+        return $left->{"$size/$part/$range"} = 1 if @at < 2 || grep { !/\A\d+\z/ || $_ >= $n || $seen{$_}++ } @at;
+        push @sets, \@at;
+    }
+    $p->[5][$range] = \@sets;
+    return if grep { !defined $p->[5][$_] } 0 .. $#{$p->[3]};
+    delete $left->{"$size/$part"};
+    my $list = $files->{$size};
+    for my $set (joined_ranges($n, @{$p->[5]})) {
+        my @still = grep { unchanged($list->[$p->[0][$_]], $p->[4][$_]) } @$set;
+        push @{$s->{found}[$p->[1]]}, [$p->[0][$still[0]], [sort @$list[@{$p->[0]}[@still]]]] if @still > 1;
+    }
     $done->($size) unless --$s->{left};
 }
 
@@ -921,6 +1103,11 @@ QList<const char *> SkipPatterns(const Variant &variant)
     return p;
 }
 
+// The fields of the extended status call: the basic ones and the birth
+// time, numbers the kernel fixes.
+constexpr unsigned kStatxBasic = 0x7ff;
+constexpr unsigned kStatxBirth = 0x800;
+
 /// The open flags, the error numbers, the seek mode and the numbers of the
 /// calls the strict program needs, as this system defines them: written in,
 /// they spare it loading Fcntl, Errno and POSIX at every start.
@@ -938,7 +1125,18 @@ QByteArray OpenNumbers()
     s += "my $EPERM = " + QByteArray::number(EPERM) + ";\n";
     s += "my $EINTR = " + QByteArray::number(EINTR) + ";\n";
     s += "my $SEEK_SET = " + QByteArray::number(SEEK_SET) + ";\n";
+    s += "my $ENOSYS = " + QByteArray::number(ENOSYS) + ";\n";
     s += "my $AT_FDCWD = " + QByteArray::number(AT_FDCWD) + ";\n";
+    s += "my $AT_EMPTY_PATH = " + QByteArray::number(AT_EMPTY_PATH) + ";\n";
+    s += "my $AT_SYMLINK_NOFOLLOW = " + QByteArray::number(AT_SYMLINK_NOFOLLOW) + ";\n";
+    // The fields a state is made of; the system's plain status calls stand in
+    // where it has no extended one (0).
+#ifdef SYS_statx
+    s += "my $SYS_statx = " + QByteArray::number(SYS_statx) + ";\n";
+#else
+    s += "my $SYS_statx = 0;\n";
+#endif
+    s += "my $STATX_WANTED = " + QByteArray::number(kStatxBasic | kStatxBirth) + ";\n";
     s += "my ($SYS_openat, $SYS_read, $SYS_lseek, $SYS_close, $SYS_exit_group) = (" + QByteArray::number(SYS_openat) +
          ", " + QByteArray::number(SYS_read) + ", " + QByteArray::number(SYS_lseek) + ", " +
          QByteArray::number(SYS_close) + ", " + QByteArray::number(SYS_exit_group) + ");\n";

@@ -8,6 +8,7 @@
 #include "common/PrefGlobals.h"
 #include "scan/BundleIdentity.h"
 #include "scan/FileNodes.h"
+#include "scan/categories/DuplicateOwners.h"
 #include "scan/categories/GrowingOutput.h"
 
 #include <QCoreApplication>
@@ -156,37 +157,41 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
             }
             paths << path;
         }
-        // The first copy that is still there and still qualifies opens the
-        // set; a later one joins it only when it still has the opener's size.
-        qint64 openerSize = -1;
-        for (const QString &path : qAsConst(paths)) {
-            if (bScanStop.load())
-                return k;
-            m_poll.pumpEvents();
-            if (!vexscan::UnderSearchRoot(path, m_folders))
-                continue;
-            const vexscan::FoundFile f = vexscan::StatFoundFile(path);
-            if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
-                continue;
-            if (openerSize >= 0 && f.size != openerSize)
-                continue;
-            if (finalPass && CheckIfIgnoreFromResults(path))
-                continue;
-            emit SetProgForDuplicate(uint(lines));
-            DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);
-            n->dwIndex = k++;
-            n->llSize = f.size;
-            n->strPath = path;
-            n->strName = NodeNameOf(path);
-            n->dwFirstOfGroup = openerSize < 0 ? 1 : 0;
-            if (openerSize < 0)
-                openerSize = f.size;
-            emit CSDuplicateSize(f.size, path);
-            if (finalPass)
-                ++DuplicateFileCount;
-            if (nDuplicateCheckOnce == 0)
-                emit OnDuplicateRoot();
-            ++nDuplicateCheckOnce;
+        // Each owner's copies are a set of their own, opened by a copy that
+        // may be kept.
+        for (const QStringList &set : dupowners::SplitByOwner(paths)) {
+            // The first copy that is still there and still qualifies opens the
+            // set; a later one joins it only when it still has the opener's size.
+            qint64 openerSize = -1;
+            for (const QString &path : set) {
+                if (bScanStop.load())
+                    return k;
+                m_poll.pumpEvents();
+                if (!vexscan::UnderSearchRoot(path, m_folders))
+                    continue;
+                const vexscan::FoundFile f = vexscan::StatFoundFile(path);
+                if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
+                    continue;
+                if (openerSize >= 0 && f.size != openerSize)
+                    continue;
+                if (finalPass && CheckIfIgnoreFromResults(path))
+                    continue;
+                emit SetProgForDuplicate(uint(lines));
+                DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);
+                n->dwIndex = k++;
+                n->llSize = f.size;
+                n->strPath = path;
+                n->strName = NodeNameOf(path);
+                n->dwFirstOfGroup = openerSize < 0 ? 1 : 0;
+                if (openerSize < 0)
+                    openerSize = f.size;
+                emit CSDuplicateSize(f.size, path);
+                if (finalPass)
+                    ++DuplicateFileCount;
+                if (nDuplicateCheckOnce == 0)
+                    emit OnDuplicateRoot();
+                ++nDuplicateCheckOnce;
+            }
         }
     }
     return k;

@@ -172,10 +172,16 @@ public:
         QString path; ///< as the job names it
         QString app;  ///< the application whose developer file it is, or empty
         QString key;
+        int unit = -1; ///< the language unit whose folder it is, or -1
+        /// Its path alone is what keeping it holds back.
+        bool single() const { return app.isEmpty() && unit < 0; }
     };
 
     explicit Acted(const CleanupJob &job)
     {
+        for (int u = 0; u < job.languageUnits.size(); ++u)
+            for (const QString &folder : job.languageUnits.at(u).folders)
+                add(folder, QString(), u);
         for (const QStringList *list : {&job.files, &job.large, &job.held})
             for (const QString &p : *list)
                 add(p, QString());
@@ -212,9 +218,12 @@ public:
     void leave(int i)
     {
         const Entry &e = m_entries[size_t(i)];
-        if (e.app.isEmpty()) {
+        if (e.unit >= 0) {
+            for (int j : m_byUnit.value(e.unit))
+                m_left[size_t(j)] = true;
+        } else if (e.app.isEmpty()) {
             for (int j : m_byKey.value(e.key))
-                m_left[size_t(j)] = m_left[size_t(j)] || m_entries[size_t(j)].app.isEmpty();
+                m_left[size_t(j)] = m_left[size_t(j)] || m_entries[size_t(j)].single();
         } else {
             for (int j : m_byApp.value(e.app))
                 m_left[size_t(j)] = true;
@@ -230,7 +239,7 @@ public:
     }
 
 private:
-    void add(const QString &path, const QString &app)
+    void add(const QString &path, const QString &app, int unit = -1)
     {
         if (path.isEmpty())
             return;
@@ -238,7 +247,9 @@ private:
         m_byKey[key].append(int(m_entries.size()));
         if (!app.isEmpty())
             m_byApp[app].append(int(m_entries.size()));
-        m_entries.push_back({path, app, key});
+        if (unit >= 0)
+            m_byUnit[unit].append(int(m_entries.size()));
+        m_entries.push_back({path, app, key, unit});
         m_left.push_back(false);
     }
 
@@ -247,6 +258,7 @@ private:
     std::vector<bool> m_left;
     QHash<QString, QVector<int>> m_byKey;
     QHash<QString, QVector<int>> m_byApp;
+    QHash<int, QVector<int>> m_byUnit;
 };
 
 } // namespace
@@ -321,9 +333,38 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
     sumUp(job);
 }
 
-LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job)
+LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job, const selection::LinkTargets &targets)
 {
     LastCopies out;
+    Acted acted(job);
+    QSet<QString> leftKeys;
+    QSet<int> leftUnits;
+    // Leaves every entry that holds `key`; true when one was left.
+    const auto leaveHolders = [&](const QString &key) {
+        const std::vector<int> holders = acted.holders(key);
+        for (int h : holders) {
+            const Acted::Entry e = acted.entry(h);
+            acted.leave(h);
+            if (e.unit >= 0) {
+                if (!leftUnits.contains(e.unit)) {
+                    leftUnits.insert(e.unit);
+                    ++out.languageUnits;
+                    out.languageEntries << job.languageUnits.at(e.unit).entries;
+                }
+            } else if (!e.app.isEmpty()) {
+                if (!out.apps.contains(e.app))
+                    out.apps.append(e.app);
+            } else if (!leftKeys.contains(e.key)) {
+                leftKeys.insert(e.key);
+                out.items.append(e.path);
+            }
+        }
+        return !holders.empty();
+    };
+    // What a made link leads to stays first of all.
+    for (const QString &target : targets.targets())
+        leaveHolders(target);
+    out.forLinks = out.count();
     if (!duplicates)
         return out;
     struct Copy
@@ -344,8 +385,6 @@ LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job)
             order.append(parent);
         groups[parent].push_back({Acted::trimmed(selection::pathKeyOf(row, keys)), selection::isKept(row)});
     }
-    Acted acted(job);
-    QSet<QString> leftKeys;
     for (quint64 id : qAsConst(order)) {
         const std::vector<Copy> &copies = groups[id];
         int best = -1;
@@ -359,25 +398,14 @@ LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job)
             // What keeping this copy holds back besides the copy itself.
             int cost = 0;
             for (int h : holders)
-                cost += !acted.entry(h).app.isEmpty() || acted.entry(h).key != copies[i].key;
+                cost += !acted.entry(h).single() || acted.entry(h).key != copies[i].key;
             if (best < 0 || cost < bestCost || (cost == bestCost && copies[i].kept && !copies[size_t(best)].kept)) {
                 best = int(i);
                 bestCost = cost;
             }
         }
-        if (best < 0)
-            continue;
-        for (int h : acted.holders(copies[size_t(best)].key)) {
-            const Acted::Entry e = acted.entry(h);
-            acted.leave(h);
-            if (!e.app.isEmpty()) {
-                if (!out.apps.contains(e.app))
-                    out.apps.append(e.app);
-            } else if (!leftKeys.contains(e.key)) {
-                leftKeys.insert(e.key);
-                out.items.append(e.path);
-            }
-        }
+        if (best >= 0)
+            leaveHolders(copies[size_t(best)].key);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // language folders and duplicate copies are part of it. Paths are kept as
 // the rows hold them, whole, from the tree to the removal worker.
 #include "common/PathOverlap.h"
+#include "scan/cleanup/LanguageRemoval.h"
 
 #include <QList>
 #include <QSet>
@@ -11,6 +12,10 @@
 #include <QStringList>
 
 class QTreeWidget;
+class QTreeWidgetItem;
+namespace selection {
+class LinkTargets;
+}
 
 namespace cleanup {
 
@@ -39,6 +44,9 @@ struct CleanupJob
     /// Checked duplicate copies left as they are: the copy they would link
     /// to goes or moves, and the job does not act on them otherwise.
     int unlinkedCopies = 0;
+    /// The language folders the languages tree's checked rows remove
+    /// (CheckedLanguageUnits), before everything else.
+    QVector<LanguageUnit> languageUnits;
 
     /// Every path the job acts on: files, large files, held items, junk
     /// files, linked copies.
@@ -75,20 +83,29 @@ void CollectJob(const QList<QTreeWidget *> &trees, CleanupJob &job);
 /// other checked copies stay; counted in unlinkedCopies).
 void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job);
 
-/// What a job must leave so that no duplicate group loses every copy.
+/// What a job must leave so that no duplicate group loses every copy, and
+/// no file that a made link leads to goes.
 struct LastCopies
 {
     QStringList items; ///< entries of the job's lists, as it names them
     QStringList apps;  ///< junk applications, by key
-    int count() const { return items.size() + apps.size(); }
+    /// Language entry rows whose folders stay (unchecking them keeps them).
+    QList<QTreeWidgetItem *> languageEntries;
+    int languageUnits = 0;
+    /// Of all these, the ones left for a made link's target.
+    int forLinks = 0;
+    int count() const { return items.size() + apps.size() + languageUnits; }
 };
-/// For each group of `duplicates` all of whose copies the job removes or
-/// moves (a copy named itself, inside a folder the job names, or among the
-/// developer files of an application it names), the entries that hold one
-/// copy: the copy whose keeping holds back the fewest other items, the
-/// kept copy first on a tie, then the first in tree order. A group is
-/// looked at with what earlier groups leave already left.
-LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job);
+/// First, every entry that would remove or move one of `targets` (the file
+/// itself or a folder that holds it, developer files, language folders).
+/// Then for each group of `duplicates` all of whose copies the job removes
+/// or moves (a copy named itself, inside a folder the job names, among the
+/// developer files of an application it names, or in a language folder it
+/// removes), the entries that hold one copy: the copy whose keeping holds
+/// back the fewest other items, the kept copy first on a tie, then the
+/// first in tree order. A group is looked at with what earlier groups
+/// leave already left.
+LastCopies LastCopyHolders(QTreeWidget *duplicates, const CleanupJob &job, const selection::LinkTargets &targets);
 
 /// Fully checked language or application groups of the languages tree.
 int CountCheckedLanguageGroups(QTreeWidget *languages);

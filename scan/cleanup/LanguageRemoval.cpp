@@ -26,8 +26,10 @@ using namespace ResultRow;
 
 QString statusOf(const QString &folder, const QString &application)
 {
-    return QCoreApplication::translate("QWidget", "Removing '") + folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)
-        + QCoreApplication::translate("QWidget", "' files from '") + application + QLatin1Char('\'');
+    return QCoreApplication::translate("QWidget", "Removing '")
+        + ResultRow::VisibleText(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1))
+        + QCoreApplication::translate("QWidget", "' files from '") + ResultRow::VisibleText(application)
+        + QLatin1Char('\'');
 }
 
 bool stopRequested() { return bRiroZuzedovStop.load(); }
@@ -137,6 +139,99 @@ QString RefuseLanguageFolder(const QString &path, const LanguageFolders &f)
     return QStringLiteral("outside the folders searched");
 }
 
+QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFolders &f)
+{
+    QVector<LanguageUnit> units;
+    if (!tree)
+        return units;
+    const auto unitOf = [&f](const QString &folder) { return f.entryOf ? f.entryOf(folder) : folder; };
+    // The folders of a language that belong to the same entry row as `folder`.
+    auto entryFolders = [&](const QString &language, const QString &folder) {
+        QStringList out;
+        if (f.ofLanguage) {
+            const QString unit = unitOf(folder);
+            for (const QString &p : f.ofLanguage(language))
+                if (unitOf(p) == unit && !out.contains(p))
+                    out << p;
+        }
+        if (!folder.isEmpty() && !out.contains(folder))
+            out << folder;
+        return out;
+    };
+
+    // The layout: the first group or entry row below the root that says it.
+    int layout = 1;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (selection::readId(*it, ColRowId) < FirstLanguageGroup)
+            continue;
+        const quint64 code = selection::readId(*it, ColLayoutCode);
+        if (code == 1 || code == 2) {
+            layout = int(code);
+            break;
+        }
+    }
+
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        if (row->checkState(ColName) != Qt::Checked || selection::readId(row, ColLayoutCode) != quint64(layout))
+            continue;
+        const quint64 id = selection::readId(row, ColRowId);
+        const quint64 parentId = selection::readId(row, ColParentId);
+        const QString folder = row->text(ColLprojPath);
+        if (layout == 1 && id >= FirstLanguageGroup) {
+            // Every folder of the language, one entry row's folders at a time.
+            const QStringList all = f.ofLanguage ? f.ofLanguage(RowName(row)) : QStringList();
+            const int first = units.size();
+            QStringList order;
+            for (const QString &p : all) {
+                const QString unit = unitOf(p);
+                int at = order.indexOf(unit);
+                if (at < 0) {
+                    at = order.size();
+                    order << unit;
+                    units.append(LanguageUnit());
+                }
+                units[first + at].folders << p;
+            }
+            for (int i = 0; i < row->childCount(); ++i) {
+                QTreeWidgetItem *entry = row->child(i);
+                const QString own = entry->text(ColLprojPath);
+                const int at = own.isEmpty() ? -1 : order.indexOf(unitOf(own));
+                if (at < 0)
+                    continue;
+                units[first + at].entries << entry;
+                units[first + at].entryFolders << own;
+            }
+            if (units.size() == first)
+                units.append(LanguageUnit());
+            units[first].firstOfRow = true;
+        } else if (layout == 1 && parentId >= FirstLanguageGroup && row->parent()
+                   && row->parent()->checkState(ColName) != Qt::Checked) {
+            // An entry the user checked under a language left partly checked:
+            // all the folders of that language the entry stands for.
+            LanguageUnit u;
+            u.folders = entryFolders(RowName(row->parent()), folder);
+            u.firstOfRow = true;
+            u.entries << row;
+            if (!folder.isEmpty())
+                u.entryFolders << folder;
+            units.append(u);
+        } else if (layout == 2 && parentId >= FirstLanguageGroup) {
+            LanguageUnit u;
+            u.application = row->text(ColEntryPath);
+            u.folders = f.ofApplication ? f.ofApplication(RowName(row), u.application) : QStringList();
+            if (!folder.isEmpty() && !u.folders.contains(folder))
+                u.folders << folder;
+            u.firstOfRow = true;
+            u.entries << row;
+            if (!folder.isEmpty())
+                u.entryFolders << folder;
+            units.append(u);
+        }
+    }
+    return units;
+}
+
 QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f, QStringList *partly)
 {
     QSet<QString> stillThere;
@@ -145,7 +240,6 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
     // the GUI thread, where a Yes to Stop comes only with the events let
     // through between two folders, and is looked at between rows.
     vex::Remover remover(vex::RemoveMode::Recursive);
-    const auto unitOf = [&f](const QString &folder) { return f.entryOf ? f.entryOf(folder) : folder; };
 
     // The folders one row stands for go all, or none when one of them may
     // not; returns true when every one of them is gone. A stop is looked at
@@ -193,92 +287,17 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
         }
         return stayed.isEmpty();
     };
-    // The folders of a language that belong to the same entry row as `folder`.
-    auto entryFolders = [&](const QString &language, const QString &folder) {
-        QStringList out;
-        if (f.ofLanguage) {
-            const QString unit = unitOf(folder);
-            for (const QString &p : f.ofLanguage(language))
-                if (unitOf(p) == unit && !out.contains(p))
-                    out << p;
-        }
-        if (!folder.isEmpty() && !out.contains(folder))
-            out << folder;
-        return out;
-    };
-
-    // The layout: the first group or entry row below the root that says it.
-    int layout = 1;
-    for (QTreeWidgetItemIterator it(tree); *it && !stopRequested(); ++it) {
-        if (selection::readId(*it, ColRowId) < FirstLanguageGroup)
-            continue;
-        const quint64 code = selection::readId(*it, ColLayoutCode);
-        if (code == 1 || code == 2) {
-            layout = int(code);
-            break;
-        }
-    }
-
-    // Rows are read before anything is removed: processing events must not
-    // let a changed tree disturb the walk.
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        rows.append(*it);
-
-    for (QTreeWidgetItem *row : qAsConst(rows)) {
+    for (const LanguageUnit &u : CheckedLanguageUnits(tree, f)) {
         if (stopRequested())
             break;
-        if (row->checkState(ColName) != Qt::Checked || selection::readId(row, ColLayoutCode) != quint64(layout))
-            continue;
-        const quint64 id = selection::readId(row, ColRowId);
-        const quint64 parentId = selection::readId(row, ColParentId);
-        if (layout == 1 && id >= FirstLanguageGroup) {
-            if (f.step)
-                f.step();
-            // Every folder of the language, one entry row's folders at a time.
-            const QStringList all = f.ofLanguage ? f.ofLanguage(row->text(ColName)) : QStringList();
-            QStringList units;
-            for (const QString &p : all)
-                if (!units.contains(unitOf(p)))
-                    units << unitOf(p);
-            QSet<QString> unitsLeft;
-            for (const QString &unit : qAsConst(units)) {
-                if (stopRequested())
-                    break;
-                QStringList folders;
-                for (const QString &p : all)
-                    if (unitOf(p) == unit)
-                        folders << p;
-                if (!act(folders, QString()))
-                    unitsLeft.insert(unit);
-            }
-            // An entry row whose folders are not all gone stays.
-            for (int i = 0; i < row->childCount(); ++i) {
-                const QString folder = row->child(i)->text(ColLprojPath);
-                if (!folder.isEmpty() && unitsLeft.contains(unitOf(folder)))
-                    stillThere.insert(folder);
-            }
-        } else if (layout == 1 && parentId >= FirstLanguageGroup && row->parent()
-                   && row->parent()->checkState(ColName) != Qt::Checked) {
-            // An entry the user checked under a language left partly checked:
-            // all the folders of that language the entry stands for.
-            if (f.step)
-                f.step();
-            const QString folder = row->text(ColLprojPath);
-            if (!act(entryFolders(row->parent()->text(ColName), folder), QString()) && !folder.isEmpty())
-                stillThere.insert(folder);
-        } else if (layout == 2 && parentId >= FirstLanguageGroup) {
-            if (f.step)
-                f.step();
+        if (u.firstOfRow && f.step)
+            f.step();
+        if (!u.application.isNull())
             QCoreApplication::processEvents();
-            const QString app = row->text(ColEntryPath);
-            const QString folder = row->text(ColLprojPath);
-            QStringList folders = f.ofApplication ? f.ofApplication(row->text(ColName), app) : QStringList();
-            if (!folder.isEmpty() && !folders.contains(folder))
-                folders << folder;
-            if (!act(folders, app) && !folder.isEmpty())
+        // An entry row whose folders are not all gone stays.
+        if (!act(u.folders, u.application))
+            for (const QString &folder : u.entryFolders)
                 stillThere.insert(folder);
-        }
     }
     return stillThere;
 }

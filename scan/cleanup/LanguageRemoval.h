@@ -1,12 +1,15 @@
 #pragma once
 // Removal of the language folders behind the checked rows of the languages
 // tree, in the GUI thread, before the removal worker takes the other items.
+#include <QList>
 #include <QSet>
+#include <QVector>
 #include <QStringList>
 
 #include <functional>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace cleanup {
 
@@ -49,6 +52,26 @@ QString RefuseLanguageFolder(const QString &path, const LanguageFolders &folders
 /// written and keep no entry of another user sticky. Otherwise what stands in
 /// the way. Reached the way a removal reaches it; links are never followed.
 QString RemovalBlocker(const QString &path);
+
+/// The folders of one entry that a clean-up removes together: all or none.
+struct LanguageUnit
+{
+    QStringList folders;
+    QString application;        ///< for the status line; null: from each folder
+    bool firstOfRow = false;    ///< the checked row's progress step comes before it
+    /// The entry rows that stand for these folders (unchecking them keeps
+    /// the folders), and their own folders.
+    QList<QTreeWidgetItem *> entries;
+    QStringList entryFolders;
+};
+
+/// What the checked rows remove, in the order RemoveCheckedLanguageFolders
+/// takes it: in the by-language layout a fully checked language stands for
+/// all its folders, entry by entry, and a checked entry row under a partly
+/// checked language for the folders of that language it stands for; in the
+/// by-application layout a checked entry for its application's folders of
+/// its language. A checked row with no folders gives one empty unit.
+QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFolders &folders);
 
 /// Removes the folders of the checked rows, stopping at the removal stop
 /// flag between rows. In the by-language layout a fully checked language

@@ -19,6 +19,7 @@
 #include "scan/cleanup/CleanupJob.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/LanguageRemoval.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/RemovalRun.h"
@@ -212,18 +213,29 @@ void QScan::OnSlimsFiles()
                                      treeWidgetDuplicate, treeWidgetLog, treeWidgetCache, treeWidgetTrashLeftOver};
     cleanup::CleanupJob first, again;
     cleanup::CollectJob(trees, first);
+    const cleanup::LanguageFolders languages = languageFolders();
+    first.languageUnits = cleanup::CheckedLanguageUnits(treeWidget, languages);
     // No group loses its last copy, whatever is checked where: what holds
     // the copy that stays loses its mark, as a click would take it, and
     // the job is taken again from the rows. The question then names what
     // goes; a No gives the user's marks back. (Whatever a Yes hands over
     // later, a large file ticked again in its re-check among them, comes
     // from these rows, so it leaves each group its copy.)
-    const cleanup::LastCopies last = cleanup::LastCopyHolders(treeWidgetDuplicate, first);
+    // Nor does a file go that a link of an earlier clean-up leads to; the
+    // record is read afresh, as another run may have made links since.
+    const cleanup::LastCopies last = cleanup::LastCopyHolders(treeWidgetDuplicate, first, linkTargets(true));
     std::optional<selection::Marks> marks;
     if (last.count() > 0) {
-        marks.emplace(pathTrees());
+        marks.emplace(pathTrees() << treeWidget);
         untickItems(last.items, last.apps);
+        for (QTreeWidgetItem *entry : last.languageEntries) {
+            if (entry->checkState(ResultRow::ColName) == Qt::Unchecked)
+                continue;
+            entry->setCheckState(ResultRow::ColName, Qt::Unchecked);
+            propagateClickOf(treeWidget, entry);
+        }
         cleanup::CollectJob(trees, again);
+        again.languageUnits = cleanup::CheckedLanguageUnits(treeWidget, languages);
     }
     const auto answeredNo = [&] {
         if (!marks)
@@ -237,7 +249,8 @@ void QScan::OnSlimsFiles()
     m_run = cleanup::RemovalRun();
     m_run.requestPaths = job.paths();
     m_run.unlinkedCopies = job.unlinkedCopies;
-    m_run.lastCopiesKept = last.count();
+    m_run.lastCopiesKept = last.count() - last.forLinks;
+    m_run.linkTargetsKept = last.forLinks;
     m_run.checkedLarge = job.large;
     m_run.heldItems = job.held;
 

@@ -13,12 +13,8 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
-void QScan::OnRemoveLanguageFiles()
+cleanup::LanguageFolders QScan::languageFolders()
 {
-    treeWidget->setEnabled(false);
-    bRemoveProcessStarted = true;
-    updateCleanupButton();
-
     cleanup::LanguageFolders f;
     f.ofLanguage = [](const QString &language) { return lprojHashList.values(language); };
     f.ofApplication = [](const QString &language, const QString &application) {
@@ -36,6 +32,16 @@ void QScan::OnRemoveLanguageFiles()
         f.searchRoots = search->SearchFolders();
     if (f.searchRoots.isEmpty())
         f.searchRoots = QStringList{vex::rootFolder()};
+    return f;
+}
+
+void QScan::OnRemoveLanguageFiles()
+{
+    treeWidget->setEnabled(false);
+    bRemoveProcessStarted = true;
+    updateCleanupButton();
+
+    cleanup::LanguageFolders f = languageFolders();
     f.status = [this](const QString &status) { ProgressInfoDialog->LabelRemovedFile->setText(status); };
     f.step = [this] {
         QProgressBar *bar = ProgressInfoDialog->ProgressBarRemove;

@@ -100,17 +100,39 @@ void QScan::uncheckItemsStillPresent()
                            treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk})
         notRemoved.unite(cleanup::UncheckRowsStillPresent(t, present));
     cleanup::CountItemsLeft(m_run, notRemoved, partly);
+    m_run.leftInPart.unite(partly);
     m_run.itemsStillPresent.unite(present);
-    // A large file that could not be moved is named with the reason.
-    for (const auto &failure : m_RemoveFileThread->TakeMoveFailures())
-        if (!failure.second.isEmpty())
-            m_run.partlyRemoved << cleanup::NotMovedLine(failure.first, failure.second);
+    // Each item that could not be removed, moved or linked is named with the reason.
+    m_run.partlyRemoved << cleanup::FailureLines(m_RemoveFileThread->TakeFailures());
 }
 
-QString cleanup::NotMovedLine(const QString &path, const QString &reason)
+QString cleanup::FailureLine(const Failure &failure)
 {
-    return QCoreApplication::translate("QScan", "%1 was not moved: %2.")
-        .arg(VisibleText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)), VisibleText(reason));
+    static const char *const kLines[] = {QT_TRANSLATE_NOOP("QScan", "%1 was not removed: %2."),
+                                         QT_TRANSLATE_NOOP("QScan", "%1 was not moved: %2."),
+                                         QT_TRANSLATE_NOOP("QScan", "%1 was not replaced by a link: %2.")};
+    const QString &path = failure.path;
+    return QCoreApplication::translate("QScan", kLines[failure.act])
+        .arg(VisibleText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)), VisibleText(failure.reason));
+}
+
+QStringList cleanup::FailureLines(const QList<Failure> &failures)
+{
+    // A notice of a few lines: a run that left thousands names them in the log.
+    const int named = 10;
+    QStringList lines;
+    int more = 0;
+    for (const Failure &f : failures) {
+        if (f.reason.isEmpty())
+            continue;
+        if (lines.size() < named)
+            lines << FailureLine(f);
+        else
+            ++more;
+    }
+    if (more > 0)
+        lines << trScan("%n more items stay; the log names each with its reason.", more);
+    return lines;
 }
 
 void QScan::recheckItemsStillPresent()
@@ -159,6 +181,17 @@ void QScan::recountAndRefresh()
     OnRefreshTreeWidgetManageExtensions();
     OnRefreshTreeWidgetLogs();
     OnRefreshTreeWidgetSystemJunk();
+    recountItemsLeft();
+}
+
+void QScan::recountItemsLeft()
+{
+    // Only the items the run left in part, or took something out of, are
+    // measured again; the figures above them follow by the trees' one rule.
+    cleanup::RecountItemsLeft({treeWidget, treeWidget11, treeWidgetCache, treeWidgetTrashLeftOver,
+                               treeWidgetDuplicate, treeWidgetManageExtension, treeWidgetLog, treeWidgetSystemJunk},
+                              m_run.leftInPart, m_run.went);
+    m_run.leftInPart.clear();
 }
 
 void QScan::stoppedEnd()
@@ -167,7 +200,7 @@ void QScan::stoppedEnd()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
-    const auto moveFailures = m_RemoveFileThread->TakeMoveFailures();
+    const QList<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
@@ -181,16 +214,16 @@ void QScan::stoppedEnd()
         left.unite(cleanup::UncheckRowsStillPresent(t, present));
     m_run.itemsStillPresent = present;
     OnRefreshTreeAfterStop();
+    m_run.leftInPart = partly;
+    recountItemsLeft();
     // The figures behind the notice follow the rows left.
     recheckItemsStillPresent();
     refreshFigures();
     cleanup::CountItemsLeft(m_run, left, partly);
     QStringList notes = cleanup::ItemsLeftLines(m_run);
-    // A large file the stop (or anything else) kept from its move is named
-    // with the reason, as after a finished run.
-    for (const auto &failure : moveFailures)
-        if (!failure.second.isEmpty())
-            notes << cleanup::NotMovedLine(failure.first, failure.second);
+    // An item the stop (or anything else) kept from its removal, move or
+    // link is named with the reason, as after a finished run.
+    notes << cleanup::FailureLines(failures);
     notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);
@@ -243,6 +276,9 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n items were kept, as each holds the last copy of a duplicate group.", run.lastCopiesKept);
+    if (run.linkTargetsKept > 0)
+        sentence += QLatin1Char('\n')
+            + trScan("%n items were kept, as links made by an earlier clean-up lead to them.", run.linkTargetsKept);
     if (run.unlinkedCopies > 0)
         sentence += QLatin1Char('\n')
             + trScan("%n duplicate copies were not linked, as the copy they would link to was chosen for "

@@ -9,6 +9,7 @@
 #include "platform/ProcessRunner.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
+#include "platform/LinkRecords.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/cleanup/UniversalThin.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <utility>
@@ -163,11 +165,11 @@ qint64 QThreadRemoveFile::TakeFreedBytes()
     return std::exchange(m_freed, 0);
 }
 
-QList<QPair<QString, QString>> QThreadRemoveFile::TakeMoveFailures()
+QList<cleanup::Failure> QThreadRemoveFile::TakeFailures()
 {
     QMutexLocker lock(&m_resultMutex);
-    QList<QPair<QString, QString>> failures;
-    failures.swap(m_moveFailures);
+    QList<cleanup::Failure> failures;
+    failures.swap(m_failures);
     return failures;
 }
 
@@ -232,6 +234,14 @@ void QThreadRemoveFile::noteFreed(qint64 bytes)
     m_freed += bytes;
 }
 
+void QThreadRemoveFile::noteFailure(const QString &path, const QString &reason, cleanup::Failure::Act act)
+{
+    static const char *const kSteps[] = {"removal", "archive move", "link"};
+    qWarning("%s of %s: %s", kSteps[act], qUtf8Printable(visibleText(path)), qUtf8Printable(visibleText(reason)));
+    QMutexLocker lock(&m_resultMutex);
+    m_failures.append({path, reason, act});
+}
+
 void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &noted)
 {
     // A folder this run removed took what it held with it.
@@ -262,6 +272,7 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
         noteGoneOrPresent(host, noted);
     } else {
         noteStillPresent(noted);
+        noteFailure(noted, r.error, cleanup::Failure::Removal);
         if (r.partly) {
             QMutexLocker lock(&m_resultMutex);
             m_partly.insert(noted);
@@ -331,17 +342,18 @@ void QThreadRemoveFile::largePhase()
         // the item stays whole and nothing made for it is left.
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.target, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder(), stopRequested);
-        if (!moved.error.isEmpty())
-            qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
         noteFreed(cleanup::FreedByMove(moved.freedBytes, archiveLeft(host, moved)));
         if (moved.originalGone) {
+            if (!moved.error.isEmpty())
+                qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
             noteRemoved(p);
         } else {
             noteStillPresent(p);
-            QMutexLocker lock(&m_resultMutex);
-            m_moveFailures.append({p, moved.error});
-            if (moved.partly)
+            noteFailure(p, moved.error, cleanup::Failure::Move);
+            if (moved.partly) {
+                QMutexLocker lock(&m_resultMutex);
                 m_partly.insert(p);
+            }
         }
     }
 }
@@ -377,6 +389,12 @@ void QThreadRemoveFile::heldPhase()
 void QThreadRemoveFile::RemoveDuplicateFiles()
 {
     // Runs over the whole list once begun, as a stop does not cut it short.
+    // Each link made is recorded, so no later run takes the file it leads to.
+    QVector<vex::MadeLink> made;
+    const auto record = qScopeGuard([&made] {
+        if (!made.isEmpty() && !vex::recordMadeLinks(made))
+            qWarning("the links made in place of %d duplicate copies could not be recorded", int(made.size()));
+    });
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -390,12 +408,16 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             noteGoneOrPresent(host, path);
             continue;
         }
-        const vex::LinkReport r = vex::replaceDuplicateByLink(host, cleanup::HostPath(pair.second));
+        const QString kept = cleanup::HostPath(pair.second);
+        const vex::LinkReport r = vex::replaceDuplicateByLink(host, kept);
         noteFreed(r.freedBytes);
-        if (r.replaced)
+        if (r.replaced) {
+            made.append({host, kept, r.keptDev, r.keptIno});
             noteRemoved(path);
-        else
+        } else {
             noteStillPresent(path);
+            noteFailure(path, r.error, cleanup::Failure::Link);
+        }
     }
 }
 

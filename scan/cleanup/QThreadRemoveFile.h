@@ -67,10 +67,11 @@ public:
     /// the link. Also what went of an item that stayed in part. Below 0
     /// when the run took more than it gave back.
     qint64 TakeFreedBytes();
-    /// Large files of the jobs so far that could not be moved into the
-    /// target folder, each with why (as the move said it), in the order
-    /// tried; clears the record. Each is in the log as well.
-    QList<QPair<QString, QString>> TakeMoveFailures();
+    /// Items of the jobs so far that could not be removed, moved into the
+    /// target folder or replaced by a link, whole or in part, each with why
+    /// (as the step said it), in the order tried; clears the record. Each is
+    /// in the log as well.
+    QList<cleanup::Failure> TakeFailures();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -122,6 +123,8 @@ private:
     void noteStillPresent(const QString &path);
     void noteRemoved(const QString &path);
     void noteFreed(qint64 bytes);
+    /// Notes and logs an item left, with why.
+    void noteFailure(const QString &path, const QString &reason, cleanup::Failure::Act act);
     /// Notes `noted` as removed when a folder above it went in this run, or
     /// `host` is missing from its own folder and that folder is there; as
     /// still present otherwise.
@@ -138,5 +141,5 @@ private:
     QSet<QString> m_removed;
     qint64 m_freed = 0;
     QSet<QString> m_partly;
-    QList<QPair<QString, QString>> m_moveFailures;
+    QList<cleanup::Failure> m_failures;
 };

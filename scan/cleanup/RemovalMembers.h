@@ -9,6 +9,7 @@ class QThreadRemoveFile;
 class QTreeWidgetItem;
 namespace cleanup {
 struct CleanupJob;
+struct LanguageFolders;
 }
 #include "platform/FileOpsMove.h"
 #include "scan/cleanup/RemovalRun.h"
@@ -91,6 +92,8 @@ private:                                                                        
     void uncheckItemsStillPresent();                                                               \
     /** ...and get it back once the removed rows have left the trees. */                          \
     void recheckItemsStillPresent();                                                               \
+    /** Rows of the items the run left in part show what is on the disk. */                       \
+    void recountItemsLeft();                                                                       \
     /** The held items that may follow the large files ticked in the re-check. */                 \
     QStringList heldFollowing(const QStringList &large);                                           \
     /** After every run: figures of group and root rows, "Found" and "Selected" from the rows left. */ \

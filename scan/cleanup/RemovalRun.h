@@ -2,6 +2,7 @@
 // What one clean-up request keeps from its start to the end of its last
 // run: what the run settles the rows by, what it reports, and what it
 // counts as freed. One per results window; emptied when the request ends.
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct RemovalRun
     int unlinkedCopies = 0;
     /// Items the request left, as each held the last copy of a duplicate group.
     int lastCopiesKept = 0;
+    /// Items the request left, as links of earlier clean-ups lead to them.
+    int linkTargetsKept = 0;
     /// The checked large files, and the items that hold one, not yet handed over.
     QStringList checkedLarge;
     QStringList heldItems;
@@ -55,7 +58,10 @@ struct RemovalRun
     /// remove at all, and those it removed only in part.
     int notRemovedCount = 0;
     int inPartCount = 0;
-    /// A line each: partly removed language entries, large files not moved.
+    /// The items the run left in part: their rows are counted again.
+    QSet<QString> leftInPart;
+    /// A line each: partly removed language entries, items not removed,
+    /// moved or linked.
     QStringList partlyRemoved;
     /// A line each about the move's target folder: the one an earlier run
     /// prepared is gone.
@@ -73,8 +79,21 @@ QStringList ItemsLeftLines(const RemovalRun &run);
 /// made (`freedSize`, already as text), then a line for each thing that
 /// stayed.
 QString completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize);
-/// The completion notice's line for the large file `path` that could not be
-/// moved, and why (as the move said it), in the interface language.
-QString NotMovedLine(const QString &path, const QString &reason);
+/// An item a run tried and left, whole or in part, and why (as the removal,
+/// the move or the link said it).
+struct Failure
+{
+    enum Act { Removal, Move, Link };
+    QString path;
+    QString reason;
+    Act act = Removal;
+};
+/// The notice's line for one item left: its name, what was not done to it
+/// and why, in the interface language.
+QString FailureLine(const Failure &failure);
+/// The notice's lines for the items left, in the order tried: the first
+/// few each by name, the rest in one counted line (the log names each).
+/// An item left without a reason is counted in ItemsLeftLines alone.
+QStringList FailureLines(const QList<Failure> &failures);
 
 } // namespace cleanup

@@ -4,10 +4,12 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/EntryTotals.h"
 #include "scan/ScanGlobals.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
+#include "scan/trees/TreeFigures.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -318,9 +320,6 @@ bool HoldsParentId(QTreeWidget *tree, quint64 code)
 }
 
 namespace {
-/// Marks a row whose check mark was taken for an item still present.
-constexpr int kHeldRole = Qt::UserRole + 41;
-
 void uncheckKeepingAbove(QTreeWidgetItem *row)
 {
     row->setCheckState(ColName, Qt::Unchecked);
@@ -378,7 +377,7 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
         if (!standsFor(row, present))
             continue;
         if (row->childCount() == 0) {
-            row->setData(ColName, kHeldRole, true);
+            row->setData(ColName, MarkTakenRole, true);
             const QString entry = row->text(ColEntryPath);
             items.insert(pid(row) > RowLanguages && pid(row) < FirstDuplicateSet
                              ? entry + QLatin1Char('\n') + row->text(ColLprojPath)
@@ -387,6 +386,63 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
         uncheckKeepingAbove(row);
     }
     return items;
+}
+
+void RecountItemsLeft(const QList<QTreeWidget *> &trees, const QSet<QString> &partly, const RunPaths &went)
+{
+    auto holdsWhatWent = [&went](const QString &path) {
+        const QString inside = path + QLatin1Char('/');
+        const auto at = std::lower_bound(went.removed.cbegin(), went.removed.cend(), inside);
+        return at != went.removed.cend() && at->startsWith(inside);
+    };
+    auto wentWithRun = [&went](const QString &path) {
+        return std::binary_search(went.removed.cbegin(), went.removed.cend(), path) || InsideAny(went.removed, path);
+    };
+    QHash<QString, vexscan::EntryTotals> measured;
+    auto measure = [&measured](const QString &path) {
+        auto at = measured.find(path);
+        if (at == measured.end())
+            at = measured.insert(path, vexscan::entryTotals(HostPath(path)));
+        return *at;
+    };
+    for (QTreeWidget *tree : trees) {
+        if (!tree)
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem *row = *it;
+            if (row->childCount() != 0)
+                continue;
+            const QString path = ItemPath(row);
+            if (!path.isEmpty()) {
+                if (!partly.contains(path) && !holdsWhatWent(path))
+                    continue;
+                const vexscan::EntryTotals t = measure(path);
+                treefigures::WriteOwnFigures(row, t.bytes, quint64(qMax(0, t.files)));
+                continue;
+            }
+            // An application's row of developer files: the files that went
+            // leave it, those left in part are counted again.
+            QVector<QPair<QString, qint64>> parts = PartsOf(row);
+            bool touched = false;
+            for (int i = parts.size() - 1; i >= 0; --i) {
+                const QString &file = parts.at(i).first;
+                if (wentWithRun(file)) {
+                    parts.remove(i);
+                    touched = true;
+                } else if (partly.contains(file) || holdsWhatWent(file)) {
+                    parts[i].second = measure(file).bytes;
+                    touched = true;
+                }
+            }
+            if (!touched)
+                continue;
+            qint64 bytes = 0;
+            for (const auto &part : qAsConst(parts))
+                bytes += part.second;
+            SetParts(row, parts);
+            treefigures::WriteOwnFigures(row, bytes, quint64(parts.size()));
+        }
+    }
 }
 
 void RecountFound(const QList<QTreeWidget *> &trees)
@@ -420,9 +476,9 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
     QSet<QTreeWidgetItem *> above;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
-        if (row->childCount() != 0 || !row->data(ColName, kHeldRole).toBool())
+        if (row->childCount() != 0 || !row->data(ColName, MarkTakenRole).toBool())
             continue;
-        row->setData(ColName, kHeldRole, QVariant());
+        row->setData(ColName, MarkTakenRole, QVariant());
         if (!standsFor(row, present))
             continue;
         row->setCheckState(ColName, Qt::Checked);

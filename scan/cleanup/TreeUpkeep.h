@@ -64,6 +64,16 @@ void SettleRows(QTreeWidget *tree, const QSet<QString> &request, const QSet<QStr
 /// each item once: the items reported as not removed.
 QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present);
 
+/// After a run, the rows of the items it left in part (`partly`: a stop or
+/// an entry that could not go came between their entries) and of the items
+/// it took something out of (`went` holds a path inside them, as a large
+/// file inside a folder that stays) show what is on the disk: each such
+/// item is counted again, by itself and once however many rows list it.
+/// An application's row of developer files loses the files that went and
+/// counts again those left in part. Rows of what went must have left the
+/// trees first; nothing else is measured.
+void RecountItemsLeft(const QList<QTreeWidget *> &trees, const QSet<QString> &partly, const RunPaths &went);
+
 /// "Found" after a run, counted again as the scan counted it: each row left
 /// reports what the search reported for it (an item's path with its bytes,
 /// a duplicate group's kept copy included; a language entry by its folder;

@@ -3,6 +3,8 @@
 // per-tree member is the one engine applied to its own tree.
 #include "scan/QScan.h"
 
+#include "platform/FileOpsMove.h"
+#include "platform/LinkRecords.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
@@ -15,6 +17,7 @@
 #include "common/HomeGlobals.h"
 #include "common/PathOverlap.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPalette>
 #include <QPixmap>
@@ -22,6 +25,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -159,17 +164,66 @@ void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
     showSizeInfoOf(tree);
 }
 
+const selection::LinkTargets &QScan::linkTargets(bool fresh)
+{
+    if (fresh || !m_linkTargets) {
+        QStringList targets;
+        for (const vex::MadeLink &l : vex::liveMadeLinks())
+            targets << l.target;
+        m_linkTargets = std::make_shared<const selection::LinkTargets>(targets);
+    }
+    return *m_linkTargets;
+}
+
+namespace {
+/// A copy may be the one its group keeps when no one but its owner can
+/// change, rename or remove it: the rule the link step holds to.
+bool mayKeepCopy(const QString &path)
+{
+    const QString host = cleanup::HostPath(path);
+    struct stat st;
+    return ::lstat(QFile::encodeName(host).constData(), &st) == 0
+        && vex::keptFileRefusal(host, st.st_uid).isEmpty();
+}
+} // namespace
+
 void QScan::keepCopiesInEveryTree(QTreeWidget *built)
 {
-    QList<QTreeWidget *> trees = pathTrees();
+    // Rows came or went: after a run its new links count too.
+    const selection::LinkTargets &targets = linkTargets(!built);
+    QList<QTreeWidget *> trees = pathTrees() << treeWidget;
+    // As the trees are built, each group keeps the copy no other tree offers
+    // for removal (and a made link leads to) where it has one.
+    const QList<QTreeWidget *> places{treeWidgetCache,          treeWidgetLog, treeWidgetSystemJunk,
+                                      treeWidgetTrashLeftOver, treeWidgetManageExtension, treeWidget};
+    if (built && places.contains(built))
+        m_listedStale.insert(built);
+    bool moved = false;
+    if (built && treeWidgetDuplicate->topLevelItemCount() > 0) {
+        // Each tree is read once after it changed, and only once there are copies.
+        for (QTreeWidget *t : places)
+            if (m_listedStale.contains(t) || !m_listedKeys.contains(t))
+                m_listedKeys.insert(t, selection::listedKeys(t));
+        m_listedStale.clear();
+        const auto listed = [this](const QString &key) {
+            for (auto it = m_listedKeys.cbegin(); it != m_listedKeys.cend(); ++it)
+                if (it.value().contains(key))
+                    return true;
+            return false;
+        };
+        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets, mayKeepCopy);
+    }
     // Rows that came to another tree than the duplicates can only be rows
     // of copies listed already: that tree is the one to look at.
-    if (built && built != treeWidgetDuplicate) {
+    if (built && built != treeWidgetDuplicate && !moved) {
         if (!trees.contains(built))
             return;
         trees = {built};
     }
-    for (QTreeWidget *t : selection::holdKeptCopies(trees, treeWidgetDuplicate))
+    QList<QTreeWidget *> changed = selection::holdKeptCopies(trees, treeWidgetDuplicate, targets);
+    if (moved)
+        changed << treeWidgetDuplicate;
+    for (QTreeWidget *t : qAsConst(changed))
         selectedTotalOf(t) = selection::tallyTree(t).bytes;
 }
 

@@ -13,6 +13,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -234,11 +235,17 @@ void Marks::restore() const
 
 void writeState(QTreeWidgetItem *item, int state)
 {
+    // A row a made link leads to stays unchecked, whatever is pushed into it.
+    if (state != Qt::Unchecked && ResultRow::HeldForLink(item))
+        state = Qt::Unchecked;
     ResultRow::SetCheck(item, Qt::CheckState(state));
 }
 
 void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason)
 {
+    // A row a made link leads to stays held, whatever is pushed into it.
+    if (ResultRow::HeldForLink(item))
+        return;
     if (enabled)
         ResultRow::ReleaseRow(item);
     else
@@ -756,6 +763,23 @@ bool followCopy(QTreeWidgetItem *row, const QTreeWidgetItem *copy)
     return taken;
 }
 
+/// Holds `row` for the link targets it stands for, or lets it go; true
+/// when that took its mark.
+bool holdForTargets(QTreeWidgetItem *row, bool held)
+{
+    if (held == ResultRow::HeldForLink(row))
+        return false;
+    if (!held) {
+        ResultRow::ReleaseRow(row);
+        return false;
+    }
+    ResultRow::HoldRow(row, ResultRow::LinkTargetReason);
+    if (stateOf(row) == Qt::Unchecked)
+        return false;
+    writeState(row, Qt::Unchecked);
+    return true;
+}
+
 /// The rows a pass over other trees wrote: each tree quiet while it lasts,
 /// and the rows above the rows whose marks it took, each once.
 class OtherTrees
@@ -764,8 +788,20 @@ public:
     void follow(QTreeWidget *tree, QTreeWidgetItem *row, const QTreeWidgetItem *copy)
     {
         quiet(tree);
-        if (!followCopy(row, copy))
+        if (followCopy(row, copy))
+            took(tree, row);
+    }
+    void hold(QTreeWidget *tree, QTreeWidgetItem *row, bool held)
+    {
+        if (!held && !ResultRow::HeldForLink(row))
             return;
+        quiet(tree);
+        changed.insert(tree);
+        if (holdForTargets(row, held))
+            took(tree, row);
+    }
+    void took(QTreeWidget *tree, QTreeWidgetItem *row)
+    {
         changed.insert(tree);
         const quint64 parent = readId(row, ColParentId);
         if (isPropagatingId(parent) && !m_seen.contains({tree, quint32(parent)})) {
@@ -835,16 +871,171 @@ QList<QTreeWidget *> holdKeptCopies(IndexCache &cache, QTreeWidget *duplicates)
     return QList<QTreeWidget *>(others.changed.begin(), others.changed.end());
 }
 
-QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates)
+LinkTargets::LinkTargets(const QStringList &paths)
+{
+    const vex::PathKeys keys;
+    for (const QString &p : paths) {
+        QString key = keys.key(p);
+        while (key.size() > 1 && key.endsWith(QLatin1Char('/')))
+            key.chop(1);
+        if (key.isEmpty())
+            continue;
+        m_targets.insert(key);
+        for (int cut = key.lastIndexOf(QLatin1Char('/')); cut > 0; cut = key.lastIndexOf(QLatin1Char('/'), cut - 1))
+            m_above.insert(key.left(cut));
+    }
+}
+
+bool LinkTargets::holds(QString key) const
+{
+    while (key.size() > 1 && key.endsWith(QLatin1Char('/')))
+        key.chop(1);
+    return !key.isEmpty() && (m_targets.contains(key) || m_above.contains(key));
+}
+
+bool LinkTargets::isTarget(QString key) const
+{
+    while (key.size() > 1 && key.endsWith(QLatin1Char('/')))
+        key.chop(1);
+    return m_targets.contains(key);
+}
+
+namespace {
+
+/// A language entry's folder; empty for every other row.
+QString languageFolderOf(const QTreeWidgetItem *row)
+{
+    if (row->childCount() != 0 || readId(row, ColParentId) < ResultRow::FirstLanguageGroup
+        || readId(row, ColParentId) >= kFirstDuplicateGroup
+        || readId(row, ResultRow::ColCategory) != ResultRow::CategoryLanguageEntry)
+        return QString();
+    const QString folder = row->text(ResultRow::ColLprojPath);
+    return folder.startsWith(QLatin1Char('/')) ? folder : QString();
+}
+
+/// The paths a clean-up of `row` would act on: its own, its developer
+/// files, or its language folder.
+QVarLengthArray<QString, 1> actedPaths(const QTreeWidgetItem *row, const vex::PathKeys &keys)
+{
+    QVarLengthArray<QString, 1> out;
+    for (const auto &p : pathsOf(row, keys).paths)
+        out.append(p.first);
+    const QString folder = languageFolderOf(row);
+    if (!folder.isEmpty())
+        out.append(keys.key(folder));
+    return out;
+}
+
+/// A row of the languages tree: its own rules say when it can be clicked.
+bool isLanguageRow(const QTreeWidgetItem *row)
+{
+    const quint64 parent = readId(row, ColParentId);
+    const quint64 id = readId(row, ColRowId);
+    return (parent >= ResultRow::RowLanguages && parent < kFirstDuplicateGroup)
+        || (id >= ResultRow::RowLanguages && id < kFirstDuplicateGroup);
+}
+
+bool holdsTarget(const QTreeWidgetItem *row, const LinkTargets &targets, const vex::PathKeys &keys)
+{
+    if (targets.isEmpty())
+        return false;
+    for (const QString &key : actedPaths(row, keys))
+        if (targets.holds(key))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QSet<QString> listedKeys(QTreeWidget *tree)
+{
+    QSet<QString> out;
+    if (!tree)
+        return out;
+    const vex::PathKeys keys;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        for (const QString &key : actedPaths(*it, keys))
+            out.insert(key);
+    return out;
+}
+
+bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QString &)> &listed,
+                     const LinkTargets &targets, const std::function<bool(const QString &)> &mayKeep)
+{
+    if (!duplicates || duplicates->topLevelItemCount() == 0)
+        return false;
+    const vex::PathKeys keys;
+    // A copy listed in another tree, or inside a folder listed there, lies
+    // in a place whose rows come ticked.
+    const auto inPlace = [&listed](QString key) {
+        for (;;) {
+            if (listed(key))
+                return true;
+            const int cut = key.lastIndexOf(QLatin1Char('/'));
+            if (cut <= 0)
+                return false;
+            key.truncate(cut);
+        }
+    };
+    const RowIndex index(duplicates);
+    QuietWrites quiet(duplicates);
+    bool moved = false;
+    for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
+        const quint64 id = readId(group, ColRowId);
+        if (id < kFirstDuplicateGroup || id > std::numeric_limits<quint32>::max())
+            continue;
+        // Best first: a copy a made link leads to, then one outside those
+        // places, then the listing's order; only a copy fit to be kept.
+        const auto rankOf = [&](const QTreeWidgetItem *copy) {
+            const QString key = pathKeyOf(copy, keys);
+            return key.isEmpty() ? 4 : (targets.isTarget(key) ? 0 : 2) + (inPlace(key) ? 1 : 0);
+        };
+        const Rows copies = index.childrenOf(quint32(id));
+        QTreeWidgetItem *kept = nullptr;
+        for (QTreeWidgetItem *copy : copies)
+            if (isKept(copy)) {
+                kept = copy;
+                break;
+            }
+        QTreeWidgetItem *best = nullptr;
+        int bestRank = kept ? rankOf(kept) : 4;
+        for (QTreeWidgetItem *copy : copies) {
+            const int rank = rankOf(copy);
+            if (rank >= bestRank || (rank >= 2 && mayKeep && !mayKeep(copy->text(ResultRow::ColEntryPath))))
+                continue;
+            best = copy;
+            bestRank = rank;
+        }
+        if (!best)
+            continue;
+        if (kept) {
+            kept->setText(ColKeepFlag, QStringLiteral("0"));
+            writeState(kept, Qt::Checked);
+            setEnabled(kept, true);
+        }
+        best->setText(ColKeepFlag, QStringLiteral("1"));
+        writeOn(best);
+        rollUpParent(index, quint32(id));
+        moved = true;
+    }
+    return moved;
+}
+
+QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
+                                    const LinkTargets &targets)
 {
     OtherTrees others;
+    const vex::PathKeys keys;
     if (duplicates) {
         QuietWrites quiet(duplicates);
         if (keepACopyInEveryGroup(RowIndex(duplicates)))
             others.changed.insert(duplicates);
+        // A copy a made link leads to stays, kept copy or not.
+        for (QTreeWidgetItemIterator it(duplicates); *it; ++it)
+            if (readId(*it, ColParentId) >= kFirstDuplicateGroup)
+                others.hold(duplicates, *it, holdsTarget(*it, targets, keys));
     }
     // The copies by their paths; then every row of the other trees once.
-    const vex::PathKeys keys;
     QHash<QString, const QTreeWidgetItem *> copies;
     if (duplicates)
         for (QTreeWidgetItemIterator it(duplicates); *it; ++it)
@@ -858,10 +1049,12 @@ QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidg
             continue;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             QTreeWidgetItem *row = *it;
+            others.hold(tree, row, holdsTarget(row, targets, keys));
             const QTreeWidgetItem *copy = copies.isEmpty() ? nullptr : copies.value(pathKeyOf(row, keys));
             if (copy) {
                 others.follow(tree, row, copy);
-            } else if (!(row->flags() & Qt::ItemIsEnabled)) {
+            } else if (!(row->flags() & Qt::ItemIsEnabled) && !ResultRow::HeldForLink(row)
+                       && !isLanguageRow(row)) {
                 // Only this rule disables a row outside the duplicates.
                 others.quiet(tree);
                 setEnabled(row, true);

@@ -12,6 +12,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QList>
 #include <QString>
 #include <QVarLengthArray>
@@ -20,6 +22,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -292,12 +295,51 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
 /// marks changed.
 /// After a click, when no row came or went: the paths of several rows.
 QList<QTreeWidget *> holdKeptCopies(IndexCache &cache, QTreeWidget *duplicates);
+/// The files that links made by earlier clean-ups lead to (liveMadeLinks),
+/// by path key. A row that would act on one of them, or on a folder that
+/// holds one, stays unchecked and cannot be clicked (LinkTargetReason):
+/// while such a link is there, that file holds the only bytes of the copy
+/// the link replaced.
+class LinkTargets
+{
+public:
+    LinkTargets() = default;
+    explicit LinkTargets(const QStringList &paths);
+    bool isEmpty() const { return m_targets.isEmpty(); }
+    /// `key` is a target or a folder above one.
+    bool holds(QString key) const;
+    bool isTarget(QString key) const;
+    const QSet<QString> &targets() const { return m_targets; }
+
+private:
+    QSet<QString> m_targets;
+    QSet<QString> m_above;
+};
+
 /// When rows came or went (a tree was built, a run ended): first every
 /// group of `duplicates` without an unchecked kept copy gets one, by the
 /// keep-one-copy rule; then every row of `trees` (the trees whose rows carry
-/// paths) is looked at, so a row whose copy is kept no more, or left the
-/// duplicates, can be clicked again.
-QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates);
+/// paths, and the languages tree) is looked at, so a row whose copy is kept
+/// no more, or left the duplicates, can be clicked again. Every row that
+/// stands for one of `targets` (a copy, a file, a folder, developer files,
+/// a language folder) is held; a row held before and no longer is let go.
+QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
+                                    const LinkTargets &targets = LinkTargets());
+
+/// The path keys a clean-up of `tree`'s rows would act on (files, folders,
+/// developer files, language folders), whatever their marks.
+QSet<QString> listedKeys(QTreeWidget *tree);
+
+/// Which copy of each duplicate group stays, as the trees are built: a copy
+/// that a made link leads to, else one outside the places whose rows the
+/// other trees list for removal (`listed` takes the key of a path they list:
+/// a copy listed there or inside a folder listed there), else the first in
+/// the listing; a copy that is no link target is kept only when `mayKeep`
+/// takes its path. The copy that was kept becomes an ordinary checked copy.
+/// True when one moved.
+bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QString &)> &listed,
+                     const LinkTargets &targets,
+                     const std::function<bool(const QString &)> &mayKeep);
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),

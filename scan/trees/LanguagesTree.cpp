@@ -35,11 +35,13 @@ const QFont &rowFont()
     return font;
 }
 
-/// The look of the root and group rows: white text, numbers to the right.
-QTreeWidgetItem *groupLookRow(QTreeWidgetItem *item, const QString &text)
+/// The look of the root and group rows: white text, numbers to the right;
+/// `name` (a language, an application, a folder) shown spelled out and kept
+/// as found for the removal.
+QTreeWidgetItem *groupLookRow(QTreeWidgetItem *item, const QString &name)
 {
     const QBrush white(Qt::white, Qt::SolidPattern);
-    item->setText(ColName, text);
+    SetRowName(item, name);
     item->setSizeHint(ColName, QSize(22, 22));
     item->setFont(ColName, rowFont());
     for (int c : {int(ColName), int(ColSizeText), int(ColCountText)})
@@ -113,7 +115,7 @@ qint64 byLanguage(TreeFrame &f, QTreeWidgetItem *root)
             auto *row = new QTreeWidgetItem();
             groupLookRow(row, name);
             setFonts(row, {ColName, 1, ColSizeText, ColRowId, ColEntryPath, ColCountText});
-            row->setToolTip(ColName, appPath + QStringLiteral("/Contents"));
+            row->setToolTip(ColName, PlainToolTip(VisibleText(appPath + QStringLiteral("/Contents"))));
             row->setText(ColSizeText, SizeText(bytes));
             row->setText(ColLayoutCode, QStringLiteral("1"));
             row->setText(ColCategory, QString::number(CategoryLanguageEntry));

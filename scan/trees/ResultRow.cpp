@@ -188,6 +188,17 @@ QString VisibleText(const QString &text)
     return visibleText(text);
 }
 
+void SetRowName(QTreeWidgetItem *row, const QString &name)
+{
+    row->setData(ColName, RowNameRole, name);
+    row->setText(ColName, VisibleText(name));
+}
+
+QString RowName(const QTreeWidgetItem *row)
+{
+    return row->data(ColName, RowNameRole).toString();
+}
+
 QString PlainToolTip(const QString &text)
 {
     // Rich text with everything escaped: Qt never takes it for markup of its own.
@@ -230,27 +241,22 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
     return item;
 }
 
-namespace {
-const int kTitleSourceRole = Qt::UserRole + 41;
-const int kTitleContextRole = Qt::UserRole + 42;
-}
-
 void SetGroupTitle(QTreeWidgetItem *group, const char *source, const char *context)
 {
     if (!group || !source || !context)
         return;
     group->setText(ColName, QCoreApplication::translate(context, source));
-    group->setData(ColName, kTitleSourceRole, QByteArray(source));
-    group->setData(ColName, kTitleContextRole, QByteArray(context));
+    group->setData(ColName, TitleSourceRole, QByteArray(source));
+    group->setData(ColName, TitleContextRole, QByteArray(context));
 }
 
 void RetranslateGroupTitles(QTreeWidget *tree)
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *group = tree->topLevelItem(i);
-        const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        const QByteArray source = group->data(ColName, TitleSourceRole).toByteArray();
         if (!source.isEmpty())
-            SetGroupTitle(group, source.constData(), group->data(ColName, kTitleContextRole).toByteArray().constData());
+            SetGroupTitle(group, source.constData(), group->data(ColName, TitleContextRole).toByteArray().constData());
     }
 }
 
@@ -280,6 +286,12 @@ QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row)
 {
     const auto *file = dynamic_cast<const FileRowItem *>(row);
     return file ? file->m_parts : QVector<QPair<QString, qint64>>();
+}
+
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts)
+{
+    if (auto *file = dynamic_cast<FileRowItem *>(row))
+        file->m_parts = parts;
 }
 
 void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
@@ -337,6 +349,14 @@ QString ItemPath(const QTreeWidgetItem *row)
         || (parent >= RowLanguages && parent < FirstDuplicateSet))
         return QString();
     return path;
+}
+
+const char *const LinkTargetReason =
+    QT_TRANSLATE_NOOP("QScan", "This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.");
+
+bool HeldForLink(const QTreeWidgetItem *row)
+{
+    return HeldReasonSource(row) == LinkTargetReason;
 }
 
 } // namespace ResultRow

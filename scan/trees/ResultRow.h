@@ -74,6 +74,21 @@ QString CountText(quint64 count);
 /// neither break a row in two, nor pass for another row or name, nor read
 /// backwards (visibleText).
 QString VisibleText(const QString &text);
+/// The data roles a row keeps on column 0, each number used once.
+enum RowRole : int {
+    TitleSourceRole = Qt::UserRole + 41,  ///< a group title's untranslated text
+    TitleContextRole,                     ///< and its translation context
+    HeldReasonRole,                       ///< why a held row cannot be ticked
+    RowNameRole,                          ///< the name a row stands for, as found
+    MarkTakenRole,                        ///< a mark the clean-up took for an item still present
+};
+/// Shows `name` (an application's bundle name, a language, a folder's name)
+/// in column 0 as VisibleText spells it, and keeps it as found: readers take
+/// the name from RowName, never from the shown text.
+void SetRowName(QTreeWidgetItem *row, const QString &name);
+/// The name SetRowName kept; empty for a row that keeps none.
+QString RowName(const QTreeWidgetItem *row);
+
 /// A tool tip that shows `text` (lines split at "\n") as plain text,
 /// whatever markup it holds.
 QString PlainToolTip(const QString &text);
@@ -131,6 +146,9 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row);
 /// The files a row made by MakeFileRow with `parts` stands for, with their
 /// bytes; empty for every other row.
 QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row);
+/// The files such a row stands for from now on; its figures are written
+/// apart (and tell the tree's watcher). Nothing for any other row.
+void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts);
 
 /// Hears of every change of a file row that can move a figure: its check
 /// state, its ids, path, layout code or bytes, rows added below it, and its
@@ -166,8 +184,6 @@ QByteArray HeldReasonSource(const QTreeWidgetItem *row);
 QString HeldReason(const QTreeWidgetItem *row);
 /// The reason of the kept copy of a duplicate set.
 extern const char *const KeptCopyReason;
-/// The role on column 0 that holds a held row's reason.
-constexpr int HeldReasonRole = Qt::UserRole + 43;
 
 /// The number a column holds: its text in base 10, blanks around it
 /// ignored; 0 when empty or not a number.
@@ -187,5 +203,11 @@ void SetGroupTotals(QTreeWidgetItem *group, qint64 bytes, quint64 count);
 /// (column 4 holds its key), a language entry (its folder is in column 16)
 /// and a universal binary's row (its file stays).
 QString ItemPath(const QTreeWidgetItem *row);
+
+/// The reason of a row that a link made by an earlier clean-up leads to
+/// (or into), in place of a duplicate copy.
+extern const char *const LinkTargetReason;
+/// The row is held for that reason.
+bool HeldForLink(const QTreeWidgetItem *row);
 
 } // namespace ResultRow

@@ -105,4 +105,15 @@ void WriteAllFigures(QTreeWidget *tree)
         writeBelow(tree->topLevelItem(i));
 }
 
+void WriteOwnFigures(QTreeWidgetItem *row, qint64 bytes, quint64 count)
+{
+    Figures f;
+    f.bytes = bytes;
+    f.freeable = bytes; // as a row is built: its remaining size is its own
+    f.count = count;
+    write(row, f, ShownNow(row) | BytesColumn);
+    if (!row->text(ColEntrySize).isEmpty())
+        row->setText(ColEntrySize, QString::number(bytes));
+}
+
 } // namespace treefigures

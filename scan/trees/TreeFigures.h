@@ -47,4 +47,9 @@ void WriteFigures(QTreeWidgetItem *row, const Figures &summed, unsigned show);
 /// form it shows them; each row is summed once.
 void WriteAllFigures(QTreeWidget *tree);
 
+/// A row without rows below it stands for `bytes` and `count` from now on,
+/// in the form it shows them (its entry size too, when it shows one); the
+/// rows above are not written.
+void WriteOwnFigures(QTreeWidgetItem *row, qint64 bytes, quint64 count);
+
 } // namespace treefigures

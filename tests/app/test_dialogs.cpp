@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -128,6 +129,24 @@ private slots:
         QCOMPARE(seen, shown);
         QVERIFY(!escapeClosed);
         QVERIFY(!updateWindowTitle);
+    }
+
+    // A message longer than the box shows its start; the rest is reached by
+    // scrolling.
+    void aLongMessageReadsFromItsStart()
+    {
+        const QString text = QString("The first words. ") + QString("More and more text. ").repeated(30);
+        int scrolled = -1, maximum = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget())) {
+                scrolled = box->textEdit->verticalScrollBar()->value();
+                maximum = box->textEdit->verticalScrollBar()->maximum();
+                QTest::mouseClick(box->OkButton, Qt::LeftButton);
+            }
+        });
+        pApp.ShowMessage(3, text, 2);
+        QVERIFY(maximum > 0);
+        QCOMPARE(scrolled, 0);
     }
 
     void shellKeysCloseNothing()

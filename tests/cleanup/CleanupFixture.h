@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,7 +106,7 @@ public:
     {
         // Immutable files made by a test must not outlive it.
         for (const QString &f : immutable)
-            QProcess::execute("chattr", {"-i", f});
+            setImmutable(f, false);
     }
 
     /// A file under the root by its macOS path, remembered with its bytes.
@@ -124,10 +127,26 @@ public:
     /// has no such attribute.
     bool makeImmutable(const QString &hostPath)
     {
-        if (QProcess::execute("chattr", {"+i", hostPath}) != 0)
+        if (!setImmutable(hostPath, true))
             return false;
         immutable << hostPath;
         return true;
+    }
+    /// The file system's own flag, set or cleared through the file itself
+    /// (no tool needed); false when the file system has no such flag.
+    static bool setImmutable(const QString &hostPath, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
     }
 
     /// Every recorded file not in `gone` still holds its bytes, every one in

@@ -18,6 +18,7 @@
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/trees/ResultRow.h"
+#include "dialogs/QSlimsWarning.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
 #include "tests/cleanup/ResultClicks.h"
@@ -137,6 +138,17 @@ QString noisyFile(Tree &t, const QString &macPath, int bytes)
         c = char(x >> 24);
     }
     return t.file(macPath, data);
+}
+
+/// The large-file re-check answered as the user does: every file ticked,
+/// removed permanently.
+void removeEveryLargeFile(QDialog *d)
+{
+    auto *dlg = static_cast<QLargeFile *>(d);
+    dlg->radioButtonLarge2->setChecked(true);
+    for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
+        (*it)->setCheckState(0, Qt::Checked);
+    dlg->RemoveButton->setEnabled(true);
 }
 
 QString folderOf(const QString &p) { return p.left(p.lastIndexOf('/')); }
@@ -323,13 +335,7 @@ private slots:
         SetCheck(g, Qt::Unchecked);
 
         DialogSpy spy({"QLargeFile"});
-        spy.onShow("QLargeFile", [&](QDialog *d) {
-            auto *dlg = static_cast<QLargeFile *>(d);
-            dlg->radioButtonLarge2->setChecked(true);
-            for (QTreeWidgetItemIterator it(dlg->treeWidget); *it; ++it)
-                (*it)->setCheckState(0, Qt::Checked);
-            dlg->RemoveButton->setEnabled(true);
-        });
+        spy.onShow("QLargeFile", removeEveryLargeFile);
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
         const qint64 blocks = blocksFreedBy({archive});
@@ -459,7 +465,8 @@ private slots:
         QCOMPARE(scan.llItemCount, 2);
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
         QVERIFY2(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
-                     "\n1 item could not be removed; it stays checked."),
+                     "\n1 item could not be removed; it stays checked."
+                     "\nx was not removed: the path has a \"..\" component."),
                  qPrintable(scan.ProgressInfoDialog->LabelRemovedFile->text()));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
         QVERIFY(scan.RemoveFileButton->isEnabled());
@@ -510,7 +517,9 @@ private slots:
         QCOMPARE(scan.ProgressInfoDialog->LabelRemovedFile->text(),
                  "Total 1 items removed creating " + scan.GetSize(freed)
                      + " free space.\n1 items could not be removed; they stay checked."
-                       "\n1 items were removed only in part; they stay checked.");
+                       "\n1 items were removed only in part; they stay checked."
+                       "\n-com.x it's $(id) was not removed: the folder is not empty."
+                       "\nx was not removed: the path has a \"..\" component.");
         for (const QString &p : {s_folder, refused}) {
             const QTreeWidgetItem *r = rowOf(scan.treeWidgetCache, p);
             QVERIFY(r);
@@ -641,9 +650,277 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->checkState(ColName), Qt::Checked);
         QCOMPARE(rowOf(scan.treeWidgetCache, later)->checkState(ColName), Qt::Unchecked);
-        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked."));
+        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked.\n"
+                                       "com.big it's $(id) was not removed: it was stopped before all of it was removed."));
         QVERIFY(fits);
         verifyTotals(scan);
+    }
+
+    // A run that leaves an item in part: stopped between its entries, an
+    // entry inside that cannot go, or a large file inside it that went on
+    // its own road. The item's row shows what the disk holds now, counted
+    // here from the disk; the group, "Found", "Selected" and the next
+    // warning follow it.
+    void rowsOfItemsLeftInPartShowTheDisk_data()
+    {
+        QTest::addColumn<QString>("how"); // "stop", "entry cannot go", "large file went"
+        QTest::newRow("stopped inside the folder") << "stop";
+        QTest::newRow("an entry inside cannot go") << "entry cannot go";
+        QTest::newRow("a large file inside went") << "large file went";
+    }
+    void rowsOfItemsLeftInPartShowTheDisk()
+    {
+        QFETCH(QString, how);
+        bNeverAsk = false;
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString big = t.host(caches + "com.big it's $(id)");
+        for (int d = 0; d < 20; ++d)
+            for (int i = 0; i < 60; ++i)
+                t.file(caches + QString("com.big it's $(id)/-d%1 `x`/n%2\nline").arg(d).arg(i),
+                       QByteArray(10 + d * 60 + i, 'x'));
+        const QString other = t.file(caches + "other", QByteArray(700, 'o'));
+        const QString large = noisyFile(t, caches + "com.big it's $(id)/-d3 `x`/movie.mov", 9000);
+        if (how == "entry cannot go")
+            QVERIFY(t.makeImmutable(t.host(caches + "com.big it's $(id)/-d7 `x`/n5\nline")));
+        // Bytes of the regular files below, and files and links counted,
+        // ".DS_Store" left out: as a row counts a folder.
+        auto onDisk = [](const QString &path) {
+            QPair<qint64, quint64> d{0, 0};
+            for (QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                const QString p = it.next();
+                struct stat st;
+                if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || S_ISDIR(st.st_mode)
+                    || it.fileName() == QLatin1String(".DS_Store"))
+                    continue;
+                d.first += S_ISREG(st.st_mode) ? st.st_size : 0;
+                ++d.second;
+            }
+            return d;
+        };
+        const auto before = onDisk(big);
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        QTreeWidgetItem *bigRow = fileRow(g, big, before.first, how != "large file went");
+        bigRow->setText(ColCountText, CountText(before.second));
+        fileRow(g, other, 700, false);
+        SetGroupTotals(g, before.first + 700, before.second + 1);
+        SetCheck(g, how == "large file went" ? Qt::Unchecked : Qt::PartiallyChecked);
+        if (how == "large file went") {
+            QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+            root->setText(ColParentId, QString());
+            fileRow(root, large, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+            SetGroupTotals(root, 9000, 1);
+        }
+
+        static int s_steps;
+        s_steps = 0;
+        if (how == "stop")
+            vex::setRemovalStepHook([] {
+                if (++s_steps == 400)
+                    bRiroZuzedovStop = true;
+            });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        DialogSpy spy({"QSlimsWarning", "QLargeFile", "QSlimAborted"});
+        spy.onShow("QLargeFile", removeEveryLargeFile);
+        if (how == "large file went")
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        else
+            QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer(how == "stop" ? "QSlimAborted" : "QProgressInfo",
+                                  how == "stop" ? "StartButton" : "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        QVERIFY(existsNoFollow(big));
+        const auto now = onDisk(big);
+        QVERIFY2(now.second < before.second && now.second > 0, qPrintable(QString::number(now.second)));
+        QTreeWidgetItem *row = rowOf(scan.treeWidgetCache, big);
+        QVERIFY(row);
+        QCOMPARE(row->text(ColSizeText), SizeText(now.first));
+        QCOMPARE(row->text(ColCountText), CountText(now.second));
+        QCOMPARE(RowNumber(row, ColSizeBytes), qulonglong(now.first));
+        QCOMPARE(g->text(ColSizeText), SizeText(now.first + 700));
+        QCOMPARE(g->text(ColCountText), CountText(now.second + 1));
+        QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(now.first + 700));
+        const bool stillChecked = how != "large file went";
+        QCOMPARE(row->checkState(ColName) == Qt::Checked, stillChecked);
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(stillChecked ? now.first : 0));
+        if (stillChecked) {
+            // The next clean-up warns of what is there now.
+            QString warning;
+            DialogSpy next({});
+            next.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+            scan.OnSlimsFiles();
+            QTRY_VERIFY_WITH_TIMEOUT(!warning.isEmpty() && !bRemoveProcessStarted, 60000);
+            QVERIFY2(warning.contains("This operation will free up " + scan.GetSize(now.first) + " of drive space"),
+                     qPrintable(warning));
+        }
+    }
+
+    // A run that leaves many items names the first few in the notice and
+    // counts the rest; the log names every one with why.
+    void manyItemsLeftAreNamedInTheLog()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        QStringList items;
+        for (int i = 0; i < 13; ++i) {
+            items << t.file(QString("/Users/tester/Library/Caches/locked %1 `x`").arg(i, 2, 10, QChar('0')));
+            if (!t.makeImmutable(items.last()))
+                QSKIP("the file system here has no immutable files");
+            fileRow(g, items.last(), 20);
+        }
+        SetGroupTotals(g, 13 * 20, 13);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(VEX_TR_DIR "/EN/LANG_EN.qm")));
+        QCoreApplication::installTranslator(&english);
+        vextest::LogCapture log;
+        bRemoveProcessStarted = true;
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.m_RemoveFileThread->OnSlimmingProcessStart(items, {}, false, false, false, {}, {}, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
+
+        QStringList lines = scan.ProgressInfoDialog->LabelRemovedFile->text().split('\n');
+        QCOMPARE(lines.takeLast(), QStringLiteral("3 more items stay; the log names each with its reason."));
+        QCOMPARE(lines.mid(lines.size() - 10), [&] {
+            QStringList named;
+            for (const QString &item : items.mid(0, 10))
+                named << QFileInfo(item).fileName() + " was not removed: the operation is not permitted.";
+            return named;
+        }());
+        for (const QString &item : items)
+            QVERIFY2(log.messages().contains("removal of " + item + ": the operation is not permitted"),
+                     qPrintable(item));
+    }
+
+    // Stop while an application's developer files go, inside the larger
+    // one: its row keeps only the files still there, each with what the
+    // disk holds of it, and "Found" and "Selected" follow.
+    void anApplicationRowKeepsWhatIsLeftOfItsFiles()
+    {
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString app = "/Applications/Tool `x`.app/Contents/";
+        const QString build = t.host(app + "build $(id)");
+        for (int d = 0; d < 10; ++d)
+            for (int i = 0; i < 80; ++i)
+                t.file(app + QString("build $(id)/-d%1/o%2\nx").arg(d).arg(i), QByteArray(20 + i, 'b'));
+        const QString symbols = t.file(app + "Tool.dSYM", QByteArray(5000, 's'));
+        const QString headers = t.file(app + "it's.h", QByteArray(700, 'h'));
+        const QStringList files{build, symbols, headers};
+        // Bytes of the regular files below (a file as itself), as a row counts them.
+        auto bytesOf = [](const QString &path) {
+            qint64 bytes = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+            for (QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                bytes += QFileInfo(it.next()).size();
+            return bytes;
+        };
+        FileRow r;
+        r.name = "Tool";
+        r.path = t.host("/Applications/Tool `x`.app");
+        r.category = CategorySystemJunk;
+        for (const QString &file : files) {
+            hashJunkList.insert("Tool", file);
+            r.parts.append({file, bytesOf(file)});
+            r.bytes += r.parts.last().second;
+        }
+        r.count = 3;
+        QTreeWidgetItem *g = group(scan.treeWidgetSystemJunk, GroupSystemJunk, RootSystemJunk);
+        QTreeWidgetItem *row = MakeFileRow(g, r);
+        row->setText(ColEntryPath, "Tool");
+        SetGroupTotals(g, r.bytes, 3);
+
+        static int s_steps;
+        s_steps = 0;
+        vex::setRemovalStepHook([] {
+            if (++s_steps == 300)
+                bRiroZuzedovStop = true;
+        });
+        const auto noHook = qScopeGuard([] { vex::setRemovalStepHook(nullptr); });
+        DialogSpy spy({"QSlimsWarning", "QSlimAborted"});
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        qint64 bytes = 0;
+        int left = 0;
+        for (const QString &file : files) {
+            if (!existsNoFollow(file))
+                continue;
+            bytes += bytesOf(file);
+            ++left;
+        }
+        QVERIFY(existsNoFollow(build) && bytes < r.bytes);
+        QCOMPARE(rowOf(scan.treeWidgetSystemJunk, "Tool"), row);
+        QCOMPARE(row->text(ColSizeText), SizeText(bytes));
+        QCOMPARE(row->text(ColCountText), CountText(left));
+        QCOMPARE(PartsOf(row).size(), left);
+        QCOMPARE(g->text(ColSizeText), SizeText(bytes));
+        QCOMPARE(scan.LabelTotal2->text(), scan.GetSize(bytes));
+        QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(bytes));
+    }
+
+    // A large file that cannot be removed, removed permanently: the notice
+    // names it, as the window shows names, with why, in the interface
+    // language, and so does the log.
+    void aRemovalThatFailsNamesTheItemAndWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tail"); // the notice's last lines, "%1" for the name
+        QTest::newRow("English") << "EN"
+                                 << "\n1 item could not be removed; it stays checked."
+                                    "\n%1 was not removed: the operation is not permitted.";
+        QTest::newRow("German") << "DE"
+                                << "\n1 Objekt konnte nicht entfernt werden; es bleibt markiert."
+                                   "\n%1 wurde nicht entfernt: der Vorgang ist nicht erlaubt.";
+    }
+    void aRemovalThatFailsNamesTheItemAndWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, tail);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString name = "-big it's $(id)\nfilm.mov";
+        const QString locked = noisyFile(t, "/Users/tester/Movies/" + name, 9000);
+        const QString other = noisyFile(t, "/Users/tester/Movies/other.mov", 8000);
+        if (!t.makeImmutable(locked))
+            QSKIP("the file system here has no immutable files");
+        QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+        root->setText(ColParentId, QString());
+        for (const QString &p : {locked, other})
+            fileRow(root, p, 9000)->setText(ColCategory, QString::number(CategoryLarge));
+        SetGroupTotals(root, 18000, 2);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        vextest::LogCapture log;
+        DialogSpy spy({"QLargeFile"});
+        spy.onShow("QLargeFile", removeEveryLargeFile);
+        QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        QVERIFY(existsNoFollow(locked) && !existsNoFollow(other));
+        const QString shown = "-big it's $(id)\\nfilm.mov"; // the line break spelled out
+        const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.endsWith(tail.arg(shown)), qPrintable(text));
+        QCOMPARE(rowOf(scan.treeWidget11, locked)->checkState(ColName), Qt::Checked);
+        const QString logged = "removal of " + locked.left(locked.lastIndexOf('/') + 1) + shown + ": ";
+        QVERIFY2(std::any_of(log.messages().cbegin(), log.messages().cend(),
+                             [&](const QString &m) { return m.startsWith(logged) && m.size() > logged.size(); }),
+                 qPrintable(log.messages().join('|')));
     }
 
     // Yes to Stop during the archive move of one large folder. Until its
@@ -958,7 +1235,7 @@ private slots:
         root->setText(ColParentId, QString());
         auto lang = [&](const QString &name, int id, Qt::CheckState s) {
             QTreeWidgetItem *g = new QTreeWidgetItem(root);
-            g->setText(ColName, name);
+            SetRowName(g, name);
             g->setText(ColRowId, QString::number(id));
             g->setText(ColParentId, "40");
             g->setText(ColLayoutCode, "1");
@@ -1096,6 +1373,103 @@ private slots:
         languages::ClearLanguagesFiles();
     }
 
+    // Bundle names that draw alike show apart in both layouts, and the row
+    // of one removes that bundle's language folders and no look-alike's.
+    void hostileApplicationNamesShowApart_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("by language") << "GroupByLang";
+        QTest::newRow("by application") << "GroupByProduct";
+    }
+    void hostileApplicationNamesShowApart()
+    {
+        QFETCH(QString, style);
+        Tree t;
+        scantest::ScanFixture f;
+        bNeverAsk = false;
+        // Each name as found, and as the tree must show it.
+        const QList<QPair<QString, QString>> bundles{
+            {QStringLiteral("Down\uFE0Floads.app"), "Down\\ufe0floads.app"},
+            {"Downloads.app", "Downloads.app"},
+            {QStringLiteral("Down\u200Bloads.app"), "Down\\u200bloads.app"},
+            {"Downloads.app ", "Downloads.app\\u0020"},
+            {"-\"Down\" `$(x)`\nloads.app", "-\"Down\" `$(x)`\\nloads.app"},
+        };
+        const QString target = bundles.first().first;
+        languages::ClearLanguagesFiles();
+        QStringList targetFiles;
+        for (const auto &b : bundles) {
+            const QString app = "/Applications/" + b.first;
+            const QString fr = t.file(app + "/Contents/Resources/fr.lproj/a.strings");
+            const QString french = t.file(app + "/Contents/Frameworks/K.framework/Resources/French.lproj/b.strings");
+            for (const QString &p : {french, fr}) {
+                lprojHashList.insert("French", folderOf(p));
+                languageHashList.insert(b.first, folderOf(p));
+                if (b.first == target)
+                    targetFiles << p;
+            }
+            softwareHashList.insert(b.first, b.first);
+            listSoftwareName << b.first;
+        }
+        lprojLangList.insert("French", "French");
+        listLangList = QStringList{"French"};
+
+        f.onlyCategories({"LanguagesClean"}, {{"PlaySound", false}, {"LangStyle", style}});
+        QScan *scan = f.startScan(true);
+        scantest::FakeScanWorker *w = f.workers[ScanCategory::Languages];
+        emit w->signals_.OnProcessStart();
+        emit w->signals_.ShowLanguagesFiles(0, uint(bundles.size()));
+        w->running = false;
+        emit w->signals_.OnProcessFinish();
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy(), 30000);
+
+        QTreeWidget *tree = scan->treeWidget;
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QVERIFY(root);
+        // The application rows: entries under "French", or groups.
+        QList<QTreeWidgetItem *> appRows;
+        if (style == "GroupByLang") {
+            QCOMPARE(root->childCount(), 1);
+            for (int i = 0; i < root->child(0)->childCount(); ++i)
+                appRows << root->child(0)->child(i);
+        } else {
+            for (int i = 0; i < root->childCount(); ++i)
+                appRows << root->child(i);
+        }
+        QStringList shown, expected;
+        QTreeWidgetItem *targetRow = nullptr;
+        for (QTreeWidgetItem *r : qAsConst(appRows)) {
+            shown << r->text(ColName);
+            if (RowName(r) == target)
+                targetRow = style == "GroupByLang" ? r : r->child(0);
+        }
+        for (const auto &b : bundles)
+            expected << b.second;
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+        QVERIFY(targetRow);
+        if (style == "GroupByLang")
+            QVERIFY2(targetRow->toolTip(ColName).contains("/Down\\ufe0floads.app/Contents"),
+                     qPrintable(targetRow->toolTip(ColName)));
+
+        root->setCheckState(ColName, Qt::Unchecked);
+        emit tree->itemClicked(root, ColName);
+        targetRow->setCheckState(ColName, Qt::Checked);
+        emit tree->itemClicked(targetRow, ColName);
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+        scan->RemoveFileButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+
+        t.verify(targetFiles);
+        for (const QString &p : qAsConst(targetFiles))
+            QVERIFY(!existsNoFollow(folderOf(p)));
+        const QString text = scan->ProgressInfoDialog->LabelRemovedFile->text();
+        QVERIFY2(text.startsWith("Total 1 items removed"), qPrintable(text));
+        languages::ClearLanguagesFiles();
+    }
+
     // An entry row stands for every folder of its language in its
     // application: everything they hold is looked at before any goes; when
     // one still fails midway, the report says what went and what stayed.
@@ -1164,7 +1538,7 @@ private slots:
         QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
         root->setText(ColParentId, QString());
         QTreeWidgetItem *g = new QTreeWidgetItem(root);
-        g->setText(ColName, "German");
+        SetRowName(g, "German");
         g->setText(ColRowId, "41");
         g->setText(ColParentId, "40");
         g->setText(ColLayoutCode, "1");
@@ -1207,23 +1581,26 @@ private slots:
         Tree t;
         scantest::ScanFixture f;
         QScan scan(nullptr, true, nullptr);
-        const QString res = "/Applications/Tool \"x\".app/Contents/Resources/";
+        // The status line spells the bundle's name out as the tree does.
+        const QString app = QStringLiteral("Tool \"x\"\uFE0F.app");
+        const QString res = "/Applications/" + app + "/Contents/Resources/";
         const QString fr = t.file(res + "fr.lproj/a.strings");
         const QString french = t.file(res + "French.lproj/b.strings");
         const QString de = t.file(res + "de.lproj/c.strings");
         for (const QString &p : {fr, french, de})
-            languageHashList.insert("Tool \"x\".app", QFileInfo(p).absolutePath());
+            languageHashList.insert(app, QFileInfo(p).absolutePath());
         QTreeWidgetItem *root = group(scan.treeWidget, RowLanguages, 0);
         root->setText(ColParentId, QString());
-        QTreeWidgetItem *app = new QTreeWidgetItem(root);
-        app->setText(ColRowId, "41");
-        app->setText(ColParentId, "40");
-        app->setText(ColLayoutCode, "2");
-        SetCheck(app, Qt::PartiallyChecked);
+        QTreeWidgetItem *appRow = new QTreeWidgetItem(root);
+        SetRowName(appRow, app);
+        appRow->setText(ColRowId, "41");
+        appRow->setText(ColParentId, "40");
+        appRow->setText(ColLayoutCode, "2");
+        SetCheck(appRow, Qt::PartiallyChecked);
         for (const char *language : {"French", "German"}) {
-            QTreeWidgetItem *row = new QTreeWidgetItem(app);
-            row->setText(ColName, language);
-            row->setText(ColEntryPath, "Tool \"x\".app");
+            QTreeWidgetItem *row = new QTreeWidgetItem(appRow);
+            SetRowName(row, language);
+            row->setText(ColEntryPath, app);
             row->setText(ColParentId, "41");
             row->setText(ColLayoutCode, "2");
             SetCheck(row, QByteArray(language) == "French" ? Qt::Checked : Qt::Unchecked);
@@ -1233,7 +1610,7 @@ private slots:
         t.verify({fr, french});
         QVERIFY(bRemoveProcessStarted && !scan.treeWidget->isEnabled());
         QCOMPARE(scan.ProgressInfoDialog->ProgressBarRemove->value(), 1);
-        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\".app'"));
+        QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith("' files from 'Tool \"x\"\\ufe0f.app'"));
         QVERIFY(scan.m_run.languageFoldersStillPresent.isEmpty());
         languages::ClearContainers();
     }

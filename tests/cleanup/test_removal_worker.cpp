@@ -374,9 +374,9 @@ private slots:
         QCOMPARE(left, QStringList());
         QVERIFY(!existsNoFollow(item + ".zip"));
         QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{item});
-        const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
         QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures[0].second, QStringLiteral("the item was replaced meanwhile"));
+        QCOMPARE(failures[0].reason, QStringLiteral("the item was replaced meanwhile"));
         // Nothing went; what the move left on the disk is all it took.
         qint64 madeBytes = blocksOf(item + ".zip");
         for (const QString &n : left)
@@ -421,12 +421,13 @@ private slots:
         // Reported as not removed, with neither a link nor an archive beside them.
         QCOMPARE(r.worker.TakeItemsStillPresent(), (QSet<QString>{locked, folder}));
         // Each with why, in the order tried.
-        const QList<QPair<QString, QString>> why = r.worker.TakeMoveFailures();
+        const QList<cleanup::Failure> why = r.worker.TakeFailures();
         QCOMPARE(why.size(), 2);
-        QCOMPARE(why.at(0).first, locked);
-        QCOMPARE(why.at(1).first, folder);
-        QVERIFY(!why.at(0).second.isEmpty() && !why.at(1).second.isEmpty());
-        QVERIFY(r.worker.TakeMoveFailures().isEmpty());
+        QCOMPARE(why.at(0).path, locked);
+        QCOMPARE(why.at(1).path, folder);
+        QVERIFY(why.at(0).act == cleanup::Failure::Move && why.at(1).act == cleanup::Failure::Move);
+        QVERIFY(!why.at(0).reason.isEmpty() && !why.at(1).reason.isEmpty());
+        QVERIFY(r.worker.TakeFailures().isEmpty());
         QVERIFY(!existsNoFollow(locked + ".zip") && !existsNoFollow(folder + ".zip"));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"movie.mov.zip"});
@@ -491,9 +492,9 @@ private slots:
             Run r;
             r.worker.OnSlimmingProcessStart({}, prepared, true, true, true, {}, {}, {item});
             const bool finished = QTest::qWaitFor([&] { return r.finish.count() == 1; }, 60000);
-            const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
+            const QList<cleanup::Failure> failures = r.worker.TakeFailures();
             if (failures.size() == 1)
-                line = cleanup::NotMovedLine(failures[0].first, failures[0].second);
+                line = cleanup::FailureLine(failures[0]);
             QCoreApplication::removeTranslator(&translator);
             if (!finished)
                 return QStringLiteral("the run did not finish");
@@ -583,9 +584,8 @@ private slots:
         }
         Run r;
         r.go({}, {item}, target, true);
-        const QList<QPair<QString, QString>> failures = r.worker.TakeMoveFailures();
-        const QString line = failures.size() == 1 ? cleanup::NotMovedLine(failures[0].first, failures[0].second)
-                                                  : QString();
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        const QString line = failures.size() == 1 ? cleanup::FailureLine(failures[0]) : QString();
         QCoreApplication::removeTranslator(&translator);
         noHooks.dismiss();
         vex::setMoveStepHook(nullptr);

@@ -10,6 +10,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
+#include "platform/LinkRecords.h"
 #include "platform/UrlOpener.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
@@ -35,6 +36,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scantest;
 using cleanuptest::DialogSpy;
@@ -85,6 +87,30 @@ QString put(const QString &path, int bytes, int days = 0)
 
 
 
+/// Writes `bytes` into each of `paths`, their folders made; false when one fails.
+bool writeSame(const QStringList &paths, const QByteArray &bytes)
+{
+    for (const QString &p : paths) {
+        put(p, 1);
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+/// "CleanUp Now" with no click in the trees: Yes to the question the
+/// request asks (the short one when no duplicate or large file is listed),
+/// then OK to the notice, to the end of the run.
+void cleanUpNow(QScan *scan)
+{
+    const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount();
+    QPopupDialog::queueAnswer(listed ? "QSlimsWarning" : "QSlimMessage", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+}
+
 QStringList allEntryPaths(QScan *scan)
 {
     QStringList out;
@@ -130,6 +156,12 @@ private slots:
     void duplicateSetWithUncarriedNamesIsLeftOutWhole();
     void equalDownloadsKeepACopyWithoutAClick_data();
     void equalDownloadsKeepACopyWithoutAClick();
+    void twoRunsWithoutAClickKeepTheContent_data();
+    void twoRunsWithoutAClickKeepTheContent();
+    void anotherUsersCopyIsNeverLinkedTo_data();
+    void anotherUsersCopyIsNeverLinkedTo();
+    void languageFoldersLeaveACopy_data();
+    void languageFoldersLeaveACopy();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -290,6 +322,14 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QString prepared = rel(cleanup::ArchiveJournalFolder() + "/prepared-targets");
     QVERIFY(after.contains(prepared));
     expected.insert(prepared, after.value(prepared));
+    // The user's own record of the link made, which later runs hold to.
+    const QString record = vex::madeLinkRecordPath();
+    const QVector<vex::MadeLink> made = vex::liveMadeLinks();
+    QVERIFY(made.size() == 1 && made.first().link == copy && made.first().target == kept);
+    expected.insert(rel(record), after.value(rel(record)));
+    for (QString d = rel(QFileInfo(record).absolutePath()); d.count('/') > 1 && !before.contains(d);
+         d = d.left(d.lastIndexOf('/')))
+        expected.insert(d, "dir");
     QCOMPARE(after.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable("differs: " + it.key()));
@@ -679,6 +719,228 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
     delete scan;
     vex::setUrlOpener({});
     resetScanLinks();
+}
+
+// A download and an equal file elsewhere in the home folder (a folder the
+// listing may give first or last), or a link an earlier run made in place of
+// that file: two runs, each a scan with no click and "CleanUp Now", as the
+// user starts them or as scheduled runs. The content stays readable from the
+// user's file; the copy that stays is the one outside Downloads, and a file a
+// made link leads to stays unticked and greyed in every tree that lists it.
+void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("linkedEarlier");
+    QTest::addColumn<bool>("scheduled");
+    for (bool scheduled : {false, true}) {
+        const char *how = scheduled ? "scheduled" : "from the home window";
+        for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
+            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled;
+        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled;
+    }
+}
+
+void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, linkedEarlier);
+    QFETCH(bool, scheduled);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    bScheduleLauncher = scheduled;
+    auto notScheduled = qScopeGuard([] { bScheduleLauncher = false; });
+    const QString download = env.home() + "/Downloads/report \"$(id)\".pdf";
+    const QString other = env.home() + "/" + second + "/report \"$(id)\".pdf";
+    const QByteArray same(3000, 'r');
+    QVERIFY(writeSame({download, other}, same));
+    if (linkedEarlier) {
+        // What an earlier run left: the copy a link to the download, recorded.
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(download).constData(), &st) == 0);
+        QVERIFY(QFile::remove(other) && makeLink(download, other));
+        QVERIFY(vex::recordMadeLinks({{other, download, st.st_dev, st.st_ino}}));
+    }
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+
+    for (int run = 1; run <= 2; ++run) {
+        // Something else to clean in every run, so "CleanUp Now" always acts.
+        const QString cache = put(env.home() + "/Library/Caches/run " + QString::number(run), 500);
+        homeWindow.handOvers = 0;
+        QScan *scan = QScan::StartNewScan(true, nullptr);
+        auto gone = qScopeGuard([scan] { delete scan; });
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        if (linkedEarlier || run == 1) {
+            // The download is listed; it stays unchecked only when a made link leads to it.
+            QTreeWidgetItem *row = rowOf(scan->treeWidgetSystemJunk, download);
+            QVERIFY2(row, qPrintable(QString::number(run)));
+            QCOMPARE(row->checkState(0), linkedEarlier ? Qt::Unchecked : Qt::Checked);
+            QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !linkedEarlier);
+            QCOMPARE(HeldForLink(row), linkedEarlier);
+        }
+        if (run == 1 && !linkedEarlier) {
+            // The copy outside Downloads is the one kept.
+            QTreeWidgetItem *kept = rowOf(scan->treeWidgetDuplicate, other);
+            QVERIFY(kept && rowOf(scan->treeWidgetDuplicate, download));
+            QCOMPARE(kept->text(ColKeepFlag), QString("1"));
+            QCOMPARE(kept->checkState(0), Qt::Unchecked);
+        }
+        QVERIFY(scan->RemoveFileButton->isEnabled());
+        cleanUpNow(scan);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!cleanuptest::existsNoFollow(cache));
+    }
+
+    // The user's file outside Downloads still reads as before; nothing of
+    // the two is a link to nothing.
+    QFile left(other);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), same);
+    QCOMPARE(QFileInfo(other).isSymLink(), linkedEarlier);
+    QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    env.verifyNothingRan();
+}
+
+// Another user copies a file of the user's into a folder of theirs in the
+// shared folder, where it comes first in path order. A clean-up with no click
+// never turns a file of the user's into a link to it: alone, the user's file
+// stays as it is; with a second copy of the user's own, that copy links to
+// the user's first one.
+void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo_data()
+{
+    QTest::addColumn<bool>("secondOwnCopy");
+    QTest::newRow("the user's only copy") << false;
+    QTest::newRow("the user has a second copy") << true;
+}
+
+void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
+{
+    QFETCH(bool, secondOwnCopy);
+    if (::geteuid() != 0)
+        QSKIP("giving a file to a second user needs root");
+    const uid_t other = 2047;
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray same(3000, 'o');
+    const QString mine = env.home() + "/Documents/Report.pdf";
+    const QString mine2 = env.home() + "/Desktop/Report.pdf";
+    const QString shared = env.host("/Users/Shared/A");
+    const QString theirs = shared + "/Report.pdf";
+    QStringList files{mine, theirs};
+    if (secondOwnCopy)
+        files << mine2;
+    QVERIFY(writeSame(files, same));
+    QVERIFY(::chmod(QFile::encodeName(env.host("/Users/Shared")).constData(), 01777) == 0);
+    for (const QString &p : {shared, theirs})
+        QVERIFY(::chown(QFile::encodeName(p).constData(), other, other) == 0);
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+    const QString cache = put(env.home() + "/Library/Caches/something", 500);
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QVERIFY(!rowOf(scan->treeWidgetDuplicate, theirs));
+    QCOMPARE(bool(rowOf(scan->treeWidgetDuplicate, mine)), secondOwnCopy);
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!cleanuptest::existsNoFollow(cache));
+
+    // The other user's copy is as it was, and no file of the user's leads to it.
+    QVERIFY(!QFileInfo(theirs).isSymLink());
+    for (const QString &p : qAsConst(files)) {
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
+        QVERIFY2(QFileInfo(p).symLinkTarget() != theirs, qPrintable(p));
+    }
+    if (secondOwnCopy) {
+        // One of the user's two copies leads to the other.
+        const bool firstLinked = QFileInfo(mine).isSymLink();
+        QCOMPARE(QFileInfo(firstLinked ? mine : mine2).symLinkTarget(), firstLinked ? mine2 : mine);
+        QVERIFY(firstLinked != QFileInfo(mine2).isSymLink());
+    } else {
+        QVERIFY(!QFileInfo(mine).isSymLink());
+    }
+    env.verifyNothingRan();
+}
+
+// The same localized file in two places that a clean-up with no click takes:
+// French folders (ticked by default) of two bundles, or one of them and a
+// download. One copy stays, the notice says why, and a copy that went with
+// its language folder counts as removed.
+void TestScanAndClean::languageFoldersLeaveACopy_data()
+{
+    QTest::addColumn<QString>("otherCopy");
+    QTest::newRow("two bundles") << "/Applications/B.app/Contents/Resources/fr.lproj/Manual.pdf";
+    QTest::newRow("a bundle and Downloads") << "/Users/tester/Downloads/Manual.pdf";
+}
+
+void TestScanAndClean::languageFoldersLeaveACopy()
+{
+    QFETCH(QString, otherCopy);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray same(3000, 'm');
+    const QStringList copies{env.host("/Applications/A.app/Contents/Resources/fr.lproj/Manual.pdf"),
+                             env.host(otherCopy)};
+    QVERIFY(writeSame(copies, same));
+    put(env.host("/Applications/A.app/Contents/Resources/fr.lproj/Other.strings"), 40);
+    QVariantMap prefs = wholeRunPreferences();
+    prefs.insert("LargeFileClean", false);
+    prefs.insert("LanguagesClean", true);
+    prefs.insert("LanguagesToDelete.French", true);
+    env.setPrefs(prefs);
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    for (const QString &p : copies)
+        QVERIFY2(rowOf(scan->treeWidgetDuplicate, p), qPrintable(p));
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList left;
+    for (const QString &p : copies) {
+        QFile f(p);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == same && !QFileInfo(p).isSymLink())
+            left << p;
+    }
+    QCOMPARE(left.size(), 1);
+    const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
+    QVERIFY2(notice.contains("1 items were kept, as each holds the last copy of a duplicate group."),
+             qPrintable(notice));
+    QVERIFY2(!notice.contains("could not be removed"), qPrintable(notice));
+    // No row stands for a copy that went.
+    for (const QString &p : copies)
+        if (!left.contains(p))
+            for (QTreeWidget *t : {scan->treeWidgetDuplicate, scan->treeWidgetSystemJunk})
+                QVERIFY2(!rowOf(t, p), qPrintable(p));
+    env.verifyNothingRan();
 }
 
 QTEST_MAIN(TestScanAndClean)

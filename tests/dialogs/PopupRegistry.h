@@ -125,8 +125,8 @@ inline QList<DialogShowing> everyDialogShowing()
                     run.inPartCount = 2;
                     run.unlinkedCopies = 2;
                     run.lastCopiesKept = 4;
-                    run.partlyRemoved << cleanup::NotMovedLine(QStringLiteral("/Users/me/Holiday pictures 2019.zip"),
-                                                                vex::errorReason(EPERM))
+                    run.partlyRemoved << cleanup::FailureLine({QStringLiteral("/Users/me/Holiday pictures 2019.zip"),
+                                                                vex::errorReason(EPERM), cleanup::Failure::Move})
                                       << QCoreApplication::translate("QScan", "%1: %2 removed; %3 still there.")
                                              .arg(QStringLiteral("Preview"), QStringLiteral("de.lproj"),
                                                   QStringLiteral("fr.lproj"));
@@ -138,8 +138,8 @@ inline QList<DialogShowing> everyDialogShowing()
                     // More notes than a screen holds: they scroll.
                     cleanup::RemovalRun run;
                     for (int i = 0; i < 200; ++i)
-                        run.partlyRemoved << cleanup::NotMovedLine(QStringLiteral("/Users/me/archive %1.zip").arg(i),
-                                                                    vex::errorReason(ENOSPC));
+                        run.partlyRemoved << cleanup::FailureLine({QStringLiteral("/Users/me/archive %1.zip").arg(i),
+                                                                    vex::errorReason(ENOSPC), cleanup::Failure::Move});
                     auto *d = new QProgressInfo;
                     d->prepareCompletion(cleanup::completionSentence(run, 5, QStringLiteral("12 KB")));
                     return d;

@@ -211,6 +211,8 @@ private slots:
 
         QVector<vex::LinkReport> reports;
         FolderSwapper swapper(dups, outside.path());
+        // The swapping is under way before the first link, however loaded the machine.
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::replaceDuplicateByLink(QString("%1/r%2/copy it's").arg(dups).arg(i), kept);
         swapper.stop();
@@ -226,6 +228,60 @@ private slots:
                 QCOMPARE(read(copy), QByteArray("same bytes"));
         }
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A copy becomes a link only to a file of its own owner that no one else
+    // may change, rename or remove; any other kept file is refused, the copy
+    // stays whole.
+    void duplicateLinksLeadOnlyToTheOwnersOwnFile_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("folderOthers");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<bool>("fileOthers");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("the owner's own file") << 0755 << false << 0644 << false << true;
+        QTest::newRow("in a sticky folder anyone writes") << 01777 << false << 0644 << false << true;
+        QTest::newRow("another user's file") << 0755 << false << 0644 << true << false;
+        QTest::newRow("in another user's folder") << 0755 << true << 0644 << false << false;
+        QTest::newRow("in another user's sticky folder") << 01777 << true << 0644 << false << false;
+        QTest::newRow("in a folder others write") << 0777 << false << 0644 << false << false;
+        QTest::newRow("in a folder its group writes") << 0775 << false << 0644 << false << false;
+        QTest::newRow("a file others write") << 0755 << false << 0646 << false << false;
+        QTest::newRow("a file its group writes") << 0755 << false << 0664 << false << false;
+    }
+    void duplicateLinksLeadOnlyToTheOwnersOwnFile()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, folderOthers);
+        QFETCH(int, fileMode);
+        QFETCH(bool, fileOthers);
+        QFETCH(bool, linked);
+        if ((folderOthers || fileOthers) && ::geteuid() != 0)
+            QSKIP("giving a file to a second user needs root");
+        const uid_t other = 2047;
+        vextest::ScopedRoot root;
+        const QString copy = root.writeFile("/Users/tester/Documents/Report.pdf", "same bytes");
+        const QString kept = root.writeFile("/Users/Shared/A/Report.pdf", "same bytes");
+        const QByteArray folder = QFile::encodeName(root.path() + "/Users/Shared/A");
+        QVERIFY(::chmod(folder.constData(), mode_t(folderMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(kept).constData(), mode_t(fileMode)) == 0);
+        if (folderOthers)
+            QVERIFY(::chown(folder.constData(), other, other) == 0);
+        if (fileOthers)
+            QVERIFY(::chown(QFile::encodeName(kept).constData(), other, other) == 0);
+
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        QCOMPARE(r.replaced, linked);
+        QCOMPARE(vex::keptFileRefusal(kept, ::geteuid()).isEmpty(), linked);
+        if (linked) {
+            QCOMPARE(linkTarget(copy), kept);
+        } else {
+            QVERIFY(!r.error.isEmpty());
+            QVERIFY(!QFileInfo(copy).isSymLink());
+            QCOMPARE(read(copy), QByteArray("same bytes"));
+        }
+        QCOMPARE(read(kept), QByteArray("same bytes"));
     }
 
     void archiveLinksNeverActOutsideTheRoot()
@@ -247,6 +303,7 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(big, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/r%2/movie.mov").arg(big).arg(i), prepared, true);
         swapper.stop();
@@ -299,13 +356,20 @@ private slots:
         const vex::TargetFolder prepared = vex::targetFolderAt(target);
         QVERIFY(prepared.isSet());
         FolderSwapper swapper(root.path() + swapped, outside.path());
+        QTRY_VERIFY_WITH_TIMEOUT(swapper.swaps() > 0, 60000);
         for (int i = 0; i < kRounds; ++i)
             reports << vex::moveIntoArchive(QString("%1/movie %2 $(x).mov").arg(big).arg(i), prepared, true);
         swapper.stop();
-        QVERIFY(swapper.swaps() > 0);
+        // How many moves meet the target in place depends on the machine's load; one more with the
+        // swapping over shows the refusals came from the swaps, not from a target that can never be used.
+        const QString last = QString("%1/movie last $(x).mov").arg(big);
+        QVERIFY(write(last, frames));
+        const vex::ArchiveReport lastReport = vex::moveIntoArchive(last, prepared, true);
+        QVERIFY2(lastReport.originalGone, qPrintable(lastReport.error));
+        QVERIFY(!exists(last));
+        QCOMPARE(zipEntry(lastReport.archive, QFileInfo(lastReport.archive).completeBaseName().toUtf8()), frames);
 
         QCOMPARE(snapshot(outside.path()), before);
-        int moved = 0;
         for (int i = 0; i < kRounds; ++i) {
             const QString item = QString("%1/movie %2 $(x).mov").arg(big).arg(i);
             const vex::ArchiveReport &r = reports[i];
@@ -313,12 +377,10 @@ private slots:
                 QCOMPARE(read(item), frames);
                 continue;
             }
-            ++moved;
             QVERIFY2(!exists(item), qPrintable(item));
             QCOMPARE(linkTarget(item + ".zip"), r.archive);
             QCOMPARE(zipEntry(r.archive, QFileInfo(r.archive).completeBaseName().toUtf8()), frames);
         }
-        QVERIFY(moved > 0);
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 

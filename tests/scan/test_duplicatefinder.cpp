@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -122,6 +123,20 @@ qint64 bytesRead(const vex::RunResult &r)
     }
     return read;
 }
+
+/// The targets of the changes below: the first file walked, held open from
+/// piece to piece, and the last, opened again for each. Hostile names: the
+/// log must name them on one line.
+const QString kHeld = QStringLiteral("-held $(touch PWNED)\nx");
+const QString kReopened = QStringLiteral("d/e/last `id` it's");
+
+/// Sets an environment variable while the object lives.
+struct ScopedEnv
+{
+    ScopedEnv(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
+    ~ScopedEnv() { qunsetenv(m_name); }
+    const char *m_name;
+};
 
 /// Writes `data` to a new file at `path`.
 bool writeNew(const QByteArray &path, const QByteArray &data)
@@ -510,6 +525,111 @@ private slots:
         QCOMPARE(found.begin()->size(), 39);
     }
 
+    void aFileChangedWhileComparedJoinsNoSet_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<bool>("unreadable");
+        // Perl run between two reads, $t the target's path, $other its bytes
+        // but one early byte, which the finder has read by then.
+        const QByteArray inPlace = "open my $f, '+<', $t or die; seek $f, 100, 0; print $f 'X'; close $f or die;";
+        const QByteArray rewritten = "open my $f, '>', $t or die; print $f $other; close $f or die;";
+        const QByteArray recreated = "my $ino = (lstat $t)[1]; unlink $t or die; open my $f, '>', $t or die;"
+                                     " print $f $other; close $f or die;"
+                                     " print STDERR ((lstat $t)[1] == $ino ? \"same inode\\n\" : \"new inode\\n\");";
+        const QByteArray closed = "chmod 0, $t or die;";
+        // The first file walked stays open from piece to piece; the last is
+        // opened again for each.
+        for (const QString &target : {kHeld, kReopened}) {
+            const bool held = target == kHeld;
+            const QString at = held ? QStringLiteral(", held open") : QStringLiteral(", opened for each piece");
+            QTest::newRow(qPrintable("rewritten in place, same size" + at)) << target << inPlace << false;
+            QTest::newRow(qPrintable("truncated and rewritten" + at)) << target << rewritten << false;
+            QTest::newRow(qPrintable("deleted and created again" + at)) << target << recreated << false;
+            QTest::newRow(qPrintable("made unreadable" + at)) << target << closed << true;
+        }
+    }
+
+    void aFileChangedWhileComparedJoinsNoSet()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, change);
+        QFETCH(bool, unreadable);
+        // 40 copies of 1 MiB with 64 descriptors: 16 stay open, the others
+        // are opened again for each piece. The target changes once the first
+        // two pieces (512 KiB) of every file are read. Its time lies in the
+        // past, so any write shows in it; it is written first, long before a
+        // change of its mode.
+        const int size = 1 << 20;
+        const QString u = tmp() + QStringLiteral("/Users/");
+        QVERIFY(QDir().mkpath(u + QStringLiteral("d/e")));
+        const QStringList names = QStringList{target} + [] {
+            QStringList l;
+            for (int i = 0; i < 38; ++i)
+                l << QStringLiteral("d/c%1").arg(i);
+            return l;
+        }() + QStringList{target == kHeld ? kReopened : kHeld};
+        for (const QString &n : names) {
+            const QByteArray path = QFile::encodeName(u + n);
+            QVERIFY(writeNew(path, QByteArray(size, 'r')));
+            const struct timespec past[2] = {{1600000000, 0}, {1600000000, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, path.constData(), past, AT_SYMLINK_NOFOLLOW), 0);
+        }
+        const QByteArray hook = "BEGIN { no warnings 'redefine'; my $seek = \\&main::seek_fd; my $done;\n"
+                                "  *main::seek_fd = sub { if (!$done && $_[1] == 524288) { $done = 1;\n"
+                                "    local $\\; my $t = \"$dirs[0]/$ENV{VEX_TEST_TARGET}\";\n"
+                                "    my $other = 'r' x " + QByteArray::number(size) + "; substr($other, 100, 1) = 'X';\n"
+                                "    " + change + " } goto &$seek } }\n";
+        const QByteArray program = dupscript::Script({dupscript::Grouping::Content, true, false}, 1, 1, kTestPoolFrom) + hook;
+        vex::RunResult r;
+        {
+            vextest::ScopedFdLimit fewDescriptors(64);
+            const ScopedEnv named("VEX_TEST_TARGET", QFile::encodeName(target));
+            if (::geteuid() != 0) {
+                r = runProgram(program, QString(), {u});
+            } else {
+                // Root reads whatever a mode says: the finder runs as another
+                // user, who owns the tree.
+                const uid_t other = 4321;
+                QDirIterator it(tmp(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+                QCOMPARE(::chown(QFile::encodeName(tmp()).constData(), other, other), 0);
+                while (it.hasNext())
+                    QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), other, other), 0);
+                const QString script = tmp() + QStringLiteral("/finder.pl");
+                QVERIFY(writeNew(QFile::encodeName(script), program));
+                QCOMPARE(::chmod(QFile::encodeName(script).constData(), 0644), 0);
+                vextest::AsUser finder(other, {});
+                finder.start(QStringLiteral("/usr/bin/perl"), {script, QString(), u});
+                QVERIFY(finder.waitForFinished(-1));
+                r.started = true;
+                r.exitCode = finder.exitStatus() == QProcess::NormalExit ? finder.exitCode() : -1;
+                r.rawOut = finder.readAllStandardOutput();
+                r.err = QString::fromLocal8Bit(finder.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+            }
+        }
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        // The sets as the files are now, the target in none of them.
+        Groups want;
+        for (QStringList g : recount(u)) {
+            g.removeAll(target);
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QCOMPARE(want.size(), 1);
+        QCOMPARE(want.begin()->size(), 39);
+        QCOMPARE(asSet(printedGroups(r.rawOut, u, true)), want);
+        // Not in silence: the log names the file and why it left.
+        // Spelled visibly, a line feed as its code.
+        const QString path = QString(u + target).replace(QLatin1Char('\n'), QLatin1String("\\x0a"));
+        const QString line = unreadable ? "Can't read(" + path + "): " + QString::fromLocal8Bit(strerror(EACCES))
+                                        : "Changed while compared: " + path;
+        QVERIFY2(r.err.contains(line), qPrintable(r.err.join("\n") + "\nwanted: " + line));
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+        // A file held open keeps its number; one closed may give it to the new file.
+        if (r.err.contains(QStringLiteral("new inode")) && target != kHeld)
+            QSKIP("the file made again got another number here, as another program took the old one");
+    }
+
     void everyRunComesBackWhole_data()
     {
         QTest::addColumn<int>("files");
@@ -739,6 +859,67 @@ private slots:
             QVERIFY2(std::any_of(shared.cbegin(), shared.cend(), [&](const QStringList &g) { return g.contains(path); }),
                      qPrintable(path));
         }
+        QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    }
+
+    void aLargeSetIsComparedByItsBytesInWorkers()
+    {
+        // 300 files of 192 KiB alike in their first 64 KiB and at both ends,
+        // so one run the first digests do not part, among 2,100 files of
+        // sizes of their own that start the workers. The run's files differ
+        // at 100 KiB, at 180 KiB, at both or at 150 KiB alone: only files
+        // equal in every range of bytes make a set. One file of the 180 KiB
+        // kind is made equal to the first kind once the finder took the states
+        // the workers must find: it changed, so it joins no set.
+        const int size = 192 << 10;
+        const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
+        QVERIFY(QDir().mkpath(QFile::decodeName(u + "small")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(u + "big")));
+        for (int i = 1; i <= 2100; ++i)
+            QVERIFY(writeNew(u + "small/" + QByteArray::number(i), QByteArray(i, 's')));
+        QByteArray base(size, '\0');
+        quint32 x = 2463534242u;
+        for (int i = 0; i < size; i += 4) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            memcpy(base.data() + i, &x, 4);
+        }
+        // Names the expected sets below can be read back by.
+        const QList<QByteArray> odd{"new\nline", "$(touch PWNED)", "-rf", "tab\there", "it's \"q\""};
+        for (int i = 0; i < 300; ++i) {
+            QByteArray data = base;
+            const int kind = i % 6;
+            if (kind == 2 || kind == 4)
+                data[100 << 10] = char(data[100 << 10] ^ 1);
+            if (kind == 3 || kind == 4)
+                data[180 << 10] = char(data[180 << 10] ^ 1);
+            if (kind == 5)
+                data[150 << 10] = char(i);
+            const QByteArray name = i == 3 ? QByteArray("changed") : i % 50 == 7 && i / 50 < odd.size() ? odd[i / 50] : QByteArray::number(i);
+            QVERIFY(writeNew(u + "big/" + name, data));
+        }
+        QByteArray program = dupscript::Script({dupscript::Grouping::Content, true, false}, 1, 4, kTestPoolFrom);
+        // A worker for every 100 files grouped, so that this small run is shared out.
+        const QByteArray share = "my $FILES_PER_WORKER = 5000;";
+        QVERIFY(program.contains(share));
+        program.replace(share, "my $FILES_PER_WORKER = 100;");
+        program += "BEGIN { no warnings 'redefine'; my $wide = \\&main::wide_part;\n"
+                   "  *main::wide_part = sub { $wide->(@_); local $\\; open my $f, '+<', \"$dirs[0]/big/changed\" or die;\n"
+                   "    seek $f, 180 << 10, 0; read $f, my $b, 1; seek $f, 180 << 10, 0; print $f chr(ord($b) ^ 1);\n"
+                   "    close $f or die; print STDERR \"wide\\n\" } }\n";
+        const vex::RunResult r = runProgram(program, QString(), {QFile::decodeName(u)});
+        QVERIFY2(r.ok(), qPrintable(r.err.join('\n')));
+        QVERIFY2(r.err.contains(QStringLiteral("wide")), qPrintable(r.err.join('\n')));
+        QVERIFY2(r.err.contains("Changed while compared: " + QFile::decodeName(u) + "big/changed"), qPrintable(r.err.join('\n')));
+        Groups want;
+        for (QStringList g : recount(QFile::decodeName(u))) {
+            g.removeAll(QStringLiteral("big/changed"));
+            if (g.size() > 1)
+                want.insert(g);
+        }
+        QCOMPARE(want.size(), 4);
+        QCOMPARE(asSet(printedGroups(r.rawOut, QFile::decodeName(u), true)), want);
         QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
     }
 

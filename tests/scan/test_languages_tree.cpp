@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(a->text(ColCountText), QString("2   "));
         QCOMPARE(a->text(ColLprojPath), aFr);
         QCOMPARE(a->text(ColPathCopy), A);
-        QCOMPARE(a->toolTip(ColName), A + "/Contents");
+        QCOMPARE(a->toolTip(ColName), PlainToolTip(A + "/Contents")); // never read as markup
         QCOMPARE(a->text(ColParentId), QString("41"));
         QCOMPARE(a->text(ColRowId), QString());
         QCOMPARE(a->text(ColLayoutCode), QString("1"));

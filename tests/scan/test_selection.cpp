@@ -1,6 +1,7 @@
 // Check marks of the result trees: push-down, roll-ups, the keep-one-copy
 // rule of duplicate groups, the three click modes, the selected-size tallies
 // and the reveal of a row's folder.
+#include "platform/LinkRecords.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
@@ -17,6 +18,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace scantest;
 using namespace ResultRow;
@@ -780,6 +783,68 @@ private slots:
     // totals of every tree follow. The kept copy stays unchecked and out of
     // reach in every tree, from the moment its rows exist. Language entries,
     // which hold their application's path, are not one path.
+    // A link an earlier clean-up made leads to a download: while it is there,
+    // every row that would take the download (its own, a large file's, a
+    // cache folder that holds it) stays unchecked and out of reach, says why,
+    // and no click above it ticks it; once the link is gone they are free.
+    void rowsALinkLeadsToStayUnticked()
+    {
+        ScanFixture f;
+        vextest::ScopedRoot root;
+        QScan scan(nullptr, true, nullptr);
+        const QString target = root.writeFile("/Users/u/Library/Caches/com.x \"$(id)\"/report.pdf", "bytes");
+        const QString folder = QFileInfo(target).absolutePath();
+        const QString link = root.path() + "/Users/u/Music/report.pdf";
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(target, link));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QVERIFY(vex::recordMadeLinks({{link, target, st.st_dev, st.st_ino}}));
+
+        QTreeWidgetItem *caches = MakeGroupRow(scan.treeWidgetCache, QStringLiteral("c"), GroupUserCaches, RootCaches);
+        QHash<QString, QTreeWidgetItem *> rows;
+        for (const QString &p : {folder, root.path() + "/Users/u/Library/Caches/other"}) {
+            FileRow r;
+            r.name = QStringLiteral("c");
+            r.path = p;
+            r.bytes = 100;
+            r.category = CategoryCaches;
+            rows[p] = MakeFileRow(caches, r);
+        }
+        Row largeRoot;
+        largeRoot.rowId = "32";
+        Row large;
+        large.parentId = "32";
+        large.layout = "1";
+        large.category = CategoryLarge;
+        large.bytes = 100;
+        large.path = vex::unmapPath(target);
+        QTreeWidgetItem *largeRow = add(scan.treeWidget11, add(scan.treeWidget11, nullptr, largeRoot), large);
+
+        scan.keepCopiesInEveryTree();
+        for (QTreeWidgetItem *held : {rows[folder], largeRow}) {
+            QCOMPARE(stateOf(held), 0);
+            QVERIFY(!(held->flags() & Qt::ItemIsEnabled));
+            QVERIFY(HeldForLink(held));
+            QVERIFY(!HeldReason(held).isEmpty());
+        }
+        QCOMPARE(stateOf(caches), 1);
+        // The group's box from partly checked to checked pushes its mark down.
+        clickBox(scan.treeWidgetCache, caches);
+        QCOMPARE(stateOf(rows[folder]), 0);
+        QVERIFY(!(rows[folder]->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(stateOf(rows[root.path() + "/Users/u/Library/Caches/other"]), 2);
+        QCOMPARE(selection::tallyTree(scan.treeWidgetCache).bytes, 100);
+
+        // The link is gone: the rows are the user's to tick again.
+        QVERIFY(QFile::remove(link));
+        scan.keepCopiesInEveryTree();
+        for (QTreeWidgetItem *freed : {rows[folder], largeRow}) {
+            QVERIFY(freed->flags() & Qt::ItemIsEnabled);
+            QVERIFY(HeldReason(freed).isEmpty());
+        }
+    }
+
     void aPathHasOneMark()
     {
         ScanFixture f;

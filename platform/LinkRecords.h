@@ -1,0 +1,31 @@
+#pragma once
+// The links the clean-up made in place of duplicate copies, kept among the
+// user's own records: as long as such a link is there, the file it leads to
+// holds the only bytes of the copy it replaced, so no later run may remove
+// or move that file.
+#include <QString>
+#include <QVector>
+
+#include <sys/types.h>
+
+namespace vex {
+
+struct MadeLink
+{
+    QString link;   ///< where the copy was (host path)
+    QString target; ///< what the link holds: the kept file (host path)
+    dev_t dev = 0;  ///< the kept file when the link was made
+    ino_t ino = 0;
+};
+
+/// The links of the record that are still there, each still a link that
+/// holds its target.
+QVector<MadeLink> liveMadeLinks();
+
+/// Adds `links` to the record; links that are no longer there leave it.
+bool recordMadeLinks(const QVector<MadeLink> &links);
+
+/// Where the record is (userRecordPath); empty when there is no folder of ours.
+QString madeLinkRecordPath();
+
+} // namespace vex

@@ -1,0 +1,18 @@
+#pragma once
+// A set of equal files as the clean-up may act on it: a copy is only ever
+// replaced by a link to a file of its own owner that no one else can change,
+// rename or remove, so a set falls apart by owner, and each part opens with
+// a copy that may be kept.
+#include <QList>
+#include <QStringList>
+
+namespace dupowners {
+
+/// The parts of the set `paths` (host paths, in the finder's order), one per
+/// owner in the order the owners first come: each part in its order with
+/// its first copy that vex::keptFileRefusal takes moved to the front. A part
+/// of one copy, or with no copy that may be kept, is left out (logged).
+/// A path that cannot be looked at stays with the first part.
+QList<QStringList> SplitByOwner(const QStringList &paths);
+
+} // namespace dupowners
