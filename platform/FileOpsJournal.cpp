@@ -6,6 +6,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileOpsText.h"
 #include "platform/VisibleText.h"
+#include "platform/WholeLook.h"
 
 #include <QFile>
 #include <QHash>
@@ -136,6 +137,49 @@ void clearTemporaryArchive(int targetFd, const QByteArray &tmp)
     }
 }
 
+/// The entry list of the archive `m` made, when it is still there as this
+/// user's own regular file, never reached through a link.
+bool readArchiveOf(int targetFd, const MoveRecord &m, std::vector<ArchivedEntry> &list)
+{
+    struct stat st;
+    FdGuard fd(targetFd >= 0 && m.made ? openRegularAt(targetFd, m.archive, &st) : -1);
+    return fd.fd >= 0 && st.st_uid == ::geteuid() && st.st_dev == m.madeDev && st.st_ino == m.madeIno
+        && readArchiveEntries(fd.fd, list);
+}
+
+/// Finishes a move whose removal was under way: only what the archive holds
+/// as it is on disk now goes. True when the item went; otherwise `why` it
+/// stays, and `partWent` when the archive holds anything no longer there
+/// (or that cannot be told).
+bool finishRemoval(int itemFd, int targetFd, const MoveRecord &m, QString &why, bool &partWent)
+{
+    partWent = true;
+    std::vector<ArchivedEntry> list;
+    if (!readArchiveOf(targetFd, m, list)) {
+        why = targetFd >= 0 && existsAt(targetFd, m.archive) ? "its archive cannot be read" : "its archive is gone";
+        return false;
+    }
+    bool allThere = false;
+    const QByteArray fileEntry = QFile::decodeName(m.archive.chopped(4)).toUtf8();
+    const EntryIds held = heldByArchive(itemFd, m.aside, fileEntry, list, &allThere);
+    if (!m.link.isEmpty() && !linkHolds(itemFd, m.link, m.linkTarget)) {
+        partWent = !allThere;
+        why = "its link is gone";
+        return false;
+    }
+    const EntryFilter asArchived = [&held](const EntryLook &e) { return held.holdsAsAdded(e); };
+    // A file item is judged first: its removal asks no filter.
+    const EntryLook self = lookAtEntry(itemFd, m.aside.constData());
+    RemoveReport removed;
+    if (self.err == 0 && asArchived(self))
+        removed = removeAt(itemFd, m.aside, m.dev, m.ino, RemoveMode::Recursive, asArchived);
+    if (removed.gone)
+        return true;
+    partWent = removed.partly || !allThere;
+    why = "part of it changed or came into it after it was archived";
+    return false;
+}
+
 /// Ends one recorded move; false when it must wait (its item's folder cannot be reached now).
 bool settle(const MoveRecord &m)
 {
@@ -150,31 +194,41 @@ bool settle(const MoveRecord &m)
         return false;
     // Links of ours never renamed into place.
     removeLeftovers(item.fd, kLinkPrefix, false, true);
-    const bool archived = target.fd >= 0 && m.made && isSame(target.fd, m.archive, m.madeDev, m.madeIno);
-    const bool linked = m.link.isEmpty() || linkHolds(item.fd, m.link, m.linkTarget);
-    if (m.removing && isSame(item.fd, m.aside, m.dev, m.ino) && archived && linked) {
-        // Its removal was under way beside its archive and link: what is
-        // left of the item goes. A move refused, stopped or taken back
-        // never comes this way.
-        if (removeAt(item.fd, m.aside, m.dev, m.ino, RemoveMode::Recursive).gone) {
+    QByteArray at = item.name; // where the item is when it is not set aside
+    QString why;
+    bool partWent = false;
+    if (isSame(item.fd, m.aside, m.dev, m.ino)) {
+        // Its removal was under way beside its archive and link: what the
+        // archive holds as it is now goes, what changed or came in since
+        // stays. A move refused, stopped or taken back never comes this way.
+        if (m.removing && finishRemoval(item.fd, target.fd, m, why, partWent)) {
             qInfo("archive move of %s finished", qUtf8Printable(visibleText(itemPath)));
             return true;
         }
-    }
-    if (!isSame(item.fd, m.aside, m.dev, m.ino) && !isSame(item.fd, item.name, m.dev, m.ino)) {
-        // The item went whole (or its owner took it): the archive and link stand.
-        return true;
+    } else if (!isSame(item.fd, item.name, m.dev, m.ino)) {
+        // Put back beside its name, its link and archive not yet cleared;
+        // otherwise it went whole (or its owner took it): they stand.
+        at = nameBesideHolding(item.fd, item.name, m.dev, m.ino);
+        if (at.isEmpty())
+            return true;
     }
     bool archiveKept = false;
     QByteArray putAt;
-    if (!takeBack(item.fd, item.name, target.fd, m, &archiveKept, false, &putAt))
+    if (!takeBack(item.fd, at, target.fd, m, &archiveKept, partWent, &putAt))
         return false;
-    // Where it is now when its name was taken meanwhile: no notice tells at a start.
+    if (at != item.name)
+        putAt = at;
+    // Where it is now, and why: no notice tells at a start.
     const QString where = putAt.isEmpty()
         ? QString()
         : "; its name was taken, it is now " + visibleText(folderOf(itemPath) + '/' + QFile::decodeName(putAt));
-    qInfo("archive move of %s taken back%s%s", qUtf8Printable(visibleText(itemPath)),
-          archiveKept ? "; part of it went, its archive stays" : "", qUtf8Printable(where));
+    const QString kept = archiveKept
+        ? "; part of it went, its archive stays at "
+            + visibleText(QFile::decodeName(m.target) + '/' + QFile::decodeName(m.archive))
+        : QString();
+    qInfo("archive move of %s %s%s%s%s", qUtf8Printable(visibleText(itemPath)),
+          m.removing && partWent ? "finished in part" : "taken back",
+          qUtf8Printable(why.isEmpty() ? QString() : "; " + why), qUtf8Printable(kept), qUtf8Printable(where));
     return true;
 }
 

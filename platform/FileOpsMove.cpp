@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <linux/fs.h>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -45,6 +46,8 @@ bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRe
         at = putBack(itemFd, m.aside, itemName);
         if (at.isEmpty())
             return false;
+        if (at != itemName)
+            reached("put-beside");
     }
     if (putAt)
         *putAt = at == itemName ? QByteArray() : at;
@@ -286,9 +289,18 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         reached("removal-recorded");
     }
     RemoveReport removed;
+    // Asked between entries: from the second on, part of the item may be gone.
+    bool firstEntry = true;
+    const Halt removalStop = [&] {
+        if (halted(&stop))
+            return true;
+        if (!std::exchange(firstEntry, false))
+            reached("removal-begun");
+        return false;
+    };
     if (recorded)
         removed = removeAt(item.fd, removing, st.st_dev, st.st_ino, RemoveMode::Recursive,
-                           S_ISDIR(st.st_mode) ? asArchived : EntryFilter(), stop);
+                           S_ISDIR(st.st_mode) ? asArchived : EntryFilter(), removalStop);
     r.freedBytes = removed.freedBytes;
     if (!removed.gone) {
         // Whatever failed after the look: the item goes back under its own

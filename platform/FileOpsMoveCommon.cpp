@@ -126,6 +126,22 @@ QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *s
     return QByteArray();
 }
 
+QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
+{
+    std::vector<QByteArray> names;
+    if (!readFolderNames(dirFd, names))
+        return QByteArray();
+    for (const QByteArray &n : names) {
+        const QByteArray number = n.mid(name.size());
+        bool digits = n.startsWith(name) && !number.isEmpty() && number[0] != '0';
+        for (const char c : number)
+            digits = digits && c >= '0' && c <= '9';
+        if (digits && isSame(dirFd, n, dev, ino))
+            return n;
+    }
+    return QByteArray();
+}
+
 bool existsAt(int dirFd, const QByteArray &name)
 {
     struct stat st;
@@ -201,20 +217,22 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
     return n >= 0 && QByteArray(buf, int(n)) == target;
 }
 
-bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit)
+bool forEachEntryAt(int parentFd, const QByteArray &name,
+                    const std::function<bool(const EntryLook &, const QByteArray &inside)> &visit)
 {
     const EntryLook st = lookAtEntry(parentFd, name.constData());
     if (st.err != 0)
         return true;
-    if (!visit(st))
+    if (!visit(st, QByteArray()))
         return false;
     if (!S_ISDIR(st.mode))
         return true;
-    std::vector<QByteArray> folders{name};
+    std::vector<QByteArray> folders{QByteArray()};
     while (!folders.empty()) {
-        const QByteArray rel = folders.back();
+        const QByteArray inside = folders.back();
         folders.pop_back();
-        FdGuard dir(openBelow(parentFd, rel, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
+        FdGuard dir(openBelow(parentFd, inside.isEmpty() ? name : name + '/' + inside,
+                              O_RDONLY | O_DIRECTORY | O_NONBLOCK));
         std::vector<QByteArray> names;
         if (dir.fd < 0 || !readFolderNames(dir.fd, names))
             continue;
@@ -222,13 +240,19 @@ bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool
             const EntryLook es = lookAtEntry(dir.fd, n.constData());
             if (es.err != 0)
                 continue;
-            if (!visit(es))
+            const QByteArray at = inside.isEmpty() ? n : inside + '/' + n;
+            if (!visit(es, at))
                 return false;
             if (S_ISDIR(es.mode))
-                folders.push_back(rel + '/' + n);
+                folders.push_back(at);
         }
     }
     return true;
+}
+
+bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit)
+{
+    return forEachEntryAt(parentFd, name, [&visit](const EntryLook &e, const QByteArray &) { return visit(e); });
 }
 
 qint64 countEntries(int parentFd, const QByteArray &name)

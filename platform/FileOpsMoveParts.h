@@ -69,6 +69,11 @@ bool existsAt(int dirFd, const QByteArray &name);
 /// one would not fit a name.
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
 
+/// The name of the open folder that freeNameIn could have given beside
+/// `name` (`name` and a number) and that is the very item `dev`/`ino`;
+/// empty when none is.
+QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
+
 /// True when `name` of the open folder is still the very item `dev`/`ino`.
 bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
 
@@ -90,6 +95,11 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target);
 /// never through a link, until it says no (false then). Folders that cannot
 /// be read are passed by.
 bool forEachEntry(int parentFd, const QByteArray &name, const std::function<bool(const EntryLook &)> &visit);
+
+/// As forEachEntry, each entry also with its path inside the item ("a/b";
+/// empty for the item itself).
+bool forEachEntryAt(int parentFd, const QByteArray &name,
+                    const std::function<bool(const EntryLook &, const QByteArray &inside)> &visit);
 
 /// How many entries the item `name` of the open folder holds, itself counted.
 qint64 countEntries(int parentFd, const QByteArray &name);
@@ -123,6 +133,7 @@ class EntryIds
 {
 public:
     void add(const struct stat &st);
+    void add(const EntryLook &e);
     /// Sorts what was added; holds() asks only after this.
     void seal();
     bool holds(dev_t dev, ino_t ino) const { return find(dev, ino) != nullptr; }
@@ -154,6 +165,23 @@ private:
     const Entry *find(dev_t dev, ino_t ino) const;
     std::vector<Entry> m_entries;
 };
+
+/// An entry of an archive as its own list tells it.
+struct ArchivedEntry {
+    QByteArray name; ///< as stored; a folder's ends in '/'
+    quint64 size = 0;
+    quint32 crc = 0;
+};
+
+/// What of the item `name` of the open folder `parentFd` the archive whose
+/// list is `archived` holds as it is on disk now: each entry by its name
+/// there (`fileEntry` for a file item; its path inside a folder item, whose
+/// own folder is taken by identity), its size and its bytes read now against
+/// the entry's CRC-32 (a link's by what it holds). A file or link with a
+/// name the archive does not hold so is left out under all its names.
+/// `allThere`: every entry of the archive still has its name on disk.
+EntryIds heldByArchive(int parentFd, const QByteArray &name, const QByteArray &fileEntry,
+                       const std::vector<ArchivedEntry> &archived, bool *allThere);
 
 // ---- who may read an archive
 
@@ -218,6 +246,10 @@ struct ZipPlan {
 bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
                 const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,
                 struct stat *placedOut = nullptr, const ZipPlan &plan = ZipPlan());
+
+/// The entry list of the whole archive open at `fd` (read through a
+/// descriptor of its own); false when it cannot be read as an archive.
+bool readArchiveEntries(int fd, std::vector<ArchivedEntry> &out);
 
 // ---- the record of a move under way, and the take-back
 

@@ -7,6 +7,7 @@
 #include "platform/FileOpsText.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <zip.h>
 
@@ -301,24 +302,21 @@ bool addFolder(ZipWriter &w, const QByteArray &topRel, const struct stat &top)
 /// was added; each gets the CRC-32 the archive holds for it.
 bool verifyZip(int fd, std::vector<Expected> &expected, QString &error)
 {
-    int err = 0;
-    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    zip_t *za = own >= 0 ? zip_fdopen(own, ZIP_CHECKCONS, &err) : nullptr;
-    if (!za) {
-        if (own >= 0)
-            ::close(own);
+    std::vector<ArchivedEntry> list;
+    if (!readArchiveEntries(fd, list)) {
         error = FileOpsText::tr("the archive cannot be read back");
         return false;
     }
-    bool ok = zip_get_num_entries(za, 0) == zip_int64_t(expected.size());
+    QHash<QByteArray, const ArchivedEntry *> byName;
+    for (const ArchivedEntry &a : list)
+        byName.insert(a.name, &a);
+    bool ok = list.size() == expected.size();
     for (size_t i = 0; ok && i < expected.size(); ++i) {
-        zip_stat_t st;
-        ok = zip_stat(za, expected[i].name.constData(), ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
-            && st.size == expected[i].size && (st.valid & ZIP_STAT_CRC);
+        const ArchivedEntry *a = byName.value(expected[i].name);
+        ok = a && a->size == expected[i].size;
         if (ok)
-            expected[i].crc = st.crc;
+            expected[i].crc = a->crc;
     }
-    zip_discard(za);
     if (!ok)
         error = FileOpsText::tr("the archive does not hold what was written");
     return ok;
@@ -331,6 +329,30 @@ int cancelWriting(zip_t *, void *halt)
 }
 
 } // namespace
+
+bool readArchiveEntries(int fd, std::vector<ArchivedEntry> &out)
+{
+    out.clear();
+    int err = 0;
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    zip_t *za = own >= 0 ? zip_fdopen(own, ZIP_CHECKCONS | ZIP_RDONLY, &err) : nullptr;
+    if (!za) {
+        if (own >= 0)
+            ::close(own);
+        return false;
+    }
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    bool ok = n >= 0;
+    for (zip_int64_t i = 0; ok && i < n; ++i) {
+        zip_stat_t st;
+        ok = zip_stat_index(za, zip_uint64_t(i), ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_NAME)
+            && (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_CRC);
+        if (ok)
+            out.push_back({QByteArray(st.name), quint64(st.size), quint32(st.crc)});
+    }
+    zip_discard(za);
+    return ok;
+}
 
 bool writeZipAt(int srcDirFd, const QByteArray &srcName, const struct stat &src, int outDirFd,
                 const QString &outDir, const QByteArray &outName, const QByteArray &entryName, QString *error,

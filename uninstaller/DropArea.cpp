@@ -3,6 +3,7 @@
 #include "common/GlobalApp.h"
 #include "dialogs/DialogGlobals.h"
 #include "common/UninstallerGlobals.h"
+#include "scan/trees/ResultRow.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -197,7 +198,7 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
         QTreeWidgetItem *item = topLevelItem(i);
         if (item->text(11).compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0) {
             roots.append(item);
-            rootNames.append(item->text(0));
+            rootNames.append(ResultRow::RowName(item));
         }
     }
     const uninst::Grouping g = uninst::groupAssociated(lines, searched, rootNames, strListItemPath, &bRiroZuzedovStop);
@@ -211,7 +212,7 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
             break;
         const QString name = uninst::lastPart(line);
         auto *root = new QTreeWidgetItem(this);
-        root->setText(0, name);
+        ResultRow::SetRowName(root, name);
         root->setIcon(0, icons.icon(QFileInfo(line)));
         root->setForeground(0, white);
         root->setForeground(2, white);
@@ -239,7 +240,7 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
         const QString &line = file.second;
         const QString size = uninst::SizeOfFolder(uninst::sizeOfPath(line), nullptr);
         auto *row = new QTreeWidgetItem(roots.at(file.first));
-        row->setText(0, uninst::lastPart(line));
+        row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
         row->setIcon(0, icons.icon(QFileInfo(line)));
         row->setForeground(0, white);
         row->setForeground(2, white);

@@ -385,7 +385,7 @@ void QUninstaller::ReadAppSubFile()
     const uninst::Grouping g = uninst::groupAssociated(lines, names, rootNames, listed, &bRiroZuzedovStop);
     QVector<QTreeWidgetItem *> byIndex(rootNames.size(), nullptr);
     for (QTreeWidgetItem *r : roots) {
-        const int i = rootNames.indexOf(r->text(0));
+        const int i = rootNames.indexOf(ResultRow::RowName(r));
         if (i >= 0)
             byIndex[i] = r;
     }
@@ -396,14 +396,14 @@ void QUninstaller::ReadAppSubFile()
         root->setForeground(0, white);
         root->setForeground(2, white);
         root->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        root->setText(0, uninst::lastPart(line));
+        ResultRow::SetRowName(root, uninst::lastPart(line));
         root->setFont(0, bold);
         root->setIcon(0, icons.icon(QFileInfo(line)));
         root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         root->setExpanded(true);
         root->setSizeHint(0, QSize(32, 32));
         root->setText(4, QStringLiteral("1"));
-        strRootList.append(root->text(0));
+        strRootList.append(ResultRow::RowName(root));
         byIndex[known + n] = root;
         m_pAppRootItem = root;
     }

@@ -305,20 +305,22 @@ sub close_fd {
     syscall($SYS_close, $_[0]);
 }
 
-# What tells a file changed: its device, number, size, and times of
-# modification, change and birth, of the file open at descriptor $fd, or,
-# with $fd undefined, of the file at $path itself (a link not followed);
-# '' when it cannot be read. Times come to the nanosecond where the system
-# gives them, in seconds otherwise.
+# What tells a file changed: its number, size, times of birth, change and
+# modification and its device, of the file open at descriptor $fd, or, with
+# $fd undefined, of the file at $path itself (a link not followed), as bytes
+# to compare; '' when it cannot be read. Times come to the nanosecond where
+# the system gives them, in seconds otherwise. It is taken twice for nearly
+# every file compared: the fields are cut from the system's record as they
+# stand, into one buffer kept for it.
 my $statx = $SYS_statx;
+my $statx_buf = "\0" x 256;
 sub file_state {
     my ($fd, $path) = @_;
     if ($statx) {
-        my $st = "\0" x 256;
         # A path given as a copy, as the calls take no constant.
-        my $r = defined $fd ? syscall($statx, $fd, my $empty = '', $AT_EMPTY_PATH, $STATX_WANTED, $st)
-                            : syscall($statx, $AT_FDCWD, "$path", $AT_SYMLINK_NOFOLLOW, $STATX_WANTED, $st);
-        return join ':', unpack('@136 L L @32 Q Q @112 q L @96 q L @80 q L', $st) if $r == 0;
+        my $r = defined $fd ? syscall($statx, $fd, my $empty = '', $AT_EMPTY_PATH, $STATX_WANTED, $statx_buf)
+                            : syscall($statx, $AT_FDCWD, "$path", $AT_SYMLINK_NOFOLLOW, $STATX_WANTED, $statx_buf);
+        return substr($statx_buf, 32, 16) . substr($statx_buf, 80, 48) . substr($statx_buf, 136, 8) if $r == 0;
         # Refused by the system as a whole: its plain calls from now on.
         $statx = 0 if $! == $ENOSYS || $! == $EPERM;
         return '' if $statx;
@@ -859,7 +861,8 @@ sub groups_in_workers {
             my ($size, $n, $part, $range) = @$_;
             my $list = $files->{$size};
             my $p = defined $part ? $split{$size}{parts}[$part] : undef;
-            defined $range ? ($size, "w$p->[3][$range][0]-$p->[3][$range][1]", $n, @$list[@{$p->[0]}], @{$p->[4]})
+            # States go in hexadecimal, as the requests are framed by NUL bytes.
+            defined $range ? ($size, "w$p->[3][$range][0]-$p->[3][$range][1]", $n, @$list[@{$p->[0]}], map { unpack('H*', $_) } @{$p->[4]})
                 : ($size, $p ? 'r' : 'c', $n, $p ? @$list[@{$p->[0]}] : @$list);
         } @$_
     } @batches;
@@ -942,7 +945,7 @@ sub groups_answer {
         my @list = @f[$i + 3 .. $i + 2 + $n];
         $i += 3 + $n;
         if ($kind =~ /\Aw(\d+)-(\d+)\z/) {
-            my @states = @f[$i .. $i + $n - 1];
+            my @states = map { pack('H*', $_) } @f[$i .. $i + $n - 1];
             $i += $n;
             my @sets = equal_sets($size, $PIECE_MOST, { from => $1, to => $2, states => \@states }, @list);
             push @lines, ':' . join(';', map { join ',', @$_ } @sets);

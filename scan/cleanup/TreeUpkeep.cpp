@@ -320,9 +320,6 @@ bool HoldsParentId(QTreeWidget *tree, quint64 code)
 }
 
 namespace {
-/// Marks a row whose check mark was taken for an item still present.
-constexpr int kHeldRole = Qt::UserRole + 41;
-
 void uncheckKeepingAbove(QTreeWidgetItem *row)
 {
     row->setCheckState(ColName, Qt::Unchecked);
@@ -380,7 +377,7 @@ QSet<QString> UncheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &pr
         if (!standsFor(row, present))
             continue;
         if (row->childCount() == 0) {
-            row->setData(ColName, kHeldRole, true);
+            row->setData(ColName, MarkTakenRole, true);
             const QString entry = row->text(ColEntryPath);
             items.insert(pid(row) > RowLanguages && pid(row) < FirstDuplicateSet
                              ? entry + QLatin1Char('\n') + row->text(ColLprojPath)
@@ -479,9 +476,9 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
     QSet<QTreeWidgetItem *> above;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *row = *it;
-        if (row->childCount() != 0 || !row->data(ColName, kHeldRole).toBool())
+        if (row->childCount() != 0 || !row->data(ColName, MarkTakenRole).toBool())
             continue;
-        row->setData(ColName, kHeldRole, QVariant());
+        row->setData(ColName, MarkTakenRole, QVariant());
         if (!standsFor(row, present))
             continue;
         row->setCheckState(ColName, Qt::Checked);

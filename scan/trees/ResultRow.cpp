@@ -241,27 +241,22 @@ QTreeWidgetItem *MakeGroupRow(QTreeWidget *tree, const QString &title, ulong row
     return item;
 }
 
-namespace {
-const int kTitleSourceRole = Qt::UserRole + 41;
-const int kTitleContextRole = Qt::UserRole + 42;
-}
-
 void SetGroupTitle(QTreeWidgetItem *group, const char *source, const char *context)
 {
     if (!group || !source || !context)
         return;
     group->setText(ColName, QCoreApplication::translate(context, source));
-    group->setData(ColName, kTitleSourceRole, QByteArray(source));
-    group->setData(ColName, kTitleContextRole, QByteArray(context));
+    group->setData(ColName, TitleSourceRole, QByteArray(source));
+    group->setData(ColName, TitleContextRole, QByteArray(context));
 }
 
 void RetranslateGroupTitles(QTreeWidget *tree)
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *group = tree->topLevelItem(i);
-        const QByteArray source = group->data(ColName, kTitleSourceRole).toByteArray();
+        const QByteArray source = group->data(ColName, TitleSourceRole).toByteArray();
         if (!source.isEmpty())
-            SetGroupTitle(group, source.constData(), group->data(ColName, kTitleContextRole).toByteArray().constData());
+            SetGroupTitle(group, source.constData(), group->data(ColName, TitleContextRole).toByteArray().constData());
     }
 }
 

@@ -74,8 +74,14 @@ QString CountText(quint64 count);
 /// neither break a row in two, nor pass for another row or name, nor read
 /// backwards (visibleText).
 QString VisibleText(const QString &text);
-/// The role on column 0 that keeps the name a row stands for as found.
-constexpr int RowNameRole = Qt::UserRole + 44;
+/// The data roles a row keeps on column 0, each number used once.
+enum RowRole : int {
+    TitleSourceRole = Qt::UserRole + 41,  ///< a group title's untranslated text
+    TitleContextRole,                     ///< and its translation context
+    HeldReasonRole,                       ///< why a held row cannot be ticked
+    RowNameRole,                          ///< the name a row stands for, as found
+    MarkTakenRole,                        ///< a mark the clean-up took for an item still present
+};
 /// Shows `name` (an application's bundle name, a language, a folder's name)
 /// in column 0 as VisibleText spells it, and keeps it as found: readers take
 /// the name from RowName, never from the shown text.
@@ -178,8 +184,6 @@ QByteArray HeldReasonSource(const QTreeWidgetItem *row);
 QString HeldReason(const QTreeWidgetItem *row);
 /// The reason of the kept copy of a duplicate set.
 extern const char *const KeptCopyReason;
-/// The role on column 0 that holds a held row's reason.
-constexpr int HeldReasonRole = Qt::UserRole + 43;
 
 /// The number a column holds: its text in base 10, blanks around it
 /// ignored; 0 when empty or not a number.

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cleanuptest;
@@ -31,8 +33,9 @@ QStringList namesIn(const QString &dir)
 }
 
 /// Starts the worker's process; with a step it waits until the process halts
-/// there and kills it (after `whileHalted`), otherwise until it is done.
-/// Returns what it printed.
+/// there and kills it (after `whileHalted`), otherwise until it is done. With
+/// "A+B" `whileHalted` runs while it pauses at A; it is killed at B.
+/// Returns what it printed since the last pause.
 QByteArray runChild(const QString &step, const QStringList &job, const std::function<void()> &whileHalted = {})
 {
     QProcess child;
@@ -43,15 +46,27 @@ QByteArray runChild(const QString &step, const QStringList &job, const std::func
     if (!child.waitForStarted(60000))
         return "<not started>";
     QByteArray out;
-    const QByteArray until = step.isEmpty() ? QByteArray("done\n") : "stopped " + step.toUtf8() + "\n";
     const QDeadlineTimer deadline(120000);
-    while (!out.endsWith(until) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        child.waitForReadyRead(1000);
+    auto waitFor = [&](const QByteArray &until) {
+        while (!out.endsWith(until) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            child.waitForReadyRead(1000);
+            out += child.readAllStandardOutput();
+        }
         out += child.readAllStandardOutput();
-    }
-    out += child.readAllStandardOutput();
-    if (whileHalted && out.endsWith(until))
+        return out.endsWith(until);
+    };
+    // "A+B": paused at A for `whileHalted`, then on until it halts at B.
+    const QList<QByteArray> steps = step.toUtf8().split('+');
+    const QByteArray until = step.isEmpty() ? QByteArray("done\n") : "stopped " + steps.last() + "\n";
+    if (steps.size() == 2 && waitFor("stopped " + steps.first() + "\n")) {
+        if (whileHalted)
+            whileHalted();
+        child.write("on\n");
+        out.clear();
+    } else if (waitFor(until) && whileHalted) {
         whileHalted();
+    }
+    waitFor(until);
     if (!step.isEmpty())
         child.kill(); // SIGKILL: no clean-up of any kind runs
     child.waitForFinished(60000);
@@ -260,6 +275,157 @@ private slots:
         QVERIFY2(logged.first().contains(QString(visible).replace('\n', "\\n")), qPrintable(logged.first()));
         // Nothing made for the move is left: it holds nothing that is not still there.
         QCOMPARE(namesIn(target), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    // Killed while the item's removal is under way. Meanwhile a file comes
+    // into the item set aside and one it held is rewritten with its size and
+    // times put back. The next start removes only what the archive holds as
+    // it is on disk; the rest, newest bytes, is back at the item's name, the
+    // archive stays and the log says where the item is. With the archive
+    // deleted meanwhile nothing of the item goes.
+    void aKilledRemovalLeavesWhatItsArchiveDoesNotHold_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("archiveDeleted");
+        QTest::newRow("removal recorded") << "removal-recorded" << false;
+        QTest::newRow("removal begun") << "removal-begun" << false;
+        QTest::newRow("removal begun, archive deleted") << "removal-begun" << true;
+    }
+    void aKilledRemovalLeavesWhatItsArchiveDoesNotHold()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, archiveDeleted);
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        const QMap<QString, QByteArray> drafts{{"draft `1`.txt", "first draft"},
+                                               {"-rf notes", "some notes here"},
+                                               {"$(id) plan", "a plan of work"},
+                                               {"figs/fig", "a figure"}};
+        for (auto it = drafts.begin(); it != drafts.end(); ++it)
+            t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/" + it.key(), it.value());
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = target + "/" + name + ".zip";
+
+        QMap<QString, QByteArray> left; // what the halted removal had not reached
+        QString rewritten;
+        bool changed = false;
+        const QByteArray stopped = runChild(step, {"archive", target, item}, [&] {
+            const QString aside = folder + "/" + temporariesIn(folder).value(0);
+            for (auto it = drafts.begin(); it != drafts.end(); ++it)
+                if (readFile(aside + "/" + it.key()) == it.value())
+                    left.insert(it.key(), it.value());
+            // A file it held, rewritten with the same size, its times put back.
+            for (const QString &n : left.keys())
+                if (!n.contains('/') && rewritten.isEmpty())
+                    rewritten = n;
+            const QByteArray path = QFile::encodeName(aside + "/" + rewritten);
+            struct stat was;
+            QFile f(aside + "/" + rewritten);
+            changed = ::stat(path.constData(), &was) == 0 && f.open(QIODevice::ReadWrite)
+                && f.write(QByteArray(int(was.st_size), 'X')) == was.st_size;
+            f.close();
+            const struct timespec times[2] = {was.st_atim, was.st_mtim};
+            changed = changed && ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+            QFile in(aside + "/new `file`");
+            changed = changed && in.open(QIODevice::WriteOnly) && in.write("came in later") == 13;
+            if (archiveDeleted)
+                changed = changed && QFile::remove(archive);
+        });
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        QVERIFY(changed);
+        QVERIFY(left.size() >= 2);
+        if (step == "removal-recorded")
+            QCOMPARE(left, drafts);
+
+        vextest::LogCapture log;
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        // What the archive does not hold is back at the item's name.
+        QCOMPARE(readFile(item + "/new `file`"), QByteArray("came in later"));
+        QCOMPARE(readFile(item + "/" + rewritten), QByteArray(left.value(rewritten).size(), 'X'));
+        for (auto it = left.begin(); it != left.end(); ++it) {
+            if (it.key() == rewritten)
+                continue;
+            if (archiveDeleted)
+                QCOMPARE(readFile(item + "/" + it.key()), it.value());
+            else
+                QVERIFY2(!existsNoFollow(item + "/" + it.key()), qPrintable(it.key()));
+        }
+        if (!archiveDeleted) {
+            for (auto it = drafts.begin(); it != drafts.end(); ++it)
+                QCOMPARE(zipEntry(archive, it.key().toUtf8()), it.value());
+        }
+        const QStringList logged = log.messages().filter("archive move of ");
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QString(item).replace('\n', "\\n")), qPrintable(logged.first()));
+        if (archiveDeleted)
+            QVERIFY2(logged.first().contains("archive is gone"), qPrintable(logged.first()));
+        QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
+    // Killed once a move that could not end had put its item back beside
+    // its name (taken meanwhile), before its link and archive were cleared.
+    // The next start ends it: with the item whole they go; with part of it
+    // gone the archive stays. The log says where the item is.
+    void aKilledTakeBackAtAFreeNameIsEnded_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("partWent");
+        QTest::newRow("refused, whole") << "original-aside+put-beside" << false;
+        QTest::newRow("part went") << "aside-checked+put-beside" << true;
+    }
+    void aKilledTakeBackAtAFreeNameIsEnded()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, partWent);
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", "a figure");
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = target + "/" + name + ".zip";
+
+        bool done = false;
+        const QByteArray stopped = runChild(step, {"archive", target, item}, [&] {
+            // Something comes into the item set aside; its name is taken.
+            QFile in(folder + "/" + temporariesIn(folder).value(0) + "/new `file`");
+            QFile cache(item + "/cache.db");
+            done = in.open(QIODevice::WriteOnly) && in.write("came in later") == 13 && QDir().mkpath(item)
+                && cache.open(QIODevice::WriteOnly) && cache.write("new") == 3;
+        });
+        QVERIFY2(stopped.endsWith("stopped put-beside\n"), stopped.constData());
+        QVERIFY(done);
+        QStringList beside = namesIn(folder);
+        QVERIFY(beside.removeOne(name) && beside.removeOne(name + ".zip"));
+        QCOMPARE(beside.size(), 1);
+        const QString visible = folder + "/" + beside.first();
+        QVERIFY(isLink(item + ".zip"));
+
+        vextest::LogCapture log;
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        QCOMPARE(readFile(visible + "/new `file`"), QByteArray("came in later"));
+        QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
+        if (partWent) {
+            QVERIFY(!existsNoFollow(visible + "/draft `1`.txt"));
+            QCOMPARE(zipEntry(archive, "draft `1`.txt"), QByteArray("first draft"));
+        } else {
+            QCOMPARE(readFile(visible + "/draft `1`.txt"), QByteArray("first draft"));
+            QCOMPARE(readFile(visible + "/figs/fig"), QByteArray("a figure"));
+            QVERIFY(!existsNoFollow(item + ".zip"));
+            QCOMPARE(namesIn(target), QStringList());
+        }
+        const QStringList logged = log.messages().filter("archive move of ");
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QString(visible).replace('\n', "\\n")), qPrintable(logged.first()));
         QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({});
     }

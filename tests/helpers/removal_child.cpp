@@ -4,7 +4,8 @@
 //        removal_child STEP link COPY KEPT [COPY KEPT]...
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
-// left and "done".
+// left and "done". "A+B" pauses at A until a line comes on stdin, then
+// halts at B.
 #include "common/GlobalApp.h"
 #include "platform/FileOpsMove.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -17,14 +18,19 @@
 
 namespace {
 
-QByteArray g_haltAt;
+QList<QByteArray> g_haltAt;
 
 void haltHere(const char *step)
 {
-    if (g_haltAt != step)
+    if (g_haltAt.isEmpty() || g_haltAt.first() != step)
         return;
     std::printf("stopped %s\n", step);
     std::fflush(stdout);
+    g_haltAt.removeFirst();
+    // A pause before the last: on at a line on stdin.
+    char line[16];
+    if (!g_haltAt.isEmpty() && std::fgets(line, sizeof line, stdin))
+        return;
     for (;;)
         ::pause();
 }
@@ -37,7 +43,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
         return 2;
-    g_haltAt = args.at(0).toUtf8();
+    g_haltAt = args.at(0).toUtf8().split('+');
     vex::setMoveStepHook(haltHere);
     // The fixture's user, whose own state folder records the moves.
     pApp.strUserPath = QStringLiteral("/Users/");

@@ -164,6 +164,9 @@ private slots:
         QCOMPARE(renewFreeText("Macintosh HD\nTotal: 500 GB, Free: 20 GB", "18.5 GB"),
                  QStringLiteral("Macintosh HD\nTotal: 500 GB, Free: 18.5 GB"));
         QCOMPARE(renewFreeText("Stick", "1 GB"), QStringLiteral("Stick, Free: 1 GB"));
+        // A name that holds the words keeps them.
+        QCOMPARE(renewFreeText("A, Free: B\nTotal: 1 GB, Free: 2 GB", "3 GB"),
+                 QStringLiteral("A, Free: B\nTotal: 1 GB, Free: 3 GB"));
     }
 };
 

@@ -48,7 +48,7 @@ class TestHomeVolumes : public QObject
         add(1, 0, "APPLE SSD", "disk1", 976773168);
         add(2, 1, "Macintosh HD", "disk1s1", 976773168);
         add(3, 1, "Macintosh HD - Data", "disk1s2", 1000);
-        add(4, 1, "USB STICK", "disk2s1", 7812500)->bRemovable = 1;
+        add(4, 1, "USB\u00A0STICK", "disk2s1", 7812500)->bRemovable = 1; // a no-break space
         add(5, 1, "Windows", "disk2s2", 1000)->nFileSystem = 3;
         add(6, 1, "", "disk2s3", 1000)->bFreeSpace = 1;
         add(7, 1, "Recovery", "disk1s3", 1000);
@@ -92,7 +92,7 @@ private slots:
         QTreeWidget *tree = m_home->DriveTreeWidget;
         QCOMPARE(tree->topLevelItemCount(), 3);
         const struct { const char *name; const char *id; const char *kind; const char *pos; } rows[] = {
-            {"Macintosh HD", "2", "3", "1"}, {"USB STICK", "4", "2", "2"}, {"Vault", "8", "3", "3"}};
+            {"Macintosh HD", "2", "3", "1"}, {"USB\\u00a0STICK", "4", "2", "2"}, {"Vault", "8", "3", "3"}};
         for (int i = 0; i < 3; ++i) {
             QTreeWidgetItem *item = tree->topLevelItem(i);
             QVERIFY(item->text(0).startsWith(QString(rows[i].name) + "\nTotal: "));
@@ -129,14 +129,15 @@ private slots:
         QVERIFY(!bBoot);
         QVERIFY(m_home->ContinueButton->isEnabled());
         QCOMPARE(m_home->VolTypeLab->text(), QStringLiteral("External Volume"));
-        QCOMPARE(m_home->SummryLabOne->text(), QStringLiteral("Clean USB STICK:"));
+        QCOMPARE(m_home->SummryLabOne->text(), QStringLiteral("Clean USB\\u00a0STICK:"));
+        QCOMPARE(m_home->VolNameLab->text(), QStringLiteral("USB\\u00a0STICK"));
         QCOMPARE(m_home->VolFreeLab->text(), QStringLiteral("3 GB"));
         QCOMPARE(strWhere, QStringLiteral("Macintosh HD"));
 
         emit tree->itemClicked(tree->topLevelItem(2), 0);
         QCOMPARE(m_SelectedDrive->dwId, 8u);
         QVERIFY(!m_home->ContinueButton->isEnabled());
-        QCOMPARE(m_home->SummryLabOne->text(), QStringLiteral("Clean USB STICK:"));
+        QCOMPARE(m_home->SummryLabOne->text(), QStringLiteral("Clean USB\\u00a0STICK:"));
 
         // A row whose id names a whole disk selects nothing.
         tree->topLevelItem(2)->setText(1, QStringLiteral("1"));

@@ -71,6 +71,28 @@ private slots:
         QCOMPARE(window.treeWidget->topLevelItem(0)->checkState(0), Qt::Unchecked);
     }
 
+    // A name that draws like another's shows spelled out, and its row
+    // removes that item by the name as listed, not the look-alike.
+    void loginItemNamesShowApart()
+    {
+        vextest::ScopedRoot root;
+        const QString plain = loginfixture::writeEntry("plain.desktop", "Keep", "/opt/keep");
+        const QString odd = loginfixture::writeEntry("odd.desktop", QStringLiteral("Ke\uFE0Fep"), "/opt/keep");
+        LoginItems window;
+        window.show();
+        window.FindLoginItems();
+        QStringList names = rowNames(window.treeWidget);
+        names.sort();
+        QCOMPARE(names, (QStringList{"Ke\\ufe0fep", "Keep"}));
+        QTreeWidgetItem *row = window.treeWidget->topLevelItem(rowNames(window.treeWidget).indexOf("Ke\\ufe0fep"));
+        row->setCheckState(0, Qt::Checked);
+        emit window.treeWidget->itemClicked(row, 0);
+        QTest::mouseClick(window.HideButton, Qt::LeftButton);
+        QCOMPARE(rowNames(window.treeWidget), QStringList{"Keep"});
+        QVERIFY(!QFile::exists(odd));
+        QVERIFY(QFile::exists(plain));
+    }
+
     void removeActsOnlyWhileARowIsChecked()
     {
         vextest::ScopedRoot root;

@@ -166,6 +166,68 @@ private slots:
         m_win->OnShowPressImageDragDrop();
     }
 
+    // A bundle whose name draws like another's shows spelled out on both
+    // pages and only its own files are offered; dropped again, what is new
+    // of it joins its row, found by the name the row keeps, never by the
+    // shown text.
+    void namesShowSpelledOut()
+    {
+        const QString name = QStringLiteral("Down\uFE0Floads.app");
+        const QString bundle = r("/Applications/" + name);
+        const QString lookAlikeBundle = r("/Applications/Downloads.app");
+        const QString own = m_home + QStringLiteral("/Library/Preferences/com.example.Down\uFE0Floads.plist");
+        const QString later = m_home + QStringLiteral("/Library/Preferences/Down\uFE0Floads Preferences.plist");
+        const QString lookAlike = m_home + "/Library/Preferences/com.example.Downloads.plist";
+        for (int page = 0; page < 2; ++page) {
+            makeBundle(bundle);
+            makeBundle(lookAlikeBundle);
+            touch(own);
+            touch(lookAlike);
+            bDropArea = true;
+            m_win->OnShowPressImageDragDrop();
+            QTreeWidget *tree = m_win->m_pDropArea;
+            if (page == 0) {
+                m_win->m_pDropArea->clearDropArea();
+                drop(bundle);
+                waitIdle();
+                QVERIFY(!rowWithPath(tree, later));
+                touch(later);
+                drop(bundle);
+                waitIdle();
+            } else {
+                touch(later);
+                QTest::mousePress(m_win->m_pApplicationButton, Qt::LeftButton);
+                waitIdle();
+                tree = m_win->m_pApplicationTree;
+                QTreeWidgetItem *row = rowWithPath(tree, bundle);
+                QVERIFY(row);
+                QCOMPARE(row->text(0), QString("Down\\ufe0floads.app"));
+                row->setCheckState(0, Qt::Checked);
+                m_win->SearchSelectedItemsPath();
+                waitIdle();
+            }
+            QStringList roots;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->childCount() > 0)
+                    roots << tree->topLevelItem(i)->text(0);
+            QCOMPARE(roots, QStringList{"Down\\ufe0floads.app"});
+            QTreeWidgetItem *ownRow = rowWithPath(tree, own);
+            QVERIFY(ownRow);
+            QCOMPARE(ownRow->text(0), QString("com.example.Down\\ufe0floads.plist"));
+            QVERIFY(!rowWithPath(tree, lookAlike));
+            QVERIFY(rowWithPath(tree, later) && rowWithPath(tree, later)->parent() == ownRow->parent());
+            QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
+            QPopupDialog::queueAnswer("QUninstallFinishInfo", "ButtonOkUninstall");
+            QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+            waitIdle();
+            QVERIFY(!QFileInfo::exists(own) && !QFileInfo::exists(later) && !QFileInfo::exists(bundle));
+            QVERIFY(QFileInfo::exists(lookAlike) && QFileInfo::exists(lookAlikeBundle));
+        }
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+    }
+
 };
 
 QTEST_MAIN(TestUninstallerNames)

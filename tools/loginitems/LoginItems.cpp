@@ -6,6 +6,7 @@
 #include "common/SideButton.h"
 #include "dialogs/NavigationNotices.h"
 #include "platform/Plist.h"
+#include "platform/VisibleText.h"
 #include "common/MyButtonToolBar.h"
 #include "common/PrefGlobals.h"
 #include "preferences/QVexilonMacSettings.h"
@@ -231,7 +232,7 @@ void LoginItems::ShowLoginItems()
             icon = QIcon(QStringLiteral(":/images/img_File.png"));
         auto *row = new QTreeWidgetItem(treeWidget);
         row->setCheckState(0, Qt::Unchecked);
-        row->setText(0, strListName.at(i));
+        row->setText(0, visibleText(strListName.at(i)));
         row->setText(1, tr(loginitems::entryAt(strListKind, i).toUtf8().constData()));
         // The index back into the lists, so the removal knows the item's path.
         row->setData(0, Qt::UserRole, i);
@@ -264,7 +265,8 @@ void LoginItems::HideLoginItems()
         if (row->checkState(0) != Qt::Checked)
             continue;
         const int index = row->data(0, Qt::UserRole).toInt();
-        checked << Checked{row->text(0), loginitems::entryAt(strListPath, index)};
+        // The name as listed, never as the row spells it out.
+        checked << Checked{loginitems::entryAt(strListName, index), loginitems::entryAt(strListPath, index)};
     }
     // Each removal names the item by its name and its path, never by a name
     // alone; the list is then asked for again, so an item that stayed shows.

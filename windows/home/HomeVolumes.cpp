@@ -90,7 +90,7 @@ void QSelectVolume::ShowVolume()
 QString QSelectVolume::volumeRowText(const Drive *d) const
 {
     const QString id = QString::fromLatin1(fieldText(d->szDeviceIdentifier));
-    return wideName(d->wszVolumeName) + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
+    return visibleText(wideName(d->wszVolumeName)) + QStringLiteral("\n") + tr("Total: ") + GetTotalSpace(d->llSectorCount * 512)
         + QStringLiteral(", ") + tr("Free: ") + GetFreeSpace(id);
 }
 
@@ -217,7 +217,7 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
     strVolFreeSpace.clear();
     // The name field holds 128 units; a full field is shown whole.
     const QString name = wideName(drive->wszVolumeName);
-    VolNameLab->setText(name);
+    VolNameLab->setText(visibleText(name));
     strVolName = name;
     const QString capacity = GetTotalSpace(drive->llSectorCount * 512);
     VolSizeLab->setText(capacity);
@@ -261,5 +261,5 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
     const homelayout::Summary s = homelayout::otherSummary(lang);
     SummryLab->setText(s.description);
     VexilonMacLab->setText(s.title);
-    SummryLabOne->setText(s.caption + name + QStringLiteral(":"));
+    SummryLabOne->setText(hometext::volumeCaptionLine(s.caption, name));
 }

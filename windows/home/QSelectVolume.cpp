@@ -12,6 +12,7 @@
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
+#include "platform/VisibleText.h"
 #include "common/HomeGlobals.h"
 #include "windows/home/HomeLayouts.h"
 #include "windows/home/HomeLists.h"
@@ -1213,14 +1214,14 @@ void QSelectVolume::applyHomeLayout(int language)
         const homelayout::Summary s = homelayout::otherSummary(textLang);
         SummryLab->setText(s.description);
         VexilonMacLab->setText(s.title);
-        SummryLabOne->setText(s.caption + strVolName + QStringLiteral(":"));
+        SummryLabOne->setText(hometext::volumeCaptionLine(s.caption, strVolName));
     } else {
         const homelayout::Summary s = homelayout::bootSummary(textLang);
         SummryLab->setText(s.description);
         VexilonMacLab->setText(s.title);
         SummryLabOne->setText(s.caption);
     }
-    VolNameLab->setText(tr(strVolName.toUtf8().constData()));
+    VolNameLab->setText(visibleText(tr(strVolName.toUtf8().constData())));
     VolSizeLab->setText(tr(strVolCapacity.toUtf8().constData()));
     VolFreeLab->setText(tr(strVolFreeSpace.toUtf8().constData()));
     VolTypeLab->setText(tr(strVolStaus.toUtf8().constData()));

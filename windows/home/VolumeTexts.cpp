@@ -1,6 +1,7 @@
 #include "windows/home/VolumeTexts.h"
 
 #include "common/SizeText.h"
+#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -213,10 +214,16 @@ QString browserNameFromDefaults(const QStringList &lines)
     return name;
 }
 
+QString volumeCaptionLine(const QString &caption, const QString &volumeName)
+{
+    return caption + visibleText(volumeName) + QStringLiteral(":");
+}
+
 QString renewFreeText(const QString &rowText, const QString &freeText, const QString &freeWord)
 {
     const QString marker = QStringLiteral(", ") + freeWord;
-    const int at = rowText.indexOf(marker);
+    // The last one: a volume's name may hold the words too.
+    const int at = rowText.lastIndexOf(marker);
     return (at >= 0 ? rowText.left(at) : rowText) + marker + freeText;
 }
 

@@ -37,10 +37,13 @@ QString bootQueryIdentifier(const QString &identifier, const QString &productVer
 /// preferences: the last part of the http handler's identifier, digits and
 /// dots removed, "Google Chrome" and "Internet Explorer" spelled out.
 QString browserNameFromDefaults(const QStringList &lines);
-/// Column-0 text after the free space has been renewed: cut before the first
+/// Column-0 text after the free space has been renewed: cut before the last
 /// ", Free: " (if any), then ", Free: " and the new text.
 /// `freeWord` is the row's "Free: " in the interface language.
 QString renewFreeText(const QString &rowText, const QString &freeText,
                       const QString &freeWord = QStringLiteral("Free: "));
+/// The summary line that names the volume a scan of another volume cleans:
+/// `caption` ("Clean "), the name spelled out (visibleText), and ":".
+QString volumeCaptionLine(const QString &caption, const QString &volumeName);
 
 } // namespace hometext
