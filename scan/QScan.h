@@ -34,6 +34,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QThreadRemoveFile;
 namespace selection {
+enum Place : int;
 class IndexCache;
 class LinkTargets;
 class OverlapTracker;
@@ -432,7 +433,7 @@ private:
     std::shared_ptr<const selection::LinkTargets> m_linkTargets;
     /// What each tree lists for removal (selection::listedKeys), taken
     /// again only once a build changed the tree and a group needs it.
-    QHash<QTreeWidget *, QSet<QString>> m_listedKeys;
+    QHash<QTreeWidget *, QHash<QString, selection::Place>> m_listedKeys;
     QSet<QTreeWidget *> m_listedStale;
     /// The checked bytes that the rows of several trees share, kept as rows
     /// come, change and go.

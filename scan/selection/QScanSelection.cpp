@@ -206,10 +206,10 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
                 m_listedKeys.insert(t, selection::listedKeys(t));
         m_listedStale.clear();
         const auto listed = [this](const QString &key) {
+            selection::Place place = selection::Unlisted;
             for (auto it = m_listedKeys.cbegin(); it != m_listedKeys.cend(); ++it)
-                if (it.value().contains(key))
-                    return true;
-            return false;
+                place = std::max(place, it.value().value(key, selection::Unlisted));
+            return place;
         };
         moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets, mayKeepCopy);
     }

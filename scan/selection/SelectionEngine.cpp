@@ -947,33 +947,46 @@ bool holdsTarget(const QTreeWidgetItem *row, const LinkTargets &targets, const v
 
 } // namespace
 
-QSet<QString> listedKeys(QTreeWidget *tree)
+Place placeOf(const QTreeWidgetItem *row)
 {
-    QSet<QString> out;
+    // The Trash has a group of its own in the tree it shares with leftovers.
+    if (readId(row, ColParentId) == ResultRow::GroupTrashes)
+        return InTrash;
+    const quint64 category = readId(row, ResultRow::ColCategory);
+    return category == ResultRow::CategoryCaches || category == ResultRow::CategoryLogs ? SelfEmptying : UserPlace;
+}
+
+QHash<QString, Place> listedKeys(QTreeWidget *tree)
+{
+    QHash<QString, Place> out;
     if (!tree)
         return out;
     const vex::PathKeys keys;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        for (const QString &key : actedPaths(*it, keys))
-            out.insert(key);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const Place place = placeOf(*it);
+        for (const QString &key : actedPaths(*it, keys)) {
+            Place &p = out[key];
+            p = std::max(p, place);
+        }
+    }
     return out;
 }
 
-bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QString &)> &listed,
+bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
                      const LinkTargets &targets, const std::function<bool(const QString &)> &mayKeep)
 {
     if (!duplicates || duplicates->topLevelItemCount() == 0)
         return false;
     const vex::PathKeys keys;
     // A copy listed in another tree, or inside a folder listed there, lies
-    // in a place whose rows come ticked.
-    const auto inPlace = [&listed](QString key) {
+    // in a place whose rows come ticked; of two such, the one that goes first counts.
+    const auto placeOfKey = [&listed](QString key) {
+        Place place = Unlisted;
         for (;;) {
-            if (listed(key))
-                return true;
+            place = std::max(place, listed(key));
             const int cut = key.lastIndexOf(QLatin1Char('/'));
             if (cut <= 0)
-                return false;
+                return place;
             key.truncate(cut);
         }
     };
@@ -984,11 +997,14 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QSt
         const quint64 id = readId(group, ColRowId);
         if (id < kFirstDuplicateGroup || id > std::numeric_limits<quint32>::max())
             continue;
-        // Best first: a copy a made link leads to, then one outside those
-        // places, then the listing's order; only a copy fit to be kept.
+        // Best first: a copy a made link leads to, then by its place (a
+        // copy kept in a cache or a Trash goes without the program, and
+        // the links to it lead to nothing), then the listing's order; only
+        // a copy fit to be kept.
+        constexpr int notTarget = InTrash + 1, none = 2 * notTarget;
         const auto rankOf = [&](const QTreeWidgetItem *copy) {
             const QString key = pathKeyOf(copy, keys);
-            return key.isEmpty() ? 4 : (targets.isTarget(key) ? 0 : 2) + (inPlace(key) ? 1 : 0);
+            return key.isEmpty() ? none : (targets.isTarget(key) ? 0 : notTarget) + placeOfKey(key);
         };
         const Rows copies = index.childrenOf(quint32(id));
         QTreeWidgetItem *kept = nullptr;
@@ -998,10 +1014,10 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QSt
                 break;
             }
         QTreeWidgetItem *best = nullptr;
-        int bestRank = kept ? rankOf(kept) : 4;
+        int bestRank = kept ? rankOf(kept) : none;
         for (QTreeWidgetItem *copy : copies) {
             const int rank = rankOf(copy);
-            if (rank >= bestRank || (rank >= 2 && mayKeep && !mayKeep(copy->text(ResultRow::ColEntryPath))))
+            if (rank >= bestRank || (rank >= notTarget && mayKeep && !mayKeep(copy->text(ResultRow::ColEntryPath))))
                 continue;
             best = copy;
             bestRank = rank;

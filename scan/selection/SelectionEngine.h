@@ -326,18 +326,31 @@ private:
 QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
                                     const LinkTargets &targets = LinkTargets());
 
+/// Where a path that trees list for removal lies, from the place whose
+/// contents last longest without the program to the one that goes first.
+enum Place : int {
+    Unlisted = 0,
+    UserPlace = 1,    ///< Downloads, leftovers, application files: the user empties them
+    SelfEmptying = 2, ///< caches and logs, emptied by the system and the applications
+    InTrash = 3,      ///< a Trash, emptied whenever the user likes
+};
+/// The place of what `row` lists.
+Place placeOf(const QTreeWidgetItem *row);
+
 /// The path keys a clean-up of `tree`'s rows would act on (files, folders,
-/// developer files, language folders), whatever their marks.
-QSet<QString> listedKeys(QTreeWidget *tree);
+/// developer files, language folders), whatever their marks, each with its
+/// place (the one that goes first when rows of several places list it).
+QHash<QString, Place> listedKeys(QTreeWidget *tree);
 
 /// Which copy of each duplicate group stays, as the trees are built: a copy
-/// that a made link leads to, else one outside the places whose rows the
-/// other trees list for removal (`listed` takes the key of a path they list:
-/// a copy listed there or inside a folder listed there), else the first in
-/// the listing; a copy that is no link target is kept only when `mayKeep`
-/// takes its path. The copy that was kept becomes an ordinary checked copy.
-/// True when one moved.
-bool placeKeptCopies(QTreeWidget *duplicates, const std::function<bool(const QString &)> &listed,
+/// that a made link leads to, else the one whose place lasts longest, so a
+/// copy outside the places whose rows the other trees list for removal
+/// first and one in a Trash last (`listed` gives the place of a path key
+/// they list, Unlisted for any other; a copy inside a folder listed there
+/// lies in its place), else the first in the listing; a copy that is no
+/// link target is kept only when `mayKeep` takes its path. The copy that
+/// was kept becomes an ordinary checked copy. True when one moved.
+bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
                      const LinkTargets &targets,
                      const std::function<bool(const QString &)> &mayKeep);
 

@@ -136,7 +136,8 @@ void BuildTrashLeftOversTree(QScan &w)
     const auto progress = [&w](int rows) { emit w.SetProgressValue(unsigned(rows)); };
 
     if (!strTrashItemList.isEmpty()) {
-        Group g(f, kTrash, QT_TRANSLATE_NOOP("QWidget", "Trashes"), 10, treeBytes);
+        Group g(f, kTrash, QT_TRANSLATE_NOOP("QWidget", "Trashes"), ResultRow::GroupTrashes,
+                treeBytes);
         for (int i = 0; i < strTrashItemList.size(); ++i) {
             if (!f.recordFrame())
                 break;

@@ -53,7 +53,7 @@ enum Code : ulong {
     RootLogs = 5, GroupUserLogs = 6, GroupSystemLogs = 7,
     RootSystemJunk = 8, GroupSystemJunk = 34, GroupiTunesJunk = 35, GroupDownloads = 36,
     GroupAttachments = 37, GroupPhotoJunk = 38,
-    RootTrashLeftOvers = 9,
+    RootTrashLeftOvers = 9, GroupTrashes = 10,
     RootExtensions = 15,
     RowUniversal = 31, RowLarge = 32, RowDuplicate = 33, RowLanguages = 40,
     FirstLanguageGroup = 41, FirstDuplicateSet = 16777216,

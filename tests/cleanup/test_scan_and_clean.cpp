@@ -26,6 +26,7 @@
 #include "tests/scan/ScanTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
+#include "common/PrefGlobals.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -727,16 +728,26 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
 // user starts them or as scheduled runs. The content stays readable from the
 // user's file; the copy that stays is the one outside Downloads, and a file a
 // made link leads to stays unticked and greyed in every tree that lists it.
+// A second copy in a folder the system empties by itself (caches, logs; the
+// quick search, whose walk may list it first, takes in the Library): the
+// download is the copy kept, and after one run it still holds the content
+// once that folder is emptied outside the program.
 void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
 {
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("linkedEarlier");
     QTest::addColumn<bool>("scheduled");
+    QTest::addColumn<QString>("emptied");
     for (bool scheduled : {false, true}) {
         const char *how = scheduled ? "scheduled" : "from the home window";
         for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
-            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled;
-        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled;
+            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled << QString();
+        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled << QString();
+        QTest::addRow("a cache, %s", how) << QString("Library/Caches") << false << scheduled
+                                          << QString("Library/Caches");
+        QTest::addRow("an application's cache folder, %s", how)
+            << QString("Library/Caches/com.example.-rf") << false << scheduled << QString("Library/Caches");
+        QTest::addRow("a log, %s", how) << QString("Library/Logs") << false << scheduled << QString("Library/Logs");
     }
 }
 
@@ -745,11 +756,17 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     QFETCH(QString, second);
     QFETCH(bool, linkedEarlier);
     QFETCH(bool, scheduled);
+    QFETCH(QString, emptied);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
     bScheduleLauncher = scheduled;
-    auto notScheduled = qScopeGuard([] { bScheduleLauncher = false; });
+    if (!emptied.isEmpty())
+        strScanType = QStringLiteral("1");
+    auto notScheduled = qScopeGuard([] {
+        bScheduleLauncher = false;
+        strScanType.clear();
+    });
     const QString download = env.home() + "/Downloads/report \"$(id)\".pdf";
     const QString other = env.home() + "/" + second + "/report \"$(id)\".pdf";
     const QByteArray same(3000, 'r');
@@ -770,7 +787,11 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         resetScanLinks();
     });
 
-    for (int run = 1; run <= 2; ++run) {
+    // Once both copies lie in places a run empties, a second run takes the
+    // download as it takes any other: the one run shows what stays.
+    const bool keptDownload = !emptied.isEmpty();
+    const QString kept = keptDownload ? download : other;
+    for (int run = 1; run <= (keptDownload ? 1 : 2); ++run) {
         // Something else to clean in every run, so "CleanUp Now" always acts.
         const QString cache = put(env.home() + "/Library/Caches/run " + QString::number(run), 500);
         homeWindow.handOvers = 0;
@@ -778,19 +799,22 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         auto gone = qScopeGuard([scan] { delete scan; });
         QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
         if (linkedEarlier || run == 1) {
-            // The download is listed; it stays unchecked only when a made link leads to it.
+            // The download is listed; it stays unchecked only when a made
+            // link leads to it or it is the copy kept.
             QTreeWidgetItem *row = rowOf(scan->treeWidgetSystemJunk, download);
             QVERIFY2(row, qPrintable(QString::number(run)));
-            QCOMPARE(row->checkState(0), linkedEarlier ? Qt::Unchecked : Qt::Checked);
-            QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !linkedEarlier);
+            const bool held = linkedEarlier || keptDownload;
+            QCOMPARE(row->checkState(0), held ? Qt::Unchecked : Qt::Checked);
+            QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !held);
             QCOMPARE(HeldForLink(row), linkedEarlier);
         }
         if (run == 1 && !linkedEarlier) {
-            // The copy outside Downloads is the one kept.
-            QTreeWidgetItem *kept = rowOf(scan->treeWidgetDuplicate, other);
-            QVERIFY(kept && rowOf(scan->treeWidgetDuplicate, download));
-            QCOMPARE(kept->text(ColKeepFlag), QString("1"));
-            QCOMPARE(kept->checkState(0), Qt::Unchecked);
+            // The copy outside Downloads, or the download rather than a
+            // copy in a folder the system empties, is the one kept.
+            QTreeWidgetItem *keptRow = rowOf(scan->treeWidgetDuplicate, kept);
+            QVERIFY(keptRow && rowOf(scan->treeWidgetDuplicate, keptDownload ? other : download));
+            QCOMPARE(keptRow->text(ColKeepFlag), QString("1"));
+            QCOMPARE(keptRow->checkState(0), Qt::Unchecked);
         }
         QVERIFY(scan->RemoveFileButton->isEnabled());
         cleanUpNow(scan);
@@ -799,13 +823,17 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         QVERIFY(!cleanuptest::existsNoFollow(cache));
     }
 
-    // The user's file outside Downloads still reads as before; nothing of
-    // the two is a link to nothing.
-    QFile left(other);
+    // The system empties its folder when it likes, without the program.
+    if (keptDownload)
+        QVERIFY(QDir(env.home() + "/" + emptied).removeRecursively());
+    // The user's file that was kept still reads as before; nothing of the
+    // two is a link to nothing.
+    QFile left(kept);
     QVERIFY(left.open(QIODevice::ReadOnly));
     QCOMPARE(left.readAll(), same);
-    QCOMPARE(QFileInfo(other).isSymLink(), linkedEarlier);
-    QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    QCOMPARE(QFileInfo(kept).isSymLink(), linkedEarlier);
+    if (!keptDownload)
+        QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
     env.verifyNothingRan();
 }
 

@@ -845,6 +845,83 @@ private slots:
         }
     }
 
+    // A set whose copies all lie in places whose rows come ticked, listed
+    // from the place that goes first without the program: the set keeps
+    // the copy whose place lasts longest (a Trash last, caches and logs
+    // below the user's places; a copy outside them all first), however
+    // late the tree of a place is built. The finder leaves a Trash out, so
+    // only rows made here can show a copy there.
+    void theKeptCopyLiesWhereItLasts_data()
+    {
+        QTest::addColumn<QStringList>("places"); // in listing order
+        QTest::addColumn<int>("kept");
+        QTest::newRow("the Trash, Downloads") << QStringList{"trash", "downloads"} << 1;
+        QTest::newRow("a volume's Trash, a cache folder, a log")
+            << QStringList{"volume trash", "cache folder", "log"} << 1;
+        QTest::newRow("a log, the Trash, Downloads") << QStringList{"log", "trash", "downloads"} << 2;
+        QTest::newRow("the Trash, Downloads, Documents") << QStringList{"trash", "downloads", "documents"} << 2;
+        // Only a copy no one else may change is kept, wherever it lies.
+        QTest::newRow("the Trash, a download in a folder all may write")
+            << QStringList{"trash", "open downloads"} << 0;
+    }
+
+    void theKeptCopyLiesWhereItLasts()
+    {
+        QFETCH(QStringList, places);
+        QFETCH(int, kept);
+        ScanFixture f;
+        vextest::ScopedRoot root;
+        QScan scan(nullptr, true, nullptr);
+        struct Where
+        {
+            QString folder; // the folder of the copy; a tree lists the copy, or this folder when `listsFolder`
+            QTreeWidget *tree;
+            ulong group, rootCode;
+            int category;
+            bool listsFolder = false;
+            bool openToAll = false;
+        };
+        const QHash<QString, Where> where{
+            {"trash", {"/Users/u/.Trash", scan.treeWidgetTrashLeftOver, GroupTrashes, RootTrashLeftOvers,
+                       CategoryTrashLeftOvers}},
+            {"volume trash", {"/Volumes/-Disk \"2\"/.Trashes/501", scan.treeWidgetTrashLeftOver, GroupTrashes,
+                              RootTrashLeftOvers, CategoryTrashLeftOvers}},
+            {"cache folder", {"/Users/u/Library/Caches/com.x $(id)", scan.treeWidgetCache, GroupUserCaches,
+                              RootCaches, CategoryCaches, true}},
+            {"log", {"/Users/u/Library/Logs", scan.treeWidgetLog, GroupUserLogs, RootLogs, CategoryLogs}},
+            {"downloads", {"/Users/u/Downloads", scan.treeWidgetSystemJunk, GroupDownloads, RootSystemJunk,
+                           CategorySystemJunk}},
+            {"open downloads", {"/Users/u/Downloads/shared", scan.treeWidgetSystemJunk, GroupDownloads,
+                                RootSystemJunk, CategorySystemJunk, false, true}},
+            {"documents", {"/Users/u/Documents", nullptr, 0, 0, 0}}};
+        QTreeWidgetItem *set = duplicateTree(scan.treeWidgetDuplicate, {int(places.size())})->child(0);
+        QList<QTreeWidget *> built{scan.treeWidgetDuplicate};
+        for (int i = 0; i < places.size(); ++i) {
+            const Where &w = where[places[i]];
+            const QString path = w.folder + "/it's `id`\n.pdf";
+            const QString host = root.writeFile(path, "the same bytes");
+            if (w.openToAll)
+                QVERIFY(::chmod(QFile::encodeName(QFileInfo(host).path()).constData(), 0777) == 0);
+            set->child(i)->setText(ColEntryPath, path);
+            if (!w.tree)
+                continue;
+            FileRow r;
+            r.name = QStringLiteral("f");
+            r.path = w.listsFolder ? w.folder : path;
+            r.bytes = 14;
+            r.category = w.category;
+            MakeFileRow(MakeGroupRow(w.tree, QStringLiteral("g"), w.group, w.rootCode), r);
+            built << w.tree;
+        }
+        // The duplicates first: the copy kept moves as the places' trees come.
+        for (QTreeWidget *t : built)
+            scan.keepCopiesInEveryTree(t);
+        for (int i = 0; i < places.size(); ++i)
+            QCOMPARE(set->child(i)->text(ColKeepFlag) == "1", i == kept);
+        QCOMPARE(stateOf(set->child(kept)), 0);
+        QVERIFY(!(set->child(kept)->flags() & Qt::ItemIsEnabled));
+    }
+
     void aPathHasOneMark()
     {
         ScanFixture f;
