@@ -354,6 +354,7 @@ std::atomic<RemovalStepHook> g_stepHook{nullptr};
 /// What a walk of removeTree came to.
 struct TreeOutcome {
     int err = 0;          ///< the first errno
+    bool mount = false;   ///< the first was an entry on another mount
     qint64 removed = 0;   ///< entries taken out
     qint64 freed = 0;     ///< what the disk gained by them
     bool stopped = false; ///< the stop ended it
@@ -370,9 +371,11 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
                        const std::function<bool()> &stop)
 {
     TreeOutcome out;
-    auto note = [&out](int e) {
-        if (out.err == 0)
+    auto note = [&out](int e, bool mount = false) {
+        if (out.err == 0) {
             out.err = e;
+            out.mount = mount;
+        }
     };
     // `gained`: what the disk gets back once the entry is out.
     auto takeOut = [&](int dirFd, const QByteArray &name, int flags, qint64 gained) {
@@ -409,7 +412,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
         }
         // A file, folder or link mounted here belongs to that mount.
         if (onOtherMount(st, home)) {
-            note(EBUSY);
+            note(EBUSY, true);
             return false;
         }
         return true;
@@ -737,7 +740,9 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
     r.partly = out.removed > 0;
-    r.error = out.stopped ? stoppedReason() : errorText(out.err != 0 ? out.err : EEXIST);
+    r.error = out.stopped ? stoppedReason()
+        : out.mount       ? mountReason()
+                          : errorText(out.err != 0 ? out.err : EEXIST);
     return r;
 }
 

@@ -66,8 +66,13 @@ EntryLook lookAtEntry(int dirFd, const char *name)
 
 bool onOtherMount(const EntryLook &entry, const EntryLook &home)
 {
-    return entry.mountRoot || entry.dev != home.dev
-        || (entry.haveMount && home.haveMount && entry.mount != home.mount);
+    if (entry.mountRoot)
+        return true;
+    // The mount id tells. The device does not: a file of an overlay reports
+    // the device of the layer it comes from, not the overlay's.
+    if (entry.haveMount && home.haveMount)
+        return entry.mount != home.mount;
+    return entry.dev != home.dev;
 }
 
 MountsBelow::~MountsBelow()

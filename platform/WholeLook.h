@@ -42,8 +42,9 @@ EntryLook lookAtEntry(int dirFd, const char *name);
 /// True for an entry of any kind (folder, file, link, device) that another
 /// file system, or a bind mount of the same one, is mounted on, or that lies
 /// on another mount than `home` (judged by mount id where the kernel tells
-/// it, else by device): it belongs to that mount, not to the item whose
-/// folder is `home`, and is neither removed, entered nor moved.
+/// it, else by device; a file of an overlay reports its layer's device but
+/// lies on the overlay's mount): it belongs to that mount, not to the item
+/// whose folder is `home`, and is neither removed, entered nor moved.
 bool onOtherMount(const EntryLook &entry, const EntryLook &home);
 
 /// Whether anything is mounted at or below a folder, from this thread's

@@ -113,15 +113,19 @@ private slots:
         updateWindowTitle = true;
         QString seen;
         bool escapeClosed = true;
+        bool boxShown = false;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            boxShown = box;
+            if (!box)
+                return;
             seen = box->textEdit->toPlainText();
             QTest::keyClick(box, Qt::Key_Escape);
             escapeClosed = !box->isVisible();
             QTest::mouseClick(box->OkButton, Qt::LeftButton);
         });
         pApp.ShowMessage(2, "Your software has all latest updates installed.", lines);
+        QVERIFY(boxShown);
         QCOMPARE(seen, shown);
         QVERIFY(!escapeClosed);
         QVERIFY(!updateWindowTitle);
@@ -297,6 +301,9 @@ private slots:
         // Built while the volume list is read, the home window stays hidden and
         // empty; the list's report opens that same window, filled, once.
         QFETCH(bool, withoutRoot);
+        const QString noDisks = vextest::noDisksShown();
+        if (!noDisks.isEmpty())
+            QSKIP(qPrintable(noDisks));
         QTemporaryDir tables;
         const QString table = tables.filePath("mountinfo");
         if (withoutRoot) {

@@ -16,18 +16,24 @@
 #include "windows/home/QSelectVolume.h"
 
 #include <QtTest>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-/// Answers the next licence dialog by clicking one of its buttons.
-void answerLicenseDialog(bool agree)
+/// Answers the next licence dialog by clicking one of its buttons; what it
+/// returns turns true once there was one to answer.
+std::shared_ptr<bool> answerLicenseDialog(bool agree)
 {
-    QTimer::singleShot(0, [agree] {
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [agree, answered] {
         auto *dialog = qobject_cast<QLicenseAgreement *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+        if (!dialog)
+            return;
+        *answered = true;
         QTest::mouseClick(agree ? dialog->AgreeButton : dialog->DisagreeButton, Qt::LeftButton);
     });
+    return answered;
 }
 } // namespace
 
@@ -146,8 +152,9 @@ private slots:
                 // A record left world-writable gets its proper mode back.
                 QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
             }
-            answerLicenseDialog(agree);
+            const auto answered = answerLicenseDialog(agree);
             QCOMPARE(passAgreementGate(agreement, askLicenseAgreement), passes);
+            QVERIFY(*answered);
         }
         const QString after = vex::openPlist(path)->value("LicenseAgreement").toString();
         QCOMPARE(after, passes ? QString("Agree") : stored);
@@ -185,8 +192,9 @@ private slots:
         // A scheduled run is pending: the marker is consumed before the gate.
         const QString marker = root.writeFile("/var/tmp/.LauncherSettings", QByteArray("LaunchVexilonMac-1\0", 19));
         bScheduleLauncher = false;
-        answerLicenseDialog(false);
+        const auto answered = answerLicenseDialog(false);
         QCOMPARE(runInteractiveStart(), 0);
+        QVERIFY(*answered);
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QWaitClass *>(w));
         QVERIFY(!QFileInfo::exists(agreementPlistPath()));
@@ -215,15 +223,19 @@ private slots:
                 QCoreApplication::quit();
             }
         });
+        bool answered = false;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QLicenseAgreement *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+            if (!dialog)
+                return;
+            answered = true;
             QTest::mouseClick(dialog->AgreeButton, Qt::LeftButton);
             // Looks once the start has reached its event loop.
             poll.start(5);
         });
         QCOMPARE(runInteractiveStart(), 0);
         QPopupDialog::clearQueuedAnswers();
+        QVERIFY(answered);
         QVERIFY(splashShown);
         QCOMPARE(vex::readPlistFile(agreementPlistPath()).toMap().value("LicenseAgreement").toString(),
                  QString("Agree"));

@@ -273,8 +273,11 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         // A set-id process cannot be traced for the leak check.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        const vextest::ProgramForAnyUser watcherProgram(QStringLiteral(PLANT_WATCHER));
+        QVERIFY(!watcherProgram.path.isEmpty());
         AsUser watcher(12345, {});
-        watcher.start(QStringLiteral(PLANT_WATCHER), QStringList{tmp} + names);
+        watcher.start(watcherProgram.path, QStringList{tmp} + names);
+        QVERIFY2(watcher.waitForStarted(60000), qPrintable(watcher.errorString()));
         QByteArray ready;
         QTRY_VERIFY_WITH_TIMEOUT((ready += watcher.readAllStandardOutput()).contains("ready"), 60000);
         AsUser run(kNobody, administrator ? std::vector<gid_t>{sudoGroup()} : std::vector<gid_t>{});

@@ -381,10 +381,11 @@ private slots:
 
         DialogSpy spy({"QSlimsWarning", "QSlimMessg"});
         QString info;
+        bool infoShownAlone = false;
         spy.onShow("QSlimsWarning", [&](QDialog *d) {
             auto *w = static_cast<QSlimsWarning *>(d);
             info = w->InfoLabel->text();
-            QVERIFY(w->InfoLabel->isVisible() && !w->LabelDupOne->isVisible());
+            infoShownAlone = w->InfoLabel->isVisible() && !w->LabelDupOne->isVisible();
             w->DonotaskCheckBox->setChecked(true);
         });
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
@@ -392,6 +393,7 @@ private slots:
         scan.OnSlimsFiles();
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
         QVERIFY(bNeverAsk);
+        QVERIFY(infoShownAlone);
         QVERIFY(info.contains("This operation will free up ") && info.contains("Are you sure you want to proceed?"));
         t.verify({a});
         Q_UNUSED(ra)

@@ -247,6 +247,7 @@ private slots:
         const QString item = target == "cache" ? cacheItem : large;
         const QString above = folderOf(item);
         bool away = false;
+        bool removedMeanwhile = false;
         QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::IsCopy, scan.m_RemoveFileThread,
                          [&](const QString &p) {
                              if (p != item)
@@ -256,7 +257,8 @@ private slots:
                              if (meanwhile.endsWith("stop"))
                                  bRiroZuzedovStop = true;
                              else if (meanwhile == "gone")
-                                 QVERIFY(QFileInfo(p).isDir() ? QDir(p).removeRecursively() : QFile::remove(p));
+                                 removedMeanwhile = QFileInfo(p).isDir() ? QDir(p).removeRecursively()
+                                                                         : QFile::remove(p);
                          }, Qt::DirectConnection);
         auto back = [&] {
             if (away)
@@ -284,6 +286,7 @@ private slots:
         cleanup::setFolderPicker({});
         vex::setUrlOpener({});
         QVERIFY(!away);
+        QCOMPARE(removedMeanwhile, meanwhile == "gone");
 
         const bool stays = meanwhile.startsWith("folder away");
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
@@ -1137,15 +1140,13 @@ private slots:
         // 150 MB long, a few blocks written.
         auto sparse = [&](const QString &path) {
             const QString host = t.file(path, "head");
-            QFile file(host);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.resize(150 * 1024 * 1024));
-            QVERIFY(file.seek(70 * 1024 * 1024) && file.write("middle") == 6);
-            file.close();
             t.forget(host);
+            QFile file(host);
+            return file.open(QIODevice::ReadWrite) && file.resize(150 * 1024 * 1024)
+                && file.seek(70 * 1024 * 1024) && file.write("middle") == 6;
         };
-        sparse(caches + "installer.pkg");
-        sparse(caches + "-pack `x`/installer.pkg");
+        QVERIFY(sparse(caches + "installer.pkg"));
+        QVERIFY(sparse(caches + "-pack `x`/installer.pkg"));
         const QString a = t.file(caches + "a $(id)", QByteArray(9000, 'a'));
         const QString b = t.host(caches + "b\nc");
         QVERIFY(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0);
@@ -1339,12 +1340,12 @@ private slots:
             return nullptr;
         };
         auto click = [tree](QTreeWidgetItem *r) {
-            QVERIFY(r);
             r->setCheckState(ColName, Qt::Unchecked);
             emit tree->itemClicked(r, ColName);
         };
         QTreeWidgetItem *a = rowNamed("A.app");
         QVERIFY(a && a->text(ColCountText).startsWith("2") && a->text(ColSizeBytes) == "150");
+        QVERIFY(rowNamed("German") && rowNamed("fr.lproj"));
         click(rowNamed("German"));
         click(rowNamed("fr.lproj")); // the loose folder's own entry
         QCOMPARE(rowNamed("French")->checkState(ColName), Qt::PartiallyChecked);
@@ -1501,27 +1502,37 @@ private slots:
         const QString german = t.host(res + "German.lproj");
         const QString flagged = on == "file" ? inner : folderOf(inner);
         const bool mounted = flag == "bind" || flag == "tmpfs";
+        if (mounted) {
+            const QString why = vextest::privateMountNamespace();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        }
         std::unique_ptr<vextest::TestMount> mount;
         const auto clearFlag = qScopeGuard([&] {
             if (!mounted)
                 QProcess::execute("chattr", {"-a", flagged});
         });
+        // Empty when set; otherwise why not, for the test to fail on.
+        QString notSet = "not set";
         auto setFlag = [&] {
             if (mounted) {
-                const QString why = vextest::privateMountNamespace();
-                if (!why.isEmpty())
-                    QSKIP(qPrintable(why));
                 using M = vextest::TestMount;
                 mount.reset(new M(flag == "tmpfs" ? M::TmpfsFile : on == "file" ? M::File : M::Folder, flagged,
                                   t.outside.path()));
-                QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
+                notSet = mount->failure;
                 return;
             }
-            QCOMPARE(QProcess::execute("chattr", {flag, flagged}), 0);
+            if (QProcess::execute("chattr", {flag, flagged}) != 0) {
+                notSet = "chattr " + flag + " failed";
+                return;
+            }
             t.immutable << flagged;
+            notSet.clear();
         };
-        if (!midway)
+        if (!midway) {
             setFlag();
+            QVERIFY2(notSet.isEmpty(), qPrintable(notSet));
+        }
 
         QTreeWidget tree;
         QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
@@ -1549,6 +1560,7 @@ private slots:
         };
         QStringList partly;
         const QSet<QString> still = cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly);
+        QVERIFY2(notSet.isEmpty(), qPrintable(notSet));
         QVERIFY(existsNoFollow(german));
         QVERIFY((mounted && on == "folder") || existsNoFollow(inner));
         if (mounted) {

@@ -481,24 +481,28 @@ private slots:
             QVERIFY(QDir(target).removeRecursively());
         }
 
-        auto noticeLine = [&](const char *language, QString &line) {
+        // Empty when the run gave one line; otherwise what went wrong.
+        auto noticeLine = [&](const char *language, QString &line) -> QString {
             QTranslator translator;
             if (language) {
-                QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+                if (!translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)))
+                    return QStringLiteral("no translation ") + language;
                 QCoreApplication::installTranslator(&translator);
             }
             Run r;
             r.worker.OnSlimmingProcessStart({}, prepared, true, true, true, {}, {}, {item});
-            QTRY_COMPARE_WITH_TIMEOUT(r.finish.count(), 1, 60000);
+            const bool finished = QTest::qWaitFor([&] { return r.finish.count() == 1; }, 60000);
             const QList<cleanup::Failure> failures = r.worker.TakeFailures();
             if (failures.size() == 1)
                 line = cleanup::FailureLine(failures[0]);
             QCoreApplication::removeTranslator(&translator);
-            QCOMPARE(failures.size(), 1);
+            if (!finished)
+                return QStringLiteral("the run did not finish");
+            return failures.size() == 1 ? QString() : QStringLiteral("%1 failures").arg(failures.size());
         };
         QString english, german;
-        noticeLine(nullptr, english);
-        noticeLine("DE", german);
+        QCOMPARE(noticeLine(nullptr, english), QString());
+        QCOMPARE(noticeLine("DE", german), QString());
         QVERIFY2(!english.isEmpty(), qPrintable(item));
         QCOMPARE(existsNoFollow(item), cause != "folder above missing");
         QVERIFY2(german != english, qPrintable(german));

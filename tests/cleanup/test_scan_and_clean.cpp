@@ -446,7 +446,8 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
             for (int i = 0; i < t->topLevelItemCount(); ++i)
                 click(t, t->topLevelItem(i), Qt::Unchecked);
     };
-    auto cleanUp = [](QScan *s, bool archive, const QStringList &shown) {
+    // The dialogs shown, once the run has ended and every answer was taken.
+    auto cleanUp = [](QScan *s, bool archive, const QStringList &shown) -> QStringList {
         DialogSpy spy({"QSlimsWarning", "QLargeFile"});
         if (shown.contains("QSlimsWarning"))
             QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
@@ -463,8 +464,9 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
         QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
         QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
         s->RemoveFileButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
-        QCOMPARE(spy.shown, shown);
+        if (!QTest::qWaitFor([] { return !bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0; }, 120000))
+            return {"the run did not end"};
+        return spy.shown;
     };
 
     QScan *first = QScan::StartNewScan(true, nullptr);
@@ -472,7 +474,7 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
     uncheckAll(first);
     QVERIFY(rowOf(first->treeWidget11, photos));
     click(first->treeWidget11, rowOf(first->treeWidget11, photos), Qt::Checked);
-    cleanUp(first, true, {"QSlimsWarning", "QLargeFile"});
+    QCOMPARE(cleanUp(first, true, {"QSlimsWarning", "QLargeFile"}), QStringList({"QSlimsWarning", "QLargeFile"}));
     const QString zip = archiveBase + "/QuarnelDir/" + QFileInfo(photos).fileName() + ".zip";
     QVERIFY(QFileInfo(zip).isFile() && QFileInfo(photos + ".zip").isSymLink());
     QVERIFY2(first->ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 1 items removed"),
@@ -488,7 +490,7 @@ void TestScanAndClean::archiveFoundByTheNextScanIsOneItem()
     click(second->treeWidget11, archived, Qt::Checked);
     const QString foundBefore = second->LabelTotal2->text();
     FoundAtNotice atNotice(second);
-    cleanUp(second, false, {"QLargeFile"});
+    QCOMPARE(cleanUp(second, false, {"QLargeFile"}), QStringList({"QLargeFile"}));
     // Behind the notice "Found" already leaves out what went.
     QVERIFY(!atNotice.found.isEmpty());
     QCOMPARE(atNotice.found, second->LabelTotal2->text());

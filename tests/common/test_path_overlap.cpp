@@ -63,7 +63,8 @@ private slots:
         int owners = 0;
         int largest = 0;
 
-        auto check = [&](int step) {
+        // Empty when the index agrees with the model; otherwise where not.
+        auto check = [&](int step) -> QString {
             QSet<QString> kept;
             for (const auto &h : held)
                 for (const QString &p : withFolders(h.first))
@@ -94,11 +95,14 @@ private slots:
                 if (std::none_of(folders.begin(), folders.end(), [&](const QString &f) { return byPath.contains(f); }))
                     once += list.first()->bytes;
             }
-            QVERIFY2(index.size() == kept.size(), qPrintable(QString("step %1: %2 places, %3 held").arg(step).arg(index.size()).arg(kept.size())));
-            QVERIFY2(index.listedBytes() == listed && index.onceBytes() == once,
-                     qPrintable(QString("step %1: listed %2/%3, once %4/%5").arg(step).arg(index.listedBytes()).arg(listed).arg(index.onceBytes()).arg(once)));
+            if (index.size() != kept.size())
+                return QString("step %1: %2 places, %3 held").arg(step).arg(index.size()).arg(kept.size());
+            if (index.listedBytes() != listed || index.onceBytes() != once)
+                return QString("step %1: listed %2/%3, once %4/%5").arg(step).arg(index.listedBytes()).arg(listed).arg(index.onceBytes()).arg(once);
             for (int s = 0; s < vex::PathOverlap::kSlots; ++s)
-                QVERIFY2(index.repeatedItems(s) == repeated[s], qPrintable(QString("step %1: slot %2").arg(step).arg(s)));
+                if (index.repeatedItems(s) != repeated[s])
+                    return QString("step %1: slot %2").arg(step).arg(s);
+            return QString();
         };
 
         // The index grows to hundreds of paths, then gives them back.
@@ -124,9 +128,7 @@ private slots:
                 QVERIFY(index.remove(entries.at(i).place, ownerOf(entries.at(i).owner)));
                 entries.removeAt(i);
             }
-            check(step);
-            if (QTest::currentTestFailed())
-                return;
+            QCOMPARE(check(step), QString());
             largest = qMax(largest, index.size());
         }
         QVERIFY2(largest > 200, qPrintable(QString::number(largest)));

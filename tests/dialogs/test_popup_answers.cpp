@@ -100,13 +100,15 @@ private slots:
     void escapeAndReturnNeverEndAQuestion()
     {
         auto dialog = makePopup<QAbort>();
+        bool shownAfterKeys = false;
         QTimer::singleShot(0, dialog.get(), [&] {
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
             QTest::keyClick(dialog.get(), Qt::Key_Return);
-            QVERIFY(dialog->isVisible());
+            shownAfterKeys = dialog->isVisible();
             dialog->CancelButton->click();
         });
         QCOMPARE(dialog->exec(), 0);
+        QVERIFY(shownAfterKeys);
         QVERIFY(dialog->CancelButton->isChecked());
         QVERIFY(!dialog->StartButton->isChecked());
     }

@@ -174,21 +174,18 @@ private slots:
         const QString q = shared.path() + "/QuarnelDir";
         const uid_t other = 12345;
         auto make = [&](const QString &program, const QStringList &args) {
-            if (theirs)
-                QCOMPARE(vextest::exitCodeAs(other, {}, program, args), 0);
-            else
-                QCOMPARE(QProcess::execute(program, args), 0);
+            return (theirs ? vextest::exitCodeAs(other, {}, program, args) : QProcess::execute(program, args)) == 0;
         };
         if (kind == "folder")
-            make("/bin/mkdir", {"-m", QString::number(mode, 8), q});
+            QVERIFY(make("/bin/mkdir", {"-m", QString::number(mode, 8), q}));
         else if (kind == "file")
-            make("/usr/bin/touch", {q});
+            QVERIFY(make("/usr/bin/touch", {q}));
         else
-            make("/bin/ln", {"-s", shared.path(), q});
+            QVERIFY(make("/bin/ln", {"-s", shared.path(), q}));
         if (!inside.isEmpty())
-            make("/usr/bin/touch", {q + "/" + inside});
+            QVERIFY(make("/usr/bin/touch", {q + "/" + inside}));
         if (kind != "link")
-            make("/bin/chmod", {QString::number(mode, 8), q});
+            QVERIFY(make("/bin/chmod", {QString::number(mode, 8), q}));
         struct stat before;
         QVERIFY(::lstat(QFile::encodeName(q).constData(), &before) == 0);
 

@@ -403,13 +403,14 @@ private slots:
     {
         DriveRefreshQueue queue;
         QSignalSpy ready(&queue, &DriveRefreshQueue::volumesReady);
-        int seen = 0;
+        int seen = 0, whole = 0;
         connect(&queue, &DriveRefreshQueue::volumesReady, this, [&] {
             // The list is whole while the receivers read it.
             ++seen;
-            QVERIFY(pDriveListStart);
-            QVERIFY(QGetVolumeThread::rebuildMutex().tryLock());
-            QGetVolumeThread::rebuildMutex().unlock();
+            if (pDriveListStart && QGetVolumeThread::rebuildMutex().tryLock()) {
+                ++whole;
+                QGetVolumeThread::rebuildMutex().unlock();
+            }
         });
         queue.request();
         queue.request();
@@ -422,6 +423,7 @@ private slots:
         QCoreApplication::processEvents();   // any queued report would arrive now
         QCOMPARE(ready.count(), 2);
         QCOMPARE(seen, 2);
+        QCOMPARE(whole, 2);
     }
 
     void watcherReportsDisks()

@@ -564,6 +564,56 @@ private slots:
         QCOMPARE(content(folder ? mnt + "/canary" : mnt), QByteArray("canary"));
     }
 
+    // On an overlay whose layers lie on two file systems a file reports the
+    // device of its layer, not the overlay's; it still lies on the overlay's
+    // one mount and goes with its folder. A file bind-mounted there keeps
+    // its item whole.
+    void anOverlayIsOneMount_data()
+    {
+        QTest::addColumn<bool>("bound"); // a file of the item bind-mounted
+        QTest::newRow("files of both layers") << false;
+        QTest::newRow("a file bind-mounted among them") << true;
+    }
+    void anOverlayIsOneMount()
+    {
+        QFETCH(bool, bound);
+        QTemporaryDir dir;
+        const QString live = dir.path() + "/live";
+        const QString item = live + "/Caches/-com.x $(x)";
+        QVERIFY(build(dir.path(), {"live/Caches/-com.x $(x)/sub/", "live/Caches/-com.x $(x)/below=1",
+                                   "live/Caches/-com.x $(x)/sub/it's\nbelow=22", "live/Caches/keep=1"}));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        vextest::TestMount overlay(vextest::TestMount::Overlay, live, dir.path() + "/layers");
+        QVERIFY2(overlay.failure.isEmpty(), qPrintable(overlay.failure));
+        // Written now, into the layer above.
+        QVERIFY(build(dir.path(), {"live/Caches/-com.x $(x)/above=333", "live/Caches/-com.x $(x)/sub/above=4"}));
+        auto device = [](const QString &p) {
+            struct stat st;
+            return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_dev : dev_t(0);
+        };
+        QVERIFY(device(item + "/below") != device(item) && device(item + "/sub/above") != device(item));
+        std::unique_ptr<vextest::TestMount> bind;
+        if (bound) {
+            bind.reset(new vextest::TestMount(vextest::TestMount::File, item + "/sub/above", dir.path()));
+            QVERIFY2(bind->failure.isEmpty(), qPrintable(bind->failure));
+        }
+
+        const vex::RemoveReport r = vex::removePath(item);
+        if (bound) {
+            QVERIFY(!r.gone && !r.partly);
+            QVERIFY2(r.error.contains("mounted"), qPrintable(r.error));
+            for (const char *name : {"/below", "/above", "/sub/it's\nbelow"})
+                QVERIFY2(exists(item + name), name);
+            QCOMPARE(content(item + "/sub/above"), QByteArray("canary"));
+        } else {
+            QVERIFY2(r.gone && r.error.isEmpty(), qPrintable(r.error));
+            QVERIFY(!exists(item));
+        }
+        QCOMPARE(content(live + "/Caches/keep"), QByteArray("1"));
+    }
+
     // A mount that comes while the walk is under way, after its look at the
     // mount table, is neither taken out nor entered, whatever its kind; the
     // item is not reported gone.
@@ -600,6 +650,7 @@ private slots:
         QVERIFY(mount);
         QVERIFY2(mount->failure.isEmpty(), qPrintable(mount->failure));
         QVERIFY(!r.gone && r.partly);
+        QVERIFY2(r.error.contains("mounted"), qPrintable(r.error));
         QCOMPARE(content(s_kind == vextest::TestMount::Folder ? s_mnt + "/canary" : s_mnt), QByteArray("canary"));
         QVERIFY(!exists(item + "/a") && !exists(item + "/sub/own"));
     }

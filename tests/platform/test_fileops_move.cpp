@@ -518,6 +518,70 @@ private slots:
         QCOMPARE(entriesOf(target), QStringList());
     }
 
+    // On an overlay whose layers lie on two file systems (a live system: the
+    // image below, a tmpfs above) a file reports the device of its layer; it
+    // is no mount point and is archived. A file bind-mounted there still
+    // keeps its item.
+    void anOverlayFileIsArchived_data()
+    {
+        QTest::addColumn<QString>("item");  // below Movies
+        QTest::addColumn<bool>("bound");    // "it's\nbound" in the item bind-mounted
+        QTest::newRow("a file of the layer below") << "-film $(x).mov" << false;
+        QTest::newRow("a file of the layer above") << "new `x`.mov" << false;
+        QTest::newRow("a folder of both layers") << "clip \"x\"" << false;
+        QTest::newRow("a folder with a file bind-mounted") << "clip \"x\"" << true;
+    }
+    void anOverlayFileIsArchived()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, bound);
+        vextest::ScopedRoot root;
+        const QString home = root.path() + "/Users/tester";
+        const QString movies = home + "/Movies/";
+        const QString target = home + "/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(write(movies + "-film $(x).mov", "frames"));
+        QVERIFY(write(movies + "clip \"x\"/below", "frames"));
+        QVERIFY(write(movies + "clip \"x\"/it's\nbound", "x"));
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        vextest::TestMount overlay(vextest::TestMount::Overlay, home, root.path() + "/layers");
+        QVERIFY2(overlay.failure.isEmpty(), qPrintable(overlay.failure));
+        // Written now, into the layer above.
+        QVERIFY(write(movies + "new `x`.mov", "frames"));
+        QVERIFY(write(movies + "clip \"x\"/above", "frames"));
+        struct stat file, folder;
+        QVERIFY(::lstat(enc(movies + item + (item.endsWith(".mov") ? "" : "/below")).constData(), &file) == 0
+                && ::lstat(enc(movies).constData(), &folder) == 0 && file.st_dev != folder.st_dev);
+        std::unique_ptr<vextest::TestMount> bind;
+        if (bound) {
+            bind.reset(new vextest::TestMount(vextest::TestMount::File, movies + item + "/it's\nbound", root.path()));
+            QVERIFY2(bind->failure.isEmpty(), qPrintable(bind->failure));
+        }
+        const QMap<QString, QByteArray> before = snapshot(movies);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(movies + item, vex::targetFolderAt(target), true);
+        if (bound) {
+            QVERIFY(!r.originalGone);
+            QVERIFY2(r.error.contains("mount point"), qPrintable(r.error));
+            QCOMPARE(snapshot(movies), before);
+            QCOMPARE(entriesOf(target), QStringList());
+            return;
+        }
+        QVERIFY2(r.originalGone && r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY(!exists(movies + item));
+        const QString zip = target + "/" + item + ".zip";
+        QCOMPARE(linkTarget(movies + item + ".zip"), zip);
+        if (item.endsWith(".mov")) {
+            QCOMPARE(zipEntry(zip, enc(item)), QByteArray("frames"));
+        } else {
+            for (const char *name : {"below", "above", "it's\nbound"})
+                QCOMPARE(zipEntry(zip, name), QByteArray(qstrcmp(name, "it's\nbound") ? "frames" : "x"));
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
     // Something mounted in the item after the look: nothing of it goes, it
     // is back under its name with no archive or link, and why is said in
     // words the interface language has.
@@ -1026,10 +1090,13 @@ private slots:
         s_from = note;
         s_team = team;
         s_moved = false;
+        const vextest::ProgramForAnyUser watcherProgram(QStringLiteral(MOVE_WATCHER));
+        QVERIFY(!watcherProgram.path.isEmpty());
         vextest::AsUser watcher(member, {teamGroup});
         QByteArray said;
         if (step.isEmpty()) {
-            watcher.start(QStringLiteral(MOVE_WATCHER), {target, note, movedTo});
+            watcher.start(watcherProgram.path, {target, note, movedTo});
+            QVERIFY2(watcher.waitForStarted(60000), qPrintable(watcher.errorString()));
             QTRY_VERIFY_WITH_TIMEOUT((said += watcher.readAllStandardOutput()).contains("ready"), 60000);
         } else {
             // Into the item, under its own name or the one it is set aside under.

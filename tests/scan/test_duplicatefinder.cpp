@@ -685,11 +685,14 @@ private slots:
         const QByteArray u = QFile::encodeName(tmp()) + "/Users/";
         const QList<QByteArray> odd{"new\nline", "a;b,c:d", "$(touch PWNED)", "-rf", "bad\xff\xfe", "`id`", "9=1,2;3"};
         QHash<QByteArray, QStringList> byDigest;
+        QByteArray notWritten; // the first file that could not be made
         const auto write = [&](const QByteArray &path, const QByteArray &data) {
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
-            ::close(fd);
+            const bool whole = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
+            if (fd >= 0)
+                ::close(fd);
+            if (!whole && notWritten.isEmpty())
+                notWritten = path;
             byDigest[QCryptographicHash::hash(data, QCryptographicHash::Sha256)] << QFile::decodeName(path.mid(u.size()));
         };
         const QByteArray head(4096, 'h');
@@ -714,6 +717,7 @@ private slots:
                 write(u + "large/" + QByteArray::number(set) + "-" + QByteArray::number(k), data);
             }
         }
+        QVERIFY2(notWritten.isEmpty(), notWritten.constData());
         Groups want;
         for (QStringList g : qAsConst(byDigest)) {
             g.sort();
@@ -941,17 +945,20 @@ private slots:
         // first file of a group in walk order is seldom the first by name.
         QMap<QPair<int, int>, QStringList> expected;
         int made = 0;
+        QByteArray notWritten; // the first file that could not be made
         const auto file = [&](const QByteArray &folder, bool counts, int ownSize = 0) {
             const int i = made++;
-            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+            QDir().mkpath(QFile::decodeName(folder));
             const QByteArray name = i % 97 == 5 ? odd[(i / 97) % odd.size()] + QByteArray::number(i) : QByteArray::number(i);
             const int size = ownSize ? ownSize : 100 + (i % 12) * 37;
             const int content = int((quint32(i) * 2654435761u) >> 7) % 5;
             const QByteArray data(size, char('a' + content));
             const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::write(fd, data.constData(), size_t(size)), ssize_t(size));
-            ::close(fd);
+            const bool whole = fd >= 0 && ::write(fd, data.constData(), size_t(size)) == ssize_t(size);
+            if (fd >= 0)
+                ::close(fd);
+            if (!whole && notWritten.isEmpty())
+                notWritten = folder + name;
             if (counts)
                 expected[{size, content}] << QFile::decodeName(folder.mid(u.size()) + name);
         };
@@ -992,6 +999,7 @@ private slots:
             for (int f = 0; f < 3000; ++f)
                 file(u + "flat/", true);
         }
+        QVERIFY2(notWritten.isEmpty(), notWritten.constData());
         QStringList dirList;
         for (const QByteArray &d : dirs)
             dirList << QFile::decodeName(d);
@@ -1068,7 +1076,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(docs + "fifo").constData(), 0600) == 0);
 
         QThreadDuplicate worker;
-        QStringList recorded, openers;
+        QStringList recorded, openers, misnamed;
         int roots = 0, finishes = 0;
         qint64 reported = 0;
         connect(&worker, &QThreadDuplicate::OnDuplicateRoot, [&] { ++roots; });
@@ -1077,7 +1085,8 @@ private slots:
                 recorded << n->strPath;
                 if (n->dwFirstOfGroup)
                     openers << n->strPath;
-                QCOMPARE(n->strName, QFileInfo(n->strPath).fileName());
+                if (n->strName != QFileInfo(n->strPath).fileName())
+                    misnamed << n->strName + " for " + n->strPath;
             }
         });
         connect(&worker, &QThreadDuplicate::CSDuplicateSize, [&](qint64 s, const QString &) { reported += s; });
@@ -1093,6 +1102,7 @@ private slots:
             expected << docs + n;
         expected.sort();
         QCOMPARE(recorded.join('|'), expected.join('|'));
+        QCOMPARE(misnamed, QStringList());
         QCOMPARE(openers, QStringList{expected.first()});
         QCOMPARE(roots, 1);
         QCOMPARE(reported, 3000 * qint64(expected.size()));

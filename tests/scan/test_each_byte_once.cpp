@@ -246,30 +246,33 @@ void TestEachByteOnce::figures()
         made << w.add(recipe);
 
     // Every figure against the files on disk under the paths.
-    auto compareAll = [&](const QString &step) {
+    // Empty when they agree; otherwise which figure does not.
+    auto compareAll = [&](const QString &step) -> QString {
         const qint64 selected = expectedBytes(made, true);
-        QVERIFY2(lltoUdateUnckeLabelOnDeletion == selected,
-                 qPrintable(QStringLiteral("%1: selected %2, files %3").arg(step).arg(lltoUdateUnckeLabelOnDeletion).arg(selected)));
+        if (lltoUdateUnckeLabelOnDeletion != selected)
+            return QStringLiteral("%1: selected %2, files %3").arg(step).arg(lltoUdateUnckeLabelOnDeletion).arg(selected);
         // The warning names what the job removes, each byte once.
         cleanup::CleanupJob job;
         cleanup::CollectJob(w.trees(), job);
-        QVERIFY2(job.totalSize == selected, qPrintable(QStringLiteral("%1: warning %2").arg(step).arg(job.totalSize)));
+        if (job.totalSize != selected)
+            return QStringLiteral("%1: warning %2").arg(step).arg(job.totalSize);
         // Found after a run, and at scan time, as every row is reported.
         const qint64 found = expectedBytes(made, false);
         cleanup::RecountFound(w.trees());
-        QCOMPARE(CSGlobalSize, found);
+        if (CSGlobalSize != found)
+            return QStringLiteral("%1: found %2, files %3").arg(step).arg(CSGlobalSize).arg(found);
         ResetFoundReports();
         qint64 reported = 0;
         for (const Made &m : made)
             for (const QString &p : m.paths)
                 reported += FoundReportGrowth(sum(filesAt(p)), p);
-        QCOMPARE(reported, found);
+        if (reported != found)
+            return QStringLiteral("%1: reported %2, files %3").arg(step).arg(reported).arg(found);
+        return QString();
     };
 
     QCOMPARE(scan.tallyAll(), scan.GetSize(expectedBytes(made, true)));
-    compareAll(QStringLiteral("as built"));
-    if (QTest::currentTestFailed())
-        return;
+    QCOMPARE(compareAll(QStringLiteral("as built")), QString());
     for (const QString &click : clicks) {
         const auto it = std::find_if(made.begin(), made.end(), [&](const Made &m) {
             return m.recipe == click || m.recipe.startsWith(click + QLatin1Char('|'));
@@ -284,9 +287,7 @@ void TestEachByteOnce::figures()
         row->setCheckState(ColName, on ? Qt::Checked : Qt::Unchecked);
         emit row->treeWidget()->itemClicked(row, 0);
         QCOMPARE(scan.LabelUnCheck2->text(), scan.GetSize(expectedBytes(made, true)));
-        compareAll(click);
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(compareAll(click), QString());
     }
 
     // A row that leaves its tree (as a removed item's row does) leaves every

@@ -130,7 +130,8 @@ void TestFoundSelected::foundEqualsSelected()
     scanLinks().ask = [](ScanQuestion) { return true; };
     FoundTotal found;
     SetCacheSizeReport(&found, [&found](qint64 s, const QString &p) { found.add(s, p); });
-    QScan *scan = QScan::StartNewScan(true, nullptr, [&found](QScan *s) {
+    int unconnected = 0;
+    QScan *scan = QScan::StartNewScan(true, nullptr, [&found, &unconnected](QScan *s) {
         const QPair<ScanCategory, const char *> sizeSignals[] = {
             {ScanCategory::SystemJunk, SIGNAL(CSSystemJunkSize(qint64, QString))},
             {ScanCategory::Languages, SIGNAL(CSLanguageSize(qint64, QString))},
@@ -138,9 +139,10 @@ void TestFoundSelected::foundEqualsSelected()
             {ScanCategory::LargeFiles, SIGNAL(CSLargeSize(qint64, QString))},
             {ScanCategory::Duplicates, SIGNAL(CSDuplicateSize(qint64, QString))}};
         for (const auto &c : sizeSignals)
-            QVERIFY(QObject::connect(s->workerOf(c.first)->signalSource(), c.second, &found,
-                                     SLOT(add(qint64, QString))));
+            if (!QObject::connect(s->workerOf(c.first)->signalSource(), c.second, &found, SLOT(add(qint64, QString))))
+                ++unconnected;
     });
+    QCOMPARE(unconnected, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && home.handOvers > 0, 120000);
     QCoreApplication::processEvents();
 

@@ -154,15 +154,16 @@ private slots:
         Env env;
         const QString backups = env.home(QStringLiteral("/Library/Application Support/MobileSync/Backup/"));
         auto backup = [&](const QString &id, const QString &name, int bytes) {
-            QVERIFY(writePlist(backups + id + "/Info.plist", {{"Display Name", name}}));
+            if (!writePlist(backups + id + "/Info.plist", {{"Display Name", name}}))
+                return false;
             const qint64 plist = QFileInfo(backups + id + "/Info.plist").size();
             makeFile(backups + id + "/data/.hidden", int(bytes - plist));
-            QVERIFY(makeLink(env.outside(), backups + id + "/link"));
+            return makeLink(env.outside(), backups + id + "/link");
         };
         makeFile(env.outside() + "/huge", 100000);
-        backup("equal", "Equal Phone", 20000);
-        backup("above", "Tester's \"Phone\"", 20001);
-        backup("noname", "", 90000);
+        QVERIFY(backup("equal", "Equal Phone", 20000));
+        QVERIFY(backup("above", "Tester's \"Phone\"", 20001));
+        QVERIFY(backup("noname", "", 90000));
         bIOSBackUp = true;
         QThreadLargeFiles worker;
         const Run run = runSearch(worker, "10", "20000c");

@@ -158,12 +158,14 @@ void TestScanRecords::walkDoesNotFollowLinksOrLoop()
     makeFile(dir.path() + QStringLiteral("/outside/secret"), 1);
     QVERIFY(makeLink(dir.path() + QStringLiteral("/outside"), top + QStringLiteral("/c")));
     QVERIFY(makeLink(top, top + QStringLiteral("/b/loop")));
-    QStringList seen;
+    QStringList seen, misnamed;
     vexscan::walkTree(top, [&](const QString &p, const QString &name, vexscan::ItemType t) {
         seen << p.mid(dir.path().size()) + (t == vexscan::ItemType::Link ? QStringLiteral("@") : QString());
-        QCOMPARE(p.mid(p.lastIndexOf(QLatin1Char('/')) + 1), name);
+        if (p.mid(p.lastIndexOf(QLatin1Char('/')) + 1) != name)
+            misnamed << name + QStringLiteral(" for ") + p;
     });
     QCOMPARE(seen, QStringList({"/top", "/top/a", "/top/b", "/top/b/file", "/top/b/loop@", "/top/c@"}));
+    QCOMPARE(misnamed, QStringList());
     seen.clear();
     vexscan::walkTree(top + QStringLiteral("/c"), [&](const QString &p, const QString &, vexscan::ItemType) { seen << p; });
     QCOMPARE(seen.size(), 1); // the link itself, not its target's contents

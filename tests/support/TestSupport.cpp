@@ -267,6 +267,13 @@ void AsUser::setupChildProcess()
         ::_exit(99);
 }
 
+QString noDisksShown()
+{
+    if (QDir(QStringLiteral("/sys/class/block")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        return QStringLiteral("this machine shows no disks: /sys/class/block is empty or missing");
+    return QString();
+}
+
 QString privateMountNamespace()
 {
     if (::geteuid() != 0)
@@ -280,6 +287,32 @@ TestMount::TestMount(Kind kind, const QString &at, const QString &scratch)
 {
     QDir().mkpath(scratch);
     QString from = scratch + QStringLiteral("/mounted");
+    if (kind == Overlay) {
+        const QByteArray fs = QFile::encodeName(scratch + QStringLiteral("/above"));
+        const QByteArray below = QFile::encodeName(at);
+        for (const QByteArray &p : {fs, below})
+            if (p.contains(',') || p.contains(':') || p.contains('\\')) {
+                failure = QStringLiteral("an overlay cannot take the path ") + QFile::decodeName(p);
+                return;
+            }
+        if (!QDir().mkpath(QFile::decodeName(fs)) || ::mount("tmpfs", fs.constData(), "tmpfs", 0, "size=4m") != 0) {
+            failure = QStringLiteral("no tmpfs: ") + qt_error_string(errno);
+            return;
+        }
+        m_unmount.push_back(fs);
+        if (!QDir().mkpath(QFile::decodeName(fs + "/upper")) || !QDir().mkpath(QFile::decodeName(fs + "/work"))) {
+            failure = QStringLiteral("cannot make the layer above");
+            return;
+        }
+        // No shared inode numbers: each layer keeps its own device.
+        const QByteArray options = "lowerdir=" + below + ",upperdir=" + fs + "/upper,workdir=" + fs + "/work,xino=off";
+        if (::mount("overlay", below.constData(), "overlay", 0, options.constData()) != 0) {
+            failure = QStringLiteral("overlay: ") + qt_error_string(errno);
+            return;
+        }
+        m_unmount.push_back(below);
+        return;
+    }
     if (kind == TmpfsFile) {
         const QByteArray fs = QFile::encodeName(scratch + QStringLiteral("/tmpfs"));
         if (!QDir().mkpath(QFile::decodeName(fs)) || ::mount("tmpfs", fs.constData(), "tmpfs", 0, "size=1m") != 0) {
@@ -309,6 +342,14 @@ TestMount::~TestMount()
 {
     for (auto it = m_unmount.rbegin(); it != m_unmount.rend(); ++it)
         ::umount2(it->constData(), MNT_DETACH);
+}
+
+ProgramForAnyUser::ProgramForAnyUser(const QString &built)
+{
+    const QString copy = m_dir.path() + QLatin1Char('/') + QFileInfo(built).fileName();
+    if (m_dir.isValid() && ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0 && QFile::copy(built, copy)
+        && ::chmod(QFile::encodeName(copy).constData(), 0755) == 0)
+        path = copy;
 }
 
 int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args)

@@ -111,6 +111,10 @@ struct BindMount {
     QByteArray over;
 };
 
+/// Empty when this machine shows its disks (in sysfs, where the disk-tool
+/// stand-ins read them); otherwise why not, for QSKIP: a chroot without /sys.
+QString noDisksShown();
+
 /// Gives the calling thread (and the threads it starts afterwards) a
 /// mount namespace of its own, so what a test mounts is seen by nobody else.
 /// Empty when done; otherwise why not, for QSKIP (it needs root).
@@ -121,11 +125,15 @@ QString privateMountNamespace();
 /// object goes. `Folder` and `File` bind a fresh folder or file of `scratch`
 /// (same file system: only the mount id tells), `TmpfsFile` a file of a
 /// tmpfs mounted in `scratch` (another file system). What is mounted holds
-/// "canary".
+/// "canary". `Overlay` puts an overlay over the folder `at`, as a live system
+/// has one: what `at` holds is the layer below, a tmpfs in `scratch` the layer
+/// above, which takes what is written after; the layers lie on
+/// two file systems, so a file reports the device of the layer it comes from.
+/// `at` and `scratch` must not hold a comma, a colon or a backslash.
 class TestMount
 {
 public:
-    enum Kind { Folder, File, TmpfsFile };
+    enum Kind { Folder, File, TmpfsFile, Overlay };
     TestMount(Kind kind, const QString &at, const QString &scratch);
     ~TestMount();
     TestMount(const TestMount &) = delete;
@@ -175,6 +183,19 @@ bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntr
 /// True when `path` carries the ACL `kind` (an access ACL beyond its mode, or
 /// a default ACL).
 bool hasAcl(const QString &path, const char *kind);
+
+/// A copy of the built program `built` that any user may run, in a folder of
+/// its own: the build tree may lie where others cannot reach (under /root,
+/// say). Gone with the object.
+class ProgramForAnyUser
+{
+public:
+    explicit ProgramForAnyUser(const QString &built);
+    /// Empty when the copy could not be made.
+    QString path;
+private:
+    QTemporaryDir m_dir;
+};
 
 /// Runs `program` with `args` as the user `uid` with the supplementary
 /// `groups` to its end; its exit code, or -1 when it did not run or end.

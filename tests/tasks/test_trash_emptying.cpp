@@ -169,10 +169,9 @@ private slots:
         QVERIFY(trashfixture::writeBytes(trashfixture::enc(keep + "/f"), 10));
         QVERIFY(QFile::link(keep, trash + "/link"));
         QVERIFY(QFile::link(keep, trash + "/ro/sub/inner link"));
-        const QString helper = base.path() + "/trash_as_user";
-        QVERIFY(QFile::copy(QStringLiteral(TRASH_AS_USER), helper));
-        QVERIFY(QFile::setPermissions(helper, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        const vextest::ProgramForAnyUser helperProgram(QStringLiteral(TRASH_AS_USER));
+        const QString helper = helperProgram.path;
+        QVERIFY(!helper.isEmpty());
         if (user != ::geteuid()) {
             for (const QString &top : {root.path() + "/Users", base.path() + "/outside"}) {
                 QVERIFY(::lchown(QFile::encodeName(top).constData(), user, gid_t(user)) == 0);

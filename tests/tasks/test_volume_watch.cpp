@@ -313,12 +313,11 @@ private slots:
                 prefs->setValue(key, keysOn);
             prefs->setValue("DonotAsk", false);
         }
-        bool asked = false;
+        bool asked = false, askedPlainly = false;
         if (!answer.isEmpty()) {
-            whenShown<QProcessProgressBar>([&asked, answer](QProcessProgressBar *d) {
+            whenShown<QProcessProgressBar>([&asked, &askedPlainly, answer](QProcessProgressBar *d) {
                 asked = true;
-                QVERIFY(d->label->isVisible() && !d->labelNew->isVisible());
-                QVERIFY(!d->DonotAskCheckBox->isChecked());
+                askedPlainly = d->label->isVisible() && !d->labelNew->isVisible() && !d->DonotAskCheckBox->isChecked();
                 if (answer.startsWith("tick+"))
                     d->DonotAskCheckBox->click();
                 d->findChild<QPushButton *>(answer.section('+', -1))->click();
@@ -326,6 +325,7 @@ private slots:
         }
         const ModeOutcome outcome = volumeWatchMode();
         QCOMPARE(asked, !answer.isEmpty());
+        QCOMPARE(askedPlainly, asked);
         QTEST(outcome.ranEventLoop, "ranLoop");
         QCOMPARE(outcome.code, 0);
         QTEST(listFile(fx), "listAfter");

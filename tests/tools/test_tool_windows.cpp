@@ -109,6 +109,7 @@ private slots:
             const char *what;
             std::function<void()> act;
             bool enabled;
+            std::function<bool()> done = [] { return true; }; // what the act brings about
         };
         const Step steps[] = {
             {"nothing listed", [&] { window.FindLoginItems(); }, false},
@@ -126,14 +127,14 @@ private slots:
                  tree->setFocus();
                  tree->setCurrentItem(tree->topLevelItem(1));
                  QTest::keyClick(tree, Qt::Key_Space);
-                 QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Checked);
              },
-             true},
+             true, [&] { return tree->topLevelItem(1)->checkState(0) == Qt::Checked; }},
             {"after Remove took the checked item", [&] { QTest::mouseClick(window.HideButton, Qt::LeftButton); },
              false},
         };
         for (const Step &step : steps) {
             step.act();
+            QVERIFY2(step.done(), step.what);
             QVERIFY2(window.HideButton->isEnabled() == step.enabled, step.what);
             // A button that cannot act looks so.
             const QImage look = window.HideButton->grab().toImage();

@@ -70,9 +70,11 @@ class TestUninstallerWindow : public QObject
         QCoreApplication::sendEvent(target, &dropEvent);
         delete data;
     }
-    void waitIdle()
+    /// True once the lists are made and no script is left to run.
+    bool idle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!bUninstallerScan && m_win->m_ScriptThread.pendingCount() == 0, 60000);
+        return QTest::qWaitFor([this] { return !bUninstallerScan && m_win->m_ScriptThread.pendingCount() == 0; },
+                               60000);
     }
 
 private slots:
@@ -138,22 +140,18 @@ private slots:
             const char *what;
             std::function<void()> act;
             bool enabled;
+            std::function<bool()> ready = [] { return true; }; // what the act brings about
         };
         const Step steps[] = {
             {"drop page, nothing dropped", [] {}, false},
-            {"dropped bundle, its rows checked",
-             [&] {
-                 drop({r("/Applications/Baz.app")});
-                 waitIdle();
-                 QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
-             },
-             true},
+            {"dropped bundle, its rows checked", [&] { drop({r("/Applications/Baz.app")}); }, true,
+             [&] { return idle() && m_win->m_pDropArea->topLevelItemCount() == 1; }},
             {"its root unchecked, so every row", [&] { dropClick(m_win->m_pDropArea->topLevelItem(0), Qt::Unchecked); },
              false},
             {"one file checked again",
              [&] { dropClick(m_win->m_pDropArea->topLevelItem(0)->child(0), Qt::Checked); }, true},
             {"Apps page while it lists", [&] { page(m_win->m_pApplicationButton); }, false},
-            {"Apps listed, none checked", [&] { waitIdle(); }, false},
+            {"Apps listed, none checked", [] {}, false, [&] { return idle(); }},
             {"one application checked",
              [&] {
                  QTreeWidgetItem *app = m_win->m_pApplicationTree->topLevelItem(0);
@@ -161,7 +159,7 @@ private slots:
                  m_win->onItemClickedApplications(app, 0);
              },
              true},
-            {"Widgets listed, none checked", [&] { page(m_win->m_pWidgetsButton); waitIdle(); }, false},
+            {"Widgets listed, none checked", [&] { page(m_win->m_pWidgetsButton); }, false, [&] { return idle(); }},
             {"one widget checked",
              [&] {
                  QTreeWidgetItem *w = m_win->m_pWidgetTree->topLevelItem(0);
@@ -178,6 +176,7 @@ private slots:
         };
         for (const Step &step : steps) {
             step.act();
+            QTRY_VERIFY2_WITH_TIMEOUT(step.ready(), step.what, 30000);
             QVERIFY2(now->isEnabled() == step.enabled, step.what);
             // A button that cannot act looks so.
             const QImage look = now->grab().toImage();
@@ -199,7 +198,7 @@ private slots:
         QTest::mousePress(m_win->m_pApplicationButton, Qt::LeftButton);
         QTest::mouseRelease(m_win->m_pApplicationButton, Qt::LeftButton);
         QCOMPARE(TabIndex, 1);
-        waitIdle();
+        QVERIFY(idle());
         const QStringList paths = rowTexts(m_win->m_pApplicationTree, 3);
         QVERIFY(paths.contains(r("/Applications/Foo.app")));
         QVERIFY(paths.contains(r("/Applications/FooBar.app")));
@@ -217,10 +216,10 @@ private slots:
     void widgetsAndPluginsPagesList()
     {
         QTest::mousePress(m_win->m_pWidgetsButton, Qt::LeftButton);
-        waitIdle();
+        QVERIFY(idle());
         QCOMPARE(rowTexts(m_win->m_pWidgetTree, 3), QStringList{r("/Library/Widgets/Clock.wdgt")});
         QTest::mousePress(m_win->m_pPluginButton, Qt::LeftButton);
-        waitIdle();
+        QVERIFY(idle());
         QCOMPARE(rowTexts(m_win->m_pPluginTree, 3),
                  (QStringList{r("/Library/Internet Plug-Ins/Viewer.plugin"), m_home + "/Library/PreferencePanes/Tuner.prefPane"}));
         // The size column starts at one place in the three listings.
@@ -235,7 +234,7 @@ private slots:
         m_win->OnShowPressImageDragDrop();
         QCOMPARE(TabIndex, 0);
         drop({r("/Applications/Foo.app"), r("/Applications/VexilonMac.app")});
-        waitIdle();
+        QVERIFY(idle());
         QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
         QTreeWidgetItem *root = m_win->m_pDropArea->topLevelItem(0);
         QCOMPARE(root->text(0), QString("Foo.app"));
@@ -256,13 +255,13 @@ private slots:
         // A protected application dropped alone is never offered.
         m_win->m_pDropArea->clearDropArea();
         drop({r("/Applications/Safari.app")});
-        waitIdle();
+        QVERIFY(idle());
         QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
         // A dropped folder is searched for the bundles inside it.
         makeBundle(m_home + "/Tools/Zed Edit.app");
         touch(m_home + "/Library/Preferences/com.example.ZedEdit.plist");
         drop({m_home + "/Tools"});
-        waitIdle();
+        QVERIFY(idle());
         QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
         QCOMPARE(m_win->m_pDropArea->topLevelItem(0)->text(0), QString("Zed Edit.app"));
         const QStringList paths = rowTexts(m_win->m_pDropArea, 3);
@@ -271,7 +270,7 @@ private slots:
         // Back to the bundle of the next cases.
         m_win->m_pDropArea->clearDropArea();
         drop({r("/Applications/Foo.app")});
-        waitIdle();
+        QVERIFY(idle());
         QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
     }
 
@@ -423,7 +422,7 @@ private slots:
         m_win->OnShowPressImageDragDrop();
         m_win->m_pDropArea->clearDropArea();
         drop({dropped});
-        waitIdle();
+        QVERIFY(idle());
         QTRY_VERIFY_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount() > 0, 30000);
         const QStringList rows = rowTexts(m_win->m_pDropArea, 3);
         for (const QString &p : offered)
