@@ -16,7 +16,7 @@ namespace vex {
 namespace {
 
 // Only this user reads and writes it, in the folder of the user's own records.
-const char *const kLinkRecord = "/Users/Shared/.VexilonMacLinks.plist";
+const char *const kLinkRecord = records::kMadeLinks;
 
 QVector<MadeLink> readRecord()
 {

@@ -82,8 +82,7 @@ bool isRecordEntryName(const QByteArray &n)
 {
     if (n == kMark)
         return true;
-    for (const char *shared : {records::kLauncherMarker, records::kAgreement, records::kOldVolumeList,
-                               records::kTrashSnapshot, records::kSharedPlist, records::kTrayPid}) {
+    for (const char *shared : records::kAll) {
         const QByteArray base = QByteArray(shared).mid(QByteArray(shared).lastIndexOf('/') + 1);
         if (n == base || n == base + ".unreadable"
             || (n.startsWith('.' + base + '.') && n.endsWith(".tmp") && n.size() > base.size() + 6))

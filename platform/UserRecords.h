@@ -22,6 +22,9 @@ inline constexpr const char *kOldVolumeList = "/var/tmp/.OldVolumeList";
 inline constexpr const char *kTrashSnapshot = "/var/tmp/.TemFile";
 inline constexpr const char *kSharedPlist = "/Users/Shared/quarnelVexilonMac.plist";
 inline constexpr const char *kTrayPid = "/Users/Shared/.QuarnelSMART.pid";
+inline constexpr const char *kMadeLinks = "/Users/Shared/.VexilonMacLinks.plist";
+inline constexpr const char *kAll[] = {kLauncherMarker, kAgreement, kOldVolumeList,
+                                       kTrashSnapshot,  kSharedPlist, kTrayPid, kMadeLinks};
 } // namespace records
 
 /// macPath for the program's own fixed files: a path under /var, /tmp or
