@@ -88,13 +88,18 @@ QString put(const QString &path, int bytes, int days = 0)
 
 
 
-/// Writes `bytes` into each of `paths`, their folders made; false when one fails.
+/// Writes `bytes` into each of `paths`, their folders made, all with one
+/// modification time: the quick search tells equal files by their
+/// attributes, that time among them, and writes on a loaded machine may
+/// straddle a second. False when one fails.
 bool writeSame(const QStringList &paths, const QByteArray &bytes)
 {
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-60);
     for (const QString &p : paths) {
         put(p, 1);
         QFile f(p);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()
+            || !f.setFileTime(when, QFileDevice::FileModificationTime))
             return false;
     }
     return true;
