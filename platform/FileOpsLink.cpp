@@ -129,27 +129,52 @@ QString folderRefusal(const struct stat &st, uid_t owner)
     return QString();
 }
 
-/// keptFileRefusal; the kept file's status goes to `out`.
-QString keptRefusal(const QString &kept, uid_t owner, struct stat *out)
+/// keptFileRefusal; the kept file's status goes to `out`. With `known`,
+/// the walk starts at the deepest folder it holds that is still the same.
+QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFolders *known = nullptr)
 {
     const QByteArray path = enc(kept);
     if (!path.startsWith('/') || path.contains('\0'))
         return FileOpsText::tr("the kept copy has no absolute path");
     const QList<QByteArray> parts = path.mid(1).split('/');
-    FdGuard at(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (int i = 0; at.fd >= 0; ++i) {
+    // The folder at level i is the path up to the end of its i-th name.
+    std::vector<int> ends{1};
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        ends.push_back(ends.back() + (i ? 1 : 0) + parts.at(i).size());
+    int level = 0;
+    FdGuard at;
+    if (known) {
+        for (int i = int(ends.size()) - 1; i > 0 && at.fd < 0; --i) {
+            const KeptFolders::Fit *fit = known->find(path.left(ends[size_t(i)]), owner);
+            if (!fit)
+                continue;
+            FdGuard there(::open(path.left(ends[size_t(i)]).constData(),
+                                 O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            struct stat st;
+            if (there.fd >= 0 && ::fstat(there.fd, &st) == 0 && st.st_dev == fit->dev && st.st_ino == fit->ino) {
+                std::swap(at.fd, there.fd);
+                level = i;
+            }
+            break;
+        }
+    }
+    if (at.fd < 0)
+        at.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int i = level; at.fd >= 0; ++i) {
         struct stat st;
         if (::fstat(at.fd, &st) != 0)
             return errorReason(errno);
         const QString why = folderRefusal(st, owner);
         if (!why.isEmpty())
             return why;
+        if (known && i > 0)
+            known->add(path.left(ends[size_t(i)]), owner, st);
         const QByteArray &name = parts.at(i);
         if (name.isEmpty() || name == "." || name == "..")
             return FileOpsText::tr("the kept copy has no clean path");
         if (i + 1 == parts.size()) {
-            FdGuard file(openRegularAt(at.fd, name, &st));
-            if (file.fd < 0)
+            // Its status is enough: the link step opens the file itself.
+            if (::fstatat(at.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
                 return FileOpsText::tr("the kept copy is not a regular file");
             if (st.st_uid != owner)
                 return FileOpsText::tr("the kept copy belongs to another user");
@@ -174,6 +199,22 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out)
 QString keptFileRefusal(const QString &kept, uid_t copyOwner)
 {
     return keptRefusal(kept, copyOwner, nullptr);
+}
+
+const KeptFolders::Fit *KeptFolders::find(const QByteArray &folder, uid_t owner) const
+{
+    const auto it = m_fit.constFind(qMakePair(folder, owner));
+    return it == m_fit.constEnd() ? nullptr : &it.value();
+}
+
+void KeptFolders::add(const QByteArray &folder, uid_t owner, const struct stat &st)
+{
+    m_fit.insert(qMakePair(folder, owner), Fit{st.st_dev, st.st_ino});
+}
+
+QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known)
+{
+    return keptRefusal(kept, copyOwner, nullptr, &known);
 }
 
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)

@@ -2,6 +2,9 @@
 // The moves, links and archives of the clean-up; part of the file-operations
 // module (FileOps.h). Nothing here follows a link to an item, and an original
 // is given up only once what replaces it has been made and checked.
+#include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -27,6 +30,30 @@ struct LinkReport {
 /// can change, rename or remove it. Otherwise why not. Looked at through
 /// descriptors opened from "/" one folder at a time, never through a link.
 QString keptFileRefusal(const QString &kept, uid_t copyOwner);
+
+/// Folders keptFileRefusal found fit on the way to kept files, by path and
+/// owner, each with its identity: a scan that asks about many files of one
+/// tree looks at each folder above them once. A folder found again counts
+/// only while its path opens the same folder (device and inode) and that
+/// folder is still fit; the folders above it are not looked at again. For
+/// the looks of a scan choosing copies to keep, never for the link step,
+/// which always looks afresh.
+class KeptFolders
+{
+public:
+    struct Fit {
+        dev_t dev;
+        ino_t ino;
+    };
+    const Fit *find(const QByteArray &folder, uid_t owner) const;
+    void add(const QByteArray &folder, uid_t owner, const struct stat &st);
+
+private:
+    QHash<QPair<QByteArray, uid_t>, Fit> m_fit;
+};
+/// keptFileRefusal, starting from the deepest folder of `known` above
+/// `kept`; the folders found fit go to `known`.
+QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known);
 
 /// Replaces the duplicate `copy` by a symbolic link to `kept` (stored as
 /// given). Only when `kept` exists as a regular file, `copy` is a regular file

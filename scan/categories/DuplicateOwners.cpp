@@ -1,6 +1,5 @@
 #include "scan/categories/DuplicateOwners.h"
 
-#include "platform/FileOpsMove.h"
 #include "platform/VisibleText.h"
 
 #include <QFile>
@@ -10,7 +9,7 @@
 
 namespace dupowners {
 
-QList<QStringList> SplitByOwner(const QStringList &paths)
+QList<QStringList> SplitByOwner(const QStringList &paths, vex::KeptFolders &known)
 {
     QVector<uid_t> owners;
     QList<QStringList> parts;
@@ -35,7 +34,7 @@ QList<QStringList> SplitByOwner(const QStringList &paths)
             continue;
         int keep = -1;
         for (int j = 0; j < part.size() && keep < 0; ++j)
-            if (vex::keptFileRefusal(part.at(j), owners.at(i)).isEmpty())
+            if (vex::keptFileRefusal(part.at(j), owners.at(i), known).isEmpty())
                 keep = j;
         if (keep < 0) {
             qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy, such as %s",

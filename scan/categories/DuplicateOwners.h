@@ -3,6 +3,8 @@
 // replaced by a link to a file of its own owner that no one else can change,
 // rename or remove, so a set falls apart by owner, and each part opens with
 // a copy that may be kept.
+#include "platform/FileOpsMove.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -12,7 +14,8 @@ namespace dupowners {
 /// owner in the order the owners first come: each part in its order with
 /// its first copy that vex::keptFileRefusal takes moved to the front. A part
 /// of one copy, or with no copy that may be kept, is left out (logged).
-/// A path that cannot be looked at stays with the first part.
-QList<QStringList> SplitByOwner(const QStringList &paths);
+/// A path that cannot be looked at stays with the first part. `known`
+/// carries the folders found fit from set to set of one search.
+QList<QStringList> SplitByOwner(const QStringList &paths, vex::KeptFolders &known);
 
 } // namespace dupowners

@@ -142,6 +142,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
     for (const auto &g : groups)
         lines += g.size() + 1;
     quint64 k = 0;
+    vex::KeptFolders known;
     for (const QList<QByteArray> &group : groups) {
         // A set is shown whole or not at all: a copy whose name the file-system
         // encoding cannot carry could be neither shown nor linked or removed
@@ -159,7 +160,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
         }
         // Each owner's copies are a set of their own, opened by a copy that
         // may be kept.
-        for (const QStringList &set : dupowners::SplitByOwner(paths)) {
+        for (const QStringList &set : dupowners::SplitByOwner(paths, known)) {
             // The first copy that is still there and still qualifies opens the
             // set; a later one joins it only when it still has the opener's size.
             qint64 openerSize = -1;

@@ -178,12 +178,12 @@ const selection::LinkTargets &QScan::linkTargets(bool fresh)
 namespace {
 /// A copy may be the one its group keeps when no one but its owner can
 /// change, rename or remove it: the rule the link step holds to.
-bool mayKeepCopy(const QString &path)
+bool mayKeepCopy(const QString &path, vex::KeptFolders &known)
 {
     const QString host = cleanup::HostPath(path);
     struct stat st;
     return ::lstat(QFile::encodeName(host).constData(), &st) == 0
-        && vex::keptFileRefusal(host, st.st_uid).isEmpty();
+        && vex::keptFileRefusal(host, st.st_uid, known).isEmpty();
 }
 } // namespace
 
@@ -211,7 +211,9 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
                 place = std::max(place, it.value().value(key, selection::Unlisted));
             return place;
         };
-        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets, mayKeepCopy);
+        vex::KeptFolders known;
+        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets,
+                                           [&known](const QString &path) { return mayKeepCopy(path, known); });
     }
     // Rows that came to another tree than the duplicates can only be rows
     // of copies listed already: that tree is the one to look at.

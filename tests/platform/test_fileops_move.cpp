@@ -271,9 +271,15 @@ private slots:
         if (fileOthers)
             QVERIFY(::chown(QFile::encodeName(kept).constData(), other, other) == 0);
 
+        vex::KeptFolders known;
+        QCOMPARE(vex::keptFileRefusal(copy, ::geteuid(), known), QString());
         const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
         QCOMPARE(r.replaced, linked);
         QCOMPARE(vex::keptFileRefusal(kept, ::geteuid()).isEmpty(), linked);
+        // A scan's looks that carry the folders found fit answer the same,
+        // the first time and again.
+        for (int look = 0; look < 2; ++look)
+            QCOMPARE(vex::keptFileRefusal(kept, ::geteuid(), known), vex::keptFileRefusal(kept, ::geteuid()));
         if (linked) {
             QCOMPARE(linkTarget(copy), kept);
         } else {
@@ -282,6 +288,44 @@ private slots:
             QCOMPARE(read(copy), QByteArray("same bytes"));
         }
         QCOMPARE(read(kept), QByteArray("same bytes"));
+    }
+
+    // A folder found fit once counts again only while it is the same
+    // folder: one put in its place, or a link there, is looked at afresh.
+    void keptFoldersFoundFitAreTheSameFolders_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("a folder others write") << "folder";
+        QTest::newRow("a link above it") << "link";
+        QTest::newRow("the same folder made writable") << "mode";
+    }
+    void keptFoldersFoundFitAreTheSameFolders()
+    {
+        QFETCH(QString, replacement);
+        vextest::ScopedRoot root;
+        const QString folder = root.path() + "/Users/tester/Shared $(id)";
+        const QString kept = root.writeFile("/Users/tester/Shared $(id)/Report.pdf", "same bytes");
+        vex::KeptFolders known;
+        QCOMPARE(vex::keptFileRefusal(kept, ::geteuid(), known), QString());
+        if (replacement == "mode") {
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        } else {
+            if (replacement == "link") {
+                // The folder's own path opens a fit folder of the same name,
+                // through a link above it.
+                const QString home = root.path() + "/Users/tester";
+                QVERIFY(QDir().rename(home, home + ".old"));
+                QVERIFY(write(root.path() + "/Users/elsewhere/Shared $(id)/Report.pdf", "same bytes"));
+                QVERIFY(::symlink("elsewhere", enc(home).constData()) == 0);
+            } else {
+                QVERIFY(QDir().rename(folder, folder + ".old"));
+                QVERIFY(write(kept, "same bytes"));
+                QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            }
+        }
+        const QString why = vex::keptFileRefusal(kept, ::geteuid(), known);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(why, vex::keptFileRefusal(kept, ::geteuid()));
     }
 
     void archiveLinksNeverActOutsideTheRoot()
