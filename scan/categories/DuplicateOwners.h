@@ -7,15 +7,18 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVector>
 
 namespace dupowners {
 
-/// The parts of the set `paths` (host paths, in the finder's order), one per
-/// owner in the order the owners first come: each part in its order with
-/// its first copy that vex::keptFileRefusal takes moved to the front. A part
-/// of one copy, or with no copy that may be kept, is left out (logged).
-/// A path that cannot be looked at stays with the first part. `known`
-/// carries the folders found fit from set to set of one search.
-QList<QStringList> SplitByOwner(const QStringList &paths, vex::KeptFolders &known);
+/// The parts of the set `paths` (host paths, in the finder's order), as
+/// places in it, one per owner in the order the owners first come (`owners`
+/// holds each path's owner, -1 for one that could not be looked at): each
+/// part in its order with its first copy that vex::keptFileRefusal takes
+/// moved to the front. A part of one copy, or with no copy that may be kept,
+/// is left out (logged). A path that could not be looked at stays with the
+/// first part. `known` carries the folders found fit from set to set of one
+/// search.
+QList<QList<int>> SplitByOwner(const QStringList &paths, const QVector<qint64> &owners, vex::KeptFolders &known);
 
 } // namespace dupowners

@@ -50,7 +50,11 @@ FoundFile StatFoundFile(const QString &path)
 {
     FoundFile f;
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return f;
+    f.seen = true;
+    f.owner = st.st_uid;
+    if (!S_ISREG(st.st_mode))
         return f;
     f.regular = true;
     f.size = qint64(st.st_size);

@@ -5,6 +5,8 @@
 // record, and a record the tool has not finished yet waits for a later read.
 #include <QByteArray>
 #include <QList>
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ bool UnderSearchRoot(const QString &path, const QStringList &roots);
 /// What lstat tells of a found file: a regular file that is not a link.
 struct FoundFile
 {
+    bool seen = false;    ///< lstat told anything
+    uid_t owner = 0;      ///< when seen
     bool regular = false;
     qint64 size = 0;
     qint64 accessed = 0;  ///< seconds since the epoch

@@ -158,19 +158,30 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
             }
             paths << path;
         }
+        // Each file is looked at once: its owner parts the set, its type
+        // and size say whether it is still a copy.
+        QVector<vexscan::FoundFile> found;
+        QVector<qint64> owners;
+        found.reserve(paths.size());
+        owners.reserve(paths.size());
+        for (const QString &path : qAsConst(paths)) {
+            found.append(vexscan::StatFoundFile(path));
+            owners.append(found.last().seen ? qint64(found.last().owner) : -1);
+        }
         // Each owner's copies are a set of their own, opened by a copy that
         // may be kept.
-        for (const QStringList &set : dupowners::SplitByOwner(paths, known)) {
+        for (const QList<int> &set : dupowners::SplitByOwner(paths, owners, known)) {
             // The first copy that is still there and still qualifies opens the
             // set; a later one joins it only when it still has the opener's size.
             qint64 openerSize = -1;
-            for (const QString &path : set) {
+            for (int at : set) {
+                const QString &path = paths.at(at);
                 if (bScanStop.load())
                     return k;
                 m_poll.pumpEvents();
                 if (!vexscan::UnderSearchRoot(path, m_folders))
                     continue;
-                const vexscan::FoundFile f = vexscan::StatFoundFile(path);
+                const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
                     continue;
                 if (openerSize >= 0 && f.size != openerSize)
