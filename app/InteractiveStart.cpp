@@ -4,7 +4,7 @@
 #include "app/QLicenseAgreement.h"
 #include "common/QWaitClass.h"
 #include "app/TaskDispatch.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"

@@ -8,7 +8,7 @@
 #include "app/TaskDispatch.h"
 #include "dialogs/OpenFailedNotice.h"
 #include "platform/Environment.h"
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "platform/Plist.h"
 #include "platform/SetIdStart.h"
 #include "platform/VisibleText.h"

@@ -9,8 +9,8 @@
 // Yes to Stop halfway through the archive's writing: the time from the stop
 // to the worker's end against the time the same folder takes to archive.
 #include "dialogs/DialogGlobals.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Move.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include "BenchTiming.h"

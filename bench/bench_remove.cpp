@@ -2,7 +2,7 @@
 // QDir::removeRecursively on the same tree, in the same process. Then 4,000
 // small language folders taken one by one, as the language step takes them:
 // a removal set up anew for each against one remover for all of them.
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // when missing. An existing one is used only when it is a real folder of the
 // user's that no one else may change (or a sticky one), and only after a
 // Yes; it is kept with every archive of earlier runs.
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "platform/Plist.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Scratch.h"
 #include "platform/VisibleText.h"
 

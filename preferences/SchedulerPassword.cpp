@@ -1,6 +1,6 @@
 #include "preferences/SchedulerPassword.h"
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 
 #include <QCryptographicHash>

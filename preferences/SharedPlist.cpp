@@ -1,6 +1,6 @@
 #include "preferences/SharedPlist.h"
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"

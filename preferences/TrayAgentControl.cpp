@@ -1,6 +1,6 @@
 #include "preferences/TrayAgentControl.h"
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UserRecords.h"

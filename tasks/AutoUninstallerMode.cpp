@@ -1,7 +1,7 @@
 #include "tasks/AutoUninstallerMode.h"
 
 #include "common/Globals.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "tasks/NoDisplay.h"
 #include "tasks/QMessageDialog.h"
 #include "tasks/UninstallerToolDlg.h"

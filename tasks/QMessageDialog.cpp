@@ -1,6 +1,6 @@
 #include "tasks/QMessageDialog.h"
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "preferences/LaunchAgents.h"

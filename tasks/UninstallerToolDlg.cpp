@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "dialogs/ResultTreeStyle.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "tasks/QSchUninstallerScriptThread.h"
 #include "tasks/TaskGlobals.h"

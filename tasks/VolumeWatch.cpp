@@ -1,6 +1,6 @@
 #include "tasks/VolumeWatch.h"
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/MountTable.h"
 #include "platform/OsVersion.h"
 #include "platform/Paths.h"

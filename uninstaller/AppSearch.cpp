@@ -1,7 +1,7 @@
 #include "uninstaller/AppSearch.h"
 
 #include "common/Globals.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "common/UninstallerGlobals.h"

@@ -6,7 +6,7 @@
 #include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/UninstallerDialogs.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "common/MyButtonToolBar.h"

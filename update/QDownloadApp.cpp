@@ -1,7 +1,7 @@
 #include "update/QDownloadApp.h"
 
 #include "common/GlobalApp.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Plist.h"
 #include "update/QCheckUpdate.h"
 #include "update/UpdateCore.h"

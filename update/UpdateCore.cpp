@@ -1,7 +1,7 @@
 #include "update/UpdateCore.h"
 
 #include "common/GlobalApp.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/Scratch.h"

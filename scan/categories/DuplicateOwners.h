@@ -3,7 +3,7 @@
 // replaced by a link to a file of its own owner that no one else can change,
 // rename or remove, so a set falls apart by owner, and each part opens with
 // a copy that may be kept.
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 
 #include <QList>
 #include <QStringList>

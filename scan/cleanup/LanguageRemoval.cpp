@@ -1,7 +1,7 @@
 #include "scan/cleanup/LanguageRemoval.h"
 
 #include "dialogs/DialogGlobals.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/WholeLook.h"
 #include "platform/VisibleText.h"
 #include "scan/cleanup/RemovalPaths.h"

@@ -10,7 +10,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QuarnelDir.h"
 #include "dialogs/StopDialogs.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
 #include "scan/FileNodes.h"

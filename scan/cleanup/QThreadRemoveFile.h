@@ -4,7 +4,7 @@
 // duplicate copies, developer junk of applications, plain paths) and reports
 // only through queued signals. Every removal goes through the file-operations
 // module; the worker notes every item that is still there afterwards.
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QHash>

@@ -11,7 +11,7 @@ namespace cleanup {
 struct CleanupJob;
 struct LanguageFolders;
 }
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "scan/cleanup/TreeUpkeep.h"
 
 #include "common/PathOverlap.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/EntryTotals.h"

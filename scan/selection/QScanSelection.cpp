@@ -3,7 +3,7 @@
 // per-tree member is the one engine applied to its own tree.
 #include "scan/QScan.h"
 
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "platform/LinkRecords.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"

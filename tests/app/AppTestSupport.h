@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the application-core tests.
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Plist.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 // the link /var is on a Mac and in the sample tree.
 #include "app/InteractiveStart.h"
 #include "app/TaskDispatch.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"

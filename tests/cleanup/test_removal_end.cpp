@@ -8,7 +8,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/StopDialogs.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"

@@ -1,7 +1,7 @@
 // The removal worker killed (SIGKILL) at each step of an archive move and of
 // a duplicate link: no checked item is lost or half-written, and a follow-up
 // run finishes every item and leaves none of the first run's temporary names.
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
 

@@ -4,9 +4,9 @@
 // original only once they are verified.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QuarnelDir.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsMove.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Move.h"
+#include "platform/fileops/Text.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"

@@ -2,7 +2,7 @@
 // only after a question, never escapes through links, never falls back to
 // the chosen folder; a move goes only into the very folder prepared.
 #include "dialogs/QuarnelDir.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDirIterator>

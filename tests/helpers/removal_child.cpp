@@ -7,7 +7,7 @@
 // left and "done". "A+B" pauses at A until a line comes on stdin, then
 // halts at B.
 #include "common/GlobalApp.h"
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 

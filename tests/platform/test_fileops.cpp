@@ -1,5 +1,5 @@
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 #include "platform/Scratch.h"
 #include "platform/WholeLook.h"
 #include "tests/support/TestSupport.h"

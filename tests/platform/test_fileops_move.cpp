@@ -1,8 +1,8 @@
 // Duplicate links and archive moves: they act only on what was looked at,
 // never on what a path leads to later, leave no temporary names behind, and
 // fit names of any length or leave the item untouched.
-#include "platform/FileOps.h"
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Move.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/InteractiveStart.h"
 #include "app/TaskDispatch.h"
 #include "common/Globals.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Plist.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"

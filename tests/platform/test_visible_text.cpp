@@ -2,7 +2,7 @@
 // draws nothing, breaks a line or turns the text around is spelled out, and
 // so is the backslash, so two different names never show alike and a name
 // never forges a second log line.
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UserRecords.h"
 #include "platform/VisibleText.h"

@@ -2,7 +2,7 @@
 // the entries: what is recorded, how it is measured, and the signals.
 #include "scan/categories/QThreadCache.h"
 #include "scan/categories/QThreadLogs.h"
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include "tests/scan/ScanFixture.h"
 
 #include <fcntl.h>

@@ -7,7 +7,7 @@
 
 #include <QThread>
 
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 #include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "platform/FileOps.h"
+#include "platform/fileops/FileOps.h"
 
-#include "platform/FileOpsText.h"
+#include "platform/fileops/Text.h"
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
 #include "platform/Scratch.h"

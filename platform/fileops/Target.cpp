@@ -1,10 +1,10 @@
 // The folder archives go into: opened from the root, never through a link,
 // and taken only while it is the very folder prepared and fit to hold them.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 
 #include <sys/xattr.h>
 #include <utility>

@@ -1,10 +1,10 @@
 // The link step: a duplicate replaced by a link to the kept file, and the
 // link put beside an archived item.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 
 #include <QFile>
 

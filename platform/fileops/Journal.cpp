@@ -1,10 +1,10 @@
 // The journal of archive moves under way, and the settling of those a
 // process did not live to end.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 #include "platform/VisibleText.h"
 #include "platform/WholeLook.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the parts of the archive move and the link step share; internal to
-// them. The calls others make are in FileOpsMove.h.
+// them. The calls others make are in Move.h.
 #include "platform/FdGuard.h"
-#include "platform/FileOpsMove.h"
+#include "platform/fileops/Move.h"
 #include "platform/WholeLook.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
 // The look at a whole item before it is archived: whether it can go whole,
 // what it holds, and who its archive may be readable by.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 #include "platform/WholeLook.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/FileOpsText.h"
+#include "platform/fileops/Text.h"
 
 #include <cerrno>
 

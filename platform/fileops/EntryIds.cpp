@@ -1,6 +1,6 @@
 // The entry ids: files, folders and links by identity and by the state each
 // was in when a look saw it or it went into an archive.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
 

@@ -1,10 +1,10 @@
 // What the parts of the archive move and the link step share: the step hook,
 // temporary names, and entries of open folders read never through a link.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 #include "platform/WholeLook.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The zip writing: an archive written under a temporary name, read back and
 // checked, and only then renamed into place.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,9 +1,9 @@
 // Who may read an archive: never more than could read all of its item.
-#include "platform/FileOpsMoveParts.h"
+#include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
-#include "platform/FileOps.h"
-#include "platform/FileOpsText.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Text.h"
 
 #include <QByteArray>
 
