@@ -2,6 +2,7 @@
 
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Text.h"
+#include "platform/Environment.h"
 #include "platform/VisibleText.h"
 
 #include <QCoreApplication>
@@ -43,22 +44,21 @@ QuarnelDirResult readyIfSame(const QString &path, dev_t dev, ino_t ino)
 QuarnelDirResult prepareIn(const QString &folder, const QString &target, const std::function<bool()> &askOverwrite)
 {
     // Everything acts through the chosen folder as opened once here, so a
-    // name taken meanwhile is never written over.
-    const int chosen = vex::openFolderNoLinks(QFile::encodeName(folder));
+    // name taken meanwhile is never written over. Whoever may rename it or
+    // an entry of a folder above it could take QuarnelDir, with the only
+    // copies of what was moved, away from its links, or put theirs where
+    // the links lead.
+    QString chosenWhy;
+    const QString home = QFileInfo(vex::homeFolder()).canonicalFilePath();
+    const int chosen = vex::openChosenFolder(folder, home, &chosenWhy);
     if (chosen < 0)
-        return failed(vex::errorReason(errno));
+        return failed(chosenWhy);
     const auto closeChosen = qScopeGuard([chosen] { ::close(chosen); });
     static const char kName[] = "QuarnelDir";
 
-    // Whoever may rename entries of the chosen folder could take QuarnelDir,
-    // with the only copies of what was moved, away from its links, or put
-    // theirs where the links lead.
     struct stat chosenSt;
     if (::fstat(chosen, &chosenSt) != 0)
         return failed(vex::errorReason(errno));
-    const QString chosenWhy = vex::chosenFolderRefusal(chosenSt);
-    if (!chosenWhy.isEmpty())
-        return failed(chosenWhy);
 
     struct stat st;
     if (::fstatat(chosen, kName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -122,13 +122,17 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     // swapped for a link during the run refuses the move instead of leading
     // the archives elsewhere.
     const QString folder = QFileInfo(chosenFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        return failed(vex::errorReason(ENOENT));
+    if (folder.isEmpty()) {
+        QuarnelDirResult r = failed(vex::errorReason(ENOENT));
+        r.chosen = chosenFolder;
+        return r;
+    }
     const QString target = QDir::cleanPath(folder + QStringLiteral("/QuarnelDir"));
     // Asked before anything is made there: a new folder must not hide that
     // the one an earlier run filled went.
     const bool earlierGone = vex::preparedTargetGone(journalFolder, target);
     QuarnelDirResult r = prepareIn(folder, target, askOverwrite);
+    r.chosen = folder;
     if (earlierGone)
         r.earlierGone = earlierQuarnelDirGoneLine(target);
     if (r.outcome == QuarnelDirResult::Ready)
@@ -136,10 +140,12 @@ QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::funct
     return r;
 }
 
-QString quarnelDirFailureText(const QString &reason)
+QString quarnelDirFailureText(const QString &chosen, const QString &reason)
 {
-    return QCoreApplication::translate("QScan", "The folder QuarnelDir cannot be used (%1). No large file was moved.")
-        .arg(reason);
+    return QCoreApplication::translate("QScan",
+                                       "The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files "
+                                       "(%2). No large file was moved.")
+        .arg(visibleText(chosen), reason);
 }
 
 QString earlierQuarnelDirGoneLine(const QString &path)
@@ -152,6 +158,6 @@ QString earlierQuarnelDirGoneLine(const QString &path)
 
 QString quarnelDirFailureNotice(const QuarnelDirResult &r)
 {
-    const QString text = quarnelDirFailureText(r.reason);
+    const QString text = quarnelDirFailureText(r.chosen, r.reason);
     return r.earlierGone.isEmpty() ? text : text + QLatin1Char('\n') + r.earlierGone;
 }

@@ -20,6 +20,8 @@ struct QuarnelDirResult {
     /// QuarnelDir when Ready, as it is now: moves go into that very folder only.
     vex::TargetFolder target;
     QString reason; ///< why, when Failed
+    /// The folder the user chose, links resolved where it could be found.
+    QString chosen;
     /// A notice line when the QuarnelDir an earlier run prepared there is
     /// gone (whatever the outcome); empty otherwise.
     QString earlierGone;
@@ -35,15 +37,16 @@ struct QuarnelDirResult {
 /// chosen folder opened once, without following a link at it; nothing is
 /// made over a name taken meanwhile. The chosen folder itself is never used as
 /// the target and its permissions are never changed. A chosen folder where
-/// others could move QuarnelDir (chosenFolderRefusal) fails before anything.
+/// others could move QuarnelDir, or with a folder above it where they could
+/// (openChosenFolder, up to the user's home), fails before anything.
 /// With the user's state folder `journalFolder`, the folder prepared is
 /// remembered there, and one an earlier run prepared that is gone is said.
 QuarnelDirResult prepareQuarnelDir(const QString &chosenFolder, const std::function<bool()> &askOverwrite,
                                    const QString &journalFolder = QString());
 
-/// The notice a caller shows when the folder could not be made or used:
-/// the general sentence, then the reason.
-QString quarnelDirFailureText(const QString &reason);
+/// The notice a caller shows when QuarnelDir could not be made or used in
+/// the folder `chosen`: the sentence naming that folder, with the reason.
+QString quarnelDirFailureText(const QString &chosen, const QString &reason);
 /// The line that says the QuarnelDir at `path` an earlier run prepared is gone.
 QString earlierQuarnelDirGoneLine(const QString &path);
 /// The notice of a Failed preparation: quarnelDirFailureText and, when so,

@@ -120,12 +120,16 @@ namespace {
 /// `owner` rename or remove what is in it; empty when it would not.
 QString folderRefusal(const struct stat &st, uid_t owner)
 {
-    if (!S_ISDIR(st.st_mode))
+    switch (folderFitFor(st, owner)) {
+    case FolderFit::NotAFolder:
         return FileOpsText::tr("a folder above the kept copy is not a folder");
-    if (st.st_uid != owner && st.st_uid != 0)
+    case FolderFit::AnotherUsers:
         return FileOpsText::tr("a folder above the kept copy belongs to another user");
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+    case FolderFit::OthersMayWrite:
         return FileOpsText::tr("others may rename or remove the kept copy");
+    case FolderFit::Fit:
+        break;
+    }
     return QString();
 }
 

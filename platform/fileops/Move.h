@@ -87,10 +87,21 @@ bool dropAcls(int fd);
 /// Otherwise why not.
 QString targetFolderRefusal(const struct stat &st);
 
-/// Empty when the folder `st` the user chose may hold the target folder: a
-/// folder of this user's or root's where no one else may move what it holds
-/// (nobody else may write in it, or it is sticky). Otherwise why not.
-QString chosenFolderRefusal(const struct stat &st);
+/// Empty when the folder `st` at `folder`, the one the user chose to hold
+/// the target folder (`chosen`) or one above it, keeps the target folder for
+/// this user: a folder of this user's or root's that no one else may write
+/// in unless it is sticky, as the folders above a kept copy. Otherwise why
+/// not; a folder above the chosen one is named.
+QString chosenFolderRefusal(const struct stat &st, const QByteArray &folder, bool chosen);
+
+/// The folder `chosen` (absolute, links resolved) that the user chose to
+/// hold the target folder, opened for reading from "/" one folder at a time
+/// without following any link. Whoever may rename it or a folder above it
+/// could take the target folder away from the links to what it holds, or
+/// put theirs where the links lead: every folder from the chosen one up to
+/// the user's `home` (up to "/" when it is not inside the home) must pass
+/// chosenFolderRefusal. -1 and why otherwise.
+int openChosenFolder(const QString &chosen, const QString &home, QString *why);
 
 /// The mode of a target folder made in the chosen folder `chosen`: the
 /// user's, sticky, and open to the group for adding only in a team's sticky

@@ -121,6 +121,13 @@ int openOwnFolder(const QString &folder, bool create, QString *why);
 
 // ---- the target folder
 
+/// How the folder `st` keeps what it holds for `owner`: Fit when it is a
+/// folder of that owner's or root's that no one else may write in unless it
+/// is sticky, so no one else can rename or remove what is in it. The one
+/// test of the folders above a kept copy and above the target folder.
+enum class FolderFit { Fit, NotAFolder, AnotherUsers, OthersMayWrite };
+FolderFit folderFitFor(const struct stat &st, uid_t owner);
+
 /// The target folder opened for a move: only while it still is the very
 /// folder prepared and still fit to hold archives. -1 and why otherwise.
 int openTargetFolder(const TargetFolder &target, QString *why);

@@ -5,6 +5,9 @@
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Text.h"
+#include "platform/VisibleText.h"
+
+#include <QDir>
 
 #include <sys/xattr.h>
 #include <utility>
@@ -80,6 +83,17 @@ std::vector<Prepared> readPrepared(int dirFd)
 
 } // namespace
 
+FolderFit folderFitFor(const struct stat &st, uid_t owner)
+{
+    if (!S_ISDIR(st.st_mode))
+        return FolderFit::NotAFolder;
+    if (st.st_uid != owner && st.st_uid != 0)
+        return FolderFit::AnotherUsers;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return FolderFit::OthersMayWrite;
+    return FolderFit::Fit;
+}
+
 int openTargetFolder(const TargetFolder &target, QString *why)
 {
     if (!target.isSet()) {
@@ -124,14 +138,76 @@ QString targetFolderRefusal(const struct stat &st)
     return QString();
 }
 
-QString chosenFolderRefusal(const struct stat &st)
+QString chosenFolderRefusal(const struct stat &st, const QByteArray &folder, bool chosen)
 {
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
-        return FileOpsText::tr("others may write in the chosen folder, so they could move QuarnelDir away or put "
-                               "theirs in its place");
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        return FileOpsText::tr("the chosen folder belongs to another user, who could move QuarnelDir away");
+    switch (folderFitFor(st, ::geteuid())) {
+    case FolderFit::Fit:
+        return QString();
+    case FolderFit::NotAFolder:
+        return errorReason(ENOTDIR);
+    case FolderFit::AnotherUsers:
+        return chosen ? FileOpsText::tr("it belongs to another user, who could move QuarnelDir away")
+                      : FileOpsText::tr("the folder %1 above it belongs to another user, who could move it away "
+                                        "with QuarnelDir and put theirs in its place")
+                            .arg(visibleName(folder));
+    case FolderFit::OthersMayWrite:
+        return chosen ? FileOpsText::tr("others may write in it, so they could move QuarnelDir away or put theirs "
+                                        "in its place")
+                      : FileOpsText::tr("others may write in the folder %1 above it, so they could move it away "
+                                        "with QuarnelDir and put theirs in its place")
+                            .arg(visibleName(folder));
+    }
     return QString();
+}
+
+int openChosenFolder(const QString &chosen, const QString &home, QString *why)
+{
+    const QByteArray path = enc(QDir::cleanPath(chosen));
+    if (!path.startsWith('/') || path.contains('\0')) {
+        *why = errorReason(EINVAL);
+        return -1;
+    }
+    QList<QByteArray> names = path.split('/');
+    names.removeAll(QByteArray());
+    if (names.contains("..") || names.contains(".")) {
+        *why = errorReason(EINVAL);
+        return -1;
+    }
+    // Inside the home only the folders from the home down are judged: those
+    // above it are the system's. Elsewhere every one from the root is.
+    int from = 0;
+    const QByteArray h = home.isEmpty() ? QByteArray() : enc(QDir::cleanPath(home));
+    if (h.startsWith('/') && h != "/" && (path == h || path.startsWith(h + '/')))
+        from = h.count('/');
+    // Each folder is opened through the one above it, never through a link,
+    // and judged by what that very descriptor is; the chosen one is handed
+    // back open for reading and the *at calls.
+    FdGuard at(::open("/", (names.isEmpty() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC));
+    QByteArray folder = "/";
+    for (int level = 0;; ++level) {
+        struct stat st;
+        if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
+            *why = errorReason(errno);
+            return -1;
+        }
+        const bool last = level == names.size();
+        if (level >= from) {
+            *why = chosenFolderRefusal(st, folder, last);
+            if (!why->isEmpty())
+                return -1;
+        }
+        if (last)
+            return std::exchange(at.fd, -1);
+        const QByteArray &name = names.at(level);
+        const int flags = (level + 1 == names.size() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        FdGuard next(::openat(at.fd, name.constData(), flags));
+        if (next.fd < 0) {
+            *why = errorReason(errno);
+            return -1;
+        }
+        std::swap(at.fd, next.fd);
+        folder = (level ? folder + '/' : folder) + name;
+    }
 }
 
 mode_t madeTargetMode(const struct stat &chosen)

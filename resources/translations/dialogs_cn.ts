@@ -221,8 +221,8 @@
       <translation>处理已完成</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>无法使用文件夹 QuarnelDir（%1）。未移动任何大文件。</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>所选文件夹 %1 无法存放用于移动文件的文件夹 QuarnelDir（%2）。未移动任何大文件。</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

@@ -221,8 +221,8 @@
       <translation>Vorgang abgeschlossen</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>Der Ordner QuarnelDir kann nicht verwendet werden (%1). Es wurde keine große Datei verschoben.</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>Der gewählte Ordner %1 kann QuarnelDir, den Ordner für die verschobenen Dateien, nicht aufnehmen (%2). Es wurde keine große Datei verschoben.</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

@@ -221,8 +221,8 @@
       <translation>Process Completed</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>The folder QuarnelDir cannot be used (%1). No large file was moved.</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

@@ -221,8 +221,8 @@
       <translation>Proceso completado</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>No se puede usar la carpeta QuarnelDir (%1). No se movió ningún archivo grande.</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>La carpeta elegida %1 no puede contener QuarnelDir, la carpeta de los archivos movidos (%2). No se movió ningún archivo grande.</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

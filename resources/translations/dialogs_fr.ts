@@ -221,8 +221,8 @@
       <translation>Processus terminé</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>Le dossier QuarnelDir ne peut pas être utilisé (%1). Aucun fichier volumineux n'a été déplacé.</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>Le dossier choisi %1 ne peut pas accueillir QuarnelDir, le dossier des fichiers déplacés (%2). Aucun fichier volumineux n'a été déplacé.</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

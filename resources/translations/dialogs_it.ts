@@ -221,8 +221,8 @@
       <translation>Processo completato</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>Impossibile usare la cartella QuarnelDir (%1). Nessun file di grandi dimensioni è stato spostato.</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>La cartella scelta %1 non può contenere QuarnelDir, la cartella dei file spostati (%2). Nessun file di grandi dimensioni è stato spostato.</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

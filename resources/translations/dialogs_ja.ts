@@ -221,8 +221,8 @@
       <translation>処理が完了しました</translation>
     </message>
     <message>
-      <source>The folder QuarnelDir cannot be used (%1). No large file was moved.</source>
-      <translation>QuarnelDir フォルダを使用できません (%1)。大きなファイルは移動されていません。</translation>
+      <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
+      <translation>選択したフォルダ %1 には、移動したファイル用のフォルダ QuarnelDir を置けません (%2)。大きなファイルは移動されていません。</translation>
     </message>
     <message>
       <source>The folder %1 that an earlier clean-up prepared is gone: what was moved into it is no longer where its links lead.</source>

@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>保留的副本在此期间已被替换</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>其他用户可以写入所选文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>所选文件夹属于其他用户，该用户可能将 QuarnelDir 移走</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>其他用户可以写入该文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>该文件夹属于其他用户，该用户可能将 QuarnelDir 移走</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>其他用户可以写入其上层文件夹 %1，因此可能将它连同 QuarnelDir 一起移走，并用他们自己的文件夹替换它</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>其上层文件夹 %1 属于其他用户，该用户可能将它连同 QuarnelDir 一起移走，并用自己的文件夹替换它</translation>
     </message>
 </context>
 </TS>

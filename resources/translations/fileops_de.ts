@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>die behaltene Kopie wurde inzwischen ersetzt</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>andere können in den gewählten Ordner schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>der gewählte Ordner gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>andere können darin schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>er gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>andere können in den Ordner %1 darüber schreiben und ihn so samt QuarnelDir wegbewegen und ihren eigenen an seine Stelle setzen</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>der Ordner %1 darüber gehört einem anderen Benutzer, der ihn samt QuarnelDir wegbewegen und seinen eigenen an seine Stelle setzen könnte</translation>
     </message>
 </context>
 </TS>

@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>the kept copy was replaced meanwhile</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>the chosen folder belongs to another user, who could move QuarnelDir away</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>others may write in it, so they could move QuarnelDir away or put theirs in its place</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>it belongs to another user, who could move QuarnelDir away</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</translation>
     </message>
 </context>
 </TS>

@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copia conservada fue reemplazada mientras tanto</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>otros pueden escribir en la carpeta elegida, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>la carpeta elegida pertenece a otro usuario, que podría mover QuarnelDir a otro lugar</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>otros pueden escribir en ella, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>pertenece a otro usuario, que podría mover QuarnelDir a otro lugar</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>otros pueden escribir en la carpeta %1 que la contiene, así que podrían moverla a otro lugar junto con QuarnelDir y poner la suya en su sitio</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>la carpeta %1 que la contiene pertenece a otro usuario, que podría moverla a otro lugar junto con QuarnelDir y poner la suya en su sitio</translation>
     </message>
 </context>
 </TS>

@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copie conservée a été remplacée entre-temps</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>d'autres peuvent écrire dans le dossier choisi et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>le dossier choisi appartient à un autre utilisateur, qui pourrait déplacer QuarnelDir</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>d'autres peuvent y écrire et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>il appartient à un autre utilisateur, qui pourrait déplacer QuarnelDir</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>d'autres peuvent écrire dans le dossier %1 qui le contient et pourraient ainsi le déplacer avec QuarnelDir et mettre le leur à sa place</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>le dossier %1 qui le contient appartient à un autre utilisateur, qui pourrait le déplacer avec QuarnelDir et mettre le sien à sa place</translation>
     </message>
 </context>
 </TS>

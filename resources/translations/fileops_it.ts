@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>la copia conservata è stata sostituita nel frattempo</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>altri possono scrivere nella cartella scelta e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>la cartella scelta appartiene a un altro utente, che potrebbe spostare QuarnelDir altrove</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>altri possono scriverci e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>appartiene a un altro utente, che potrebbe spostare QuarnelDir altrove</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>altri possono scrivere nella cartella %1 che la contiene e potrebbero così spostarla altrove insieme a QuarnelDir e mettere la propria al suo posto</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>la cartella %1 che la contiene appartiene a un altro utente, che potrebbe spostarla altrove insieme a QuarnelDir e mettere la propria al suo posto</translation>
     </message>
 </context>
 </TS>

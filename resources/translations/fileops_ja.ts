@@ -370,12 +370,22 @@
     <message>
         <source>the kept copy was replaced meanwhile</source>
         <translation>保持するコピーがその間に置き換えられました</translation>
-        <source>others may write in the chosen folder, so they could move QuarnelDir away or put theirs in its place</source>
-        <translation>選択したフォルダには他のユーザーも書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
     </message>
     <message>
-        <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
-        <translation>選択したフォルダは他のユーザーのもので、そのユーザーが QuarnelDir を移動できます</translation>
+        <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
+        <translation>他のユーザーもこのフォルダに書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, who could move QuarnelDir away</source>
+        <translation>このフォルダは他のユーザーのもので、そのユーザーが QuarnelDir を移動できます</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1 above it, so they could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>上位のフォルダ %1 には他のユーザーも書き込めるため、QuarnelDir ごとこのフォルダを移動され、別のフォルダに置き換えられるおそれがあります</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
+        <translation>上位のフォルダ %1 は他のユーザーのもので、そのユーザーが QuarnelDir ごとこのフォルダを移動し、別のフォルダに置き換えられます</translation>
     </message>
 </context>
 </TS>

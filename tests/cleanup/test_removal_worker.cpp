@@ -674,11 +674,13 @@ private slots:
         aFile.st_uid = open.st_uid = team.st_uid = ::geteuid();
         open.st_mode = S_IFDIR | 0777;
         team.st_mode = S_IFDIR | 02775;
-        // The folder itself, and the folder chosen to hold it.
-        const std::vector<std::pair<QString (*)(const struct stat &), struct stat>> cases{
-            {vex::targetFolderRefusal, theirs}, {vex::targetFolderRefusal, aFile},
-            {vex::targetFolderRefusal, open},   {vex::chosenFolderRefusal, theirs},
-            {vex::chosenFolderRefusal, team}};
+        // The folder itself, the folder chosen to hold it and one above that.
+        using Refusal = QString (*)(const struct stat &);
+        const Refusal chosen = [](const struct stat &st) { return vex::chosenFolderRefusal(st, "/Users/x", true); };
+        const Refusal above = [](const struct stat &st) { return vex::chosenFolderRefusal(st, "/Users/x", false); };
+        const std::vector<std::pair<Refusal, struct stat>> cases{
+            {vex::targetFolderRefusal, theirs}, {vex::targetFolderRefusal, aFile}, {vex::targetFolderRefusal, open},
+            {chosen, theirs}, {chosen, team}, {above, theirs}, {above, team}};
         QStringList english;
         for (const auto &c : cases)
             english << c.first(c.second);
@@ -690,8 +692,8 @@ private slots:
             const struct stat &st = c.second;
             QVERIFY(!english[i].isEmpty());
             QVERIFY2(c.first(st) != english[i], qPrintable(english[i]));
-            QVERIFY2(quarnelDirFailureText(c.first(st)).startsWith("Der Ordner QuarnelDir"),
-                     qPrintable(quarnelDirFailureText(english[i])));
+            const QString notice = quarnelDirFailureText("/Users/x/Mine", c.first(st));
+            QVERIFY2(notice.startsWith("Der gewählte Ordner /Users/x/Mine"), qPrintable(notice));
             ++i;
         }
         QCoreApplication::removeTranslator(&german);

@@ -197,7 +197,7 @@ private slots:
         if (!taken) {
             QCOMPARE(r.outcome, QuarnelDirResult::Failed);
             QVERIFY(!r.target.isSet());
-            QVERIFY(!r.reason.isEmpty() && quarnelDirFailureText(r.reason).contains(r.reason));
+            QVERIFY(!r.reason.isEmpty() && quarnelDirFailureNotice(r).contains(r.reason));
             QCOMPARE(after.st_ino, before.st_ino);
             QCOMPARE(after.st_mode, before.st_mode);
             QCOMPARE(after.st_uid, before.st_uid);
@@ -275,27 +275,36 @@ private slots:
     }
 
     // QuarnelDir holds the only copies of what was moved: it goes only into
-    // a chosen folder where no one else may move it away from its links or
-    // put theirs in its place. One that others may write is refused unless
-    // it is sticky, and so is another user's (they may change it as they
-    // like); nothing is made there and nothing moved.
+    // a chosen folder that no one else may move away from its links, or
+    // move QuarnelDir out of, and put theirs in its place. A folder others
+    // may write is refused unless it is sticky, and so is another user's,
+    // be it the chosen one or one above it (a team folder the chosen one
+    // sits in, one or two levels down); nothing is made there and nothing
+    // moved, and the notice names the chosen folder and the one at fault.
     void aChosenFolderOthersMayMoveFromIsRefused_data()
     {
-        QTest::addColumn<bool>("theirs"); // the folder belongs to another user
+        QTest::addColumn<bool>("theirs"); // the folder at fault belongs to another user
         QTest::addColumn<bool>("team");   // its group is a team the other user is in
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("depth");   // how far below it the chosen folder is
         QTest::addColumn<int>("made");    // QuarnelDir's mode when taken; 0: refused
-        QTest::newRow("a team folder") << false << true << 02775 << 0;
-        QTest::newRow("another user's folder open to all") << true << false << 0777 << 0;
-        QTest::newRow("another user's sticky folder") << true << false << 01777 << 0;
-        QTest::newRow("a sticky folder open to all") << false << false << 01777 << (S_ISVTX | 0755);
-        QTest::newRow("a team's sticky folder") << false << true << 03775 << (S_ISVTX | 0775);
+        QTest::newRow("a team folder") << false << true << 02775 << 0 << 0;
+        QTest::newRow("another user's folder open to all") << true << false << 0777 << 0 << 0;
+        QTest::newRow("another user's sticky folder") << true << false << 01777 << 0 << 0;
+        QTest::newRow("a sticky folder open to all") << false << false << 01777 << 0 << (S_ISVTX | 0755);
+        QTest::newRow("a team's sticky folder") << false << true << 03775 << 0 << (S_ISVTX | 0775);
+        QTest::newRow("one level below a team folder") << false << true << 02775 << 1 << 0;
+        QTest::newRow("two levels below a team folder") << false << true << 02775 << 2 << 0;
+        QTest::newRow("below another user's folder") << true << false << 0755 << 1 << 0;
+        QTest::newRow("below a team's sticky folder") << false << true << 03775 << 1 << (S_ISVTX | 0755);
+        QTest::newRow("two levels below a sticky folder") << false << false << 01777 << 2 << (S_ISVTX | 0755);
     }
     void aChosenFolderOthersMayMoveFromIsRefused()
     {
         QFETCH(bool, theirs);
         QFETCH(bool, team);
         QFETCH(int, mode);
+        QFETCH(int, depth);
         QFETCH(int, made);
         if (::geteuid() != 0)
             QSKIP("a folder of another user or of a team needs root");
@@ -303,11 +312,18 @@ private slots:
         const gid_t teamGroup = 4343;
         QTemporaryDir base;
         QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-        const QString chosen = base.path() + "/Team -x $(y)";
-        QVERIFY(QDir().mkdir(chosen));
-        QVERIFY(::chown(QFile::encodeName(chosen).constData(), theirs ? other : ::geteuid(),
+        const QString atFault = base.path() + "/Team -x $(y)";
+        QVERIFY(QDir().mkdir(atFault));
+        QVERIFY(::chown(QFile::encodeName(atFault).constData(), theirs ? other : ::geteuid(),
                         team ? teamGroup : ::getegid()) == 0);
-        QVERIFY(::chmod(QFile::encodeName(chosen).constData(), mode_t(mode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(atFault).constData(), mode_t(mode)) == 0);
+        const QStringList below = QStringList{"Sub \"b\"", "-Mine 'a'"}.mid(2 - depth);
+        QString chosen = atFault;
+        for (const QString &name : below) {
+            chosen += "/" + name;
+            QVERIFY(QDir().mkdir(chosen));
+            QVERIFY(::chmod(QFile::encodeName(chosen).constData(), 0755) == 0);
+        }
         QTemporaryDir items;
         const QString item = items.path() + "/film 'a'.mov";
         touch(item);
@@ -316,27 +332,42 @@ private slots:
         const QuarnelDirResult r = prepareQuarnelDir(chosen, [&] { ++asked; return true; });
         QCOMPARE(asked, 0);
         const vex::ArchiveReport a = vex::moveIntoArchive(item, r.target, true);
+        const bool quarnelDirMade = QFileInfo::exists(chosen + "/QuarnelDir");
+        // The other user moves aside what stands below the folder at fault
+        // on the way to the archive, to put theirs where its link leads.
+        const QString aside = depth ? atFault + "/" + below.first() : chosen + "/QuarnelDir";
+        const bool movedAside =
+            vextest::exitCodeAs(other, {teamGroup}, "/bin/mv", {"-T", aside, atFault + "/theirs"}) == 0;
         if (!made) {
             QCOMPARE(r.outcome, QuarnelDirResult::Failed);
             QVERIFY(!r.target.isSet());
             struct stat st;
-            QVERIFY(::stat(QFile::encodeName(chosen).constData(), &st) == 0);
-            QCOMPARE(r.reason, vex::chosenFolderRefusal(st));
+            QVERIFY(::stat(QFile::encodeName(atFault).constData(), &st) == 0);
+            QCOMPARE(r.reason, vex::chosenFolderRefusal(st, QFile::encodeName(atFault), depth == 0));
             QVERIFY(!r.reason.isEmpty());
-            QCOMPARE(quarnelDirFailureText(r.reason),
-                     "The folder QuarnelDir cannot be used (" + r.reason + "). No large file was moved.");
-            QVERIFY(!QFileInfo::exists(chosen + "/QuarnelDir"));
-            QCOMPARE(modeOf(chosen), mode_t(mode));
+            QVERIFY(depth == 0 || r.reason.contains(atFault));
+            QCOMPARE(quarnelDirFailureNotice(r), "The chosen folder " + chosen
+                                                     + " cannot hold QuarnelDir, the folder for the moved files ("
+                                                     + r.reason + "). No large file was moved.");
+            QCOMPARE(modeOf(atFault), mode_t(mode));
             QVERIFY(!a.originalGone && QFileInfo::exists(item) && !QFileInfo::exists(item + ".zip"));
+            QVERIFY(!quarnelDirMade);
+            // Refused with reason: they could.
+            QCOMPARE(movedAside, depth > 0);
             return;
         }
         QCOMPARE(r.outcome, QuarnelDirResult::Ready);
         QCOMPARE(modeOf(r.target.path), mode_t(made));
         QVERIFY2(a.originalGone, qPrintable(a.error));
-        // The other user cannot take QuarnelDir away from the link.
-        QVERIFY(vextest::exitCodeAs(other, {teamGroup}, "/bin/mv", {"-T", r.target.path, chosen + "/theirs"}) != 0);
+        QVERIFY(!movedAside);
+        // The link opens the user's own archive.
         QCOMPARE(QFileInfo(item + ".zip").symLinkTarget(), r.target.path + "/film 'a'.mov.zip");
-        QVERIFY(QFileInfo(r.target.path + "/film 'a'.mov.zip").isFile());
+        QFile archive(item + ".zip");
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        struct stat st;
+        QVERIFY(::fstat(archive.handle(), &st) == 0);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(archive.read(2), QByteArray("PK"));
     }
 
     // The QuarnelDir an earlier run prepared in the chosen folder and that
@@ -393,7 +424,7 @@ private slots:
         QCOMPARE(r.outcome, QuarnelDirResult::Failed);
         QVERIFY(r.target.path.isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
-        QVERIFY(quarnelDirFailureText(r.reason).contains(r.reason) && !r.reason.isEmpty());
+        QVERIFY(quarnelDirFailureNotice(r).contains(r.reason) && !r.reason.isEmpty());
     }
 
     // Yes keeps an existing folder with every earlier archive in it; only a
