@@ -284,6 +284,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     int recordError = 0;
     if (!intruded && !changed) {
         rec.removing = true;
+        rec.partGone = true;
         recorded = journal.write(rec);
         recordError = errno;
         reached("removal-recorded");
@@ -308,6 +309,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         // its archive go. A later run takes it back too, never finishes it.
         if (rec.removing) {
             rec.removing = false;
+            rec.partGone = removed.partly;
             journal.write(rec);
         }
         bool kept = false;

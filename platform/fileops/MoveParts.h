@@ -270,6 +270,10 @@ struct MoveRecord {
     /// The removal was decided (all of the item as archived) and is under
     /// way: only then may a later run finish the move; any other is taken back.
     bool removing = false;
+    /// Part of the item may be gone: said with `removing`, before the first
+    /// entry goes, and kept when the removal ends cut short with part gone.
+    /// Its archive then holds the only copy of that part, whatever is left.
+    bool partGone = false;
 };
 
 /// A move's record, held while the move is under way: the journal folder is

@@ -732,9 +732,18 @@ private slots:
     // Stopped during its removal, the item cannot be put back at all (its
     // folder refuses every new name): the reason says part of it went, not
     // that the stop came before the move, and its record stays. Once the
-    // folder lets it, the next run puts back what is left, never removes it.
+    // folder lets it, the next run puts back what is left, never removes it;
+    // its archive stays even when an application wrote more new files into
+    // it meanwhile than went.
+    void aStopThatCannotPutTheItemBackSaysPartWent_data()
+    {
+        QTest::addColumn<int>("written"); // new files written into the item as its removal goes on
+        QTest::newRow("nothing comes in") << 0;
+        QTest::newRow("more comes in than went") << 12;
+    }
     void aStopThatCannotPutTheItemBackSaysPartWent()
     {
+        QFETCH(int, written);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
@@ -745,18 +754,28 @@ private slots:
             QVERIFY(write(item + QString("/-part `%1`").arg(i), "frames " + QByteArray::number(i)));
         static QString s_movies;
         static bool s_locked;
-        static int s_entries;
+        static int s_entries, s_toWrite, s_written;
         static std::atomic<bool> s_stop;
         s_movies = movies;
         s_locked = false;
         s_entries = 0;
+        s_toWrite = written;
+        s_written = 0;
         s_stop = false;
         vex::setMoveStepHook([](const char *step) {
             if (qstrcmp(step, "removal-recorded") == 0)
                 s_locked = Flags::apply(s_movies, FS_IMMUTABLE_FL);
         });
         vex::setRemovalStepHook([] {
-            if (++s_entries == 4)
+            ++s_entries;
+            if (s_entries == 3) {
+                for (const QString &n : entriesOf(s_movies))
+                    if (n.startsWith(".vexgone-"))
+                        for (int i = 0; i < s_toWrite; ++i)
+                            s_written += write(s_movies + "/" + n + QString("/new $(%1)").arg(i),
+                                               "new " + QByteArray::number(i));
+            }
+            if (s_entries == 4)
                 s_stop = true;
         });
         const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true, journal,
@@ -766,6 +785,7 @@ private slots:
         Flags::apply(movies, 0);
         if (!s_locked)
             QSKIP("this file system keeps no immutable flag");
+        QCOMPARE(s_written, written);
         QVERIFY(!r.originalGone && !r.takenBack && r.partly);
         QVERIFY2(r.error.contains("before all of it was removed") && !r.error.contains("before the move"),
                  qPrintable(r.error));
@@ -785,6 +805,8 @@ private slots:
             QCOMPARE(zipEntry(r.archive, part.toUtf8()), bytes);
         }
         QVERIFY(left > 0 && left < 8);
+        for (int i = 0; i < written; ++i)
+            QCOMPARE(read(item + QString("/new $(%1)").arg(i)), "new " + QByteArray::number(i));
     }
 
     // A file written to after it was read for the archive keeps its inode,
