@@ -63,15 +63,21 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
 
 bool existsAt(int dirFd, const QByteArray &name);
 
-/// The first of `name` (from 0), `name` + "1", "2", ... from the `from`th on
-/// that is free in the open folder `dirFd`, and with `suffix` (when given)
-/// added as well. Empty when none of 10000 is, or (`tooLong`) when the next
-/// one would not fit a name.
+/// How many numbered names are tried before a folder counts as having none free.
+constexpr int kNumbersTried = 10000;
+
+/// An archive's name: the first of `name` (from 0), `name` + "1", "2", ...
+/// from the `from`th on that is free in the open folder `dirFd`, and with
+/// `suffix` (when given) added as well. Empty when none of kNumbersTried is,
+/// or (`tooLong`) when the next one would not fit a name.
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
 
-/// The name of the open folder that freeNameIn could have given beside
-/// `name` (`name` and a number) and that is the very item `dev`/`ino`;
-/// empty when none is.
+/// The first nameBesideTaken(`name`, 1, 2, ...) free in the open folder
+/// `dirFd`; empty when none of kNumbersTried is.
+QByteArray freeNameBeside(int dirFd, const QByteArray &name);
+
+/// The name of the open folder that freeNameBeside could have given beside
+/// `name` and that is the very item `dev`/`ino`; empty when none is.
 QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
 
 /// True when `name` of the open folder is still the very item `dev`/`ino`.
@@ -294,8 +300,7 @@ private:
 
 /// Renames `from` of the open folder `dirFd` back to `name`, never over
 /// anything; when something else took that name meanwhile, to the first
-/// free name beside it (as an archive gets one). The name it got; empty
-/// when none.
+/// free name beside it (freeNameBeside). The name it got; empty when none.
 QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name);
 
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or

@@ -228,8 +228,8 @@ private slots:
     // Killed once the item was set aside, before its removal was decided;
     // meanwhile a file of it is written to and the application makes its
     // folder again. The next start takes the move back: the item, with its
-    // newest bytes, ends at a free name beside the new folder, and the log
-    // says where; nothing of it is removed.
+    // newest bytes, ends at a free name of its kind beside the new folder,
+    // and the log says where; nothing of it is removed.
     void aKilledMoveWhoseNameIsTakenEndsInSight_data()
     {
         QTest::addColumn<QString>("step");
@@ -241,11 +241,11 @@ private slots:
         QFETCH(QString, step);
         Tree t;
         const QString folder = t.host("/Users/tester/Documents/it's $(x)");
-        const QString name = "-Drafts\nnew";
+        const QString name = "-Drafts\nnew.fcpbundle";
         const QString item = folder + "/" + name;
         const QByteArray frames = bigFrames();
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", frames);
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/figs/fig", frames);
         const QString target = t.host("/Users/tester/QuarnelDir");
         QVERIFY(QDir().mkpath(target));
 
@@ -265,8 +265,9 @@ private slots:
         QStringList beside = namesIn(folder);
         QVERIFY(beside.removeOne(name));
         QCOMPARE(beside.size(), 1);
+        // Beside it under a name of the same kind.
         const QString visible = beside.first();
-        QVERIFY2(!vex::isTemporaryName(QFile::encodeName(visible)) && !visible.startsWith('.'), qPrintable(visible));
+        QCOMPARE(visible, QString("-Drafts\nnew 1.fcpbundle"));
         QCOMPARE(readFile(folder + "/" + visible + "/draft `1`.txt"), QByteArray("first draft\nsecond draft"));
         QCOMPARE(readFile(folder + "/" + visible + "/figs/fig"), frames);
         QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
@@ -438,10 +439,10 @@ private slots:
         QFETCH(bool, partWent);
         Tree t;
         const QString folder = t.host("/Users/tester/Documents/it's $(x)");
-        const QString name = "-Drafts\nnew";
+        const QString name = "-Drafts\nnew.fcpbundle";
         const QString item = folder + "/" + name;
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", "a figure");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/figs/fig", "a figure");
         const QString target = t.host("/Users/tester/QuarnelDir");
         QVERIFY(QDir().mkpath(target));
         const QString archive = target + "/" + name + ".zip";
@@ -459,6 +460,7 @@ private slots:
         QStringList beside = namesIn(folder);
         QVERIFY(beside.removeOne(name) && beside.removeOne(name + ".zip"));
         QCOMPARE(beside.size(), 1);
+        QCOMPARE(beside.first(), QString("-Drafts\nnew 1.fcpbundle"));
         const QString visible = folder + "/" + beside.first();
         QVERIFY(isLink(item + ".zip"));
 

@@ -729,6 +729,74 @@ private slots:
         QVERIFY(QFileInfo(item).isDir());
     }
 
+    // An item put back beside its taken name keeps its kind: the number
+    // goes before the extension, as the system names copies.
+    void aNameBesideATakenOneKeepsItsKind_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("plain") << QByteArray("Project") << 1 << QByteArray("Project 1");
+        QTest::newRow("extension") << QByteArray("Film.fcpbundle") << 1 << QByteArray("Film 1.fcpbundle");
+        QTest::newRow("second number") << QByteArray("Film.fcpbundle") << 12 << QByteArray("Film 12.fcpbundle");
+        QTest::newRow("hidden") << QByteArray(".profile") << 1 << QByteArray(".profile 1");
+        QTest::newRow("hidden, extension") << QByteArray(".config.json") << 2 << QByteArray(".config 2.json");
+        QTest::newRow("several dots") << QByteArray("backup.tar.gz") << 1 << QByteArray("backup.tar 1.gz");
+        QTest::newRow("trailing dot") << QByteArray("notes.") << 1 << QByteArray("notes. 1");
+        QTest::newRow("hostile") << QByteArray("-rf $(id) `x` 'q'\n\".mov") << 1
+                                 << QByteArray("-rf $(id) `x` 'q'\n\" 1.mov");
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9\xff.doc") << 1 << QByteArray("caf\xe9\xff 1.doc");
+        QByteArray accents;
+        for (int i = 0; i < 125; ++i)
+            accents += "\xc3\xa9";
+        QTest::newRow("too long: cut at a character") << accents + ".mov" << 1 << accents.left(248) + " 1.mov";
+        const QByteArray longExt = "a." + QByteArray(253, 'e');
+        QTest::newRow("extension too long to keep") << longExt << 1 << longExt.left(253) + " 1";
+    }
+    void aNameBesideATakenOneKeepsItsKind()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, number);
+        QFETCH(QByteArray, given);
+        QCOMPARE(vex::nameBesideTaken(name, number), given);
+    }
+
+    // The real way there: the removal fails and the application made its
+    // folder again meanwhile; the item is back beside it with its kind, and
+    // the notice names it so.
+    void anItemPutBackBesideItsTakenNameKeepsItsKind()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = movies + "/Film $(x).fcpbundle";
+        QVERIFY(write(item + "/sub/-inner", "frames"));
+        static QString s_movies, s_item;
+        static bool s_done;
+        s_movies = movies;
+        s_item = item;
+        s_done = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "original-aside") != 0)
+                return;
+            for (const QString &n : entriesOf(s_movies))
+                if (n.startsWith(".vexgone-"))
+                    s_done = Flags::apply(s_movies + "/" + n + "/sub", FS_IMMUTABLE_FL)
+                        && write(s_item + "/cache", "new");
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        const QString beside = movies + "/Film $(x) 1.fcpbundle";
+        Flags::apply(beside + "/sub", 0);
+        QVERIFY(s_done);
+        QVERIFY(r.takenBack && !r.originalGone);
+        QVERIFY2(r.error.contains("so it is now named Film $(x) 1.fcpbundle in the same folder"), qPrintable(r.error));
+        QCOMPARE(read(beside + "/sub/-inner"), QByteArray("frames"));
+        QCOMPARE(read(item + "/cache"), QByteArray("new"));
+        QCOMPARE(entriesOf(movies), (QStringList{"Film $(x) 1.fcpbundle", "Film $(x).fcpbundle"}));
+    }
+
     // Stopped during its removal, the item cannot be put back at all (its
     // folder refuses every new name): the reason says part of it went, not
     // that the stop came before the move, and its record stays. Once the
