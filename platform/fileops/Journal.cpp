@@ -53,6 +53,8 @@ QByteArray serialize(const MoveRecord &m)
     }
     if (m.removing)
         num("removing", 1);
+    if (m.partGone)
+        num("partgone", 1);
     return out;
 }
 
@@ -85,6 +87,7 @@ bool parse(const QByteArray &data, MoveRecord &m)
     m.madeIno = ino_t(number("madeino", &ok5));
     m.made = ok4 && ok5;
     m.removing = v.value("removing") == "1";
+    m.partGone = v.value("partgone") == "1";
     // Only names of our own form act on anything.
     return ok1 && ok2 && ok3 && m.item.startsWith('/') && m.target.startsWith('/')
         && hasTemporaryForm(m.tmpZip, kZipPrefix, false) && hasTemporaryForm(m.aside, kGonePrefix, false)
@@ -149,13 +152,14 @@ bool readArchiveOf(int targetFd, const MoveRecord &m, std::vector<ArchivedEntry>
 
 /// Finishes a move whose removal was under way: only what the archive holds
 /// as it is on disk now goes. True when the item went; otherwise `why` it
-/// stays, and `partWent` when the archive holds anything no longer there
-/// (or that cannot be told).
+/// stays. `partWent` comes as the record says and is set when the archive
+/// holds anything no longer there (or that cannot be told); it is never
+/// cleared, as a name made again tells nothing of the bytes that went.
 bool finishRemoval(int itemFd, int targetFd, const MoveRecord &m, QString &why, bool &partWent)
 {
-    partWent = true;
     std::vector<ArchivedEntry> list;
     if (!readArchiveOf(targetFd, m, list)) {
+        partWent = true;
         why = targetFd >= 0 && existsAt(targetFd, m.archive) ? "its archive cannot be read" : "its archive is gone";
         return false;
     }
@@ -163,7 +167,7 @@ bool finishRemoval(int itemFd, int targetFd, const MoveRecord &m, QString &why, 
     const QByteArray fileEntry = QFile::decodeName(m.archive.chopped(4)).toUtf8();
     const EntryIds held = heldByArchive(itemFd, m.aside, fileEntry, list, &allThere);
     if (!m.link.isEmpty() && !linkHolds(itemFd, m.link, m.linkTarget)) {
-        partWent = !allThere;
+        partWent = partWent || !allThere;
         why = "its link is gone";
         return false;
     }
@@ -175,7 +179,7 @@ bool finishRemoval(int itemFd, int targetFd, const MoveRecord &m, QString &why, 
         removed = removeAt(itemFd, m.aside, m.dev, m.ino, RemoveMode::Recursive, asArchived);
     if (removed.gone)
         return true;
-    partWent = removed.partly || !allThere;
+    partWent = partWent || removed.partly || !allThere;
     why = "part of it changed or came into it after it was archived";
     return false;
 }
@@ -196,7 +200,9 @@ bool settle(const MoveRecord &m)
     removeLeftovers(item.fd, kLinkPrefix, false, true);
     QByteArray at = item.name; // where the item is when it is not set aside
     QString why;
-    bool partWent = false;
+    // Part of it went once its removal was under way: its archive stays,
+    // however many entries are there now (what came in since counts too).
+    bool partWent = m.partGone;
     if (isSame(item.fd, m.aside, m.dev, m.ino)) {
         // Its removal was under way beside its archive and link: what the
         // archive holds as it is now goes, what changed or came in since

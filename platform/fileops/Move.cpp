@@ -28,7 +28,7 @@ QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name)
     // Taken meanwhile (the application made its folder again, another
     // member of a shared folder made one): beside it, where the user sees it.
     for (int tries = 0; tries < 100 && errno == EEXIST; ++tries) {
-        const QByteArray free = freeNameIn(dirFd, name, 1, nullptr);
+        const QByteArray free = freeNameBeside(dirFd, name);
         if (free.isEmpty())
             break;
         if (::renameat2(dirFd, from.constData(), dirFd, free.constData(), RENAME_NOREPLACE) == 0)
@@ -284,6 +284,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     int recordError = 0;
     if (!intruded && !changed) {
         rec.removing = true;
+        rec.partGone = true;
         recorded = journal.write(rec);
         recordError = errno;
         reached("removal-recorded");
@@ -308,6 +309,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         // its archive go. A later run takes it back too, never finishes it.
         if (rec.removing) {
             rec.removing = false;
+            rec.partGone = removed.partly;
             journal.write(rec);
         }
         bool kept = false;

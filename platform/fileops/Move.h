@@ -155,7 +155,7 @@ struct ArchiveReport {
 /// anything that is not a file, folder or link inside keeps it untouched. A
 /// removal that fails all the same is taken back (takenBack); when something
 /// else took the item's name meanwhile, it is put back under the first free
-/// name beside it (name + "1", "2", ...) and `error` says which.
+/// name beside it (nameBesideTaken with 1, 2, ...) and `error` says which.
 /// The archive is never readable by more than the item: the owner's read and
 /// write; the group's bits of a file (read, for a folder) only when the
 /// archive got the item's group and all of that group could read all of the
@@ -203,6 +203,13 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
 /// a rename in the link's folder, reached from the root without passing a
 /// link; an earlier link there is replaced, anything else is kept (false).
 bool placeLink(const QString &target, const QString &linkPath, QString *error = nullptr);
+
+/// The name an item left for the user gets beside `name` when that is
+/// taken: the number before the extension, as the system names copies
+/// ("Film 1.fcpbundle", "Project 1"), so its kind stays. The extension is
+/// the last dot part; a name's leading dot starts none (".profile 1"). A
+/// name too long for the number is cut at a character's start.
+QByteArray nameBesideTaken(const QByteArray &name, int number);
 
 /// True for a name this module gives its temporary links and archives.
 bool isTemporaryName(const QByteArray &name);

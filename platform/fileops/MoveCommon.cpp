@@ -113,7 +113,7 @@ QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *s
     if (tooLong)
         *tooLong = false;
     const int extra = suffix ? int(std::strlen(suffix)) : 0;
-    for (int k = from; k < 10000; ++k) {
+    for (int k = from; k < kNumbersTried; ++k) {
         const QByteArray cand = k == 0 ? name : name + QByteArray::number(k);
         if (cand.size() + extra > NAME_MAX) {
             if (tooLong)
@@ -126,18 +126,27 @@ QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *s
     return QByteArray();
 }
 
+QByteArray freeNameBeside(int dirFd, const QByteArray &name)
+{
+    for (int k = 1; k < kNumbersTried; ++k) {
+        const QByteArray cand = nameBesideTaken(name, k);
+        if (!existsAt(dirFd, cand))
+            return cand;
+    }
+    return QByteArray();
+}
+
 QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
 {
     std::vector<QByteArray> names;
     if (!readFolderNames(dirFd, names))
         return QByteArray();
     for (const QByteArray &n : names) {
-        const QByteArray number = n.mid(name.size());
-        bool digits = n.startsWith(name) && !number.isEmpty() && number[0] != '0';
-        for (const char c : number)
-            digits = digits && c >= '0' && c <= '9';
-        if (digits && isSame(dirFd, n, dev, ino))
-            return n;
+        if (n == name || !isSame(dirFd, n, dev, ino))
+            continue;
+        for (int k = 1; k < kNumbersTried; ++k)
+            if (nameBesideTaken(name, k) == n)
+                return n;
     }
     return QByteArray();
 }
@@ -268,6 +277,28 @@ qint64 countEntries(int parentFd, const QByteArray &name)
 } // namespace moveparts
 
 using namespace moveparts;
+
+QByteArray nameBesideTaken(const QByteArray &name, int number)
+{
+    // A leading dot hides the name; it starts no extension.
+    const int dot = name.lastIndexOf('.');
+    const bool hasExtension = dot > 0 && dot + 1 < name.size();
+    QByteArray stem = hasExtension ? name.left(dot) : name;
+    QByteArray tail = ' ' + QByteArray::number(number) + (hasExtension ? name.mid(dot) : QByteArray());
+    if (stem.size() + tail.size() > NAME_MAX) {
+        if (NAME_MAX - tail.size() < 1) {
+            // An extension too long to keep: the number goes at the end.
+            stem = name;
+            tail = ' ' + QByteArray::number(number);
+        }
+        // Cut at a character's start, so the name still reads as it did.
+        int keep = NAME_MAX - int(tail.size());
+        for (int back = 0; back < 3 && keep > 0 && keep < stem.size() && (uchar(stem[keep]) & 0xC0) == 0x80; ++back)
+            --keep;
+        stem.truncate(keep);
+    }
+    return stem + tail;
+}
 
 bool isTemporaryName(const QByteArray &name)
 {

@@ -63,15 +63,21 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
 
 bool existsAt(int dirFd, const QByteArray &name);
 
-/// The first of `name` (from 0), `name` + "1", "2", ... from the `from`th on
-/// that is free in the open folder `dirFd`, and with `suffix` (when given)
-/// added as well. Empty when none of 10000 is, or (`tooLong`) when the next
-/// one would not fit a name.
+/// How many numbered names are tried before a folder counts as having none free.
+constexpr int kNumbersTried = 10000;
+
+/// An archive's name: the first of `name` (from 0), `name` + "1", "2", ...
+/// from the `from`th on that is free in the open folder `dirFd`, and with
+/// `suffix` (when given) added as well. Empty when none of kNumbersTried is,
+/// or (`tooLong`) when the next one would not fit a name.
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
 
-/// The name of the open folder that freeNameIn could have given beside
-/// `name` (`name` and a number) and that is the very item `dev`/`ino`;
-/// empty when none is.
+/// The first nameBesideTaken(`name`, 1, 2, ...) free in the open folder
+/// `dirFd`; empty when none of kNumbersTried is.
+QByteArray freeNameBeside(int dirFd, const QByteArray &name);
+
+/// The name of the open folder that freeNameBeside could have given beside
+/// `name` and that is the very item `dev`/`ino`; empty when none is.
 QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
 
 /// True when `name` of the open folder is still the very item `dev`/`ino`.
@@ -277,6 +283,10 @@ struct MoveRecord {
     /// The removal was decided (all of the item as archived) and is under
     /// way: only then may a later run finish the move; any other is taken back.
     bool removing = false;
+    /// Part of the item may be gone: said with `removing`, before the first
+    /// entry goes, and kept when the removal ends cut short with part gone.
+    /// Its archive then holds the only copy of that part, whatever is left.
+    bool partGone = false;
 };
 
 /// A move's record, held while the move is under way: the journal folder is
@@ -297,8 +307,7 @@ private:
 
 /// Renames `from` of the open folder `dirFd` back to `name`, never over
 /// anything; when something else took that name meanwhile, to the first
-/// free name beside it (as an archive gets one). The name it got; empty
-/// when none.
+/// free name beside it (freeNameBeside). The name it got; empty when none.
 QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name);
 
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or

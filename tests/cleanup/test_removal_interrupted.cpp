@@ -228,8 +228,8 @@ private slots:
     // Killed once the item was set aside, before its removal was decided;
     // meanwhile a file of it is written to and the application makes its
     // folder again. The next start takes the move back: the item, with its
-    // newest bytes, ends at a free name beside the new folder, and the log
-    // says where; nothing of it is removed.
+    // newest bytes, ends at a free name of its kind beside the new folder,
+    // and the log says where; nothing of it is removed.
     void aKilledMoveWhoseNameIsTakenEndsInSight_data()
     {
         QTest::addColumn<QString>("step");
@@ -241,11 +241,11 @@ private slots:
         QFETCH(QString, step);
         Tree t;
         const QString folder = t.host("/Users/tester/Documents/it's $(x)");
-        const QString name = "-Drafts\nnew";
+        const QString name = "-Drafts\nnew.fcpbundle";
         const QString item = folder + "/" + name;
         const QByteArray frames = bigFrames();
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", frames);
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/figs/fig", frames);
         const QString target = t.host("/Users/tester/QuarnelDir");
         QVERIFY(QDir().mkpath(target));
 
@@ -265,8 +265,9 @@ private slots:
         QStringList beside = namesIn(folder);
         QVERIFY(beside.removeOne(name));
         QCOMPARE(beside.size(), 1);
+        // Beside it under a name of the same kind.
         const QString visible = beside.first();
-        QVERIFY2(!vex::isTemporaryName(QFile::encodeName(visible)) && !visible.startsWith('.'), qPrintable(visible));
+        QCOMPARE(visible, QString("-Drafts\nnew 1.fcpbundle"));
         QCOMPARE(readFile(folder + "/" + visible + "/draft `1`.txt"), QByteArray("first draft\nsecond draft"));
         QCOMPARE(readFile(folder + "/" + visible + "/figs/fig"), frames);
         QCOMPARE(readFile(item + "/cache.db"), QByteArray("new"));
@@ -369,6 +370,58 @@ private slots:
         t.verify({});
     }
 
+    // Killed once part of the item went in its removal. Meanwhile the
+    // application makes the files that went again under their names, with
+    // new bytes, writes more new files and the link is deleted: the next
+    // start cannot finish the move and puts the item back. What went is
+    // still in the archive, which stays; every new file is on disk.
+    void aKilledRemovalWhoseNamesAreMadeAgainKeepsItsArchive()
+    {
+        Tree t;
+        const QString folder = t.host("/Users/tester/Documents/it's $(x)");
+        const QString name = "-Drafts\nnew";
+        const QString item = folder + "/" + name;
+        QMap<QString, QByteArray> drafts;
+        for (int i = 0; i < 6; ++i)
+            drafts.insert(QString("draft `%1`.txt").arg(i), "draft " + QByteArray::number(i));
+        for (auto it = drafts.begin(); it != drafts.end(); ++it)
+            t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/" + it.key(), it.value());
+        const QString target = t.host("/Users/tester/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = target + "/" + name + ".zip";
+
+        QStringList remade;
+        bool done = true;
+        const QByteArray stopped = runChild("removal-begun", {"archive", target, item}, [&] {
+            const QString aside = folder + "/" + temporariesIn(folder).value(0);
+            for (auto it = drafts.begin(); it != drafts.end(); ++it) {
+                if (existsNoFollow(aside + "/" + it.key()))
+                    continue;
+                QFile again(aside + "/" + it.key());
+                done = done && again.open(QIODevice::WriteOnly) && again.write("made again") == 10;
+                remade << it.key();
+            }
+            for (int i = 0; i < 8; ++i) {
+                QFile in(aside + QString("/new `%1`").arg(i));
+                done = done && in.open(QIODevice::WriteOnly) && in.write("came in later") == 13;
+            }
+            done = done && QFile::remove(item + ".zip");
+        });
+        QVERIFY2(stopped.endsWith("stopped removal-begun\n"), stopped.constData());
+        QVERIFY(done && !remade.isEmpty());
+
+        QCOMPARE(vex::settleInterruptedMoves(cleanup::ArchiveJournalFolder()), 1);
+        for (auto it = drafts.begin(); it != drafts.end(); ++it) {
+            QCOMPARE(zipEntry(archive, it.key().toUtf8()), it.value());
+            QCOMPARE(readFile(item + "/" + it.key()), remade.contains(it.key()) ? "made again" : it.value());
+        }
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(readFile(item + QString("/new `%1`").arg(i)), QByteArray("came in later"));
+        QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
+        t.verify({});
+    }
+
     // Killed once a move that could not end had put its item back beside
     // its name (taken meanwhile), before its link and archive were cleared.
     // The next start ends it: with the item whole they go; with part of it
@@ -386,10 +439,10 @@ private slots:
         QFETCH(bool, partWent);
         Tree t;
         const QString folder = t.host("/Users/tester/Documents/it's $(x)");
-        const QString name = "-Drafts\nnew";
+        const QString name = "-Drafts\nnew.fcpbundle";
         const QString item = folder + "/" + name;
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/draft `1`.txt", "first draft");
-        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew/figs/fig", "a figure");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/draft `1`.txt", "first draft");
+        t.root.writeFile("/Users/tester/Documents/it's $(x)/-Drafts\nnew.fcpbundle/figs/fig", "a figure");
         const QString target = t.host("/Users/tester/QuarnelDir");
         QVERIFY(QDir().mkpath(target));
         const QString archive = target + "/" + name + ".zip";
@@ -407,6 +460,7 @@ private slots:
         QStringList beside = namesIn(folder);
         QVERIFY(beside.removeOne(name) && beside.removeOne(name + ".zip"));
         QCOMPARE(beside.size(), 1);
+        QCOMPARE(beside.first(), QString("-Drafts\nnew 1.fcpbundle"));
         const QString visible = folder + "/" + beside.first();
         QVERIFY(isLink(item + ".zip"));
 

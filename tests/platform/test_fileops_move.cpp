@@ -729,12 +729,89 @@ private slots:
         QVERIFY(QFileInfo(item).isDir());
     }
 
+    // An item put back beside its taken name keeps its kind: the number
+    // goes before the extension, as the system names copies.
+    void aNameBesideATakenOneKeepsItsKind_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("plain") << QByteArray("Project") << 1 << QByteArray("Project 1");
+        QTest::newRow("extension") << QByteArray("Film.fcpbundle") << 1 << QByteArray("Film 1.fcpbundle");
+        QTest::newRow("second number") << QByteArray("Film.fcpbundle") << 12 << QByteArray("Film 12.fcpbundle");
+        QTest::newRow("hidden") << QByteArray(".profile") << 1 << QByteArray(".profile 1");
+        QTest::newRow("hidden, extension") << QByteArray(".config.json") << 2 << QByteArray(".config 2.json");
+        QTest::newRow("several dots") << QByteArray("backup.tar.gz") << 1 << QByteArray("backup.tar 1.gz");
+        QTest::newRow("trailing dot") << QByteArray("notes.") << 1 << QByteArray("notes. 1");
+        QTest::newRow("hostile") << QByteArray("-rf $(id) `x` 'q'\n\".mov") << 1
+                                 << QByteArray("-rf $(id) `x` 'q'\n\" 1.mov");
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9\xff.doc") << 1 << QByteArray("caf\xe9\xff 1.doc");
+        QByteArray accents;
+        for (int i = 0; i < 125; ++i)
+            accents += "\xc3\xa9";
+        QTest::newRow("too long: cut at a character") << accents + ".mov" << 1 << accents.left(248) + " 1.mov";
+        const QByteArray longExt = "a." + QByteArray(253, 'e');
+        QTest::newRow("extension too long to keep") << longExt << 1 << longExt.left(253) + " 1";
+    }
+    void aNameBesideATakenOneKeepsItsKind()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, number);
+        QFETCH(QByteArray, given);
+        QCOMPARE(vex::nameBesideTaken(name, number), given);
+    }
+
+    // The real way there: the removal fails and the application made its
+    // folder again meanwhile; the item is back beside it with its kind, and
+    // the notice names it so.
+    void anItemPutBackBesideItsTakenNameKeepsItsKind()
+    {
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        const QString item = movies + "/Film $(x).fcpbundle";
+        QVERIFY(write(item + "/sub/-inner", "frames"));
+        static QString s_movies, s_item;
+        static bool s_done;
+        s_movies = movies;
+        s_item = item;
+        s_done = false;
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "original-aside") != 0)
+                return;
+            for (const QString &n : entriesOf(s_movies))
+                if (n.startsWith(".vexgone-"))
+                    s_done = Flags::apply(s_movies + "/" + n + "/sub", FS_IMMUTABLE_FL)
+                        && write(s_item + "/cache", "new");
+        });
+        const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
+        vex::setMoveStepHook(nullptr);
+        const QString beside = movies + "/Film $(x) 1.fcpbundle";
+        Flags::apply(beside + "/sub", 0);
+        QVERIFY(s_done);
+        QVERIFY(r.takenBack && !r.originalGone);
+        QVERIFY2(r.error.contains("so it is now named Film $(x) 1.fcpbundle in the same folder"), qPrintable(r.error));
+        QCOMPARE(read(beside + "/sub/-inner"), QByteArray("frames"));
+        QCOMPARE(read(item + "/cache"), QByteArray("new"));
+        QCOMPARE(entriesOf(movies), (QStringList{"Film $(x) 1.fcpbundle", "Film $(x).fcpbundle"}));
+    }
+
     // Stopped during its removal, the item cannot be put back at all (its
     // folder refuses every new name): the reason says part of it went, not
     // that the stop came before the move, and its record stays. Once the
-    // folder lets it, the next run puts back what is left, never removes it.
+    // folder lets it, the next run puts back what is left, never removes it;
+    // its archive stays even when an application wrote more new files into
+    // it meanwhile than went.
+    void aStopThatCannotPutTheItemBackSaysPartWent_data()
+    {
+        QTest::addColumn<int>("written"); // new files written into the item as its removal goes on
+        QTest::newRow("nothing comes in") << 0;
+        QTest::newRow("more comes in than went") << 12;
+    }
     void aStopThatCannotPutTheItemBackSaysPartWent()
     {
+        QFETCH(int, written);
         vextest::ScopedRoot root;
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
@@ -745,18 +822,28 @@ private slots:
             QVERIFY(write(item + QString("/-part `%1`").arg(i), "frames " + QByteArray::number(i)));
         static QString s_movies;
         static bool s_locked;
-        static int s_entries;
+        static int s_entries, s_toWrite, s_written;
         static std::atomic<bool> s_stop;
         s_movies = movies;
         s_locked = false;
         s_entries = 0;
+        s_toWrite = written;
+        s_written = 0;
         s_stop = false;
         vex::setMoveStepHook([](const char *step) {
             if (qstrcmp(step, "removal-recorded") == 0)
                 s_locked = Flags::apply(s_movies, FS_IMMUTABLE_FL);
         });
         vex::setRemovalStepHook([] {
-            if (++s_entries == 4)
+            ++s_entries;
+            if (s_entries == 3) {
+                for (const QString &n : entriesOf(s_movies))
+                    if (n.startsWith(".vexgone-"))
+                        for (int i = 0; i < s_toWrite; ++i)
+                            s_written += write(s_movies + "/" + n + QString("/new $(%1)").arg(i),
+                                               "new " + QByteArray::number(i));
+            }
+            if (s_entries == 4)
                 s_stop = true;
         });
         const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true, journal,
@@ -766,6 +853,7 @@ private slots:
         Flags::apply(movies, 0);
         if (!s_locked)
             QSKIP("this file system keeps no immutable flag");
+        QCOMPARE(s_written, written);
         QVERIFY(!r.originalGone && !r.takenBack && r.partly);
         QVERIFY2(r.error.contains("before all of it was removed") && !r.error.contains("before the move"),
                  qPrintable(r.error));
@@ -785,6 +873,8 @@ private slots:
             QCOMPARE(zipEntry(r.archive, part.toUtf8()), bytes);
         }
         QVERIFY(left > 0 && left < 8);
+        for (int i = 0; i < written; ++i)
+            QCOMPARE(read(item + QString("/new $(%1)").arg(i)), "new " + QByteArray::number(i));
     }
 
     // A file written to after it was read for the archive keeps its inode,
