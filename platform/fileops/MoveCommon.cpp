@@ -144,8 +144,10 @@ QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t
     for (const QByteArray &n : names) {
         if (n == name || !isSame(dirFd, n, dev, ino))
             continue;
+        // An earlier version put the number after the whole name; its
+        // records still name items put back that way.
         for (int k = 1; k < kNumbersTried; ++k)
-            if (nameBesideTaken(name, k) == n)
+            if (nameBesideTaken(name, k) == n || n == name + QByteArray::number(k))
                 return n;
     }
     return QByteArray();
