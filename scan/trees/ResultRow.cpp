@@ -44,7 +44,8 @@ RowWatcher *watcherOf(const QTreeWidget *tree);
 /// A file row whose look (fonts, white text, alignment, size hint), number
 /// and path texts and tool tip follow from a few values it keeps: they are
 /// answered when asked for instead of being stored cell by cell in each of
-/// thousands of rows. A value set on the row itself still wins.
+/// thousands of rows. A value set on the row itself still wins. The check
+/// mirror (column 12) is a value it keeps too, whoever writes it.
 class FileRowItem : public QTreeWidgetItem
 {
 public:
@@ -64,6 +65,12 @@ public:
     // other way than MakeFileRow reports from its first such write on.
     void setData(int column, int role, const QVariant &value) override
     {
+        // The mirror is kept in the row: a cell of its own would make every
+        // row carry 13 columns. Its column is hidden and only read back.
+        if (column == ColCheckMirror && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            m_mirror = value.toString();
+            return;
+        }
         QTreeWidgetItem::setData(column, role, value);
         if (!watched(column, role))
             return;
@@ -129,6 +136,7 @@ private:
         case ColCategory: return QString::number(m_category);
         case ColParentId: return m_parentId;
         case ColCountText: return CountText(m_count);
+        case ColCheckMirror: return m_mirror;
         case ColSizeBytes:
         case ColRemainingSize: return QString::number(m_bytes);
         default: return none;
@@ -148,6 +156,7 @@ private:
     QString m_path;
     QString m_tipName;
     QString m_parentId;
+    QString m_mirror;
     const ToolTipWords *m_words;
     qint64 m_bytes;
     quint64 m_count;
