@@ -18,7 +18,8 @@
 /// separators, unassigned code points, noncharacters, U+FFFD, lone
 /// surrogates, every space but U+0020 and U+3000 (the no-break ones
 /// included), and a U+0020 at the start or end as "\u200b" or, beyond U+FFFF,
-/// "\U000e0041"; everything else unchanged.
+/// "\U000e0041"; everything else unchanged. A text with nothing to spell out
+/// comes back as the same string, shared, not copied.
 QString visibleText(const QString &text);
 
 /// visibleText for a name as the file system holds it: what is UTF-8 reads

@@ -95,6 +95,9 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(visibleText(text), shown);
         QCOMPARE(firstHidden(visibleText(text)), QString());
+        // A name that shows as it is comes back as the same string, not a copy.
+        if (shown == text)
+            QCOMPARE(visibleText(text).constData(), text.constData());
     }
 
     // A name as the disk holds it: what is UTF-8 reads as text, any other
