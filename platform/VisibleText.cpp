@@ -131,9 +131,10 @@ void addVisible(QString &out, const QString &text, bool atStart, bool atEnd)
             out += QLatin1String("\\t");
         else if (c == '\r')
             out += QLatin1String("\\r");
-        else if (QChar::category(c) == QChar::Other_Control)
+        else if (QChar::category(c) == QChar::Other_Control && c < 0x80)
             out += QLatin1String("\\x") + hex(c, 2);
         else if (spelled(c) || (c == ' ' && (i < lead || i >= tail)))
+            // A C1 control too: "\x85" is the byte 0x85 of a name that is no UTF-8.
             out += c > 0xFFFF ? QLatin1String("\\U") + hex(c, 8) : QLatin1String("\\u") + hex(c, 4);
         else if (c > 0xFFFF)
             out += QString::fromUcs4(&c, 1);
