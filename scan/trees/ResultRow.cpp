@@ -317,7 +317,9 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
         item->setIcon(ColPreview, preview);
     }
     SetCheck(item, Qt::Checked);
-    parent->addChild(item);
+    // Added as a list of one: adding a single row makes room in it for a
+    // cell of every column of the tree (176 bytes), which a file row never fills.
+    parent->addChildren({item});
     if (RowWatcher *watcher = watcherOf(item->treeWidget())) {
         item->watchBy(watcher);
         watcher->rowChanged(item, item->m_note, -1);
