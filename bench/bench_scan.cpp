@@ -5,6 +5,9 @@
 // ones (a scan again must hold no more than the first).
 //   bench_scan make ROOT SCALE   writes the tree (sample tree + generated junk)
 //   bench_scan run ROOT          times it (run offscreen)
+//   bench_scan peaks ROOT...     the peak of a first scan of each tree, each in
+//                                a process of its own (median of three), and
+//                                its ratio to the first tree's (the 1x tree)
 #include "common/Globals.h"
 #include "platform/Plist.h"
 #include "scan/JunkItemRecord.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -216,6 +220,42 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+/// The peaks of first scans, each tree scanned by a process of its own so no
+/// scan starts from what another left; ratios against the first tree.
+int peaks(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QRegularExpression rowsLine(QStringLiteral("(\\d+) result rows")),
+        peakLine(QStringLiteral("peak ([0-9.]+) MiB"));
+    double first = 0;
+    for (int i = 2; i < argc; ++i) {
+        std::vector<double> runs;
+        QString rows;
+        for (int r = 0; r < 3; ++r) {
+            QProcess scan;
+            scan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            scan.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("run"), QFile::decodeName(argv[i]), QStringLiteral("1")});
+            if (!scan.waitForFinished(-1) || scan.exitCode() != 0)
+                return 1;
+            const QString out = QString::fromUtf8(scan.readAllStandardOutput());
+            const QRegularExpressionMatch peak = peakLine.match(out);
+            if (!peak.hasMatch())
+                return 1;
+            runs.push_back(peak.captured(1).toDouble());
+            rows = rowsLine.match(out).captured(1);
+        }
+        const double mib = median(runs);
+        if (first == 0)
+            first = mib;
+        std::printf("%s: %s result rows, peak %.1f MiB (runs %.1f to %.1f), %.2f times the first tree's\n", argv[i],
+                    qPrintable(rows), mib, *std::min_element(runs.begin(), runs.end()),
+                    *std::max_element(runs.begin(), runs.end()), mib / first);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,8 +266,10 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return makeTree(root, qMax(1, QByteArray(argv[3]).toInt())) ? 0 : 1;
     }
+    if (mode == "peaks")
+        return peaks(argc, argv);
     if (mode != "run") {
-        std::fprintf(stderr, "usage: bench_scan make ROOT SCALE | run ROOT [ROUNDS]\n");
+        std::fprintf(stderr, "usage: bench_scan make ROOT SCALE | run ROOT [ROUNDS] | peaks ROOT...\n");
         return 2;
     }
     qputenv("VEXILON_ROOT", QFile::encodeName(root));

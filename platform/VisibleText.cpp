@@ -72,10 +72,44 @@ int utf8Length(const uchar *p, int left)
 
 namespace {
 
-/// Adds `text` as visibleText shows it; a space at its start (`atStart`)
-/// or end (`atEnd`) is spelled out, as it shows nowhere else.
+/// Whether `c` is spelled out wherever it stands (a plain space is spelled
+/// out only at the start or end).
+bool spelled(uint c)
+{
+    if (c >= 0x20 && c < 0x7F)
+        return c == '\\';
+    return QChar::category(c) == QChar::Other_Control || spelledOut(c);
+}
+
+/// Whether `text` shows as it is; a space at its start (`atStart`) or end
+/// (`atEnd`) is spelled out, as it shows nowhere else.
+bool showsAsIs(const QString &text, bool atStart, bool atEnd)
+{
+    if (text.isEmpty())
+        return true;
+    if ((atStart && text.front() == QLatin1Char(' ')) || (atEnd && text.back() == QLatin1Char(' ')))
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        uint c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (spelled(c))
+            return false;
+    }
+    return true;
+}
+
+/// Adds `text` as visibleText shows it. A text that shows as it is joins an
+/// empty `out` as the same string, shared, not copied: most names are such.
 void addVisible(QString &out, const QString &text, bool atStart, bool atEnd)
 {
+    if (showsAsIs(text, atStart, atEnd)) {
+        out += text;
+        return;
+    }
+    out.reserve(out.size() + text.size() + 8);
     int lead = 0, tail = text.size();
     if (atStart)
         while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
@@ -97,9 +131,10 @@ void addVisible(QString &out, const QString &text, bool atStart, bool atEnd)
             out += QLatin1String("\\t");
         else if (c == '\r')
             out += QLatin1String("\\r");
-        else if (QChar::category(c) == QChar::Other_Control)
+        else if (QChar::category(c) == QChar::Other_Control && c < 0x80)
             out += QLatin1String("\\x") + hex(c, 2);
-        else if (spelledOut(c) || (c == ' ' && (i < lead || i >= tail)))
+        else if (spelled(c) || (c == ' ' && (i < lead || i >= tail)))
+            // A C1 control too: "\x85" is the byte 0x85 of a name that is no UTF-8.
             out += c > 0xFFFF ? QLatin1String("\\U") + hex(c, 8) : QLatin1String("\\u") + hex(c, 4);
         else if (c > 0xFFFF)
             out += QString::fromUcs4(&c, 1);
@@ -113,7 +148,6 @@ void addVisible(QString &out, const QString &text, bool atStart, bool atEnd)
 QString visibleText(const QString &text)
 {
     QString out;
-    out.reserve(text.size());
     addVisible(out, text, true, true);
     return out;
 }

@@ -11,14 +11,16 @@
 #include <QString>
 
 /// `text` with "\" as "\\"; line feed, tab and carriage return as "\n",
-/// "\t" and "\r"; other control characters as "\x1b"; format characters
-/// (zero-width, joiners, soft hyphen, byte order mark, direction marks and
-/// embeddings, tag characters), every default-ignorable code point
-/// (variation selectors, fillers, those reserved), line and paragraph
+/// "\t" and "\r"; other control characters as "\x1b", but the C1 ones
+/// (U+0080 to U+009F) as "\u0085", apart from the bytes visibleName spells;
+/// format characters (zero-width, joiners, soft hyphen, byte order mark,
+/// direction marks and embeddings, tag characters), every default-ignorable
+/// code point (variation selectors, fillers, those reserved), line and paragraph
 /// separators, unassigned code points, noncharacters, U+FFFD, lone
 /// surrogates, every space but U+0020 and U+3000 (the no-break ones
 /// included), and a U+0020 at the start or end as "\u200b" or, beyond U+FFFF,
-/// "\U000e0041"; everything else unchanged.
+/// "\U000e0041"; everything else unchanged. A text with nothing to spell out
+/// comes back as the same string, shared, not copied.
 QString visibleText(const QString &text);
 
 /// visibleText for a name as the file system holds it: what is UTF-8 reads

@@ -16,8 +16,7 @@ OverlapTracker::~OverlapTracker()
 {
     for (QTreeWidget *tree : qAsConst(m_trees))
         ResultRow::SetRowWatcher(tree, nullptr);
-    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        ResultRow::ForgetRowWatcher(const_cast<QTreeWidgetItem *>(it.key()));
+    forgetRows();
 }
 
 Overlap OverlapTracker::selected(const QTreeWidget *tree) const
@@ -31,44 +30,43 @@ Overlap OverlapTracker::selected(const QTreeWidget *tree) const
     return o;
 }
 
-void OverlapTracker::take(const QTreeWidgetItem *row, const Held &held)
+void OverlapTracker::take(const QTreeWidgetItem *row, const ResultRow::WatchNote &note)
 {
-    if (!held.in)
+    if (!note.in)
         return;
-    for (const auto &p : held.paths)
+    for (const auto &p : note.paths)
         m_checked.remove(p.first, row);
 }
 
-void OverlapTracker::put(const QTreeWidgetItem *row, const Held &held)
+void OverlapTracker::put(const QTreeWidgetItem *row, const ResultRow::WatchNote &note)
 {
-    if (!held.in)
+    if (!note.in)
         return;
-    for (const auto &p : held.paths)
-        m_checked.add(p.first, p.second, held.slot, row, held.item);
+    for (const auto &p : note.paths)
+        m_checked.add(p.first, p.second, note.slot, row, note.item);
 }
 
-void OverlapTracker::rowChanged(QTreeWidgetItem *row, int column)
+void OverlapTracker::rowChanged(QTreeWidgetItem *row, ResultRow::WatchNote &note, int column)
 {
-    auto it = m_rows.find(row);
-    const bool joined = it == m_rows.end();
+    const bool joined = !note.heard;
     if (joined) {
-        Held held;
-        held.slot = m_trees.indexOf(row->treeWidget());
-        it = m_rows.insert(row, held);
+        note.heard = true;
+        note.slot = m_trees.indexOf(row->treeWidget());
     }
     const bool checked = row->data(ResultRow::ColName, Qt::CheckStateRole).toInt() == Qt::Checked;
     if (!joined && column == ResultRow::ColName) {
         // Only the mark moved: what the row stands for is known.
-        const bool in = checked && !it->paths.isEmpty();
-        if (in != it->in) {
-            take(row, *it);
-            it->in = in;
-            put(row, *it);
+        const bool in = checked && !note.paths.isEmpty();
+        if (in != note.in) {
+            take(row, note);
+            note.in = in;
+            put(row, note);
         }
         return;
     }
-    Held now;
-    now.slot = it->slot;
+    ResultRow::WatchNote now;
+    now.heard = true;
+    now.slot = note.slot;
     if (countsWhenChecked(row)) {
         const RowPaths r = pathsOf(row, m_keys);
         for (const auto &p : r.paths)
@@ -76,20 +74,17 @@ void OverlapTracker::rowChanged(QTreeWidgetItem *row, int column)
         now.item = r.item;
     }
     now.in = checked && !now.paths.isEmpty();
-    if (now.paths == it->paths && now.item == it->item && now.in == it->in)
+    if (now.paths == note.paths && now.item == note.item && now.in == note.in)
         return;
-    take(row, *it);
-    *it = now;
-    put(row, *it);
+    take(row, note);
+    note = now;
+    put(row, note);
 }
 
-void OverlapTracker::rowGone(QTreeWidgetItem *row)
+void OverlapTracker::rowGone(QTreeWidgetItem *row, ResultRow::WatchNote &note)
 {
-    const auto it = m_rows.find(row);
-    if (it == m_rows.end())
-        return;
-    take(row, *it);
-    m_rows.erase(it);
+    take(row, note);
+    note = ResultRow::WatchNote();
 }
 
 } // namespace selection

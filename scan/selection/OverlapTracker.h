@@ -13,11 +13,8 @@
 #include "common/PathOverlap.h"
 #include "scan/trees/ResultRow.h"
 
-#include <QHash>
 #include <QList>
-#include <QPair>
 #include <QString>
-#include <QVarLengthArray>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -46,32 +43,24 @@ public:
     /// checked for a path another checked row already is the item of.
     Overlap selected(const QTreeWidget *tree = nullptr) const;
 
-    void rowChanged(QTreeWidgetItem *row, int column) override;
-    void rowGone(QTreeWidgetItem *row) override;
+    void rowChanged(QTreeWidgetItem *row, ResultRow::WatchNote &note, int column) override;
+    void rowGone(QTreeWidgetItem *row, ResultRow::WatchNote &note) override;
 
     /// Paths and folders the index of the rows holds: none once the rows
     /// have gone.
     int indexSize() const { return m_checked.size(); }
 
 private:
-    using Paths = QVarLengthArray<QPair<vex::PathOverlap::Place, qint64>, 1>;
-    /// What a row puts into the figure while it is checked, read again
-    /// whenever anything but its mark changes, and whether it is in now.
-    struct Held
-    {
-        int slot = 0;
-        Paths paths;
-        bool item = true;
-        bool in = false;
-    };
-    void put(const QTreeWidgetItem *row, const Held &held);
-    void take(const QTreeWidgetItem *row, const Held &held);
+    // A row's note holds what it puts into the figure while it is checked,
+    // read again whenever anything but its mark changes, and whether it is
+    // in now.
+    void put(const QTreeWidgetItem *row, const ResultRow::WatchNote &note);
+    void take(const QTreeWidgetItem *row, const ResultRow::WatchNote &note);
 
     QList<QTreeWidget *> m_trees;
     vex::PathKeys m_keys;
-    /// The places the rows hold go before their index.
+    /// The places the rows' notes hold go before their index.
     vex::PathOverlap m_checked;
-    QHash<const QTreeWidgetItem *, Held> m_rows;
 };
 
 } // namespace selection

@@ -41,10 +41,13 @@ void styleCells(QTreeWidgetItem *item, std::initializer_list<int> fontColumns)
 
 RowWatcher *watcherOf(const QTreeWidget *tree);
 
+} // namespace
+
 /// A file row whose look (fonts, white text, alignment, size hint), number
 /// and path texts and tool tip follow from a few values it keeps: they are
 /// answered when asked for instead of being stored cell by cell in each of
-/// thousands of rows. A value set on the row itself still wins.
+/// thousands of rows. A value set on the row itself still wins. The check
+/// mirror (column 12) is a value it keeps too, whoever writes it.
 class FileRowItem : public QTreeWidgetItem
 {
 public:
@@ -56,21 +59,31 @@ public:
     }
     ~FileRowItem() override
     {
-        if (m_watcher)
-            m_watcher->rowGone(this);
+        if (m_watcher) {
+            m_watcher->rowGone(this, m_note);
+            unwatch();
+        }
     }
     // Every write passes here, quiet ones (model signals blocked) included,
     // so the watcher never misses a change. A row that joined a tree some
     // other way than MakeFileRow reports from its first such write on.
     void setData(int column, int role, const QVariant &value) override
     {
+        // The mirror is kept in the row: a cell of its own would make every
+        // row carry 13 columns. Its column is hidden and only read back.
+        if (column == ColCheckMirror && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            m_mirror = value.toString();
+            return;
+        }
         QTreeWidgetItem::setData(column, role, value);
         if (!watched(column, role))
             return;
-        if (!m_watcher)
-            m_watcher = watcherOf(treeWidget());
+        if (!m_watcher) {
+            if (RowWatcher *watcher = watcherOf(treeWidget()))
+                watchBy(watcher);
+        }
         if (m_watcher)
-            m_watcher->rowChanged(this, column);
+            m_watcher->rowChanged(this, m_note, column);
     }
     QVariant data(int column, int role) const override
     {
@@ -129,6 +142,7 @@ private:
         case ColCategory: return QString::number(m_category);
         case ColParentId: return m_parentId;
         case ColCountText: return CountText(m_count);
+        case ColCheckMirror: return m_mirror;
         case ColSizeBytes:
         case ColRemainingSize: return QString::number(m_bytes);
         default: return none;
@@ -148,6 +162,7 @@ private:
     QString m_path;
     QString m_tipName;
     QString m_parentId;
+    QString m_mirror;
     const ToolTipWords *m_words;
     qint64 m_bytes;
     quint64 m_count;
@@ -155,9 +170,40 @@ private:
     bool m_toolTip;
 
 public:
+    /// The row reports to `watcher` from now on, first in its list.
+    void watchBy(RowWatcher *watcher)
+    {
+        m_watcher = watcher;
+        m_nextWatched = watcher->m_rows;
+        if (m_nextWatched)
+            m_nextWatched->m_prevWatched = this;
+        watcher->m_rows = this;
+    }
+    /// The row reports to no one and leaves its watcher's list.
+    void unwatch()
+    {
+        if (!m_watcher)
+            return;
+        if (m_prevWatched)
+            m_prevWatched->m_nextWatched = m_nextWatched;
+        else
+            m_watcher->m_rows = m_nextWatched;
+        if (m_nextWatched)
+            m_nextWatched->m_prevWatched = m_prevWatched;
+        m_prevWatched = m_nextWatched = nullptr;
+        m_watcher = nullptr;
+    }
+
     QVector<QPair<QString, qint64>> m_parts;
     RowWatcher *m_watcher = nullptr;
+    WatchNote m_note;
+
+private:
+    FileRowItem *m_prevWatched = nullptr;
+    FileRowItem *m_nextWatched = nullptr;
 };
+
+namespace {
 
 const char *const kWatcherProperty = "vexRowWatcher";
 
@@ -271,13 +317,15 @@ QTreeWidgetItem *MakeFileRow(QTreeWidgetItem *parent, const FileRow &row)
         item->setIcon(ColPreview, preview);
     }
     SetCheck(item, Qt::Checked);
-    parent->addChild(item);
+    // Added as a list of one: adding a single row makes room in it for a
+    // cell of every column of the tree (176 bytes), which a file row never fills.
+    parent->addChildren({item});
     if (RowWatcher *watcher = watcherOf(item->treeWidget())) {
-        item->m_watcher = watcher;
-        watcher->rowChanged(item, -1);
+        item->watchBy(watcher);
+        watcher->rowChanged(item, item->m_note, -1);
         // A row that owns rows stands for none of its own.
         if (auto *above = dynamic_cast<FileRowItem *>(parent); above && above->m_watcher)
-            above->m_watcher->rowChanged(above, -1);
+            above->m_watcher->rowChanged(above, above->m_note, -1);
     }
     return item;
 }
@@ -300,10 +348,17 @@ void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher)
         tree->setProperty(kWatcherProperty, QVariant::fromValue(static_cast<void *>(watcher)));
 }
 
-void ForgetRowWatcher(QTreeWidgetItem *row)
+RowWatcher::~RowWatcher()
 {
-    if (auto *file = dynamic_cast<FileRowItem *>(row))
-        file->m_watcher = nullptr;
+    forgetRows();
+}
+
+void RowWatcher::forgetRows()
+{
+    while (FileRowItem *row = m_rows) {
+        row->m_note = WatchNote();
+        row->unwatch();
+    }
 }
 
 void SetCheck(QTreeWidgetItem *item, Qt::CheckState state)

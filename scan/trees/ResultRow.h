@@ -1,8 +1,11 @@
 #pragma once
 // The row every result tree shares: 19 columns, numbers kept as decimal text
 // in hidden columns, rows found again by the ids in those columns.
+#include "common/PathOverlap.h"
+
 #include <QPair>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtGlobal>
 #include <qnamespace.h>
@@ -150,24 +153,49 @@ QVector<QPair<QString, qint64>> PartsOf(const QTreeWidgetItem *row);
 /// apart (and tell the tree's watcher). Nothing for any other row.
 void SetParts(QTreeWidgetItem *row, const QVector<QPair<QString, qint64>> &parts);
 
+/// What the watcher of a file row knows of it, kept in the row itself, so
+/// the watcher needs no table of its rows beside the trees: the places of
+/// the row's paths in the watcher's index, each with its bytes, and whether
+/// they count now.
+struct WatchNote
+{
+    QVarLengthArray<QPair<vex::PathOverlap::Place, qint64>, 1> paths;
+    int slot = 0;
+    bool heard = false; ///< the watcher has heard of the row
+    bool item = true;
+    bool in = false;
+};
+
+class FileRowItem;
+
 /// Hears of every change of a file row that can move a figure: its check
 /// state, its ids, path, layout code or bytes, rows added below it, and its
 /// end. A tree has at most one watcher; a row made by MakeFileRow reports to
 /// its tree's watcher from the moment it joins the tree, whoever writes it
-/// afterwards, until it is deleted.
+/// afterwards, until it is deleted. Each report hands over the row's note.
 class RowWatcher
 {
 public:
-    virtual ~RowWatcher() = default;
+    /// Rows still reporting stop; a watcher whose notes hold places of an
+    /// index of its own calls forgetRows before that index goes.
+    virtual ~RowWatcher();
     /// `column` was written (ColName: the check state); -1 when the row
     /// joined its tree or a row joined below it.
-    virtual void rowChanged(QTreeWidgetItem *row, int column) = 0;
-    virtual void rowGone(QTreeWidgetItem *row) = 0;
+    virtual void rowChanged(QTreeWidgetItem *row, WatchNote &note, int column) = 0;
+    virtual void rowGone(QTreeWidgetItem *row, WatchNote &note) = 0;
+
+protected:
+    /// Every row reporting to this watcher stops, its note emptied, wherever
+    /// the row is (in a tree or taken out of one).
+    void forgetRows();
+
+private:
+    friend class FileRowItem;
+    /// The rows reporting to it, linked through the rows.
+    FileRowItem *m_rows = nullptr;
 };
 /// Rows joining `tree` from now on report to `watcher` (null: to none).
 void SetRowWatcher(QTreeWidget *tree, RowWatcher *watcher);
-/// The row stops reporting; for a watcher that ends before its rows.
-void ForgetRowWatcher(QTreeWidgetItem *row);
 
 /// Writes the check state and its mirror in column 12 ("1", "2", "0").
 void SetCheck(QTreeWidgetItem *item, Qt::CheckState state);

@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("backslash and n") << "a\\nb" << "a\\\\nb";
         QTest::newRow("backslash") << "C:\\x" << "C:\\\\x";
         QTest::newRow("tab, return, escape, delete") << "\t\r\x1b[31m\x7f" << "\\t\\r\\x1b[31m\\x7f";
-        QTest::newRow("next line (C1)") << "a" + u(0x85) + "b" << "a\\x85b";
+        QTest::newRow("next line (C1)") << "a" + u(0x85) + "b" << "a\\u0085b";
         QTest::newRow("replacement character") << "caf" + u(0xFFFD) << "caf\\ufffd";
         QTest::newRow("noncharacter") << "a" + u(0xFFFF) << "a\\uffff";
         QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << "a\\ud800b";
@@ -95,6 +95,9 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(visibleText(text), shown);
         QCOMPARE(firstHidden(visibleText(text)), QString());
+        // A name that shows as it is comes back as the same string, not a copy.
+        if (shown == text)
+            QCOMPARE(visibleText(text).constData(), text.constData());
     }
 
     // A name as the disk holds it: what is UTF-8 reads as text, any other
@@ -116,6 +119,11 @@ private slots:
         QTest::newRow("plain") << QByteArray("-it's $(id).txt") << "-it's $(id).txt";
         QTest::newRow("space before a byte") << QByteArray(" a \xff") << "\\u0020a \\xff";
         QTest::newRow("space after a byte") << QByteArray("a\xff ") << "a\\xff\\u0020";
+        // A C1 control and the invalid byte of the same value show apart.
+        QTest::newRow("next line (C1)") << QByteArray("a\xc2\x85") << "a\\u0085";
+        QTest::newRow("byte 0x85") << QByteArray("a\x85") << "a\\x85";
+        QTest::newRow("control sequence introducer (C1)") << QByteArray("a\xc2\x9b") << "a\\u009b";
+        QTest::newRow("byte 0x9b") << QByteArray("a\x9b") << "a\\x9b";
     }
     void namesAreSpelledOut()
     {

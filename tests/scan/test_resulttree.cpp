@@ -201,6 +201,18 @@ void TestResultTree::checkMirrorFollowsTheState()
     SetCheck(group, Qt::Unchecked);
     QCOMPARE(group->text(ColCheckMirror), QString("0"));
     QCOMPARE(group->checkState(0), Qt::Unchecked);
+
+    // A file row keeps its mirror itself, not in a cell of a 13th column;
+    // a mirror written apart from the state (as a removal does) reads back.
+    QTreeWidgetItem *file = MakeFileRow(group, {"a.log", "/p/a.log", 1, 1, CategoryLogs});
+    QCOMPARE(file->text(ColCheckMirror), QString("1"));
+    SetCheck(file, Qt::Unchecked);
+    QCOMPARE(file->text(ColCheckMirror), QString("0"));
+    file->setText(ColCheckMirror, QStringLiteral("2"));
+    QCOMPARE(file->text(ColCheckMirror), QString("2"));
+    QCOMPARE(file->data(ColCheckMirror, Qt::EditRole).toString(), QString("2"));
+    QCOMPARE(file->checkState(ColName), Qt::Unchecked);
+    QCOMPARE(file->columnCount(), 1);
 }
 
 void TestResultTree::ignoreTest_data()

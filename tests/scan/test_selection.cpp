@@ -681,6 +681,8 @@ private slots:
         QTreeWidget caches, large;
         caches.setColumnCount(kColumns);
         large.setColumnCount(kColumns);
+        // Outlives the tracker: a row out of every tree when the tracker goes.
+        std::unique_ptr<QTreeWidgetItem> takenOut;
         selection::OverlapTracker tracker({&caches, &large});
         const vex::PathKeys keys;
         // Every path and every folder above it, as the test sees them.
@@ -728,7 +730,10 @@ private slots:
         QCOMPARE(tracker.selected().bytes, 0LL);
 
         const QStringList again = {"/Library/Caches/again/x", "/Library/Caches/again/y"};
-        fill(caches, again);
+        QTreeWidgetItem *againGroup = fill(caches, again);
+        QCOMPARE(tracker.indexSize(), placesOf(again));
+        // A row taken out of its tree still holds its path until it goes.
+        takenOut.reset(againGroup->takeChild(0));
         QCOMPARE(tracker.indexSize(), placesOf(again));
     }
 
