@@ -758,13 +758,15 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
     for (bool scheduled : {false, true}) {
         const char *how = scheduled ? "scheduled" : "from the home window";
         for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
-            QTest::addRow("%s, %s", folder, how) << downloads << QString(folder) << false << scheduled << QString() << 2;
+            QTest::addRow("%s, %s", folder, how)
+                << downloads << QString(folder) << false << scheduled << QString() << 2;
         QTest::addRow("a link an earlier run made, %s", how)
             << downloads << QString("Movies") << true << scheduled << QString() << 2;
         QTest::addRow("a cache, %s", how) << downloads << QString("Library/Caches") << false << scheduled
                                           << QString("Library/Caches") << 1;
-        QTest::addRow("an application's cache folder, %s", how) << downloads << QString("Library/Caches/com.example.-rf")
-                                                                << false << scheduled << QString("Library/Caches") << 1;
+        QTest::addRow("an application's cache folder, %s", how)
+            << downloads << QString("Library/Caches/com.example.-rf") << false << scheduled
+            << QString("Library/Caches") << 1;
         QTest::addRow("a log, %s", how) << downloads << QString("Library/Logs") << false << scheduled
                                         << QString("Library/Logs") << 1;
     }
@@ -777,7 +779,8 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
                                                 << false << false << bundle << 2;
     // A download is listed for removal, a copy in the Library by the
     // quick search's walk order: neither may outrank the application.
-    QTest::addRow("application support, Downloads") << support + "/clips" << downloads << false << false << support << 2;
+    QTest::addRow("application support, Downloads")
+        << support + "/clips" << downloads << false << false << support << 2;
     QTest::addRow("a container, Downloads") << QString("Library/Containers/com.example.foo/Data/Documents") << downloads
                                             << false << false << QString("Library/Containers/com.example.foo") << 2;
     QTest::addRow("preferences, Downloads") << QString("Library/Preferences") << downloads << false << false
@@ -828,8 +831,8 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         resetScanLinks();
     });
 
-    // Once a copy lies in a place a run empties, a second run takes the
-    // download as it takes any other: the one run shows what stays.
+    // Once a copy lies in a place that goes without the program, one run
+    // shows what stays (a second would take a download as any other).
     QString keptCopy = kept ? copies[kept - 1] : QString();
     for (int run = 1; run <= (emptied.isEmpty() && kept ? 2 : 1); ++run) {
         // Something else to clean in every run, so "CleanUp Now" always acts.
