@@ -1,5 +1,6 @@
 #include "uninstaller/AppSearch.h"
 
+#include "common/ApplicationPlaces.h"
 #include "common/Globals.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
@@ -23,7 +24,6 @@
 namespace uninst {
 
 namespace {
-const char *const kBundleSuffixes[] = {".app", ".wdgt", ".plugin", ".prefPane", ".component", ".bundle"};
 const QString kOwnBundle = QStringLiteral("VexilonMac.app");
 
 bool isDirNoFollow(const QString &path)
@@ -118,11 +118,7 @@ bool isBundle(const QString &path)
     QString p = path;
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
-    bool suffix = false;
-    for (const char *s : kBundleSuffixes)
-        if (p.endsWith(QLatin1String(s), Qt::CaseInsensitive))
-            suffix = true;
-    return suffix && isDirNoFollow(p);
+    return vex::hasBundleSuffix(p) && isDirNoFollow(p);
 }
 
 QString lastPart(const QString &path)
@@ -338,14 +334,6 @@ QString parentOf(const QString &path)
     return slash > 0 ? path.left(slash) : QStringLiteral("/");
 }
 
-bool hasBundleSuffix(const QString &name)
-{
-    for (const char *s : kBundleSuffixes)
-        if (name.size() > int(std::strlen(s)) && name.endsWith(QLatin1String(s), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 // A bundle of the application itself: its name is the stem plus ".app".
 bool isOwnBundleName(const QString &name, const AppIdentity &app)
 {
@@ -507,7 +495,7 @@ bool OwnershipGuard::holdsForeignItems(const QString &folder, const AppIdentity 
         for (const QFileInfo &e : entries) {
             const QString name = e.fileName();
             const bool dirNoLink = e.isDir() && !e.isSymLink();
-            if (dirNoLink && hasBundleSuffix(name) && !isOwnBundleName(name, app)
+            if (dirNoLink && vex::hasBundleSuffix(name) && !isOwnBundleName(name, app)
                 && !matchesBundleId(name, app.bundleIds, Qt::CaseInsensitive))
                 return true;
             if (belongsToOther(name, app, true))
@@ -539,7 +527,7 @@ bool OwnershipGuard::offers(const QString &path, const AppIdentity &app, Qt::Cas
         const QString part = lastPart(above);
         if (isOwnBundleName(part, app))
             return true;
-        if (hasBundleSuffix(part) || belongsToOther(part, app, false))
+        if (vex::hasBundleSuffix(part) || belongsToOther(part, app, false))
             return false;
     }
     if (isOwnBundleName(name, app))

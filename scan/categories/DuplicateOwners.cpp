@@ -1,8 +1,22 @@
 #include "scan/categories/DuplicateOwners.h"
 
+#include "common/ApplicationPlaces.h"
+#include "platform/Paths.h"
 #include "platform/VisibleText.h"
 
 namespace dupowners {
+
+int KeptCopyOf(const QStringList &paths, const QList<int> &part, uid_t owner, vex::KeptFolders &known)
+{
+    // An application updated, uninstalled or thrown away takes its copies
+    // with it, and every link to them leads to nothing.
+    for (const bool inApplication : {false, true})
+        for (int at : part)
+            if (vex::liesInApplication(vex::unmapPath(paths.at(at))) == inApplication
+                && vex::keptFileRefusal(paths.at(at), owner, known).isEmpty())
+                return at;
+    return -1;
+}
 
 QList<QList<int>> SplitByOwner(const QStringList &paths, const QVector<qint64> &owners, vex::KeptFolders &known)
 {
@@ -24,10 +38,7 @@ QList<QList<int>> SplitByOwner(const QStringList &paths, const QVector<qint64> &
         QList<int> part = parts.at(i);
         if (part.size() < 2)
             continue;
-        int keep = -1;
-        for (int j = 0; j < part.size() && keep < 0; ++j)
-            if (vex::keptFileRefusal(paths.at(part.at(j)), uid_t(seen.at(i)), known).isEmpty())
-                keep = j;
+        const int keep = part.indexOf(KeptCopyOf(paths, part, uid_t(seen.at(i)), known));
         if (keep < 0) {
             qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy, such as %s",
                   int(part.size()), qUtf8Printable(visibleText(paths.at(part.first()))));

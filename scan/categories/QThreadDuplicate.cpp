@@ -171,9 +171,8 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
         // Each owner's copies are a set of their own, opened by a copy that
         // may be kept.
         for (const QList<int> &set : dupowners::SplitByOwner(paths, owners, known)) {
-            // The first copy that is still there and still qualifies opens the
-            // set; a later one joins it only when it still has the opener's size.
-            qint64 openerSize = -1;
+            // The copies still there that still qualify.
+            QList<int> shown;
             for (int at : set) {
                 const QString &path = paths.at(at);
                 if (bScanStop.load())
@@ -184,9 +183,29 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                 const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
                     continue;
-                if (openerSize >= 0 && f.size != openerSize)
-                    continue;
                 if (finalPass && CheckIfIgnoreFromResults(path))
+                    continue;
+                shown << at;
+            }
+            // The set opens with the copy it keeps; when the one chosen is
+            // left out, the next one fit to be kept takes its place, never
+            // merely the next one.
+            if (!shown.isEmpty() && shown.first() != set.first()) {
+                const int opener = dupowners::KeptCopyOf(paths, shown, found.at(set.first()).owner, known);
+                if (opener < 0) {
+                    qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy left, "
+                          "such as %s",
+                          int(shown.size()), qUtf8Printable(visibleText(paths.at(shown.first()))));
+                    continue;
+                }
+                shown.move(shown.indexOf(opener), 0);
+            }
+            // A later copy joins the opener only when it still has its size.
+            qint64 openerSize = -1;
+            for (int at : qAsConst(shown)) {
+                const QString &path = paths.at(at);
+                const vexscan::FoundFile &f = found.at(at);
+                if (openerSize >= 0 && f.size != openerSize)
                     continue;
                 emit SetProgForDuplicate(uint(lines));
                 DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);

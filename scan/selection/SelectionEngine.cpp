@@ -1,6 +1,9 @@
 #include "scan/selection/SelectionEngine.h"
 
+#include "common/ApplicationPlaces.h"
 #include "common/PathOverlap.h"
+#include "platform/Paths.h"
+#include "platform/VisibleText.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/trees/ResultRow.h"
 
@@ -972,6 +975,27 @@ QHash<QString, Place> listedKeys(QTreeWidget *tree)
     return out;
 }
 
+namespace {
+
+constexpr int kNoRank = std::numeric_limits<int>::max();
+
+/// How fit a copy at path key `key` is to be kept, the fittest lowest. A
+/// copy a made link leads to first: that link reads its bytes. Then a copy
+/// outside every application before one inside: an application updated,
+/// uninstalled or thrown away takes its bundle and its Library folders
+/// whole, and with them the bytes every link to a copy there reads. Then by
+/// `place` (a copy kept in a cache or a Trash goes without the program).
+int keptRank(const QString &key, bool target, Place place)
+{
+    if (key.isEmpty())
+        return kNoRank;
+    if (target)
+        return 0;
+    return 1 + (vex::liesInApplication(vex::unmapPath(key)) ? InTrash + 1 : 0) + place;
+}
+
+} // namespace
+
 bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
                      const LinkTargets &targets, const std::function<bool(const QString &)> &mayKeep)
 {
@@ -990,48 +1014,75 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
             key.truncate(cut);
         }
     };
-    const RowIndex index(duplicates);
-    QuietWrites quiet(duplicates);
+    const auto rankOf = [&](const QTreeWidgetItem *copy) {
+        const QString key = pathKeyOf(copy, keys);
+        return keptRank(key, !key.isEmpty() && targets.isTarget(key), key.isEmpty() ? Unlisted : placeOfKey(key));
+    };
+    // A copy a made link leads to stays whatever its mode; any other is
+    // kept only when no one but its owner can change, rename or remove it.
+    const auto fit = [&mayKeep](const QTreeWidgetItem *copy, int rank) {
+        return rank < kNoRank && (rank == 0 || !mayKeep || mayKeep(copy->text(ResultRow::ColEntryPath)));
+    };
+    struct Unkeepable
+    {
+        QTreeWidgetItem *group;
+        int copies;
+        QString first;
+    };
+    QList<Unkeepable> unkeepable;
     bool moved = false;
-    for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
-        const quint64 id = readId(group, ColRowId);
-        if (id < kFirstDuplicateGroup || id > std::numeric_limits<quint32>::max())
-            continue;
-        // Best first: a copy a made link leads to, then by its place (a
-        // copy kept in a cache or a Trash goes without the program, and
-        // the links to it lead to nothing), then the listing's order; only
-        // a copy fit to be kept.
-        constexpr int notTarget = InTrash + 1, none = 2 * notTarget;
-        const auto rankOf = [&](const QTreeWidgetItem *copy) {
-            const QString key = pathKeyOf(copy, keys);
-            return key.isEmpty() ? none : (targets.isTarget(key) ? 0 : notTarget) + placeOfKey(key);
-        };
-        const Rows copies = index.childrenOf(quint32(id));
-        QTreeWidgetItem *kept = nullptr;
-        for (QTreeWidgetItem *copy : copies)
-            if (isKept(copy)) {
-                kept = copy;
-                break;
-            }
-        QTreeWidgetItem *best = nullptr;
-        int bestRank = kept ? rankOf(kept) : none;
-        for (QTreeWidgetItem *copy : copies) {
-            const int rank = rankOf(copy);
-            if (rank >= bestRank || (rank >= notTarget && mayKeep && !mayKeep(copy->text(ResultRow::ColEntryPath))))
+    {
+        const RowIndex index(duplicates);
+        QuietWrites quiet(duplicates);
+        for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
+            const quint64 id = readId(group, ColRowId);
+            if (id < kFirstDuplicateGroup || id > std::numeric_limits<quint32>::max())
                 continue;
-            best = copy;
-            bestRank = rank;
+            const Rows copies = index.childrenOf(quint32(id));
+            QTreeWidgetItem *kept = nullptr;
+            for (QTreeWidgetItem *copy : copies)
+                if (isKept(copy)) {
+                    kept = copy;
+                    break;
+                }
+            // The copy kept so far stays while it is fit and none is
+            // fitter; of equals, the first in the listing.
+            QTreeWidgetItem *best = nullptr;
+            int bestRank = kept ? rankOf(kept) : kNoRank;
+            if (kept && fit(kept, bestRank))
+                best = kept;
+            else
+                bestRank = kNoRank;
+            for (QTreeWidgetItem *copy : copies) {
+                const int rank = rankOf(copy);
+                if (rank >= bestRank || !fit(copy, rank))
+                    continue;
+                best = copy;
+                bestRank = rank;
+            }
+            if (!best && mayKeep && !copies.isEmpty()) {
+                // Every link to a copy that others may change would be
+                // refused: the set offers nothing to clean.
+                unkeepable.append({group, copies.size(), copies.first()->text(ResultRow::ColEntryPath)});
+                continue;
+            }
+            if (!best || best == kept)
+                continue;
+            if (kept) {
+                kept->setText(ColKeepFlag, QStringLiteral("0"));
+                writeState(kept, Qt::Checked);
+                setEnabled(kept, true);
+            }
+            best->setText(ColKeepFlag, QStringLiteral("1"));
+            writeOn(best);
+            rollUpParent(index, quint32(id));
+            moved = true;
         }
-        if (!best)
-            continue;
-        if (kept) {
-            kept->setText(ColKeepFlag, QStringLiteral("0"));
-            writeState(kept, Qt::Checked);
-            setEnabled(kept, true);
-        }
-        best->setText(ColKeepFlag, QStringLiteral("1"));
-        writeOn(best);
-        rollUpParent(index, quint32(id));
+    }
+    for (const Unkeepable &u : qAsConst(unkeepable)) {
+        qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy shown, such as %s",
+              u.copies, qUtf8Printable(visibleText(u.first)));
+        delete u.group;
         moved = true;
     }
     return moved;

@@ -343,13 +343,16 @@ Place placeOf(const QTreeWidgetItem *row);
 QHash<QString, Place> listedKeys(QTreeWidget *tree);
 
 /// Which copy of each duplicate group stays, as the trees are built: a copy
-/// that a made link leads to, else the one whose place lasts longest, so a
-/// copy outside the places whose rows the other trees list for removal
-/// first and one in a Trash last (`listed` gives the place of a path key
-/// they list, Unlisted for any other; a copy inside a folder listed there
-/// lies in its place), else the first in the listing; a copy that is no
-/// link target is kept only when `mayKeep` takes its path. The copy that
-/// was kept becomes an ordinary checked copy. True when one moved.
+/// that a made link leads to; else a copy outside every application
+/// (vex::liesInApplication) before one inside; then the one whose place
+/// lasts longest, so a copy outside the places whose rows the other trees
+/// list for removal first and one in a Trash last (`listed` gives the place
+/// of a path key they list, Unlisted for any other; a copy inside a folder
+/// listed there lies in its place); else the first in the listing. A copy
+/// that is no link target is kept only when `mayKeep` takes its path, the
+/// copy kept so far too; a group none of whose copies it takes offers
+/// nothing to clean and leaves the tree. The copy that was kept becomes an
+/// ordinary checked copy. True when one moved or a group left.
 bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
                      const LinkTargets &targets,
                      const std::function<bool(const QString &)> &mayKeep);

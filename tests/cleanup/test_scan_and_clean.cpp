@@ -12,12 +12,14 @@
 #include "dialogs/QSlimsWarning.h"
 #include "platform/LinkRecords.h"
 #include "platform/UrlOpener.h"
+#include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/RemovalPaths.h"
+#include "scan/FileNodes.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/cleanup/DialogSpy.h"
@@ -106,11 +108,12 @@ bool writeSame(const QStringList &paths, const QByteArray &bytes)
 }
 
 /// "CleanUp Now" with no click in the trees: Yes to the question the
-/// request asks (the short one when no duplicate or large file is listed),
-/// then OK to the notice, to the end of the run.
+/// request asks (the short one when no duplicate or large file is found,
+/// listed or not), then OK to the notice, to the end of the run.
 void cleanUpNow(QScan *scan)
 {
-    const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount();
+    const bool listed = scan->treeWidgetDuplicate->topLevelItemCount() + scan->treeWidget11->topLevelItemCount()
+        || pFinalDupEntryStart || pLargeFileStart;
     QPopupDialog::queueAnswer(listed ? "QSlimsWarning" : "QSlimMessage", "StartButton");
     QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
     scan->RemoveFileButton->click();
@@ -164,6 +167,8 @@ private slots:
     void equalDownloadsKeepACopyWithoutAClick();
     void twoRunsWithoutAClickKeepTheContent_data();
     void twoRunsWithoutAClickKeepTheContent();
+    void leftOutCopyLeavesAFitKeptCopy_data();
+    void leftOutCopyLeavesAFitKeptCopy();
     void anotherUsersCopyIsNeverLinkedTo_data();
     void anotherUsersCopyIsNeverLinkedTo();
     void languageFoldersLeaveACopy_data();
@@ -737,51 +742,85 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
 // quick search, whose walk may list it first, takes in the Library): the
 // download is the copy kept, and after one run it still holds the content
 // once that folder is emptied outside the program.
+// A copy inside an application (its bundle, or its own folders of the
+// Library) and one in a folder of the user's: the user's file is kept, and
+// after one run it still holds the content once the application is
+// uninstalled. Copies that all lie in applications still keep one.
 void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
 {
+    QTest::addColumn<QString>("first");  // folders of the two copies, from the home folder
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("linkedEarlier");
     QTest::addColumn<bool>("scheduled");
-    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<QString>("emptied"); // what goes without the program after one run
+    QTest::addColumn<int>("kept");        // 1 the first copy, 2 the second, 0 either
+    const QString downloads("Downloads");
     for (bool scheduled : {false, true}) {
         const char *how = scheduled ? "scheduled" : "from the home window";
         for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
-            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled << QString();
-        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled << QString();
-        QTest::addRow("a cache, %s", how) << QString("Library/Caches") << false << scheduled
-                                          << QString("Library/Caches");
+            QTest::addRow("%s, %s", folder, how)
+                << downloads << QString(folder) << false << scheduled << QString() << 2;
+        QTest::addRow("a link an earlier run made, %s", how)
+            << downloads << QString("Movies") << true << scheduled << QString() << 2;
+        QTest::addRow("a cache, %s", how) << downloads << QString("Library/Caches") << false << scheduled
+                                          << QString("Library/Caches") << 1;
         QTest::addRow("an application's cache folder, %s", how)
-            << QString("Library/Caches/com.example.-rf") << false << scheduled << QString("Library/Caches");
-        QTest::addRow("a log, %s", how) << QString("Library/Logs") << false << scheduled << QString("Library/Logs");
+            << downloads << QString("Library/Caches/com.example.-rf") << false << scheduled
+            << QString("Library/Caches") << 1;
+        QTest::addRow("a log, %s", how) << downloads << QString("Library/Logs") << false << scheduled
+                                        << QString("Library/Logs") << 1;
     }
+    const QString bundle("Applications/Foo \"$(id)\".app");
+    for (const char *folder : {"Movies", "Documents", "Desktop", "Music", "Pictures", "Public", "Downloads"})
+        QTest::addRow("a bundle, %s", folder) << bundle + "/Contents/Resources" << QString(folder) << false << false
+                                              << bundle << 2;
+    const QString support("Library/Application Support/Foo");
+    QTest::addRow("a bundle's plug-in, Movies") << bundle + "/Contents/PlugIns/-rf.plugin/Contents" << QString("Movies")
+                                                << false << false << bundle << 2;
+    // A download is listed for removal, a copy in the Library by the
+    // quick search's walk order: neither may outrank the application.
+    QTest::addRow("application support, Downloads")
+        << support + "/clips" << downloads << false << false << support << 2;
+    QTest::addRow("a container, Downloads") << QString("Library/Containers/com.example.foo/Data/Documents") << downloads
+                                            << false << false << QString("Library/Containers/com.example.foo") << 2;
+    QTest::addRow("preferences, Downloads") << QString("Library/Preferences") << downloads << false << false
+                                            << QString("Library/Preferences") << 2;
+    QTest::addRow("two bundles") << bundle + "/Contents/Resources" << QString("Applications/Bar.app/Contents")
+                                 << false << false << QString() << 0;
+    QTest::addRow("a bundle, application support") << bundle + "/Contents/Resources" << support << false << false
+                                                   << QString() << 0;
 }
 
 void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
 {
+    QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, linkedEarlier);
     QFETCH(bool, scheduled);
     QFETCH(QString, emptied);
+    QFETCH(int, kept);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
     bScheduleLauncher = scheduled;
-    if (!emptied.isEmpty())
+    // The strict search with applications leaves the Library out.
+    if ((first + second).contains("Library"))
         strScanType = QStringLiteral("1");
     auto notScheduled = qScopeGuard([] {
         bScheduleLauncher = false;
         strScanType.clear();
     });
-    const QString download = env.home() + "/Downloads/report \"$(id)\".pdf";
-    const QString other = env.home() + "/" + second + "/report \"$(id)\".pdf";
+    const QStringList copies{env.home() + "/" + first + "/report \"$(id)\".pdf",
+                             env.home() + "/" + second + "/report \"$(id)\".pdf"};
+    const QString download = first == "Downloads" ? copies[0] : second == "Downloads" ? copies[1] : QString();
     const QByteArray same(3000, 'r');
-    QVERIFY(writeSame({download, other}, same));
+    QVERIFY(writeSame(copies, same));
     if (linkedEarlier) {
         // What an earlier run left: the copy a link to the download, recorded.
         struct stat st;
-        QVERIFY(::stat(QFile::encodeName(download).constData(), &st) == 0);
-        QVERIFY(QFile::remove(other) && makeLink(download, other));
-        QVERIFY(vex::recordMadeLinks({{other, download, st.st_dev, st.st_ino}}));
+        QVERIFY(::stat(QFile::encodeName(copies[0]).constData(), &st) == 0);
+        QVERIFY(QFile::remove(copies[1]) && makeLink(copies[0], copies[1]));
+        QVERIFY(vex::recordMadeLinks({{copies[1], copies[0], st.st_dev, st.st_ino}}));
     }
     env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
@@ -792,34 +831,38 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         resetScanLinks();
     });
 
-    // Once both copies lie in places a run empties, a second run takes the
-    // download as it takes any other: the one run shows what stays.
-    const bool keptDownload = !emptied.isEmpty();
-    const QString kept = keptDownload ? download : other;
-    for (int run = 1; run <= (keptDownload ? 1 : 2); ++run) {
+    // Once a copy lies in a place that goes without the program, one run
+    // shows what stays (a second would take a download as any other).
+    QString keptCopy = kept ? copies[kept - 1] : QString();
+    for (int run = 1; run <= (emptied.isEmpty() && kept ? 2 : 1); ++run) {
         // Something else to clean in every run, so "CleanUp Now" always acts.
         const QString cache = put(env.home() + "/Library/Caches/run " + QString::number(run), 500);
         homeWindow.handOvers = 0;
         QScan *scan = QScan::StartNewScan(true, nullptr);
         auto gone = qScopeGuard([scan] { delete scan; });
         QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
-        if (linkedEarlier || run == 1) {
+        if (!download.isEmpty() && (linkedEarlier || run == 1)) {
             // The download is listed; it stays unchecked only when a made
             // link leads to it or it is the copy kept.
             QTreeWidgetItem *row = rowOf(scan->treeWidgetSystemJunk, download);
             QVERIFY2(row, qPrintable(QString::number(run)));
-            const bool held = linkedEarlier || keptDownload;
+            const bool held = linkedEarlier || download == keptCopy;
             QCOMPARE(row->checkState(0), held ? Qt::Unchecked : Qt::Checked);
             QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), !held);
             QCOMPARE(HeldForLink(row), linkedEarlier);
         }
         if (run == 1 && !linkedEarlier) {
-            // The copy outside Downloads, or the download rather than a
-            // copy in a folder the system empties, is the one kept.
-            QTreeWidgetItem *keptRow = rowOf(scan->treeWidgetDuplicate, kept);
-            QVERIFY(keptRow && rowOf(scan->treeWidgetDuplicate, keptDownload ? other : download));
-            QCOMPARE(keptRow->text(ColKeepFlag), QString("1"));
-            QCOMPARE(keptRow->checkState(0), Qt::Unchecked);
+            // The copy that lasts longest is the one kept, from the moment
+            // its rows are there.
+            QTreeWidgetItem *rows[] = {rowOf(scan->treeWidgetDuplicate, copies[0]),
+                                       rowOf(scan->treeWidgetDuplicate, copies[1])};
+            QVERIFY(rows[0] && rows[1]);
+            QVERIFY((rows[0]->text(ColKeepFlag) == "1") != (rows[1]->text(ColKeepFlag) == "1"));
+            const int at = rows[0]->text(ColKeepFlag) == "1" ? 0 : 1;
+            if (kept)
+                QCOMPARE(copies[at], keptCopy);
+            keptCopy = copies[at];
+            QCOMPARE(rows[at]->checkState(0), Qt::Unchecked);
         }
         QVERIFY(scan->RemoveFileButton->isEnabled());
         cleanUpNow(scan);
@@ -828,17 +871,118 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         QVERIFY(!cleanuptest::existsNoFollow(cache));
     }
 
-    // The system empties its folder when it likes, without the program.
-    if (keptDownload)
+    // The other copy leads to the kept one, or is as it was.
+    const QString other = keptCopy == copies[0] ? copies[1] : copies[0];
+    if (cleanuptest::existsNoFollow(other) && !linkedEarlier) {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), same);
+        QVERIFY(!QFileInfo(other).isSymLink() || QFileInfo(other).symLinkTarget() == keptCopy);
+    }
+    // The system empties its folder when it likes, and an application
+    // uninstalled takes its folders with it, without the program.
+    if (!emptied.isEmpty())
         QVERIFY(QDir(env.home() + "/" + emptied).removeRecursively());
     // The user's file that was kept still reads as before; nothing of the
     // two is a link to nothing.
-    QFile left(kept);
+    QFile left(keptCopy);
     QVERIFY(left.open(QIODevice::ReadOnly));
     QCOMPARE(left.readAll(), same);
-    QCOMPARE(QFileInfo(kept).isSymLink(), linkedEarlier);
-    if (!keptDownload)
+    QCOMPARE(QFileInfo(keptCopy).isSymLink(), linkedEarlier);
+    if (!download.isEmpty() && download != keptCopy)
         QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    env.verifyNothingRan();
+}
+
+// The copy first in the listing, one no one else may change, is left out:
+// of the tree by the file-type filter, or of the search by the exclusion
+// list. The next copy is one others may change (the file open to all, or a
+// folder above it another user's). With no click, the copy kept is one the
+// link step takes: the third copy, or, with none, the set is not listed.
+// Nothing is refused, and the copy left out is as it was.
+void TestScanAndClean::leftOutCopyLeavesAFitKeptCopy_data()
+{
+    QTest::addColumn<bool>("filter");
+    QTest::addColumn<bool>("foreignFolder");
+    QTest::addColumn<bool>("third");
+    for (bool filter : {true, false}) {
+        const char *how = filter ? "file-type filter" : "exclusion list";
+        QTest::addRow("%s, a file all may write", how) << filter << false << true;
+        QTest::addRow("%s, a folder of another user's", how) << filter << true << true;
+        QTest::addRow("%s, no third copy", how) << filter << false << false;
+    }
+}
+
+void TestScanAndClean::leftOutCopyLeavesAFitKeptCopy()
+{
+    QFETCH(bool, filter);
+    QFETCH(bool, foreignFolder);
+    QFETCH(bool, third);
+    if (foreignFolder && ::geteuid() != 0)
+        QSKIP("giving a folder to a second user needs root");
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString docs = env.home() + "/Documents/";
+    const QString leftOut = docs + "a/-left out.tmp", open = docs + "b/it's $(open).pdf", fit = docs + "c/\"fit\".pdf";
+    QStringList files{leftOut, open};
+    if (third)
+        files << fit;
+    const QByteArray same(3000, 'k');
+    QVERIFY(writeSame(files, same));
+    const QByteArray openPath = QFile::encodeName(foreignFolder ? docs + "b" : open);
+    QVERIFY(foreignFolder ? ::chown(openPath.constData(), 2047, 2047) == 0 : ::chmod(openPath.constData(), 0666) == 0);
+    if (filter) {
+        prefs::setFilterLinks(pFirstFilterLinkDuplicate, {"tmp"});
+        m_bExcludeFile_Duplicate = true;
+    } else {
+        addBlackList("-left out.tmp", QString());
+    }
+    auto noFilter = qScopeGuard([] {
+        prefs::freeFilterLinks(pFirstFilterLinkDuplicate);
+        m_bExcludeFile_Duplicate = false;
+    });
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+    const QString cache = put(env.home() + "/Library/Caches/something", 500);
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetDuplicate;
+    QVERIFY(!rowOf(tree, leftOut));
+    QTreeWidgetItem *openRow = rowOf(tree, open);
+    QCOMPARE(bool(openRow), third);
+    if (third) {
+        QCOMPARE(openRow->text(ColKeepFlag), QString("0"));
+        QCOMPARE(openRow->checkState(0), Qt::Checked);
+        QTreeWidgetItem *fitRow = rowOf(tree, fit);
+        QVERIFY(fitRow);
+        QCOMPARE(fitRow->text(ColKeepFlag), QString("1"));
+        QCOMPARE(fitRow->checkState(0), Qt::Unchecked);
+    }
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!cleanuptest::existsNoFollow(cache));
+    const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
+    QVERIFY2(!notice.contains("could not be removed"), qPrintable(notice));
+
+    // The open copy leads to the fit one, or is as it was; the others are.
+    QCOMPARE(QFileInfo(open).isSymLink(), third);
+    if (third)
+        QCOMPARE(QFileInfo(open).symLinkTarget(), fit);
+    for (const QString &p : qAsConst(files)) {
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
+        QVERIFY2(p == open || !QFileInfo(p).isSymLink(), qPrintable(p));
+    }
     env.verifyNothingRan();
 }
 
@@ -915,18 +1059,22 @@ void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
 
 // The same localized file in two places that a clean-up with no click takes:
 // French folders (ticked by default) of two bundles, or one of them and a
-// download. One copy stays, the notice says why, and a copy that went with
-// its language folder counts as removed.
+// download. One copy stays, and a copy that went with its language folder
+// counts as removed. Of two bundles' copies, one folder stays for the last
+// copy and the notice says why; the download, outside every application,
+// is the copy kept, and the bundle's folder goes whole.
 void TestScanAndClean::languageFoldersLeaveACopy_data()
 {
     QTest::addColumn<QString>("otherCopy");
-    QTest::newRow("two bundles") << "/Applications/B.app/Contents/Resources/fr.lproj/Manual.pdf";
-    QTest::newRow("a bundle and Downloads") << "/Users/tester/Downloads/Manual.pdf";
+    QTest::addColumn<bool>("folderKeptBack");
+    QTest::newRow("two bundles") << "/Applications/B.app/Contents/Resources/fr.lproj/Manual.pdf" << true;
+    QTest::newRow("a bundle and Downloads") << "/Users/tester/Downloads/Manual.pdf" << false;
 }
 
 void TestScanAndClean::languageFoldersLeaveACopy()
 {
     QFETCH(QString, otherCopy);
+    QFETCH(bool, folderKeptBack);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -964,8 +1112,10 @@ void TestScanAndClean::languageFoldersLeaveACopy()
             left << p;
     }
     QCOMPARE(left.size(), 1);
+    if (!folderKeptBack)
+        QCOMPARE(left.first(), copies[1]);
     const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
-    QVERIFY2(notice.contains("1 items were kept, as each holds the last copy of a duplicate group."),
+    QVERIFY2(notice.contains("1 items were kept, as each holds the last copy of a duplicate group.") == folderKeptBack,
              qPrintable(notice));
     QVERIFY2(!notice.contains("could not be removed"), qPrintable(notice));
     // No row stands for a copy that went.

@@ -852,17 +852,19 @@ private slots:
 
     // A set whose copies all lie in places whose rows come ticked, listed
     // from the place that goes first without the program: the set keeps
-    // the copy whose place lasts longest (a Trash last, caches and logs
-    // below the user's places; a copy outside them all first), however
-    // late the tree of a place is built. The finder leaves a Trash out, so
+    // the copy whose place lasts longest (caches and logs below the user's
+    // places, a Trash below them, an application's own folders last; a copy
+    // outside them all first), however late the tree of a place is built. The finder leaves a Trash out, so
     // only rows made here can show a copy there.
     void theKeptCopyLiesWhereItLasts_data()
     {
         QTest::addColumn<QStringList>("places"); // in listing order
         QTest::addColumn<int>("kept");
         QTest::newRow("the Trash, Downloads") << QStringList{"trash", "downloads"} << 1;
+        // An application's cache folder goes with it too.
         QTest::newRow("a volume's Trash, a cache folder, a log")
-            << QStringList{"volume trash", "cache folder", "log"} << 1;
+            << QStringList{"volume trash", "cache folder", "log"} << 2;
+        QTest::newRow("a volume's Trash, a cache folder") << QStringList{"volume trash", "cache folder"} << 0;
         QTest::newRow("a log, the Trash, Downloads") << QStringList{"log", "trash", "downloads"} << 2;
         QTest::newRow("the Trash, Downloads, Documents") << QStringList{"trash", "downloads", "documents"} << 2;
         // Only a copy no one else may change is kept, wherever it lies.
