@@ -271,12 +271,13 @@ void UninstallerToolDlg::ReadAppSubFile()
     treeWidget->addTopLevelItems(rows);
 }
 
-bool UninstallerToolDlg::removeListed(const QString &path)
+bool UninstallerToolDlg::removeListed(vex::Remover &remover, const QString &path)
 {
     if (!insideSearchedFolders(path))
         return !existsNoFollow(path);
-    // Never through a link, never made writable for everyone first.
-    return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+    // Never through a link, never made writable for everyone first. A file a
+    // made link leads to goes back to the link's place; the remover logs it.
+    return remover.remove(path).gone;
 }
 
 void UninstallerToolDlg::OnRefreshTreeWidget()
@@ -298,8 +299,9 @@ void UninstallerToolDlg::OnUninstallButton()
     }
     // A bundle listed before the items inside it takes them along; their own
     // removal then finds nothing, which counts as gone.
+    vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &path : qAsConst(ticked))
-        removeListed(path);
+        removeListed(remover, path);
     OnRefreshTreeWidget();
 
     if (treeWidget->topLevelItemCount() > 0) {

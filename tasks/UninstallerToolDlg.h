@@ -4,6 +4,7 @@
 // ticked. Also makes the listings of the Trash's bundles that tell which
 // applications are new.
 #include "dialogs/QPopupDialog.h"
+#include "platform/fileops/FileOps.h"
 #include "ui_UninstallerTool.h"
 
 #include <QStringList>
@@ -53,7 +54,7 @@ protected:
 private:
     QTreeWidgetItem *makeRow(const QString &path);
     /// Removes one listed item; false when it is still there.
-    bool removeListed(const QString &path);
+    bool removeListed(vex::Remover &remover, const QString &path);
     /// Drops the ticked rows whose item is gone; rows whose removal failed stay.
     void OnRefreshTreeWidget();
     void showCompletionNotice();
