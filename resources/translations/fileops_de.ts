@@ -377,5 +377,29 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>der gewählte Ordner gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>der Ordner des Links gehört nicht dem Benutzer</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>im Ordner des Links darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>der Link wurde seit seiner Erstellung verändert</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>der Link liegt auf einem anderen Volume</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 wurde nach %2 zurückgelegt, wo eine Bereinigung einen Link darauf angelegt hatte.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 bleibt, da der von einer Bereinigung angelegte Link %2 darauf verweist und es nicht dorthin zurückgelegt werden kann: %3</translation>
+    </message>
 </context>
 </TS>
