@@ -142,6 +142,17 @@ MadeLinkGuard::MadeLinkGuard()
 {
     for (const MadeLink &l : liveMadeLinks())
         m_byFile[idOf(l.dev, l.ino)].append(l);
+    // Where each file is, looked at once for the whole batch: most often
+    // still where its links lead; one moved since (into a Trash, say) is
+    // looked for by its identity in the items that could hold it.
+    for (auto it = m_byFile.constBegin(); it != m_byFile.constEnd(); ++it) {
+        const QString &target = it.value().first().target;
+        struct stat at;
+        if (::lstat(enc(target).constData(), &at) == 0 && idOf(at.st_dev, at.st_ino) == it.key())
+            m_placed.insert(target, it.key());
+        else
+            m_lost.insert(it.key());
+    }
 }
 
 void MadeLinkGuard::giveBack(const QString &path, int parentFd, const QByteArray &name, const struct stat &st,
@@ -150,45 +161,27 @@ void MadeLinkGuard::giveBack(const QString &path, int parentFd, const QByteArray
     QString item = path;
     while (item.size() > 1 && item.endsWith(QLatin1Char('/')))
         item.chop(1);
-    // The files with a link that outlives the item, and where in the item
-    // each is (empty: the item itself).
-    QHash<FileId, QVector<MadeLink>> staying;
+    // The files of the record in the item, and where in it each is (empty:
+    // the item itself).
     QHash<FileId, QByteArray> found;
-    QSet<FileId> lost;
-    for (auto it = m_byFile.constBegin(); it != m_byFile.constEnd(); ++it) {
-        if (dev_t(it.key().first) != st.st_dev)
-            continue;
-        QVector<MadeLink> links;
-        for (const MadeLink &l : it.value())
-            if (!within(l.link, item))
-                links.append(l);
-        if (links.isEmpty())
-            continue; // every link to it goes along
-        staying.insert(it.key(), links);
-        if (!S_ISDIR(st.st_mode)) {
-            if (it.key() == idOf(st.st_dev, st.st_ino))
-                found.insert(it.key(), QByteArray());
-            continue;
-        }
-        // Most often the file is still where the link leads.
-        struct stat at;
-        const QString &target = links.first().target;
-        if (::lstat(enc(target).constData(), &at) == 0 && idOf(at.st_dev, at.st_ino) == it.key()) {
-            if (within(target, item) && target != item)
-                found.insert(it.key(), enc(target.mid(item.size() + 1)));
-        } else {
-            lost.insert(it.key()); // moved (into a Trash, say): looked for by its identity
-        }
-    }
-    if (staying.isEmpty())
-        return;
-    if (!lost.isEmpty()) {
-        forEachEntryAt(parentFd, name, [&](const EntryLook &e, const QByteArray &inside) {
-            const FileId id = idOf(e.dev, e.ino);
-            if (S_ISREG(e.mode) && lost.remove(id))
-                found.insert(id, inside);
-            return !lost.isEmpty();
-        });
+    if (!S_ISDIR(st.st_mode)) {
+        if (m_byFile.contains(idOf(st.st_dev, st.st_ino)))
+            found.insert(idOf(st.st_dev, st.st_ino), QByteArray());
+    } else {
+        const QString below = item + QLatin1Char('/');
+        for (auto it = m_placed.lowerBound(below); it != m_placed.constEnd() && it.key().startsWith(below); ++it)
+            found.insert(it.value(), enc(it.key().mid(below.size())));
+        QSet<FileId> lost;
+        for (const FileId &id : qAsConst(m_lost))
+            if (dev_t(id.first) == st.st_dev)
+                lost.insert(id);
+        if (!lost.isEmpty())
+            forEachEntryAt(parentFd, name, [&](const EntryLook &e, const QByteArray &inside) {
+                const FileId id = idOf(e.dev, e.ino);
+                if (S_ISREG(e.mode) && lost.remove(id))
+                    found.insert(id, inside);
+                return !lost.isEmpty();
+            });
     }
 
     for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
@@ -202,13 +195,20 @@ void MadeLinkGuard::giveBack(const QString &path, int parentFd, const QByteArray
         // A folder on the way swapped for a link: the removal does not go there either.
         if (fileFd < 0 || !isSame(fileFd, fname, dev_t(it.key().first), ino_t(it.key().second)))
             continue;
+        // Where every link to the file goes along, nothing needs to go back.
+        QVector<MadeLink> links;
+        for (const MadeLink &l : m_byFile.value(it.key()))
+            if (!within(l.link, item))
+                links.append(l);
+        if (links.isEmpty())
+            continue;
         GivenBack g;
         g.file = inside.isEmpty() ? item : item + QLatin1Char('/') + QFile::decodeName(inside);
-        const QVector<MadeLink> &links = staying.value(it.key());
         MadeLink home = links.first();
         g.reason = giveBackTo(fileFd, fname, links, &home);
         g.link = home.link;
         if (g.reason.isEmpty()) {
+            moved(it.key(), home, links);
             qInfo("%s went back to %s, a link made in place of a copy of it",
                   qUtf8Printable(visibleText(g.file)), qUtf8Printable(visibleText(g.link)));
         } else {
@@ -219,6 +219,23 @@ void MadeLinkGuard::giveBack(const QString &path, int parentFd, const QByteArray
         }
         out->append(g);
     }
+}
+
+void MadeLinkGuard::moved(const FileId &id, const MadeLink &home, const QVector<MadeLink> &links)
+{
+    for (auto it = m_placed.begin(); it != m_placed.end();)
+        it = it.value() == id ? m_placed.erase(it) : std::next(it);
+    m_lost.remove(id);
+    QVector<MadeLink> now;
+    for (const MadeLink &l : links)
+        if (l.link != home.link)
+            now.append({l.link, home.link, home.dev, home.ino});
+    if (now.isEmpty()) {
+        m_byFile.remove(id);
+        return;
+    }
+    m_byFile.insert(id, now);
+    m_placed.insert(home.link, id);
 }
 
 QString givenBackLine(const GivenBack &g)

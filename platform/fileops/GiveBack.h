@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -37,7 +38,13 @@ public:
                   QVector<GivenBack> *out, QSet<FileId> *held);
 
 private:
+    /// The file `id` now stands at `home`'s place; the other `links` lead there.
+    void moved(const FileId &id, const MadeLink &home, const QVector<MadeLink> &links);
+
     QHash<FileId, QVector<MadeLink>> m_byFile;
+    QMap<QString, FileId> m_placed; ///< files at their links' target, by that path
+    QSet<FileId> m_lost;            ///< files no longer there
+
 };
 
 } // namespace vex
