@@ -182,6 +182,35 @@ private slots:
         QVERIFY(vex::removePath(other).gone && vex::removePath(kept).gone);
     }
 
+    // Three applications held the file; two were made links to the third.
+    // When the third goes, one link's place takes the file and the other
+    // link leads there, and so does the record.
+    void severalLinksLeadToTheOneThatTakesTheFile()
+    {
+        const QString kept = r("/Applications/Kept.app"), first = r("/Applications/First -x.app"),
+                      second = r("/Applications/Second\\.app");
+        for (const QString &app : {kept, first, second}) {
+            makeBundle(app);
+            touch(app + kClip);
+            QFile f(app + kClip);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kMovie) == kMovie.size());
+        }
+        QVERIFY(linkAsACleanUpDoes(first + kClip, kept + kClip));
+        QVERIFY(linkAsACleanUpDoes(second + kClip, kept + kClip));
+        uninstall(kept);
+        QVERIFY(!QFileInfo::exists(kept));
+        const bool firstTook = !isLink(first + kClip);
+        const QString took = (firstTook ? first : second) + kClip, leads = (firstTook ? second : first) + kClip;
+        QVERIFY(isFileHolding(took, kMovie));
+        QCOMPARE(QFile::symLinkTarget(leads), took);
+        QVERIFY(reads(leads, kMovie));
+        const QVector<vex::MadeLink> record = vex::liveMadeLinks();
+        QCOMPARE(record.size(), 1);
+        QCOMPARE(record.first().link, leads);
+        QCOMPARE(record.first().target, took);
+        QVERIFY(m_win->m_lastFailures.isEmpty());
+    }
+
     // An application whose own two copies were linked goes whole: every
     // link to the file goes with it.
     void applicationWithItsOwnCopiesLinkedGoesWhole()
