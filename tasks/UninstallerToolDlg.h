@@ -57,6 +57,8 @@ private:
     bool removeListed(vex::Remover &remover, const QString &path);
     /// Drops the ticked rows whose item is gone; rows whose removal failed stay.
     void OnRefreshTreeWidget();
+    /// The notice, with a line for each file that went back to a made
+    /// link's place in the last removal.
     void showCompletionNotice();
     /// Widens Uninstall and Cancel alike where their words need it.
     void fitButtonWords();
@@ -64,6 +66,7 @@ private:
     QSchUninstallerScriptThread *m_worker = nullptr;
     QScrollBar *m_scrollBar = nullptr;
     QMovie *m_movie = nullptr;
+    QStringList m_givenBack;
 };
 
 /// The Trash snapshot: this user's record for "/var/tmp/.TemFile" (see
