@@ -72,29 +72,21 @@ QString giveBackTo(int fileFd, const QByteArray &fname, const QVector<MadeLink> 
     struct stat file;
     if (::fstatat(fileFd, fname.constData(), &file, AT_SYMLINK_NOFOLLOW) != 0)
         return errorReason(errno);
-    // The file takes the place of a link on its own volume; the others
-    // only need to be put anew.
+    // The file takes the place of a link on its own volume; the others,
+    // wherever they are, only need to be put anew.
     std::vector<LinkPlace> places;
     places.reserve(size_t(links.size()));
-    int chosen = -1;
-    QString firstWhy;
-    for (const MadeLink &l : links) {
+    for (const MadeLink &l : links)
         places.push_back(placeOf(l));
-        LinkPlace &p = places.back();
-        if (p.why.isEmpty() && chosen < 0) {
-            if (p.folder.st_dev == file.st_dev)
-                chosen = int(places.size()) - 1;
-            else
-                p.why = FileOpsText::tr("the link is on another volume");
-        }
-        if (!p.why.isEmpty() && firstWhy.isEmpty())
-            firstWhy = p.why;
-    }
-    if (chosen < 0)
-        return firstWhy;
+    int chosen = -1;
+    for (size_t i = 0; i < places.size() && chosen < 0; ++i)
+        if (places[i].why.isEmpty() && places[i].folder.st_dev == file.st_dev)
+            chosen = int(i);
     for (size_t i = 0; i < places.size(); ++i)
         if (int(i) != chosen && !places[i].why.isEmpty())
             return places[i].why;
+    if (chosen < 0)
+        return FileOpsText::tr("the link is on another volume");
 
     *home = links.at(chosen);
     QVector<MadeLink> others = links;
