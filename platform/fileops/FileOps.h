@@ -107,6 +107,8 @@ using EntryFilter = std::function<bool(const EntryLook &entry)>;
 /// With `mayGo`, an entry of a folder item (the folder itself included) that
 /// it refuses stays, and so do the folders that hold it; the item is then not
 /// gone. `stop`, when set, is asked between entries as Remover::setStop says.
+/// The caller acts on an item it looked at for its own ends (a move's
+/// original, a set-aside copy): the record of made links is not read.
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
                       RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter(),
                       const std::function<bool()> &stop = std::function<bool()>());
