@@ -44,9 +44,9 @@ LinkPlace placeOf(const MadeLink &l)
         p.why = errorReason(ENOENT);
     else if (::fstat(p.at.fd, &p.folder) != 0)
         p.why = errorReason(errno);
-    // Only a folder of the user's own takes the file: anyone else could
-    // take it from there.
-    else if (p.folder.st_uid != ::geteuid())
+    // Only a folder of the user's own, where no one else may take or swap
+    // what it holds, takes the file.
+    else if (p.folder.st_uid != ::geteuid() || ((p.folder.st_mode & (S_IWGRP | S_IWOTH)) && !(p.folder.st_mode & S_ISVTX)))
         p.why = FileOpsText::tr("the link's folder is not the user's own");
     else if (!(p.folder.st_mode & S_IWUSR) || ::faccessat(p.at.fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
         p.why = FileOpsText::tr("there is no right to write in the link's folder");
