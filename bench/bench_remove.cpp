@@ -1,7 +1,10 @@
 // Recursive removal of a 20,000-file tree: our walk against `rm -rf` and
 // QDir::removeRecursively on the same tree, in the same process. Then 4,000
 // small language folders taken one by one, as the language step takes them:
-// a removal set up anew for each against one remover for all of them.
+// a removal set up anew for each against one remover for all of them. Last,
+// those folders under a root whose record holds many links made in place of
+// duplicate copies (none leading into them) against the same with no record.
+#include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/ProcessRunner.h"
 
@@ -13,6 +16,8 @@
 
 #include <cstdio>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,7 +118,36 @@ int main(int argc, char **argv)
     const double shared = timeRemoval(dir.path(), makeLanguageFolders, oneByOne([&remover](const QString &folder) {
         return remover.remove(folder).gone;
     }));
-    if (ours < 0 || rm < 0 || qdir < 0 || each < 0 || shared < 0) {
+    // The same folders under a root of their own, whose record of made links
+    // holds kLinks links to files elsewhere; then with the record gone.
+    const int kLinks = 2000;
+    const QString root = dir.path() + QStringLiteral("/root");
+    qputenv("VEXILON_ROOT", QFile::encodeName(root));
+    QVector<vex::MadeLink> made;
+    for (int i = 0; i < kLinks; ++i) {
+        const QString kept = root + QStringLiteral("/Users/Shared/kept/%1").arg(i);
+        const QString link = root + QStringLiteral("/Users/Shared/links/%1").arg(i);
+        QDir().mkpath(QFileInfo(kept).path());
+        QDir().mkpath(QFileInfo(link).path());
+        QFile f(kept);
+        struct stat st;
+        if (!f.open(QIODevice::WriteOnly) || !QFile::link(kept, link)
+            || ::stat(QFile::encodeName(kept).constData(), &st) != 0)
+            return 1;
+        made.append({link, kept, st.st_dev, st.st_ino});
+    }
+    const auto byOneRemover = [](const QString &top) {
+        vex::Remover one(vex::RemoveMode::Recursive);
+        for (const QString &folder : languageFolders(top))
+            if (!one.remove(folder).gone)
+                return false;
+        return QDir(top).removeRecursively();
+    };
+    const bool recorded = vex::recordMadeLinks(made) && vex::liveMadeLinks().size() == kLinks;
+    const double withLinks = recorded ? timeRemoval(root, makeLanguageFolders, byOneRemover) : -1;
+    QFile::remove(vex::madeLinkRecordPath());
+    const double withoutLinks = timeRemoval(root, makeLanguageFolders, byOneRemover);
+    if (ours < 0 || rm < 0 || qdir < 0 || each < 0 || shared < 0 || withLinks < 0 || withoutLinks < 0) {
         std::fprintf(stderr, "bench_remove: a removal failed\n");
         return 1;
     }
@@ -122,5 +156,7 @@ int main(int argc, char **argv)
     std::printf("remove %d language folders one by one: one remover %.1f ms, one set-up each %.1f ms, "
                 "ratio %.2f\n",
                 kApps * kLanguagesPerApp, shared, each, shared / each);
+    std::printf("remove %d language folders with %d made links recorded: %.1f ms, with none %.1f ms, ratio %.2f\n",
+                kApps * kLanguagesPerApp, kLinks, withLinks, withoutLinks, withLinks / withoutLinks);
     return 0;
 }

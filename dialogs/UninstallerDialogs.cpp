@@ -38,13 +38,18 @@ void QUninstallFinishInfo::fitToLanguage()
     label->setFixedWidth(f.label);
 }
 
-void QUninstallFinishInfo::listNotRemoved(const QStringList &paths)
+void QUninstallFinishInfo::listNotRemoved(const QStringList &paths, const QStringList &notes)
 {
-    QString text = QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
-    for (int i = 0; i < paths.size() && i < 5; ++i)
-        text += QStringLiteral("<br>") + visibleText(paths.at(i)).toHtmlEscaped();
-    if (paths.size() > 5)
-        text += QStringLiteral("<br>\u2026");
+    QString text = paths.isEmpty() ? label->text().toHtmlEscaped()
+                                   : QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
+    const auto list = [&text](const QStringList &lines) {
+        for (int i = 0; i < lines.size() && i < 5; ++i)
+            text += QStringLiteral("<br>") + visibleText(lines.at(i)).toHtmlEscaped();
+        if (lines.size() > 5)
+            text += QStringLiteral("<br>\u2026");
+    };
+    list(paths);
+    list(notes);
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
     label->setText(QStringLiteral("<span style=\"color:#ffffff;\">") + text + QStringLiteral("</span>"));

@@ -32,6 +32,7 @@ public:
     /// interface language.
     void fitToLanguage();
     /// Says what could not be removed, the paths of the first five (of
-    /// `paths`) and an ellipsis for more, instead of the success text.
-    void listNotRemoved(const QStringList &paths);
+    /// `paths`) and an ellipsis for more, instead of the success text; then
+    /// the first five `notes` (files that went back to a made link's place).
+    void listNotRemoved(const QStringList &paths, const QStringList &notes = {});
 };

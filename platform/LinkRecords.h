@@ -25,6 +25,13 @@ QVector<MadeLink> liveMadeLinks();
 /// Adds `links` to the record; links that are no longer there leave it.
 bool recordMadeLinks(const QVector<MadeLink> &links);
 
+/// Adds one entry, in place of an entry of the same link; written whole
+/// before the caller acts. False and why when it could not be written.
+bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
+
+/// Takes the entry of the link at `link` out of the record.
+bool dropMadeLink(const QString &link, QString *error = nullptr);
+
 /// Where the record is (userRecordPath); empty when there is no folder of ours.
 QString madeLinkRecordPath();
 

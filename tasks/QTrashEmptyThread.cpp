@@ -22,9 +22,17 @@ namespace {
 const QString dsStore = QStringLiteral(".DS_Store");
 
 // Removes one item of a Trash; a link goes as a link, nothing it points to.
-bool removeItem(const QString &path)
+// A file of it that a made link leads to goes back to the link's place (the
+// remover logs it); the entries of one run share a remover, which reads the
+// record of made links once.
+bool removeItem(vex::Remover &remover, const QString &path, QStringList *givenBack = nullptr)
 {
-    return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+    const vex::RemoveReport r = remover.remove(path);
+    if (givenBack)
+        for (const vex::GivenBack &g : r.givenBack)
+            if (g.reason.isEmpty())
+                *givenBack << vex::givenBackLine(g);
+    return r.gone;
 }
 
 // A folder the user owns but may not change (copied from a read-only disk,
@@ -55,12 +63,12 @@ void grantOwnerAccess(const QString &item)
 
 // Removes one Trash entry, giving its owner access to its folders when a
 // first try leaves something behind.
-bool emptyEntry(const QString &path)
+bool emptyEntry(vex::Remover &remover, const QString &path, QStringList *givenBack)
 {
-    if (removeItem(path))
+    if (removeItem(remover, path, givenBack))
         return true;
     grantOwnerAccess(path);
-    return removeItem(path);
+    return removeItem(remover, path, givenBack);
 }
 
 } // namespace
@@ -77,9 +85,10 @@ void emptyVolumeTrashFolder(const QString &folder)
 {
     // Each entry goes by its path below the volume, never by where a link led
     // the listing: a link on the way refuses the removal. The folder stays.
+    vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &name : vexscan::listFolderNames(folder)) {
         if (vexscan::isPlainName(name))
-            removeItem(folder + QLatin1Char('/') + name);
+            removeItem(remover, folder + QLatin1Char('/') + name);
     }
 }
 
@@ -94,11 +103,13 @@ QTrashEmptyThread::QTrashEmptyThread(QObject *parent, Scope scope) : QThread(par
 void QTrashEmptyThread::run()
 {
     m_notRemoved.clear();
+    m_givenBack.clear();
     if (m_scope == Scope::VolumesAndUserTrash)
         listVolumeTrashes();
     const QStringList entries = GetFileFolderList(userTrashFolder());
+    vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &entry : entries) {
-        if (!emptyEntry(entry))
+        if (!emptyEntry(remover, entry, &m_givenBack))
             m_notRemoved << entry;
     }
     // Also when nothing could be listed: the dialog waits for this to close.
@@ -142,7 +153,7 @@ QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
         result << listed + QLatin1Char('/') + name;
     }
     if (taskMode && names.contains(dsStore))
-        removeItem(listed + QLatin1Char('/') + dsStore);
+        vex::removePath(listed + QLatin1Char('/') + dsStore, vex::RemoveMode::Recursive);
     return result;
 }
 

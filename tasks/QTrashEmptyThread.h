@@ -41,6 +41,9 @@ public:
 
     /// Entries that were still there after their removal, last run.
     QStringList notRemoved() const { return m_notRemoved; }
+    /// A line each (givenBackLine) for the files of entries that went back
+    /// to the place of a link a clean-up made to them, last run.
+    QStringList givenBack() const { return m_givenBack; }
 
 signals:
     /// Once at the end of every run, whatever happened in it.
@@ -56,4 +59,5 @@ private:
     void listVolumeTrashes();
     Scope m_scope;
     QStringList m_notRemoved;
+    QStringList m_givenBack;
 };

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tasks/QSchUninstallerScriptThread.h"
 #include "tasks/TaskGlobals.h"
+#include "platform/VisibleText.h"
 #include "tasks/TaskNotices.h"
 #include "uninstaller/AppSearch.h"
 #include "uninstaller/DropArea.h"
@@ -271,12 +272,17 @@ void UninstallerToolDlg::ReadAppSubFile()
     treeWidget->addTopLevelItems(rows);
 }
 
-bool UninstallerToolDlg::removeListed(const QString &path)
+bool UninstallerToolDlg::removeListed(vex::Remover &remover, const QString &path)
 {
     if (!insideSearchedFolders(path))
         return !existsNoFollow(path);
-    // Never through a link, never made writable for everyone first.
-    return vex::removePath(path, vex::RemoveMode::Recursive).gone;
+    // Never through a link, never made writable for everyone first. A file a
+    // made link leads to goes back to the link's place.
+    const vex::RemoveReport r = remover.remove(path);
+    for (const vex::GivenBack &g : r.givenBack)
+        if (g.reason.isEmpty())
+            m_givenBack << visibleText(vex::givenBackLine(g));
+    return r.gone;
 }
 
 void UninstallerToolDlg::OnRefreshTreeWidget()
@@ -298,8 +304,10 @@ void UninstallerToolDlg::OnUninstallButton()
     }
     // A bundle listed before the items inside it takes them along; their own
     // removal then finds nothing, which counts as gone.
+    vex::Remover remover(vex::RemoveMode::Recursive);
+    m_givenBack.clear();
     for (const QString &path : qAsConst(ticked))
-        removeListed(path);
+        removeListed(remover, path);
     OnRefreshTreeWidget();
 
     if (treeWidget->topLevelItemCount() > 0) {
@@ -341,5 +349,11 @@ void UninstallerToolDlg::mouseMoveEvent(QMouseEvent *event)
 
 void UninstallerToolDlg::showCompletionNotice()
 {
-    makePopup<QUninstallerComplete>()->exec();
+    auto notice = makePopup<QUninstallerComplete>();
+    if (!m_givenBack.isEmpty()) {
+        notice->Label->setTextFormat(Qt::PlainText);
+        notice->Label->setWordWrap(true);
+        notice->Label->setText(notice->Label->text() + QLatin1Char('\n') + m_givenBack.mid(0, 5).join(QLatin1Char('\n')));
+    }
+    notice->exec();
 }

@@ -4,6 +4,7 @@
 // ticked. Also makes the listings of the Trash's bundles that tell which
 // applications are new.
 #include "dialogs/QPopupDialog.h"
+#include "platform/fileops/FileOps.h"
 #include "ui_UninstallerTool.h"
 
 #include <QStringList>
@@ -53,9 +54,11 @@ protected:
 private:
     QTreeWidgetItem *makeRow(const QString &path);
     /// Removes one listed item; false when it is still there.
-    bool removeListed(const QString &path);
+    bool removeListed(vex::Remover &remover, const QString &path);
     /// Drops the ticked rows whose item is gone; rows whose removal failed stay.
     void OnRefreshTreeWidget();
+    /// The notice, with a line for each file that went back to a made
+    /// link's place in the last removal.
     void showCompletionNotice();
     /// Widens Uninstall and Cancel alike where their words need it.
     void fitButtonWords();
@@ -63,6 +66,7 @@ private:
     QSchUninstallerScriptThread *m_worker = nullptr;
     QScrollBar *m_scrollBar = nullptr;
     QMovie *m_movie = nullptr;
+    QStringList m_givenBack;
 };
 
 /// The Trash snapshot: this user's record for "/var/tmp/.TemFile" (see

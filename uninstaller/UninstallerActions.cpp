@@ -101,7 +101,10 @@ void QUninstaller::DeleteSelectedItemsPath()
         StopButton->setEnabled(true);
 
     QSet<QString> gone, failed;
+    QStringList givenBack;
     m_lastFailures.clear();
+    // One remover for the run: the record of made links is read once.
+    vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &path : paths) {
         if (page == 0 && bRiroZuzedovStop)
             break;
@@ -111,7 +114,11 @@ void QUninstaller::DeleteSelectedItemsPath()
             m_lastFailures.append({path, trClass(QT_TRANSLATE_NOOP("QUninstaller", "protected application"))});
             continue;
         }
-        const vex::RemoveReport report = vex::removePath(path, vex::RemoveMode::Recursive);
+        const vex::RemoveReport report = remover.remove(path);
+        // A file kept for a made link is named in the item's reason.
+        for (const vex::GivenBack &g : report.givenBack)
+            if (g.reason.isEmpty())
+                givenBack << vex::givenBackLine(g);
         if (report.gone) {
             gone.insert(path);
         } else {
@@ -160,12 +167,12 @@ void QUninstaller::DeleteSelectedItemsPath()
     // What could not be removed stays checked, ready to try again.
     updateUninstallButton();
 
-    if (!m_lastFailures.isEmpty()) {
+    if (!m_lastFailures.isEmpty() || !givenBack.isEmpty()) {
         // The notice says what could not be removed instead of reporting success.
         QStringList paths;
         for (const auto &failure : qAsConst(m_lastFailures))
             paths << failure.first;
-        notice->listNotRemoved(paths);
+        notice->listNotRemoved(paths, givenBack);
     }
     const int result = notice->exec();
     if (QPopupDialog::answeredWith(result, notice->ButtonOkUninstall))

@@ -1,5 +1,6 @@
 #include "platform/fileops/FileOps.h"
 
+#include "platform/fileops/GiveBack.h"
 #include "platform/fileops/Text.h"
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
@@ -551,6 +552,10 @@ struct Remover::State {
     Beneath lastBelow;
     MountsBelow mounts;
     std::function<bool()> stop;
+    /// Whether a file a made link leads to goes back to the link's place
+    /// first; the record is read at the first item.
+    bool guardLinks = true;
+    std::unique_ptr<MadeLinkGuard> guard;
 
     const FolderIds &protectedFolderIds()
     {
@@ -689,6 +694,30 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
     r.existed = true;
+    // The bytes a made link leads to go back to the link's place first; a
+    // file that cannot go back stays, with the folders that hold it.
+    QSet<FileId> held;
+    if (d.guardLinks && !(S_ISDIR(st.st_mode) && isProtectedFolder(st, d.protectedFolderIds()))) {
+        if (!d.guard)
+            d.guard.reset(new MadeLinkGuard);
+        if (!d.guard->idle())
+            d.guard->giveBack(r.path, parentFd, name, st, &r.givenBack, &held);
+    }
+    auto heldReason = [&r] {
+        for (const GivenBack &g : qAsConst(r.givenBack))
+            if (!g.reason.isEmpty())
+                return givenBackLine(g);
+        return QString();
+    };
+    if (held.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
+        r.error = heldReason();
+        return r;
+    }
+    EntryFilter mayGo = d.mayGo;
+    if (!held.isEmpty())
+        mayGo = [&held, outer = d.mayGo](const EntryLook &e) {
+            return !held.contains({quint64(e.dev), quint64(e.ino)}) && (!outer || outer(e));
+        };
     // Most items are files: gone with one more call. A mounted one refuses
     // (EBUSY) and is looked at closely below.
     int fileErr = 0;
@@ -729,7 +758,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         else if (errno != ENOENT)
             out.err = errno;
     } else {
-        out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, d.mayGo, d.stop);
+        out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, mayGo, d.stop);
         r.freedBytes = out.freed;
     }
 
@@ -742,6 +771,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
     r.partly = out.removed > 0;
     r.error = out.stopped ? stoppedReason()
         : out.mount       ? mountReason()
+        : !held.isEmpty() ? heldReason()
                           : errorText(out.err != 0 ? out.err : EEXIST);
     return r;
 }
@@ -867,6 +897,8 @@ RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino
     Remover::State state;
     state.mode = mode;
     state.mayGo = mayGo;
+    // The caller acts on an item it looked at itself, for its own ends.
+    state.guardLinks = false;
     state.stop = stop;
     return removeIn(state, parentFd, name, r.path, r);
 }

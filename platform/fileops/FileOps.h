@@ -14,6 +14,19 @@
 
 namespace vex {
 
+/// A file that a link made by a clean-up leads to, met by a removal: it
+/// holds the only bytes of the copy that link replaced.
+struct GivenBack {
+    QString file;   ///< where it was, inside the item removed
+    QString link;   ///< the link's place: the file is there now, when `reason` is empty
+    QString reason; ///< why the file stayed where it was; empty when it went back
+};
+/// The line for one such file, in the interface language: a sentence for
+/// one that went back, the reason the item stayed for one that did not.
+/// Names as they are, like every reason of the module: shown through
+/// visibleText.
+QString givenBackLine(const GivenBack &g);
+
 struct RemoveReport {
     QString path;
     bool gone = false;   ///< the item no longer exists (removed now, or was absent)
@@ -25,6 +38,10 @@ struct RemoveReport {
     /// name elsewhere adding nothing (so a file of many names counts once,
     /// when its last name goes).
     qint64 freedBytes = 0;
+    /// Files of the item that made links lead to. Those that went back to a
+    /// link's place count neither as removed nor as freed; one that could
+    /// not stays and keeps the item from being gone.
+    QVector<GivenBack> givenBack;
 };
 
 /// What removing one entry gives back to its disk: its blocks, unless it
@@ -42,7 +59,10 @@ enum class RemoveMode {
 /// cannot spell, a place outside the root and the program's private folder).
 QString refuseRemovalReason(const QString &path);
 
-/// Removes one item. The folders above it are reached from the root one at a
+/// Removes one item. A file in it that a live made link outside it leads
+/// to (by the device and inode the record holds) first goes back to that
+/// link's place (givenBack); the record of made links is read once per
+/// Remover. The folders above it are reached from the root one at a
 /// time and never through a link (a link among them refuses the item); the
 /// item itself is taken with lstat: a link is removed as a link and never
 /// descended into. Nothing mounted is removed or entered, of whatever kind
@@ -87,6 +107,8 @@ using EntryFilter = std::function<bool(const EntryLook &entry)>;
 /// With `mayGo`, an entry of a folder item (the folder itself included) that
 /// it refuses stays, and so do the folders that hold it; the item is then not
 /// gone. `stop`, when set, is asked between entries as Remover::setStop says.
+/// The caller acts on an item it looked at for its own ends (a move's
+/// original, a set-aside copy): the record of made links is not read.
 RemoveReport removeAt(int parentFd, const QByteArray &name, dev_t dev, ino_t ino,
                       RemoveMode mode = RemoveMode::Recursive, const EntryFilter &mayGo = EntryFilter(),
                       const std::function<bool()> &stop = std::function<bool()>());

@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>其上层文件夹 %1 属于其他用户，该用户可能将它连同 QuarnelDir 一起移走，并用自己的文件夹替换它</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>链接所在的文件夹不属于该用户</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>没有在链接所在文件夹中写入的权限</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>该链接在创建后已被更改</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>该链接位于另一个宗卷上</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 已放回 %2，清理曾在那里创建了指向它的链接。</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 保留，因为清理创建的链接 %2 指向它，且无法放回该处：%3</translation>
+    </message>
 </context>
 </TS>

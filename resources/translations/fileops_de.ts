@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>der Ordner %1 darüber gehört einem anderen Benutzer, der ihn samt QuarnelDir wegbewegen und seinen eigenen an seine Stelle setzen könnte</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>der Ordner des Links gehört nicht dem Benutzer</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>im Ordner des Links darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>der Link wurde seit seiner Erstellung verändert</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>der Link liegt auf einem anderen Volume</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 wurde nach %2 zurückgelegt, wo eine Bereinigung einen Link darauf angelegt hatte.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 bleibt, da der von einer Bereinigung angelegte Link %2 darauf verweist und es nicht dorthin zurückgelegt werden kann: %3</translation>
+    </message>
 </context>
 </TS>

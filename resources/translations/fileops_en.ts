@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>the link's folder is not the user's own</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>there is no right to write in the link's folder</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>the link has changed since it was made</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>the link is on another volume</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 went back to %2, where a clean-up had made a link to it.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</translation>
+    </message>
 </context>
 </TS>

@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>la carpeta %1 que la contiene pertenece a otro usuario, que podría moverla a otro lugar junto con QuarnelDir y poner la suya en su sitio</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>la carpeta del enlace no es del usuario</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>no hay permiso para escribir en la carpeta del enlace</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>el enlace ha cambiado desde que se creó</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>el enlace está en otro volumen</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 volvió a %2, donde una limpieza había creado un enlace a él.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 se queda, porque el enlace %2 creado por una limpieza lleva a él y no puede volver allí: %3</translation>
+    </message>
 </context>
 </TS>

@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>le dossier %1 qui le contient appartient à un autre utilisateur, qui pourrait le déplacer avec QuarnelDir et mettre le sien à sa place</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>le dossier du lien n'appartient pas à l'utilisateur</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>il n'y a pas le droit d'écrire dans le dossier du lien</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>le lien a changé depuis sa création</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>le lien se trouve sur un autre volume</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 a été remis à %2, où un nettoyage avait créé un lien vers lui.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 reste, car le lien %2 créé par un nettoyage y mène et il ne peut pas y être remis : %3</translation>
+    </message>
 </context>
 </TS>

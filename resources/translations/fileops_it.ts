@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>la cartella %1 che la contiene appartiene a un altro utente, che potrebbe spostarla altrove insieme a QuarnelDir e mettere la propria al suo posto</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>la cartella del collegamento non è dell'utente</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>non si ha il permesso di scrivere nella cartella del collegamento</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>il collegamento è cambiato da quando è stato creato</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>il collegamento si trova su un altro volume</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 è stato riportato in %2, dove una pulizia aveva creato un collegamento a esso.</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 resta, perché il collegamento %2 creato da una pulizia vi conduce e non può esservi riportato: %3</translation>
+    </message>
 </context>
 </TS>

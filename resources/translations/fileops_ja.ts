@@ -387,5 +387,29 @@
         <source>the folder %1 above it belongs to another user, who could move it away with QuarnelDir and put theirs in its place</source>
         <translation>上位のフォルダ %1 は他のユーザーのもので、そのユーザーが QuarnelDir ごとこのフォルダを移動し、別のフォルダに置き換えられます</translation>
     </message>
+    <message>
+        <source>the link's folder is not the user's own</source>
+        <translation>リンクのフォルダはユーザー自身のものではありません</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the link's folder</source>
+        <translation>リンクのフォルダに書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the link has changed since it was made</source>
+        <translation>リンクは作成後に変更されています</translation>
+    </message>
+    <message>
+        <source>the link is on another volume</source>
+        <translation>リンクは別のボリュームにあります</translation>
+    </message>
+    <message>
+        <source>%1 went back to %2, where a clean-up had made a link to it.</source>
+        <translation>%1 を %2 に戻しました。そこにはクリーンアップが作成したそのファイルへのリンクがありました。</translation>
+    </message>
+    <message>
+        <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
+        <translation>%1 は残ります。クリーンアップが作成したリンク %2 がこれを指しており、そこへ戻せません: %3</translation>
+    </message>
 </context>
 </TS>

@@ -34,8 +34,9 @@ QString statusOf(const QString &folder, const QString &application)
 
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
-/// Removes one folder; false when it is still there.
-bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFolders &f)
+/// Removes one folder; false when it is still there. A file of it that a
+/// made link leads to gets a line in `notes`.
+bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFolders &f, QStringList *notes)
 {
     const QString host = HostPath(path);
     struct stat st;
@@ -44,6 +45,9 @@ bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFold
     if (!RefuseLanguageFolder(host, f).isEmpty())
         return false;
     const vex::RemoveReport r = remover.remove(host);
+    for (const vex::GivenBack &g : r.givenBack)
+        if (notes)
+            *notes << ResultRow::VisibleText(vex::givenBackLine(g));
     if (f.freed)
         f.freed(r.freedBytes);
     if (r.gone && f.removed)
@@ -272,7 +276,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             QCoreApplication::processEvents();
             if (f.status)
                 f.status(statusOf(p, application.isNull() ? ApplicationOfFolder(p) : application));
-            if (removeFolder(remover, p, f)) {
+            if (removeFolder(remover, p, f, partly)) {
                 went << p;
             } else {
                 stillThere.insert(p);

@@ -104,6 +104,7 @@ void QScan::uncheckItemsStillPresent()
     m_run.itemsStillPresent.unite(present);
     // Each item that could not be removed, moved or linked is named with the reason.
     m_run.partlyRemoved << cleanup::FailureLines(m_RemoveFileThread->TakeFailures());
+    m_run.partlyRemoved << m_RemoveFileThread->TakeGivenBack();
 }
 
 QString cleanup::FailureLine(const Failure &failure)
@@ -201,6 +202,7 @@ void QScan::stoppedEnd()
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
     const QList<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures();
+    const QStringList givenBack = m_RemoveFileThread->TakeGivenBack();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
@@ -224,6 +226,7 @@ void QScan::stoppedEnd()
     // An item the stop (or anything else) kept from its removal, move or
     // link is named with the reason, as after a finished run.
     notes << cleanup::FailureLines(failures);
+    notes << givenBack;
     notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);

@@ -173,6 +173,14 @@ QList<cleanup::Failure> QThreadRemoveFile::TakeFailures()
     return failures;
 }
 
+QStringList QThreadRemoveFile::TakeGivenBack()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QStringList lines;
+    lines.swap(m_givenBack);
+    return lines;
+}
+
 void QThreadRemoveFile::run()
 {
     QMutexLocker lock(&m_mutex);
@@ -264,6 +272,13 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
     const vex::RemoveReport r = t_phaseRemover ? t_phaseRemover->remove(host)
                                                : vex::removePath(host, vex::RemoveMode::Recursive);
     noteFreed(r.freedBytes);
+    // A file kept for a made link is named in the failure's reason.
+    for (const vex::GivenBack &g : r.givenBack) {
+        if (g.reason.isEmpty()) {
+            QMutexLocker lock(&m_resultMutex);
+            m_givenBack << visibleText(vex::givenBackLine(g));
+        }
+    }
     // "Gone" without having been there may mean a folder above is away for
     // a moment: only an item missing from its own folder counts as gone.
     if (r.gone && r.existed) {

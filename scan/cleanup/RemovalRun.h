@@ -61,7 +61,7 @@ struct RemovalRun
     /// The items the run left in part: their rows are counted again.
     QSet<QString> leftInPart;
     /// A line each: partly removed language entries, items not removed,
-    /// moved or linked.
+    /// moved or linked, and files that went back to a made link's place.
     QStringList partlyRemoved;
     /// A line each about the move's target folder: the one an earlier run
     /// prepared is gone.

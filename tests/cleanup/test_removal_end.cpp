@@ -8,7 +8,9 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/StopDialogs.h"
+#include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/Move.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/categories/LanguageResults.h"
@@ -1286,6 +1288,53 @@ private slots:
         QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders).isEmpty());
         t.verify({fr, de});
         QVERIFY(QFile::exists(it2));
+    }
+
+    // A language folder holds the file a made link leads to: the folder
+    // goes, the file goes back to the link's place, and the notice says so.
+    void languageFolderGivesBackWhatAMadeLinkLeadsTo()
+    {
+        Tree t;
+        const QByteArray movie(30000, 'v');
+        const QString kept = t.file("/Applications/Some App.app/Contents/Resources/fr.lproj/intro\n.mov", movie);
+        const QString copy = t.file("/Users/tester/Movies/-rf intro.mov", movie);
+        const vex::LinkReport linked = vex::replaceDuplicateByLink(copy, kept);
+        QVERIFY(linked.replaced);
+        QVERIFY(vex::recordMadeLinks({{copy, kept, linked.keptDev, linked.keptIno}}));
+        const QString frFolder = QFileInfo(kept).absolutePath();
+
+        QTreeWidget tree;
+        QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
+        root->setText(ColParentId, QString());
+        QTreeWidgetItem *french = new QTreeWidgetItem(root);
+        SetRowName(french, "French");
+        french->setText(ColRowId, "41");
+        french->setText(ColParentId, "40");
+        french->setText(ColLayoutCode, "1");
+        SetCheck(french, Qt::Checked);
+        QTreeWidgetItem *entry = new QTreeWidgetItem(french);
+        entry->setText(ColParentId, "41");
+        entry->setText(ColLayoutCode, "1");
+        entry->setText(ColLprojPath, frFolder);
+        SetCheck(entry, Qt::Checked);
+        cleanup::LanguageFolders folders;
+        folders.ofLanguage = [&](const QString &) { return QStringList{frFolder}; };
+        folders.lprojName = [](const QString &p) { return p.endsWith("/fr.lproj") ? QString("French") : QString(); };
+        folders.searchRoots = QStringList{t.host("/Applications")};
+        qint64 freed = 0;
+        folders.freed = [&](qint64 bytes) { freed += bytes; };
+        const qint64 folderBlocks = blocksOf(frFolder);
+
+        QStringList notes;
+        QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders, &notes).isEmpty());
+        QVERIFY(!existsNoFollow(frFolder));
+        QVERIFY(!isLink(copy));
+        QFile back(copy);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), movie);
+        QCOMPARE(freed, folderBlocks);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains("intro\\n.mov"), qPrintable(notes.first()));
     }
 
     // By language: an entry row stands for every folder of its language in

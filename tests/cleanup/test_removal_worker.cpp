@@ -22,6 +22,8 @@
 #include <QtTest>
 
 #include <sched.h>
+#include "platform/LinkRecords.h"
+
 #include <sys/mount.h>
 
 #include <zip.h>
@@ -229,6 +231,38 @@ private slots:
     // An item another step of the clean-up already removed is gone, never
     // "could not be removed"; the pairs of a request are linked by its job
     // alone, not again by a later job of the same clean-up.
+    // A later job removes the folder that holds a kept copy: the copy's
+    // place gets the file back, and what it holds was not freed.
+    void aKeptCopyGoesBackToItsLinkAndIsNotFreed()
+    {
+        Tree t;
+        const QByteArray movie(40000, 'm');
+        const QString kept = t.file("/Library/Caches/App -$(touch pwned)/clip\n.mov", movie);
+        const QString other = t.file("/Library/Caches/App -$(touch pwned)/other.bin", QByteArray(9000, 'o'));
+        const QString copy = t.file("/Users/tester/Movies/`id` clip.mov", movie);
+        const QString folder = t.host("/Library/Caches/App -$(touch pwned)");
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        QVERIFY(isLink(copy));
+        QCOMPARE(vex::liveMadeLinks().size(), 1);
+        r.worker.TakeItemsRemoved();
+        r.worker.TakeFreedBytes();
+
+        const qint64 freed = blocksOf(folder) + blocksOf(other);
+        r.go({folder});
+        QVERIFY(!existsNoFollow(folder));
+        QCOMPARE(readFile(copy), movie);
+        QCOMPARE(r.worker.TakeFreedBytes(), freed);
+        QCOMPARE(r.worker.TakeItemsRemoved(), QSet<QString>{folder});
+        QVERIFY(r.worker.TakeFailures().isEmpty());
+        const QStringList lines = r.worker.TakeGivenBack();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("clip\\n.mov"), qPrintable(lines.first()));
+        QVERIFY(vex::liveMadeLinks().isEmpty());
+        QVERIFY(!QFile::exists(t.root.path() + "/pwned"));
+    }
+
     void itemsAlreadyGoneCountAsGone()
     {
         Tree t;

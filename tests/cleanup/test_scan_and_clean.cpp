@@ -29,6 +29,12 @@
 #include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
 #include "common/PrefGlobals.h"
+#include "common/Globals.h"
+#include "common/UninstallerGlobals.h"
+#include "uninstaller/DropArea.h"
+#include "uninstaller/QUninstaller.h"
+
+#include <QMimeData>
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -173,6 +179,8 @@ private slots:
     void anotherUsersCopyIsNeverLinkedTo();
     void languageFoldersLeaveACopy_data();
     void languageFoldersLeaveACopy();
+    void uninstallingTheKeptCopysApplicationKeepsTheContent_data();
+    void uninstallingTheKeptCopysApplicationKeepsTheContent();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -1123,6 +1131,84 @@ void TestScanAndClean::languageFoldersLeaveACopy()
         if (!left.contains(p))
             for (QTreeWidget *t : {scan->treeWidgetDuplicate, scan->treeWidgetSystemJunk})
                 QVERIFY2(!rowOf(t, p), qPrintable(p));
+    env.verifyNothingRan();
+}
+
+// Two applications hold the same file; a clean-up with no click makes one
+// a link to the other. Uninstalling either application with the program's
+// own uninstaller leaves the other its content.
+void TestScanAndClean::uninstallingTheKeptCopysApplicationKeepsTheContent_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("uninstallKept");
+    const QString a = QStringLiteral("/Applications/Alpha -$(id).app"), z = QStringLiteral("/Applications/Zulu `id`.app");
+    QTest::newRow("the kept copy's application") << a << z << true;
+    QTest::newRow("the kept copy's application, names the other way") << z << a << true;
+    QTest::newRow("the linked copy's application") << a << z << false;
+}
+
+void TestScanAndClean::uninstallingTheKeptCopysApplicationKeepsTheContent()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, uninstallKept);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString clip = QStringLiteral("/Contents/Resources/clip.mov");
+    const QByteArray same(5000, 'c');
+    const QStringList apps{env.host(first), env.host(second)};
+    QVERIFY(writeSame({apps[0] + clip, apps[1] + clip}, same));
+    QVariantMap prefs = wholeRunPreferences();
+    prefs.insert("LargeFileClean", false);
+    env.setPrefs(prefs);
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+    {
+        QScan *scan = QScan::StartNewScan(true, nullptr);
+        auto gone = qScopeGuard([scan] { delete scan; });
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        cleanUpNow(scan);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const int linked = QFileInfo(apps[0] + clip).isSymLink() ? 0 : 1;
+    QVERIFY2(QFileInfo(apps[linked] + clip).isSymLink(), "the run made no link");
+    const QString keptApp = apps[1 - linked], linkApp = apps[linked];
+    const QString goes = uninstallKept ? keptApp : linkApp, stays = uninstallKept ? linkApp : keptApp;
+
+    GetUserName();
+    QUninstaller window(nullptr);
+    window.show();
+    bDropArea = true;
+    window.OnShowPressImageDragDrop();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(goes)});
+    QWidget *target = window.m_pDropArea->pLabel;
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropped);
+    QTRY_VERIFY_WITH_TIMEOUT(!bUninstallerScan && window.m_ScriptThread.pendingCount() == 0
+                                 && window.m_pDropArea->topLevelItemCount() == 1,
+                             60000);
+    QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
+    QPopupDialog::queueAnswer("QUninstallFinishInfo", "ButtonOkUninstall");
+    QTest::mouseClick(window.DeleteButtonBottom, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+
+    QVERIFY(!QFileInfo::exists(goes));
+    QVERIFY(!QFileInfo(stays + clip).isSymLink());
+    QFile left(stays + clip);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), same);
+    QVERIFY(window.m_lastFailures.isEmpty());
     env.verifyNothingRan();
 }
 

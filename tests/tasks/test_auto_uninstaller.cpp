@@ -4,7 +4,9 @@
 #include "app/TaskDispatch.h"
 #include "common/Globals.h"
 #include "dialogs/QPopupDialog.h"
+#include "platform/LinkRecords.h"
 #include "platform/Paths.h"
+#include "platform/fileops/Move.h"
 #include "platform/Plist.h"
 #include "tasks/QMessageDialog.h"
 #include "tasks/QSchUninstallerScriptThread.h"
@@ -220,6 +222,33 @@ private slots:
         QVERIFY(QFileInfo::exists(fx.prefs) && QFileInfo::exists(fx.outside() + "/Logs/-" + kApp));
         QVERIFY(!existsNoFollow(fx.bundle) && !existsNoFollow(fx.support));
         QVERIFY(dlg.isVisible() && dlg.UninstallButton->isVisible() && dlg.ButtonCancel->isVisible());
+        QVERIFY(fx.keptWhatMustStay());
+    }
+
+    // The application in the Trash holds the file that a link made in place
+    // of the user's copy leads to: Uninstall gives it back to the user's place.
+    void uninstallGivesBackWhatAMadeLinkLeadsTo()
+    {
+        AppFixture fx;
+        const QByteArray movie(20000, 'v');
+        const QString bundled = fx.file(home() + "/.Trash/" + kApp + ".app/Contents/Resources/clip.mov", movie);
+        const QString mine = fx.file(home() + "/Movies/clip -$(id).mov", movie);
+        const vex::LinkReport linked = vex::replaceDuplicateByLink(mine, bundled);
+        QVERIFY(linked.replaced);
+        QVERIFY(vex::recordMadeLinks({{mine, bundled, linked.keptDev, linked.keptIno}}));
+        strListApp = QStringList{kApp + ".app"};
+        QMessageDialog prompt(nullptr);
+        prompt.show();
+        prompt.OkButton->click();
+        UninstallerToolDlg &dlg = prompt.uninstaller;
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.UninstallButton->isVisible(), 30000);
+        QPopupDialog::queueAnswer("QUninstallerComplete", "StartButton");
+        dlg.UninstallButton->click();
+        QCOMPARE(QPopupDialog::queuedAnswerCount(), 0);
+        QVERIFY(!existsNoFollow(fx.bundle));
+        QVERIFY(!QFileInfo(mine).isSymLink());
+        QCOMPARE(readAll(mine), movie);
+        QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(fx.keptWhatMustStay());
     }
 

@@ -4,6 +4,8 @@
 #include "TrashFixture.h"
 #include "app/TaskModes.h"
 #include "common/Globals.h"
+#include "platform/LinkRecords.h"
+#include "platform/fileops/Move.h"
 #include "tasks/FolderSizeBytes.h"
 #include "tasks/QTrashEmptyThread.h"
 #include "tasks/QTrashWarning.h"
@@ -234,6 +236,41 @@ private slots:
         for (const QString &volumeTrash : m_layout.volumeTrashes)
             QVERIFY2(trashfixture::exists(volumeTrash + "/old.txt"), qPrintable(volumeTrash));
         verifyOutsideKept();
+    }
+
+    // A copy of the user's was made a link to the same file in a bundle,
+    // and the application then thrown in the Trash: emptying the Trash
+    // gives the file back to the user's place, wherever the bundle went.
+    void emptyingGivesBackWhatAMadeLinkLeadsTo()
+    {
+        freshFixture();
+        const QByteArray movie = "frames of the holiday\n";
+        const QString app = m_root->path() + "/Applications/Clip -$(touch pwned).app";
+        const QString bundled = app + "/Contents/Resources/clip.mov";
+        const QString mine = m_root->path() + "/Users/" + trashfixture::kUser + "/Movies/`id` clip.mov";
+        for (const QString &f : {bundled, mine}) {
+            QVERIFY(QDir().mkpath(QFileInfo(f).path()));
+            QVERIFY(tasktest::writeBytes(QFile::encodeName(f), movie));
+        }
+        const vex::LinkReport linked = vex::replaceDuplicateByLink(mine, bundled);
+        QVERIFY(linked.replaced);
+        QVERIFY(vex::recordMadeLinks({{mine, bundled, linked.keptDev, linked.keptIno}}));
+        const QString thrown = trashfixture::trash(m_root->path()) + "/Clip -$(touch pwned).app";
+        QVERIFY(QFile::rename(app, thrown));
+
+        UserTrashOnlyWorker worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+        QVERIFY(!QFileInfo::exists(thrown));
+        QVERIFY(!QFileInfo(mine).isSymLink());
+        QFile back(mine);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), movie);
+        QCOMPARE(worker.givenBack().size(), 1);
+        QVERIFY(vex::liveMadeLinks().isEmpty());
+        QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
     }
 
     // While the worker empties a volume's Trash folder of the user, that
