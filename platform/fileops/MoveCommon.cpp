@@ -276,6 +276,17 @@ qint64 countEntries(int parentFd, const QByteArray &name)
     return count;
 }
 
+FolderFit folderFitFor(const struct stat &st, uid_t owner)
+{
+    if (!S_ISDIR(st.st_mode))
+        return FolderFit::NotAFolder;
+    if (st.st_uid != owner && st.st_uid != 0)
+        return FolderFit::AnotherUsers;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return FolderFit::OthersMayWrite;
+    return FolderFit::Fit;
+}
+
 } // namespace moveparts
 
 using namespace moveparts;
