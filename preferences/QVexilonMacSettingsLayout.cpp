@@ -3,6 +3,7 @@
 #include "common/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Language.h"
 #include "preferences/MyButtonSetting.h"
@@ -24,8 +25,8 @@ const QString kWhiteCheck = QStringLiteral(
     "QCheckBox::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"
     "QCheckBox::indicator:unchecked {image: url(:/images/img_UnSelectCheckBox.png);}");
 const QString kRule = QStringLiteral("QLabel {background-color : #42424c;}");
-const QString kFolderButton = QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolder.png)}"
-                                             "QPushButton {color : rgb(255,255,255);}");
+// Disabled (a filter's Remove with no row chosen), it looks so.
+const QString kFolderButton = pictureButtonStyle(QStringLiteral("img_ResetFolder.png"));
 const QString kTabSheet = QStringLiteral(
     "QTabWidget::pane {border: none;top:-1px;}QTabBar::tab:selected {background: #077cee;color: white;}"
     "QTabBar::tab {border-top-left-radius: 2px;border-top-right-radius: 2px;border-bottom-left-radius: 2px;"
