@@ -4,9 +4,12 @@
 #include <QLatin1String>
 #include <QString>
 
-/// The words of a disabled button, faint: with its picture unchanged (or a
-/// grey one) it reads as a control that does nothing now.
-constexpr char kDisabledText[] = "QPushButton:disabled {color : rgb(132,132,144);}";
+/// The words of a disabled control of class `control`, faint: with its
+/// picture unchanged (or a grey one) it reads as one that does nothing now.
+inline QString disabledText(const char *control = "QPushButton")
+{
+    return QLatin1String(control) + QLatin1String(":disabled {color : rgb(132,132,144);}");
+}
 
 /// The grey face a disabled picture button shows in place of `face` (a file
 /// under ":/images/"): a blue face gives way to the grey one of its size, a
@@ -32,7 +35,7 @@ inline QString pictureButtonStyle(const QString &face)
     return QStringLiteral("QPushButton{border-image: url(:/images/%1)}QPushButton:disabled { border-image: "
                           "url(:/images/%2)}QPushButton {color : #ffffff;}")
                .arg(face, disabledFace(face))
-        + QLatin1String(kDisabledText);
+        + disabledText();
 }
 
 /// The wide blue button of a window's bottom strip that acts on what is
@@ -40,4 +43,18 @@ inline QString pictureButtonStyle(const QString &face)
 inline QString actionButtonStyle()
 {
     return pictureButtonStyle(QStringLiteral("img_VexilonNow.png"));
+}
+
+/// Style sheet of a round choice (a radio button) drawn with the program's
+/// circles and greyish words; while it cannot be chosen its circle is grey,
+/// set or not, and its words faint.
+inline QString radioButtonStyle()
+{
+    return QStringLiteral(
+               "QRadioButton{spacing: 7px;color: rgb(171, 168, 168);border-style: none;}"
+               "QRadioButton::indicator::unchecked{width: 15px;height: 15px;image: url(:/images/img_CircleUnCheck.png);}"
+               "QRadioButton::indicator::checked{width: 15px;height: 15px;image: url(:/images/img_CircleCheck.png);}"
+               "QRadioButton::indicator:unchecked:disabled{image: url(:/images/img_CircleUnCheckDisabled.png);}"
+               "QRadioButton::indicator:checked:disabled{image: url(:/images/img_CircleCheckDisabled.png);}")
+        + disabledText("QRadioButton");
 }

@@ -79,7 +79,7 @@ const TabLook &tabLook(ToolTab tab)
 QString tabStyle(const QString &picture)
 {
     return QStringLiteral("QPushButton{border-image: url(:/images/%1)}").arg(picture)
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + QLatin1String(kDisabledText);
+        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + disabledText();
 }
 
 QString windowButtonStyle(const QString &base)

@@ -175,10 +175,8 @@ void QVexilonMacSettings::SetStyleSheetFile()
     label_42->setPixmap(QPixmap(QStringLiteral(":/images/img_QUestionCircle.png")));
     for (QPushButton *b : {RemoveFilterButton_2, removeFilterBtn_2, addFilterBtn_2, removeFilterBtn, addFilterBtn, RemoveFilterButton})
         b->setStyleSheet(kFolderButton);
-    const QString radio = QStringLiteral(
-        "QRadioButton{spacing: 7px;color: rgb(171, 168, 168);border-style: none;}"
-        "QRadioButton::indicator::unchecked{width: 15px;height: 15px;image: url(:/images/img_CircleUnCheck.png);}"
-        "QRadioButton::indicator::checked{width: 15px;height: 15px;image: url(:/images/img_CircleCheck.png);}");
+    // The filter's include and exclude are disabled while it has no pattern.
+    const QString radio = radioButtonStyle();
     for (QRadioButton *r : {excludeFileFilterBtnLarge, includeFileFilterBtnLarge, QuickScanButton, StrictScanButton,
                             includeFileFilterBtnDuplicate, excludeFileFilterBtnDuplicate})
         r->setStyleSheet(radio);

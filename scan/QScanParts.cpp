@@ -52,7 +52,7 @@ void bindCategories(QScan &w, ScanCategoryUi *t)
 QString pictureStyle(const QString &picture)
 {
     return QStringLiteral("QPushButton{border-image: url(:/images/") + picture + QStringLiteral(")}")
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + QLatin1String(kDisabledText);
+        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + disabledText();
 }
 
 QString windowButtonStyle(const QString &base)

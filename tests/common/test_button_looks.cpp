@@ -1,5 +1,6 @@
 // A button that cannot act looks so: disabled, a picture button of any colour
-// shows what a disabled grey bottom button shows, a grey face with faint words.
+// shows what a disabled grey bottom button shows, a grey face with faint words,
+// and a round choice a grey circle.
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/PrefGlobals.h"
@@ -13,6 +14,7 @@
 #include "windows/home/QSelectVolume.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +24,7 @@ namespace {
 struct Look {
     QColor mean;    ///< mean colour of the face, its rounded corners left out
     int white = 0;  ///< pixels near white: the words of an enabled button
+    int accent = 0; ///< pixels of a strong colour: a blue face or circle
 };
 
 Look lookOf(const QImage &picture)
@@ -29,7 +32,7 @@ Look lookOf(const QImage &picture)
     const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
     qint64 r = 0, g = 0, b = 0, n = 0;
     Look look;
-    // What lies outside the rounded corners is the window's, not the face's.
+    // Past the rounded corners lies the window's ground, not the face.
     const int inset = 4;
     for (int y = inset; y < img.height() - inset; ++y) {
         for (int x = inset; x < img.width() - inset; ++x) {
@@ -37,6 +40,8 @@ Look lookOf(const QImage &picture)
             r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
             if (qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225)
                 ++look.white;
+            if (QColor(p).hsvSaturationF() > 0.5)
+                ++look.accent;
         }
     }
     if (n)
@@ -47,6 +52,16 @@ Look lookOf(const QImage &picture)
 int distance(const QColor &a, const QColor &b)
 {
     return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// The button as its window shows it, on the window's dark ground (a grab
+// would lay it on the light ground of the default palette).
+QImage drawn(QWidget *button)
+{
+    QImage img(button->size(), QImage::Format_ARGB32);
+    img.fill(QColor(97, 96, 110));
+    button->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
 }
 
 QString describe(const QColor &c)
@@ -93,19 +108,25 @@ private slots:
         QUninstaller uninstaller(nullptr);
         QVexilonMacSettings preferences;
         QSelectVolume home(nullptr);
+        recheck.radioButtonLarge1->setChecked(true);
+        preferences.includeFileFilterBtnLarge->setChecked(true);
         const struct {
             const char *what;
-            QPushButton *button;
+            QAbstractButton *button;
+            bool face; // a picture button with words, else a round choice
         } rows[] = {
-            {"large-file re-check OK (blue)", recheck.RemoveButton},
-            {"task progress OK", progress.OkButton},
-            {"task progress Cancel", progress.CancelButton},
-            {"home Scan (blue)", home.ContinueButton},
-            {"uninstaller Stop", uninstaller.StopButton},
-            {"Uninstall Now (blue)", uninstaller.DeleteButtonBottom},
-            {"file filter Remove", preferences.removeFilterBtn},
-            {"file filter Reset", preferences.RemoveFilterButton},
-            {"ignore list Remove", preferences.RemoveApplicationButton},
+            {"large-file re-check OK (blue)", recheck.RemoveButton, true},
+            {"large-file re-check choice, set", recheck.radioButtonLarge1, false},
+            {"large-file re-check choice, not set", recheck.radioButtonLarge2, false},
+            {"task progress OK", progress.OkButton, true},
+            {"task progress Cancel", progress.CancelButton, true},
+            {"home Scan (blue)", home.ContinueButton, true},
+            {"uninstaller Stop", uninstaller.StopButton, true},
+            {"Uninstall Now (blue)", uninstaller.DeleteButtonBottom, true},
+            {"file filter Remove", preferences.removeFilterBtn, true},
+            {"file filter Reset", preferences.RemoveFilterButton, true},
+            {"file filter include, set", preferences.includeFileFilterBtnLarge, false},
+            {"ignore list Remove", preferences.RemoveApplicationButton, true},
         };
 
         // The disabled face of the bottom strip's wide buttons.
@@ -113,20 +134,22 @@ private slots:
         QVERIFY(grey.isValid());
         for (const auto &row : rows) {
             row.button->setEnabled(true);
-            const QImage enabled = row.button->grab().toImage();
+            const QImage enabled = drawn(row.button);
             row.button->setEnabled(false);
-            const QImage disabled = row.button->grab().toImage();
+            const QImage disabled = drawn(row.button);
             const Look on = lookOf(enabled), off = lookOf(disabled);
             const QByteArray what = QByteArray(row.what) + ": enabled " + describe(on.mean).toLatin1()
                 + ", disabled " + describe(off.mean).toLatin1() + ", grey "
-                + describe(grey).toLatin1() + ", white pixels disabled "
-                + QByteArray::number(off.white);
+                + describe(grey).toLatin1() + ", white pixels disabled " + QByteArray::number(off.white)
+                + ", strong-coloured pixels disabled " + QByteArray::number(off.accent);
             QVERIFY2(enabled != disabled, what);
-            QVERIFY2(on.white > 0, what);
-            // Faint words and a grey face, whatever the face was.
+            // No white words or mark and no blue, whatever the colours were.
             QVERIFY2(off.white == 0, what);
-            QVERIFY2(distance(off.mean, grey) <= 12, what);
-            QVERIFY2(off.mean.hsvSaturationF() < 0.2, what);
+            QVERIFY2(off.accent == 0, what);
+            if (row.face) {
+                QVERIFY2(on.white > 0, what);
+                QVERIFY2(distance(off.mean, grey) <= 12, what);
+            }
         }
     }
 };
