@@ -58,3 +58,15 @@ inline QString radioButtonStyle()
                "QRadioButton::indicator:checked:disabled{image: url(:/images/img_CircleCheckDisabled.png);}")
         + disabledText("QRadioButton");
 }
+
+/// Style sheet of a check box drawn with the program's boxes; while it cannot
+/// be changed its box is grey, ticked or not, and its words faint.
+inline QString checkBoxStyle()
+{
+    return QStringLiteral("QCheckBox::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"
+                          "QCheckBox::indicator:unchecked {image: url(:/images/img_UnSelectCheckBox.png);}"
+                          "QCheckBox::indicator:checked:disabled {image: url(:/images/img_SelectCheckBoxDisabled.png);}"
+                          "QCheckBox::indicator:unchecked:disabled {image: "
+                          "url(:/images/img_UnSelectCheckBoxDisabled.png);}")
+        + disabledText("QCheckBox");
+}

@@ -21,9 +21,8 @@
 
 namespace {
 
-const QString kWhiteCheck = QStringLiteral(
-    "QCheckBox::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"
-    "QCheckBox::indicator:unchecked {image: url(:/images/img_UnSelectCheckBox.png);}");
+// Disabled (the iOS backup box while large files are not searched), a box looks so.
+const QString kWhiteCheck = checkBoxStyle();
 const QString kRule = QStringLiteral("QLabel {background-color : #42424c;}");
 // Disabled (a filter's Remove with no row chosen), it looks so.
 const QString kFolderButton = pictureButtonStyle(QStringLiteral("img_ResetFolder.png"));

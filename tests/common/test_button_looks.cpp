@@ -1,6 +1,6 @@
 // A button that cannot act looks so: disabled, a picture button of any colour
 // shows what a disabled grey bottom button shows, a grey face with faint words,
-// and a round choice a grey circle.
+// and a round choice or a check box a grey circle or box.
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/PrefGlobals.h"
@@ -13,6 +13,7 @@
 #include "uninstaller/QUninstaller.h"
 #include "windows/home/QSelectVolume.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -110,10 +111,11 @@ private slots:
         QSelectVolume home(nullptr);
         recheck.radioButtonLarge1->setChecked(true);
         preferences.includeFileFilterBtnLarge->setChecked(true);
+        preferences.IOSBackupCheckBox->setChecked(true);
         const struct {
             const char *what;
             QAbstractButton *button;
-            bool face; // a picture button with words, else a round choice
+            bool face; // a picture button with words, else a round choice or a box
         } rows[] = {
             {"large-file re-check OK (blue)", recheck.RemoveButton, true},
             {"large-file re-check choice, set", recheck.radioButtonLarge1, false},
@@ -126,6 +128,7 @@ private slots:
             {"file filter Remove", preferences.removeFilterBtn, true},
             {"file filter Reset", preferences.RemoveFilterButton, true},
             {"file filter include, set", preferences.includeFileFilterBtnLarge, false},
+            {"iOS backup box, ticked", preferences.IOSBackupCheckBox, false},
             {"ignore list Remove", preferences.RemoveApplicationButton, true},
         };
 
