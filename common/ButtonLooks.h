@@ -38,6 +38,35 @@ inline QString pictureButtonStyle(const QString &face)
         + disabledText();
 }
 
+/// A tool tab (the clean-up, memory, uninstaller, login items and preferences
+/// tabs of every window): `picture` with white words, faint while disabled.
+inline QString tabStyle(const QString &picture)
+{
+    return QStringLiteral("QPushButton{border-image: url(:/images/%1)}QPushButton {color : rgb(255,255,255);}")
+               .arg(picture)
+        + disabledText();
+}
+
+/// Close, minimise and maximise of a title strip: the pictures `base`.png,
+/// `base`Hover.png and `base`Pressed.png.
+inline QString windowButtonStyle(const QString &base)
+{
+    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
+                          "url(:/images/%1Hover.png)}QPushButton:pressed { border-image: url(:/images/%1Pressed.png);}")
+        .arg(base);
+}
+
+/// Help, Back and Next of a tool row: as windowButtonStyle, with the faint
+/// symbol of `base`Disabled.png while disabled.
+inline QString toolButtonStyle(const QString &base)
+{
+    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
+                          "url(:/images/%1Hover.png)}QPushButton:disabled { border-image: "
+                          "url(:/images/%1Disabled.png)}QPushButton:pressed { border-image: "
+                          "url(:/images/%1Pressed.png);}")
+        .arg(base);
+}
+
 /// The wide blue button of a window's bottom strip that acts on what is
 /// checked ("CleanUp Now", "Uninstall Now", "Remove").
 inline QString actionButtonStyle()

@@ -661,12 +661,12 @@ void QUninstaller::OnShowPressImageUninstall()
         return;
     MyButtonToolBar *own = ToolWindowShell::tab(ToolTab::Uninstall);
     own->setDown(true);
-    own->setStyleSheet(toolshell::tabStyle(QLatin1String(toolshell::tabLook(ToolTab::Uninstall).pressedPicture)));
+    own->setStyleSheet(tabStyle(QLatin1String(toolshell::tabLook(ToolTab::Uninstall).pressedPicture)));
     for (int i = 0; i < 5; ++i) {
         const ToolTab t = static_cast<ToolTab>(i);
         if (t == ToolTab::Uninstall)
             continue;
-        ToolWindowShell::tab(t)->setStyleSheet(toolshell::tabStyle(QLatin1String(toolshell::tabLook(t).normalPicture)));
+        ToolWindowShell::tab(t)->setStyleSheet(tabStyle(QLatin1String(toolshell::tabLook(t).normalPicture)));
         ToolWindowShell::tab(t)->setDown(false);
     }
 }
