@@ -6,7 +6,6 @@
 #include "common/PrefGlobals.h"
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QPopupDialog.h"
-#include "platform/Plist.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "tasks/QProcessProgressBar.h"
 #include "tests/support/TestSupport.h"
