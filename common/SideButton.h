@@ -15,5 +15,5 @@ inline QString sideButtonSheet(const QString &picture)
     return QStringLiteral("QPushButton{border-image: url(:/images/%1)}").arg(picture)
         + QStringLiteral("QPushButton {color : rgb(255,255,255); text-align: left; padding-left: %1px;}")
               .arg(kSideCaptionLeft)
-        + QLatin1String(kDisabledText);
+        + disabledText();
 }

@@ -76,27 +76,6 @@ const TabLook &tabLook(ToolTab tab)
     return kTabs[static_cast<int>(tab)];
 }
 
-QString tabStyle(const QString &picture)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1)}").arg(picture)
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + QLatin1String(kDisabledText);
-}
-
-QString windowButtonStyle(const QString &base)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
-                          "url(:/images/%1Hover.png)}QPushButton:pressed { border-image: url(:/images/%1Pressed.png);}")
-        .arg(base);
-}
-
-QString toolButtonStyle(const QString &base)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
-                          "url(:/images/%1Hover.png)}QPushButton:disabled { border-image: "
-                          "url(:/images/%1Disabled.png)}QPushButton:pressed { border-image: "
-                          "url(:/images/%1Pressed.png);}")
-        .arg(base);
-}
 
 QString scrollBarStyle()
 {

@@ -29,12 +29,6 @@ struct TabLook {
 const TabLook *tabLooks();
 const TabLook &tabLook(ToolTab tab);
 
-/// The tab's whole style sheet: its picture rule, then white text.
-QString tabStyle(const QString &picture);
-/// Close, minimise and maximise: normal, hover and pressed pictures.
-QString windowButtonStyle(const QString &base);
-/// Help, Back and Next: normal, hover, disabled and pressed pictures.
-QString toolButtonStyle(const QString &base);
 /// The scroll-bar rules every tool window appends to its trees and lists.
 QString scrollBarStyle();
 

@@ -1,5 +1,6 @@
 #include "dialogs/QLargeFile.h"
 
+#include "common/ButtonLooks.h"
 #include "dialogs/ResultTreeStyle.h"
 
 #include <QHeaderView>
@@ -13,12 +14,9 @@ QLargeFile::QLargeFile(QWidget *parent) : PopupForm(parent)
 
 void QLargeFile::SetPaletLarge()
 {
-    const QString radio = QStringLiteral(
-        "QRadioButton{spacing: 7px;color: rgb(171, 168, 168);border-style: none;}"
-        "QRadioButton::indicator::unchecked{width: 15px;height: 15px;image: url(:/images/img_CircleUnCheck.png);}"
-        "QRadioButton::indicator::checked{width: 15px;height: 15px;image: url(:/images/img_CircleCheck.png);}");
-    radioButtonLarge1->setStyleSheet(radio);
-    radioButtonLarge2->setStyleSheet(radio);
+    // Disabled with OK while no file is ticked, they look so.
+    radioButtonLarge1->setStyleSheet(radioButtonStyle());
+    radioButtonLarge2->setStyleSheet(radioButtonStyle());
 
     treeWidget->setPalette(resultTreePalette());
     treeWidget->header()->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));

@@ -1,5 +1,6 @@
 #include "dialogs/QPopupDialog.h"
 
+#include "common/ButtonLooks.h"
 #include "common/Globals.h"
 
 #include <QAbstractButton>
@@ -28,8 +29,6 @@ QHash<QByteArray, QQueue<QString>> &answerQueues()
     return queues;
 }
 
-const char whiteText[] = "QPushButton {color : rgb(255,255,255);}";
-
 // Frees a shown notice once one of its buttons has hidden it.
 class FreeWhenHidden : public QObject
 {
@@ -54,12 +53,12 @@ QPopupDialog::QPopupDialog(QWidget *parent)
 
 QString QPopupDialog::accentButtonStyle()
 {
-    return QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolderActive.png)}") + QLatin1String(whiteText);
+    return pictureButtonStyle(QStringLiteral("img_ResetFolderActive.png"));
 }
 
 QString QPopupDialog::plainButtonStyle()
 {
-    return QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolder.png)}") + QLatin1String(whiteText);
+    return pictureButtonStyle(QStringLiteral("img_ResetFolder.png"));
 }
 
 void QPopupDialog::applyFrame(const Frame &frame)

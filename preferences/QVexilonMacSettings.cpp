@@ -1,5 +1,6 @@
 #include "preferences/QVexilonMacSettings.h"
 
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "common/SideButton.h"
@@ -54,12 +55,6 @@ const ToolTab kToolTabs[5] = {
     {"img_UninstallerNormal.png", "img_UninstallerPressed.png"},
     {"img_LoginItemNormal.png", "img_LoginItemPressed.png"},
     {"img_PreferencesNormal.png", "img_PreferencesPreseed.png"}};
-
-QString pictureSheet(const QString &picture)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1)}").arg(picture)
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}");
-}
 
 // Used when the link plist names no help site.
 const char *const kHelpBase = "https://www.vexilonmac.example";
@@ -214,9 +209,9 @@ void QVexilonMacSettings::CreateToolBarItems()
     MyButtonToolBar *tabs[5] = {VexilonToolTab, RamToolTab, UninstallToolTab, LoginItemToolTab, PreferencesToolTab};
     for (int i = 0; i < 5; ++i) {
         MyButtonToolBar *t = tabs[i];
-        t->setStyleSheet(pictureSheet(QLatin1String(kToolTabs[i].normal)));
+        t->setStyleSheet(tabStyle(QLatin1String(kToolTabs[i].normal)));
         auto same = [this, i, t] {
-            t->setStyleSheet(pictureSheet(QLatin1String(t->isDown() ? kToolTabs[i].pressed : kToolTabs[i].normal)));
+            t->setStyleSheet(tabStyle(QLatin1String(t->isDown() ? kToolTabs[i].pressed : kToolTabs[i].normal)));
         };
         connect(t, &MyButtonToolBar::ChangePixmap, this, same);
         connect(t, &MyButtonToolBar::OnUpdatePixmap, this, same);
@@ -231,7 +226,7 @@ void QVexilonMacSettings::CreateToolBarItems()
             }
         });
         connect(t, &MyButtonToolBar::OnReleasePixmap, this, [this, i, tabs] {
-            tabs[i]->setStyleSheet(pictureSheet(QLatin1String(kToolTabs[i].pressed)));
+            tabs[i]->setStyleSheet(tabStyle(QLatin1String(kToolTabs[i].pressed)));
             for (int j = 0; j < 5; ++j)
                 if (j != i)
                     tabs[j]->setDown(false);
@@ -240,9 +235,7 @@ void QVexilonMacSettings::CreateToolBarItems()
     auto titleButton = [this](const char *stem) {
         auto *b = new QPushButton(this);
         b->setFixedSize(12, 12);
-        b->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/img_%1.png)}QPushButton:hover { border-image: "
-                                        "url(:/images/img_%1Hover.png)}QPushButton:pressed { border-image: url(:/images/img_%1Pressed.png);}")
-                             .arg(QLatin1String(stem)));
+        b->setStyleSheet(windowButtonStyle(QLatin1String("img_") + QLatin1String(stem)));
         return b;
     };
     CloseTitleButton = titleButton("Close");
@@ -252,10 +245,7 @@ void QVexilonMacSettings::CreateToolBarItems()
         auto *b = new QPushButton;
         b->setFixedSize(w, 22);
         b->setToolTip(tip);
-        b->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/img_%1.png)}QPushButton:hover { border-image: "
-                                        "url(:/images/img_%1Hover.png)}QPushButton:disabled { border-image: url(:/images/img_%1Disabled.png)}"
-                                        "QPushButton:pressed { border-image: url(:/images/img_%1Pressed.png);}")
-                             .arg(QLatin1String(stem)));
+        b->setStyleSheet(toolButtonStyle(QLatin1String("img_") + QLatin1String(stem)));
         return b;
     };
     HelpToolButton = toolButton("Help", tr("Help"), 40);
@@ -270,7 +260,7 @@ void QVexilonMacSettings::selectToolTab(int index)
     MyButtonToolBar *tabs[5] = {VexilonToolTab, RamToolTab, UninstallToolTab, LoginItemToolTab, PreferencesToolTab};
     for (int i = 0; i < 5; ++i) {
         tabs[i]->setDown(i == index);
-        tabs[i]->setStyleSheet(pictureSheet(QLatin1String(i == index ? kToolTabs[i].pressed : kToolTabs[i].normal)));
+        tabs[i]->setStyleSheet(tabStyle(QLatin1String(i == index ? kToolTabs[i].pressed : kToolTabs[i].normal)));
     }
 }
 

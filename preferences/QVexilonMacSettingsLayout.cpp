@@ -3,6 +3,7 @@
 #include "common/MacFont.h"
 #include "preferences/QVexilonMacSettings.h"
 
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Language.h"
 #include "preferences/MyButtonSetting.h"
@@ -20,12 +21,11 @@
 
 namespace {
 
-const QString kWhiteCheck = QStringLiteral(
-    "QCheckBox::indicator:checked {image: url(:/images/img_SelectCheckBox.png);}"
-    "QCheckBox::indicator:unchecked {image: url(:/images/img_UnSelectCheckBox.png);}");
+// Disabled (the iOS backup box while large files are not searched), a box looks so.
+const QString kWhiteCheck = checkBoxStyle();
 const QString kRule = QStringLiteral("QLabel {background-color : #42424c;}");
-const QString kFolderButton = QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolder.png)}"
-                                             "QPushButton {color : rgb(255,255,255);}");
+// Disabled (a filter's Remove with no row chosen), it looks so.
+const QString kFolderButton = pictureButtonStyle(QStringLiteral("img_ResetFolder.png"));
 const QString kTabSheet = QStringLiteral(
     "QTabWidget::pane {border: none;top:-1px;}QTabBar::tab:selected {background: #077cee;color: white;}"
     "QTabBar::tab {border-top-left-radius: 2px;border-top-right-radius: 2px;border-bottom-left-radius: 2px;"
@@ -174,10 +174,8 @@ void QVexilonMacSettings::SetStyleSheetFile()
     label_42->setPixmap(QPixmap(QStringLiteral(":/images/img_QUestionCircle.png")));
     for (QPushButton *b : {RemoveFilterButton_2, removeFilterBtn_2, addFilterBtn_2, removeFilterBtn, addFilterBtn, RemoveFilterButton})
         b->setStyleSheet(kFolderButton);
-    const QString radio = QStringLiteral(
-        "QRadioButton{spacing: 7px;color: rgb(171, 168, 168);border-style: none;}"
-        "QRadioButton::indicator::unchecked{width: 15px;height: 15px;image: url(:/images/img_CircleUnCheck.png);}"
-        "QRadioButton::indicator::checked{width: 15px;height: 15px;image: url(:/images/img_CircleCheck.png);}");
+    // The filter's include and exclude are disabled while it has no pattern.
+    const QString radio = radioButtonStyle();
     for (QRadioButton *r : {excludeFileFilterBtnLarge, includeFileFilterBtnLarge, QuickScanButton, StrictScanButton,
                             includeFileFilterBtnDuplicate, excludeFileFilterBtnDuplicate})
         r->setStyleSheet(radio);

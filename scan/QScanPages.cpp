@@ -122,7 +122,7 @@ MyButton *QScan::tabButton(Tab tab) const
 void QScan::setTabLook(Tab tab, bool pressed)
 {
     const TabPictures &p = kTabPictures[int(tab)];
-    tabButton(tab)->setStyleSheet(pictureStyle(QLatin1String(pressed ? p.pressed : p.normal)));
+    tabButton(tab)->setStyleSheet(tabStyle(QLatin1String(pressed ? p.pressed : p.normal)));
 }
 
 void QScan::tabHover(Tab tab) { setTabLook(tab, tabButton(tab)->isDown()); }

@@ -49,28 +49,6 @@ void bindCategories(QScan &w, ScanCategoryUi *t)
         w.LanguageGifLabel, "img_LanguageNormalScan.png", "img_LanguagePressedScan.png");
 }
 
-QString pictureStyle(const QString &picture)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/") + picture + QStringLiteral(")}")
-        + QStringLiteral("QPushButton {color : rgb(255,255,255);}") + QLatin1String(kDisabledText);
-}
-
-QString windowButtonStyle(const QString &base)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
-                          "url(:/images/%1Hover.png)}QPushButton:pressed { border-image: "
-                          "url(:/images/%1Pressed.png);}")
-        .arg(base);
-}
-
-QString toolButtonStyle(const QString &base)
-{
-    return QStringLiteral("QPushButton{border-image: url(:/images/%1.png)}QPushButton:hover { border-image: "
-                          "url(:/images/%1Hover.png)}QPushButton:disabled { border-image: "
-                          "url(:/images/%1Disabled.png)}QPushButton:pressed { border-image: "
-                          "url(:/images/%1Pressed.png);}")
-        .arg(base);
-}
 
 std::unique_ptr<QSettings> openPreferences()
 {

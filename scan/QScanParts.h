@@ -37,13 +37,6 @@ namespace scanparts {
 QList<QTreeWidget *> allTrees(const QScan &w);
 /// Fills the per-category table from the window's widgets.
 void bindCategories(QScan &w, ScanCategoryUi *table);
-/// "QPushButton{border-image: url(:/images/<picture>)}", white text, faint
-/// when disabled.
-QString pictureStyle(const QString &picture);
-/// Close, minimise, maximise: normal, hover and pressed pictures.
-QString windowButtonStyle(const QString &base);
-/// Help, Back, Next: normal, hover, disabled and pressed pictures.
-QString toolButtonStyle(const QString &base);
 /// The preferences plist, opened afresh.
 std::unique_ptr<QSettings> openPreferences();
 

@@ -1,14 +1,16 @@
 #include "tasks/QProcessProgressBar.h"
 
+#include "common/ButtonLooks.h"
+
 #include <QMovie>
 #include <QPalette>
 
 QProcessProgressBar::QProcessProgressBar(QWidget *parent) : PopupForm(parent)
 {
     applyFrame({darkerWindow(), tr("Vexilon Mac"), HeaderLabel, nullptr, CancelButton});
-    // The wide grey face is drawn into the narrower button.
-    OkButton->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/img_NotActivebigSelect.png)}"
-                                           "QPushButton {color : rgb(255,255,255);}"));
+    // The wide grey face is drawn into the narrower button; disabled in
+    // the progress view, its words go faint as Cancel's do.
+    OkButton->setStyleSheet(pictureButtonStyle(QStringLiteral("img_NotActivebigSelect.png")));
 
     // White text also while the box is disabled in the progress view.
     QPalette pal = DonotAskCheckBox->palette();

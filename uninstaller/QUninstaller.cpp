@@ -341,10 +341,6 @@ void QUninstaller::UninstallInit()
     SetPaletteWidgetTree();
     SetPalettePluginTree();
 
-    StopButton->setStyleSheet(QStringLiteral(
-        "QPushButton:enabled {border-image: url(:/images/img_Stop.png);width: 26px; height: 26px}QPushButton:pressed "
-        "{ border-image: url(:/images/img_StopPressed.png);width: 26px; height: 26px}QPushButton:disabled { "
-        "border-image: url(:/images/img_StopDisable.png);width: 26px; height: 26px}"));
     connect(StopButton, SIGNAL(clicked()), this, SLOT(OnCancel()));
     LeftDescLabel1->setText(
         trClass(QT_TRANSLATE_NOOP("QUninstaller",
@@ -530,16 +526,9 @@ void QUninstaller::SetLayoutQUninstaller()
     bottom->addWidget(StopButton);
     BottomStripLabel->setLayout(bottom);
     StopButton->hide();
-    const auto pictureStyle = [](const char *picture) {
-        return QStringLiteral("QPushButton{border-image: url(:/images/%1)}QPushButton:hover { border-image: "
-                              "url(:/images/%1)}QPushButton:disabled { border-image: url(:/images/%1)}"
-                              "QPushButton:pressed { border-image: url(:/images/%1)}")
-                   .arg(QLatin1String(picture))
-            + QStringLiteral("QPushButton {color : #ffffff;}");
-    };
-    // Disabled, it looks so: grey, its words faint.
+    // Disabled, they look so: grey, their words faint.
     DeleteButtonBottom->setStyleSheet(actionButtonStyle());
-    StopButton->setStyleSheet(pictureStyle("img_Stop.png"));
+    StopButton->setStyleSheet(pictureButtonStyle(QStringLiteral("img_Stop.png")));
 
     auto *window = new QVBoxLayout;
     window->setContentsMargins(0, 0, 0, 0);
@@ -672,12 +661,12 @@ void QUninstaller::OnShowPressImageUninstall()
         return;
     MyButtonToolBar *own = ToolWindowShell::tab(ToolTab::Uninstall);
     own->setDown(true);
-    own->setStyleSheet(toolshell::tabStyle(QLatin1String(toolshell::tabLook(ToolTab::Uninstall).pressedPicture)));
+    own->setStyleSheet(tabStyle(QLatin1String(toolshell::tabLook(ToolTab::Uninstall).pressedPicture)));
     for (int i = 0; i < 5; ++i) {
         const ToolTab t = static_cast<ToolTab>(i);
         if (t == ToolTab::Uninstall)
             continue;
-        ToolWindowShell::tab(t)->setStyleSheet(toolshell::tabStyle(QLatin1String(toolshell::tabLook(t).normalPicture)));
+        ToolWindowShell::tab(t)->setStyleSheet(tabStyle(QLatin1String(toolshell::tabLook(t).normalPicture)));
         ToolWindowShell::tab(t)->setDown(false);
     }
 }

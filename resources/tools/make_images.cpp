@@ -577,7 +577,7 @@ QString withoutStyleWords(const QString &label)
 {
     static const QStringList skip = {"blue", "grey", "gray", "dark", "red", "green", "orange", "yellow",
                                      "white", "black", "slate", "round", "gradient", "radio", "partial", "caption",
-                                     "leading"};
+                                     "leading", "faint"};
     QStringList out;
     for (const QString &w : label.split(' ', Qt::SkipEmptyParts))
         if (!skip.contains(w.toLower()))
@@ -630,23 +630,27 @@ QImage drawStill(const Entry &e)
     } else if (e.style == "check-on" || e.style == "check-off") {
         const bool on = e.style == "check-on";
         const bool radio = hasWord(e.label, {"radio", "circle"});
+        // A faint box, one that cannot be changed now: grey, set or not.
+        const bool faint = hasWord(e.label, {"faint"});
+        const QColor onFill = faint ? QColor(112, 114, 128) : kAccent;
+        const QColor mark = faint ? QColor(150, 150, 162) : QColor(Qt::white);
         const QRectF box = r.adjusted(1, 1, -1, -1);
-        p.setPen(QPen(on ? kAccent.darker(130) : QColor(150, 152, 165), 1));
-        p.setBrush(on ? kAccent : QColor(70, 70, 82));
+        p.setPen(QPen(on ? onFill.darker(130) : faint ? QColor(108, 110, 122) : QColor(150, 152, 165), 1));
+        p.setBrush(on ? onFill : faint ? QColor(84, 84, 96) : QColor(70, 70, 82));
         if (radio)
             p.drawEllipse(box);
         else
             p.drawRoundedRect(box, box.width() * 0.2, box.height() * 0.2);
         if (on && radio) {
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
+            p.setBrush(mark);
             p.drawEllipse(box.center(), box.width() * 0.2, box.height() * 0.2);
         } else if (on && hasWord(e.label, {"partial"})) {
-            p.setPen(glyphPen(box, Qt::white, 1.6));
+            p.setPen(glyphPen(box, mark, 1.6));
             p.drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
                        QPointF(box.right() - box.width() * 0.25, box.center().y()));
         } else if (on)
-            drawCheck(p, box, Qt::white);
+            drawCheck(p, box, mark);
     } else if (e.style == "panel") {
         const QColor base = colourWord(e.label, QColor(60, 60, 70));
         if (hasWord(e.label, {"gradient"})) {

@@ -156,8 +156,6 @@ namespace {
 
 QString trScan(const char *text) { return QCoreApplication::translate("QScan", text); }
 
-const char *const kWhiteText = "QPushButton {color : rgb(255,255,255);}";
-
 /// Runs one short confirmation; true for Yes. Only the Yes button's mark is
 /// read: the dialog closes through its buttons alone.
 template <class Dialog>
@@ -202,10 +200,6 @@ void QScan::OnSlimsFiles()
     delete m_pLargeFile.data();
     m_pLargeFile = new QLargeFile(nullptr);
     connect(this, &QObject::destroyed, m_pLargeFile.data(), &QObject::deleteLater);
-    m_pLargeFile->RemoveButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolderActive.png)}") + kWhiteText);
-    m_pLargeFile->CancelButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/img_ResetFolder.png)}") + kWhiteText);
     connect(m_pLargeFile->treeWidget, &QTreeWidget::itemClicked, this, &QScan::OnStateUpdateLargeFileEntry);
 
     // 2. and 3. The job and the duplicate pairs.

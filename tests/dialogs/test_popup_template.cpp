@@ -44,7 +44,7 @@ private slots:
         QVolumeClose two;
         QVERIFY(two.StartButton->styleSheet().contains("img_ResetFolderActive.png"));
         QVERIFY(two.CancelButton->styleSheet().contains("img_ResetFolder.png)"));
-        QVERIFY(two.CancelButton->styleSheet().endsWith("QPushButton {color : rgb(255,255,255);}"));
+        QVERIFY(two.CancelButton->styleSheet().contains("QPushButton {color : #ffffff;}"));
         QSlimAborted one;
         QVERIFY(one.StartButton->styleSheet().contains("img_ResetFolderActive.png"));
         ScanUninstallerBackPouUp onlyCancel; // its one button takes the accent face

@@ -3,6 +3,7 @@
 #include "scan/ScanWorkers.h"
 
 #include "dialogs/AboutDlg.h"
+#include "common/ButtonLooks.h"
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/NavigationNotices.h"
@@ -238,12 +239,8 @@ QSelectVolume::~QSelectVolume()
 
 void QSelectVolume::init()
 {
-    ContinueButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/img_Continue.png)}QPushButton:hover { border-image: "
-                       "url(:/images/img_Continue.png)}QPushButton:disabled { border-image: "
-                       "url(:/images/img_Continue.png)}QPushButton:pressed { border-image: "
-                       "url(:/images/img_Continue.png)}")
-        + QStringLiteral("QPushButton {color : #ffffff;}"));
+    // Disabled while no volume can be scanned, it looks so.
+    ContinueButton->setStyleSheet(pictureButtonStyle(QStringLiteral("img_Continue.png")));
     CancelButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/img_Stop.png)}QPushButton:hover { border-image: "
                        "url(:/images/img_Stop.png)}QPushButton:disabled { border-image: "
