@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include <algorithm>
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,18 @@ bool isLive(const MadeLink &l)
     return n > 0 && QByteArray(buf, int(n)) == QFile::encodeName(l.target);
 }
 
+bool writeRecord(const QVector<MadeLink> &links, QString *error)
+{
+    QVariantList list;
+    for (const MadeLink &l : links)
+        list.append(QVariantMap{{QStringLiteral("Link"), l.link},
+                                {QStringLiteral("Target"), l.target},
+                                {QStringLiteral("Device"), qint64(l.dev)},
+                                {QStringLiteral("Inode"), qint64(l.ino)}});
+    return writeUserRecord(QLatin1String(kLinkRecord), toXmlPlist(QVariantMap{{QStringLiteral("Links"), list}}),
+                           0600, error);
+}
+
 } // namespace
 
 QString madeLinkRecordPath()
@@ -86,6 +99,22 @@ bool recordMadeLinks(const QVector<MadeLink> &links)
         add(l);
     return writeUserRecord(QLatin1String(kLinkRecord), toXmlPlist(QVariantMap{{QStringLiteral("Links"), list}}),
                            0600);
+}
+
+bool recordMadeLink(const MadeLink &link, QString *error)
+{
+    QVector<MadeLink> all = readRecord();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const MadeLink &l) { return l.link == link.link; }),
+              all.end());
+    all.append(link);
+    return writeRecord(all, error);
+}
+
+bool dropMadeLink(const QString &link, QString *error)
+{
+    QVector<MadeLink> all = readRecord();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const MadeLink &l) { return l.link == link; }), all.end());
+    return writeRecord(all, error);
 }
 
 } // namespace vex

@@ -25,6 +25,13 @@ QVector<MadeLink> liveMadeLinks();
 /// Adds `links` to the record; links that are no longer there leave it.
 bool recordMadeLinks(const QVector<MadeLink> &links);
 
+/// Adds one entry, in place of any entry of the same link path, written
+/// whole and durably before the caller acts; false with the reason otherwise.
+bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
+
+/// Removes the entry of the link path `link`, if any.
+bool dropMadeLink(const QString &link, QString *error = nullptr);
+
 /// Where the record is (userRecordPath); empty when there is no folder of ours.
 QString madeLinkRecordPath();
 
