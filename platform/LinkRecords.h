@@ -18,6 +18,9 @@ struct MadeLink
     ino_t ino = 0;
 };
 
+/// The link is at its place and holds its target.
+bool madeLinkStands(const MadeLink &link);
+
 /// The links of the record that are still there, each still a link that
 /// holds its target.
 QVector<MadeLink> liveMadeLinks();

@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>所选文件夹属于其他用户，该用户可能将 QuarnelDir 移走</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>无法写入已创建链接的记录：%1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>用户自己的文件夹未知</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>其位置上有其他内容</translation>
+    </message>
 </context>
 </TS>

@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>der gewählte Ordner gehört einem anderen Benutzer, der QuarnelDir wegbewegen könnte</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>die Liste der angelegten Verknüpfungen konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>der eigene Ordner des Benutzers ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>an ihrer Stelle steht etwas anderes</translation>
+    </message>
 </context>
 </TS>

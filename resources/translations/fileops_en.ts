@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>the chosen folder belongs to another user, who could move QuarnelDir away</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>the record of links made could not be written: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>the user's own folder is not known</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>something else stands in its place</translation>
+    </message>
 </context>
 </TS>

@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>la carpeta elegida pertenece a otro usuario, que podría mover QuarnelDir a otro lugar</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>no se pudo escribir la lista de enlaces creados: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>no se conoce la carpeta propia del usuario</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>otra cosa ocupa su lugar</translation>
+    </message>
 </context>
 </TS>

@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>le dossier choisi appartient à un autre utilisateur, qui pourrait déplacer QuarnelDir</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>la liste des liens créés n'a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>le dossier propre de l'utilisateur n'est pas connu</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>autre chose se trouve à sa place</translation>
+    </message>
 </context>
 </TS>

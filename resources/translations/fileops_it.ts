@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>la cartella scelta appartiene a un altro utente, che potrebbe spostare QuarnelDir altrove</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>non è stato possibile scrivere l'elenco dei collegamenti creati: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>la cartella propria dell'utente non è nota</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>al suo posto c'è qualcos'altro</translation>
+    </message>
 </context>
 </TS>

@@ -377,5 +377,17 @@
         <source>the chosen folder belongs to another user, who could move QuarnelDir away</source>
         <translation>選択したフォルダは他のユーザーのもので、そのユーザーが QuarnelDir を移動できます</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>作成したリンクの記録を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>ユーザー自身のフォルダが不明です</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>その場所に別のものがあります</translation>
+    </message>
 </context>
 </TS>
