@@ -11,6 +11,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
 #include "platform/LinkRecords.h"
+#include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
@@ -743,17 +744,24 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
     QTest::addColumn<bool>("linkedEarlier");
     QTest::addColumn<bool>("scheduled");
     QTest::addColumn<QString>("emptied");
+    QTest::addColumn<bool>("renamedAside");
     for (bool scheduled : {false, true}) {
         const char *how = scheduled ? "scheduled" : "from the home window";
         for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
-            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled << QString();
-        QTest::addRow("a link an earlier run made, %s", how) << QString("Movies") << true << scheduled << QString();
+            QTest::addRow("%s, %s", folder, how) << QString(folder) << false << scheduled << QString() << false;
+        QTest::addRow("a link an earlier run made, %s", how)
+            << QString("Movies") << true << scheduled << QString() << false;
         QTest::addRow("a cache, %s", how) << QString("Library/Caches") << false << scheduled
-                                          << QString("Library/Caches");
+                                          << QString("Library/Caches") << false;
         QTest::addRow("an application's cache folder, %s", how)
-            << QString("Library/Caches/com.example.-rf") << false << scheduled << QString("Library/Caches");
-        QTest::addRow("a log, %s", how) << QString("Library/Logs") << false << scheduled << QString("Library/Logs");
+            << QString("Library/Caches/com.example.-rf") << false << scheduled << QString("Library/Caches") << false;
+        QTest::addRow("a log, %s", how) << QString("Library/Logs") << false << scheduled << QString("Library/Logs")
+                                        << false;
     }
+    // Another user renames the user's records folder of a shared place that
+    // is open to all and not sticky, and puts a folder of theirs there.
+    QTest::addRow("a link an earlier run made, the shared records folder renamed aside")
+        << QString("Movies") << true << false << QString() << true;
 }
 
 void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
@@ -762,6 +770,9 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     QFETCH(bool, linkedEarlier);
     QFETCH(bool, scheduled);
     QFETCH(QString, emptied);
+    QFETCH(bool, renamedAside);
+    if (renamedAside && ::geteuid() != 0)
+        QSKIP("a folder of another user's needs root");
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -782,6 +793,21 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         QVERIFY(::stat(QFile::encodeName(download).constData(), &st) == 0);
         QVERIFY(QFile::remove(other) && makeLink(download, other));
         QVERIFY(vex::recordMadeLinks({{other, download, st.st_dev, st.st_ino}}));
+    }
+    if (renamedAside) {
+        const QString shared = env.host("/Users/Shared");
+        const QString usual = QFileInfo(vextest::ownRecordPath(shared + "/x")).path();
+        QVERIFY(QDir().mkpath(usual));
+        // The other user reaches the place, and may write it: no sticky bit.
+        for (QString up = QFileInfo(shared).path(); up.startsWith(QFileInfo(env.root()).path());
+             up = QFileInfo(up).path())
+            QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0777) == 0);
+        QCOMPARE(vextest::exitCodeAs(2047, {}, "/bin/mv", {"-T", "--", usual, shared + "/aside"}), 0);
+        QCOMPARE(vextest::exitCodeAs(2047, {}, "/bin/mkdir", {"-m", "0777", "--", usual}), 0);
+        const QString planted = usual + "/.VexilonMacLinks.plist";
+        cleanuptest::Tree::write(planted, vex::toXmlPlist(QVariantMap{{"Links", QVariantList()}}));
+        QVERIFY(::chown(QFile::encodeName(planted).constData(), 2047, 2047) == 0);
     }
     env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
