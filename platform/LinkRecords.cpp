@@ -32,8 +32,6 @@ namespace {
 // Beside the journal of archive moves, in the user's own folder of the
 // Library: no other user can rename the folder away or put a record in.
 const char kRecordName[] = "MadeLinks.plist";
-// What an unreadable record is kept as, so a write never loses its bytes.
-const char kUnreadableName[] = "MadeLinks.plist.unreadable";
 
 QString stateFolder()
 {
@@ -75,62 +73,151 @@ bool sameEntry(const MadeLink &a, const MadeLink &b)
     return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino;
 }
 
-/// The record as last read or written by this process, by the file's
-/// identity: a clean-up that records each link before making it reads it
-/// once, not once a link.
-struct Cache {
-    QString folder;
+// Each link is put on record on its own, before it is made: a line appended
+// to the log of changes and flushed, rather than the whole record written
+// again each time. Once the log holds this many, the record is written whole
+// and the log goes.
+const char kLogName[] = "MadeLinks.log";
+constexpr int kLogLinesKept = 256;
+
+/// One change as a line of the log: the fields, then a check of them, so a
+/// line cut short by a crash (never acknowledged, so its link was never
+/// made) reads as nothing. Each line starts on a line of its own.
+QByteArray logLine(char op, const MadeLink &l)
+{
+    QByteArray fields = QByteArray(1, op) + ' ' + QFile::encodeName(l.link).toHex();
+    if (op == '+')
+        fields += ' ' + QFile::encodeName(l.target).toHex() + ' ' + QByteArray::number(qulonglong(l.dev)) + ' '
+                  + QByteArray::number(qulonglong(l.ino));
+    return '\n' + fields + ' ' + QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16) + '\n';
+}
+
+void removeEntry(QVector<MadeLink> &links, const QString &link)
+{
+    links.erase(std::remove_if(links.begin(), links.end(), [&](const MadeLink &l) { return l.link == link; }),
+                links.end());
+}
+
+void putEntry(QVector<MadeLink> &links, const MadeLink &link)
+{
+    for (MadeLink &l : links)
+        if (l.link == link.link) {
+            l = link;
+            return;
+        }
+    links.append(link);
+}
+
+/// Applies the log's lines to `links`; the number of lines applied.
+int applyLog(const QByteArray &data, QVector<MadeLink> &links)
+{
+    int applied = 0;
+    for (const QByteArray &line : data.split('\n')) {
+        const int cut = line.lastIndexOf(' ');
+        if (cut <= 0)
+            continue;
+        const QByteArray fields = line.left(cut);
+        bool ok = false;
+        if (line.mid(cut + 1).toUInt(&ok, 16) != qChecksum(fields.constData(), uint(fields.size())) || !ok)
+            continue;
+        const QList<QByteArray> f = fields.split(' ');
+        MadeLink l;
+        l.link = QFile::decodeName(QByteArray::fromHex(f.value(1)));
+        if (!l.link.startsWith(QLatin1Char('/')))
+            continue;
+        if (f.size() == 2 && f.at(0) == "-") {
+            removeEntry(links, l.link);
+        } else if (f.size() == 5 && f.at(0) == "+") {
+            bool devOk = false, inoOk = false;
+            l.target = QFile::decodeName(QByteArray::fromHex(f.at(2)));
+            l.dev = dev_t(f.at(3).toULongLong(&devOk));
+            l.ino = ino_t(f.at(4).toULongLong(&inoOk));
+            if (!devOk || !inoOk || l.target.isEmpty())
+                continue;
+            putEntry(links, l);
+        } else {
+            continue;
+        }
+        ++applied;
+    }
+    return applied;
+}
+
+/// What a file of the folder was when last read or written.
+struct Seen {
+    bool present = false;
     dev_t dev = 0;
     ino_t ino = 0;
-    off_t size = -1;
+    off_t size = 0;
     struct timespec mtime = {0, 0};
-    QVector<MadeLink> links;
-    bool matches(const QString &f, const struct stat &st) const
+    static Seen of(const struct stat &st) { return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+    bool operator==(const Seen &o) const
     {
-        return folder == f && dev == st.st_dev && ino == st.st_ino && size == st.st_size
-               && mtime.tv_sec == st.st_mtim.tv_sec && mtime.tv_nsec == st.st_mtim.tv_nsec;
-    }
-    void set(const QString &f, const struct stat &st, const QVector<MadeLink> &l)
-    {
-        folder = f;
-        dev = st.st_dev;
-        ino = st.st_ino;
-        size = st.st_size;
-        mtime = st.st_mtim;
-        links = l;
+        return present == o.present && (!present
+                                         || (dev == o.dev && ino == o.ino && size == o.size
+                                             && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec));
     }
 };
 
-QMutex g_mutex; // guards g_cache and keeps this process's writers in turn
-Cache g_cache;
+/// The record and its log as read or written last by this process: a
+/// clean-up that records each link before making it reads them once, not
+/// once a link.
+struct State {
+    QString folder;
+    Seen record, log;
+    QVector<MadeLink> links;
+    int logLines = 0;
+};
 
-enum class Read { Absent, Read, Unreadable };
+QMutex g_mutex; // guards g_state and keeps this process's writers in turn
+State g_state;
 
-/// The record in the open folder `dirFd` (the folder `folder`): only a
-/// regular file of this user's, never reached through a link.
-Read readAt(int dirFd, const QString &folder, QVector<MadeLink> *out)
+Seen seenAt(int dirFd, const char *name)
 {
-    FdGuard fd(::openat(dirFd, kRecordName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    return ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? Seen::of(st) : Seen();
+}
+
+enum class Read { Fine, RecordUnreadable, LogUnreadable };
+
+/// Reads the file `name` of the open folder: only a regular file of this
+/// user's, never reached through a link. Absent reads as empty.
+bool readOwnAt(int dirFd, const char *name, QByteArray *data, Seen *seen)
+{
+    data->clear();
+    *seen = Seen();
+    FdGuard fd(::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.fd < 0)
-        return errno == ENOENT ? Read::Absent : Read::Unreadable;
+        return errno == ENOENT;
     struct stat st;
     if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
         || st.st_size > kMaxPlistBytes)
-        return Read::Unreadable;
-    if (g_cache.matches(folder, st)) {
-        *out = g_cache.links;
-        return Read::Read;
-    }
-    QByteArray data(int(st.st_size), Qt::Uninitialized);
+        return false;
+    data->resize(int(st.st_size));
     size_t got = 0;
-    if (!moveparts::readFull(fd.fd, data.data(), size_t(data.size()), got) || got != size_t(data.size()))
-        return Read::Unreadable;
-    QVector<MadeLink> links;
-    if (!parseLinks(data, &links))
-        return Read::Unreadable;
-    g_cache.set(folder, st, links);
-    *out = links;
-    return Read::Read;
+    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size()))
+        return false;
+    *seen = Seen::of(st);
+    return true;
+}
+
+/// The record with its log applied, in the open folder `dirFd` (the folder
+/// `folder`), into g_state; the caller holds g_mutex and the folder's lock.
+Read loadAt(int dirFd, const QString &folder)
+{
+    if (g_state.folder == folder && g_state.record == seenAt(dirFd, kRecordName)
+        && g_state.log == seenAt(dirFd, kLogName))
+        return Read::Fine;
+    State s;
+    s.folder = folder;
+    QByteArray data;
+    if (!readOwnAt(dirFd, kRecordName, &data, &s.record) || (s.record.present && !parseLinks(data, &s.links)))
+        return Read::RecordUnreadable;
+    if (!readOwnAt(dirFd, kLogName, &data, &s.log))
+        return Read::LogUnreadable;
+    s.logLines = applyLog(data, s.links);
+    g_state = s;
+    return Read::Fine;
 }
 
 QString recordFailure(const QString &why)
@@ -138,44 +225,131 @@ QString recordFailure(const QString &why)
     return FileOpsText::tr("the record of links made could not be written: %1").arg(why);
 }
 
-/// Changes the record under the folder's lock: `change` edits the entries
-/// and says whether anything changed; the whole record is then written and
-/// flushed before this returns.
-bool update(const std::function<bool(QVector<MadeLink> &)> &change, QString *error)
+/// The user's own folder of the record, opened (made when `create`) and
+/// locked (exclusively when `exclusive`: other processes of the user's
+/// change the record too); -1 with the reason otherwise.
+int openLocked(bool create, bool exclusive, QString *why)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = recordFailure(why);
-        return false;
-    };
     const QString folder = stateFolder();
-    if (folder.isEmpty())
-        return fail(FileOpsText::tr("the user's own folder is not known"));
+    if (folder.isEmpty()) {
+        *why = FileOpsText::tr("the user's own folder is not known");
+        return -1;
+    }
+    FdGuard dir(moveparts::openOwnFolder(folder, create, why));
+    if (dir.fd < 0)
+        return -1;
+    if (::flock(dir.fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
+        *why = errorReason(errno);
+        return -1;
+    }
+    const int fd = dir.fd;
+    dir.fd = -1;
+    return fd;
+}
+
+/// Writes g_state's entries as the whole record and lets the log go; the
+/// caller holds g_mutex and the folder's exclusive lock.
+bool writeWhole(int dirFd, QString *why)
+{
+    if (!writeFileAt(dirFd, kRecordName, serialize(g_state.links), 0600, why))
+        return false;
+    g_state.record = seenAt(dirFd, kRecordName);
+    if (::unlinkat(dirFd, kLogName, 0) == 0 || errno == ENOENT) {
+        ::fsync(dirFd);
+        g_state.log = Seen();
+        g_state.logLines = 0;
+    } else {
+        g_state.log = seenAt(dirFd, kLogName);
+    }
+    return true;
+}
+
+/// Opens the folder for a change and reads the record; what cannot be read
+/// is set aside (its bytes kept for a look, its entries lost to the program)
+/// so the record goes on.
+int openForChange(QString *why)
+{
+    FdGuard dir(openLocked(true, true, why));
+    if (dir.fd < 0)
+        return -1;
+    const QString folder = stateFolder();
+    for (int tries = 0; tries < 2; ++tries) {
+        const Read read = loadAt(dir.fd, folder);
+        if (read == Read::Fine) {
+            const int fd = dir.fd;
+            dir.fd = -1;
+            return fd;
+        }
+        const char *name = read == Read::RecordUnreadable ? kRecordName : kLogName;
+        qWarning("the record of links made in %s is unreadable: %s kept aside", qUtf8Printable(visibleText(folder)),
+                 name);
+        struct stat st;
+        if (::fstatat(dir.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || ::renameat(dir.fd, name, dir.fd, (QByteArray(name) + ".unreadable").constData()) != 0)
+            break;
+    }
+    *why = FileOpsText::tr("something else stands in its place");
+    return -1;
+}
+
+/// Changes the whole record under the folder's lock: `change` edits the
+/// entries and says whether anything changed; the record is then written
+/// whole and flushed before this returns.
+bool rewrite(const std::function<bool(QVector<MadeLink> &)> &change, QString *error)
+{
     QMutexLocker lock(&g_mutex);
     QString why;
-    FdGuard dir(moveparts::openOwnFolder(folder, true, &why));
+    FdGuard dir(openForChange(&why));
+    if (dir.fd >= 0 && (!change(g_state.links) || writeWhole(dir.fd, &why)))
+        return true;
+    g_state = State(); // read afresh next time
+    if (error)
+        *error = recordFailure(why);
+    return false;
+}
+
+/// One change, appended to the log and flushed before this returns: `link`
+/// added (or put in place of the entry of its path) or, with `drop`, the
+/// entry of its path taken out.
+bool appendChange(const MadeLink &link, bool drop, QString *error)
+{
+    QMutexLocker lock(&g_mutex);
+    QString why;
+    auto fail = [&](const QString &reason) {
+        g_state = State();
+        if (error)
+            *error = recordFailure(reason);
+        return false;
+    };
+    FdGuard dir(openForChange(&why));
     if (dir.fd < 0)
         return fail(why);
-    // Other processes of the user's change it too: one at a time.
-    if (::flock(dir.fd, LOCK_EX) != 0)
-        return fail(errorReason(errno));
-    QVector<MadeLink> links;
-    const Read read = readAt(dir.fd, folder, &links);
-    if (read == Read::Unreadable) {
-        // Its bytes stay for a look; the entries in it are lost to the program.
-        qWarning("the record of links made in %s is unreadable: kept aside", qUtf8Printable(visibleText(folder)));
-        struct stat st;
-        if (::fstatat(dir.fd, kRecordName, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || ::renameat(dir.fd, kRecordName, dir.fd, kUnreadableName) != 0)
-            return fail(FileOpsText::tr("something else stands in its place"));
-    }
-    if (!change(links))
-        return true;
-    if (!writeFileAt(dir.fd, kRecordName, serialize(links), 0600, &why))
-        return fail(why);
+    const auto it = std::find_if(g_state.links.cbegin(), g_state.links.cend(),
+                                 [&](const MadeLink &l) { return l.link == link.link; });
+    if (drop ? it == g_state.links.cend() : (it != g_state.links.cend() && sameEntry(*it, link)))
+        return true; // already so
+    const bool made = !g_state.log.present;
+    FdGuard log(::openat(dir.fd, kLogName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat st;
-    if (::fstatat(dir.fd, kRecordName, &st, AT_SYMLINK_NOFOLLOW) == 0)
-        g_cache.set(folder, st, links);
+    if (log.fd < 0)
+        return fail(errorReason(errno));
+    if (::fstat(log.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+        || !(Seen::of(st) == g_state.log || (made && st.st_size == 0)))
+        return fail(FileOpsText::tr("something else stands in its place"));
+    const QByteArray line = logLine(drop ? '-' : '+', link);
+    const ssize_t n = ::write(log.fd, line.constData(), size_t(line.size()));
+    if (n != ssize_t(line.size()) || ::fdatasync(log.fd) != 0 || (made && ::fsync(dir.fd) != 0))
+        return fail(errorReason(n < 0 || n == ssize_t(line.size()) ? errno : ENOSPC));
+    if (::fstat(log.fd, &st) == 0)
+        g_state.log = Seen::of(st);
+    if (drop)
+        removeEntry(g_state.links, link.link);
+    else
+        putEntry(g_state.links, link);
+    // Written whole now and then, so the log stays short; the change is on
+    // record already, whatever comes of this.
+    if (++g_state.logLines >= kLogLinesKept && !writeWhole(dir.fd, &why))
+        qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
 
@@ -207,7 +381,7 @@ QVector<MadeLink> takeOverOldRecord()
         if (!parseLinks(data, &old))
             return false;
         QString why;
-        if (update([&old](QVector<MadeLink> &links) { return mergeIn(links, old); }, &why))
+        if (rewrite([&old](QVector<MadeLink> &links) { return mergeIn(links, old); }, &why))
             return true;
         qWarning("%s", qUtf8Printable(visibleText(why)));
         left = old;
@@ -220,14 +394,12 @@ QVector<MadeLink> readRecord()
 {
     QVector<MadeLink> out;
     const QVector<MadeLink> old = takeOverOldRecord();
-    const QString folder = stateFolder();
-    if (!folder.isEmpty()) {
-        QString why;
-        FdGuard dir(moveparts::openOwnFolder(folder, false, &why));
-        if (dir.fd >= 0) {
-            QMutexLocker lock(&g_mutex);
-            readAt(dir.fd, folder, &out);
-        }
+    QString why;
+    FdGuard dir(openLocked(false, false, &why));
+    if (dir.fd >= 0) {
+        QMutexLocker lock(&g_mutex);
+        if (loadAt(dir.fd, stateFolder()) == Read::Fine)
+            out = g_state.links;
     }
     mergeIn(out, old);
     return out;
@@ -264,12 +436,12 @@ QVector<MadeLink> liveMadeLinks()
 bool recordMadeLinks(const QVector<MadeLink> &links)
 {
     takeOverOldRecord();
-    return update(
+    return rewrite(
         [&links](QVector<MadeLink> &all) {
             // The newest record of a place wins.
             QVector<MadeLink> fresh;
             for (int i = links.size() - 1; i >= 0; --i)
-                fresh.append(links.at(i));
+                mergeIn(fresh, {links.at(i)});
             QVector<MadeLink> live;
             for (const MadeLink &l : qAsConst(all))
                 if (madeLinkStands(l))
@@ -284,33 +456,29 @@ bool recordMadeLinks(const QVector<MadeLink> &links)
 bool recordMadeLink(const MadeLink &link, QString *error)
 {
     takeOverOldRecord();
-    return update(
-        [&link](QVector<MadeLink> &all) {
-            for (MadeLink &l : all) {
-                if (l.link != link.link)
-                    continue;
-                if (sameEntry(l, link))
-                    return false;
-                l = link;
-                return true;
-            }
-            all.append(link);
-            return true;
-        },
-        error);
+    return appendChange(link, false, error);
 }
 
 bool dropMadeLink(const QString &link, QString *error)
 {
     takeOverOldRecord();
-    return update(
-        [&link](QVector<MadeLink> &all) {
-            const int before = all.size();
-            all.erase(std::remove_if(all.begin(), all.end(), [&](const MadeLink &l) { return l.link == link; }),
-                      all.end());
-            return all.size() != before;
-        },
-        error);
+    MadeLink l;
+    l.link = link;
+    return appendChange(l, true, error);
+}
+
+QVector<MadeLink> recordedMadeLinks()
+{
+    return readRecord();
+}
+
+bool settleMadeLinkRecord()
+{
+    QString why;
+    if (rewrite([](QVector<MadeLink> &) { return g_state.log.present; }, &why))
+        return true;
+    qWarning("%s", qUtf8Printable(visibleText(why)));
+    return false;
 }
 
 } // namespace vex

@@ -244,17 +244,16 @@ private slots:
         t.forget(first);
         t.forget(second);
 
-        static QString s_record, s_second;
+        static QString s_second;
         static QVector<QStringList> s_onRecord; // at each swap
-        s_record = vex::madeLinkRecordPath();
         s_second = second;
         s_onRecord.clear();
         vex::setMoveStepHook([](const char *step) {
             if (qstrcmp(step, "link-made") != 0)
                 return;
             QStringList links;
-            for (const QVariant &v : vex::readPlistFile(s_record).toMap().value("Links").toList())
-                links << v.toMap().value("Link").toString();
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                links << l.link;
             s_onRecord << links;
             // The second copy is replaced by another file just before its swap.
             if (s_onRecord.size() == 2) {
@@ -275,7 +274,9 @@ private slots:
         QCOMPARE(readFile(second), QByteArray("another file"));
         const QVector<vex::MadeLink> made = vex::liveMadeLinks();
         QVERIFY(made.size() == 1 && made.first().link == first && made.first().target == kept);
-        QCOMPARE(vex::readPlistFile(s_record).toMap().value("Links").toList().size(), 1);
+        // Written whole at the end of the step.
+        const QVariantList whole = vex::readPlistFile(vex::madeLinkRecordPath()).toMap().value("Links").toList();
+        QVERIFY(whole.size() == 1 && whole.first().toMap().value("Link").toString() == first);
         QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{second});
         t.verify({});
     }
