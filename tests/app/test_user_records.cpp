@@ -553,6 +553,39 @@ private slots:
         QVERIFY(vex::dropMadeLink(link));
         QVERIFY(vex::liveMadeLinks().isEmpty());
     }
+
+    // Each link goes on record as one line of a log beside the record. A
+    // line a crash cut short is passed over, and never spoils the next one.
+    void aChangeCutShortInTheLogOfLinksIsPassedOver()
+    {
+        HostileRoot root("var links to private/var");
+        const QString folder = root.path() + "/Users/me/";
+        auto entry = [&](const QString &name) {
+            vex::MadeLink l;
+            l.link = folder + name;
+            l.target = folder + "kept";
+            l.dev = 7;
+            l.ino = 42;
+            return l;
+        };
+        QVERIFY(vex::recordMadeLink(entry("first")));
+        const QString log = vex::ownStateFolder() + "/MadeLinks.log";
+        QFile cut(log);
+        QVERIFY(cut.open(QIODevice::Append) && cut.write("\n+ 2f55736572732f6d652f") > 0);
+        cut.close();
+        QVERIFY(vex::recordMadeLink(entry("second\nit's")));
+        QVERIFY(vex::dropMadeLink(entry("first").link));
+        auto links = [] {
+            QStringList names;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                names << l.link;
+            return names;
+        };
+        QCOMPARE(links(), QStringList{entry("second\nit's").link});
+        QVERIFY(vex::settleMadeLinkRecord());
+        QVERIFY(!QFileInfo::exists(log));
+        QCOMPARE(links(), QStringList{entry("second\nit's").link});
+    }
 };
 
 QTEST_MAIN(TestUserRecords)
