@@ -1,7 +1,7 @@
 #include "platform/LinkRecords.h"
 
-#include "platform/FdGuard.h"
 #include "platform/Environment.h"
+#include "platform/FdGuard.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"
@@ -11,7 +11,6 @@
 #include "platform/fileops/Text.h"
 
 #include <QFile>
-#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QVariant>
@@ -273,7 +272,8 @@ int openForChange(QString *why)
     if (dir.fd < 0)
         return -1;
     const QString folder = stateFolder();
-    for (int tries = 0; tries < 2; ++tries) {
+    // The record, then its log, may each have to be set aside once.
+    for (int tries = 0; tries < 3; ++tries) {
         const Read read = loadAt(dir.fd, folder);
         if (read == Read::Fine) {
             const int fd = dir.fd;
