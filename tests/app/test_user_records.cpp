@@ -518,9 +518,9 @@ private slots:
         QVERIFY(plant(kept, "bytes", ::geteuid()) && QFile::link(kept, link));
         struct stat st;
         QVERIFY(::stat(QFile::encodeName(kept).constData(), &st) == 0);
-        const QByteArray bytes = vex::toXmlPlist(QVariantMap{
-            {"Links", QVariantList{QVariantMap{
-                          {"Link", link}, {"Target", kept}, {"Device", qint64(st.st_dev)}, {"Inode", qint64(st.st_ino)}}}}});
+        const QVariantMap entry{
+            {"Link", link}, {"Target", kept}, {"Device", qint64(st.st_dev)}, {"Inode", qint64(st.st_ino)}};
+        const QByteArray bytes = vex::toXmlPlist(QVariantMap{{"Links", QVariantList{entry}}});
         const QString shared = vex::ownFixedFilePath(vex::records::kMadeLinks);
         const QString usual = vextest::ownRecordPath(shared);
         QString at = usual;
