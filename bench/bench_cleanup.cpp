@@ -3,8 +3,13 @@
 // one) against `rm -r` of a tree of the same shape, in the same process.
 // The two take turns, each on a fresh tree, the order swapped every round;
 // prints the medians, their ratio and the load of the machine around the runs.
-// Usage: bench_cleanup [files] [rounds]
+// With "links": the worker's link step on 1,000 and 5,000 duplicate copies,
+// each put on the record of links made before it takes its copy's place,
+// against the same link step of the file-operations module on its own.
+// Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
 #include "platform/ProcessRunner.h"
+#include "platform/fileops/Move.h"
+#include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include <QCoreApplication>
@@ -89,11 +94,121 @@ double timeRm(const QString &base, int files)
     return rm.ok() && !QFileInfo::exists(ref) ? ms : -1;
 }
 
+/// `copies` copies of one small file and the kept file, in kFolders
+/// folders; the pairs (copy, kept) go to `pairs`.
+bool makeCopies(const QString &top, int copies, QVector<QPair<QString, QString>> &pairs)
+{
+    pairs.clear();
+    for (int d = 0; d < kFolders; ++d) {
+        const QString folder = top + QStringLiteral("/Users/me/Pictures/album %1").arg(d);
+        QDir().mkpath(folder);
+        const QString kept = folder + QStringLiteral("/kept.jpg");
+        for (int f = -1; f < copies / kFolders; ++f) {
+            const QString p = f < 0 ? kept : folder + QStringLiteral("/copy %1.jpg").arg(f);
+            QFile file(p);
+            if (!file.open(QIODevice::WriteOnly) || file.write("photo", 5) != 5)
+                return false;
+            if (f >= 0)
+                pairs.append({p, kept});
+        }
+    }
+    return true;
+}
+
+bool allLinked(const QVector<QPair<QString, QString>> &pairs)
+{
+    for (const auto &p : pairs)
+        if (QFile::symLinkTarget(p.first) != p.second)
+            return false;
+    return true;
+}
+
+double timeWorkerLinks(const QString &base, int copies)
+{
+    const QString ours = base + QStringLiteral("/ours");
+    QVector<QPair<QString, QString>> pairs;
+    if (!makeCopies(ours, copies, pairs))
+        return -1;
+    FreeDuplicateSlimList();
+    for (const auto &p : qAsConst(pairs))
+        AppendDuplicateSlim(p.first, p.second);
+    QThreadRemoveFile worker;
+    QEventLoop loop;
+    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
+    loop.exec();
+    const double ms = t.nsecsElapsed() / 1e6;
+    FreeDuplicateSlimList();
+    const bool complete = allLinked(pairs);
+    QDir(ours + QStringLiteral("/Users/me/Pictures")).removeRecursively();
+    return complete ? ms : -1;
+}
+
+double timeBareLinks(const QString &base, int copies)
+{
+    const QString ref = base + QStringLiteral("/ref");
+    QVector<QPair<QString, QString>> pairs;
+    if (!makeCopies(ref, copies, pairs))
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    for (const auto &p : qAsConst(pairs))
+        vex::replaceDuplicateByLink(p.first, p.second);
+    const double ms = t.nsecsElapsed() / 1e6;
+    const bool complete = allLinked(pairs);
+    QDir(ref).removeRecursively();
+    return complete ? ms : -1;
+}
+
+int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
+{
+    for (int copies : sizes) {
+        std::vector<double> worker, bare, ratios;
+        for (int round = 0; round < rounds; ++round) {
+            double w = -1, b = -1;
+            if (round % 2 == 0) {
+                w = timeWorkerLinks(base, copies);
+                b = timeBareLinks(base, copies);
+            } else {
+                b = timeBareLinks(base, copies);
+                w = timeWorkerLinks(base, copies);
+            }
+            if (w < 0 || b < 0) {
+                std::fprintf(stderr, "bench_cleanup: a copy was not linked\n");
+                return 1;
+            }
+            worker.push_back(w);
+            bare.push_back(b);
+            ratios.push_back(w / b);
+        }
+        std::printf("%d copies, %d rounds: worker with the record median %.1f ms, link step alone median %.1f ms, "
+                    "ratio of medians %.2f (range %.2f-%.2f)\n",
+                    copies, rounds, median(worker), median(bare), median(worker) / median(bare),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "links") == 0) {
+        QTemporaryDir dir;
+        qputenv("VEXILON_ROOT", QFile::encodeName(dir.path()));
+        const QByteArray loadBefore = loadAverage();
+        std::vector<int> sizes;
+        for (int i = 3; i < argc; ++i)
+            sizes.push_back(qMax(kFolders, QByteArray(argv[i]).toInt()));
+        if (sizes.empty())
+            sizes = {1000, 5000};
+        const int status = benchLinks(dir.path(), argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3, sizes);
+        std::printf("load average before: %s; after: %s\n", loadBefore.constData(), loadAverage().constData());
+        return status;
+    }
     const int files = argc > 1 ? qMax(kFolders, QByteArray(argv[1]).toInt()) : 100000;
     const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 5;
     QTemporaryDir dir;

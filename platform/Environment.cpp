@@ -1,5 +1,7 @@
 #include "platform/Environment.h"
 
+#include "platform/Paths.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -84,6 +86,18 @@ QString homeFolder()
         return QDir::homePath();
     const Account account = realUserAccount();
     return account.home.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(QFile::decodeName(account.home));
+}
+
+QString ownStateFolder(QString user, QString users)
+{
+    if (user.isEmpty()) {
+        user = QDir(homeFolder()).dirName();
+        users = user == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    }
+    if (user.isEmpty() || user.contains(QLatin1Char('/')) || user == QLatin1String("..")
+        || user == QLatin1String("."))
+        return QString();
+    return macPath(users + user + QStringLiteral("/Library/Application Support/.VexilonMac"));
 }
 
 } // namespace vex

@@ -41,6 +41,12 @@ bool confineSetIdEnvironment();
 /// The user's home folder: Qt's home path, or, when running set-id, the
 /// password database's home of the real user.
 QString homeFolder();
+/// The user's own folder of the program's state in the Library,
+/// "<users><user>/Library/Application Support/.VexilonMac", under the root.
+/// Without a user: the account the program runs for, by its home folder's
+/// name ("/private/var/" holds root's home, "/Users/" the others'). Empty
+/// when the name is no plain file name.
+QString ownStateFolder(QString user = QString(), QString users = QString());
 /// The folder temporary files go in: Qt's temp path, "/tmp" when running set-id.
 inline QString tempFolder()
 {

@@ -18,6 +18,9 @@ struct MadeLink
     ino_t ino = 0;
 };
 
+/// The link is at its place and holds its target.
+bool madeLinkStands(const MadeLink &link);
+
 /// The links of the record that are still there, each still a link that
 /// holds its target.
 QVector<MadeLink> liveMadeLinks();
@@ -25,14 +28,24 @@ QVector<MadeLink> liveMadeLinks();
 /// Adds `links` to the record; links that are no longer there leave it.
 bool recordMadeLinks(const QVector<MadeLink> &links);
 
-/// Adds one entry, in place of an entry of the same link; written whole
-/// before the caller acts. False and why when it could not be written.
+/// Adds one entry, in place of any entry of the same link path, on record
+/// durably before this returns, so before the caller acts; false with the
+/// reason otherwise.
 bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 
-/// Takes the entry of the link at `link` out of the record.
+/// Removes the entry of the link path `link`, if any.
 bool dropMadeLink(const QString &link, QString *error = nullptr);
 
-/// Where the record is (userRecordPath); empty when there is no folder of ours.
+/// Every entry of the record, whether its link is there or not.
+QVector<MadeLink> recordedMadeLinks();
+
+/// Writes the record whole, the single changes logged since folded in; for
+/// the end of a step that recorded links one by one.
+bool settleMadeLinkRecord();
+
+/// Where the record is written whole, in the user's own folder of the
+/// Library; single changes since lie in a log beside it. Empty when that
+/// folder is not known.
 QString madeLinkRecordPath();
 
 } // namespace vex

@@ -949,6 +949,11 @@ QVariant readPlistFile(const QString &path)
     QByteArray data;
     if (!readFileNoFollow(path, kMaxPlistBytes, &data))
         return QVariant();
+    return plistFromBytes(data);
+}
+
+QVariant plistFromBytes(const QByteArray &data)
+{
     const PlistPtr root = parse(data);
     if (!root)
         return QVariant();

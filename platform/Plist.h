@@ -92,6 +92,8 @@ bool plistWithinLimits(const QByteArray &data);
 /// (arrays of dictionaries, launch agents). Keys and texts are kept as stored
 /// (no key mapping, no "@" text forms). Invalid QVariant when unreadable.
 QVariant readPlistFile(const QString &path);
+/// The same reading of a file's bytes already read.
+QVariant plistFromBytes(const QByteArray &data);
 /// Writes an XML plist atomically (a link at path is replaced, not followed;
 /// a new file gets mode 0644). Root must be a QVariantMap or QVariantList.
 bool writePlistFile(const QString &path, const QVariant &root);

@@ -185,13 +185,15 @@ QByteArray usualFolderName()
     return ".VexilonMac-" + QByteArray::number(::geteuid());
 }
 
-/// This user's folder in the open shared folder; its name goes to `name`.
-int openUserFolder(int sharedFd, QByteArray *name)
+/// This user's folder in the open shared folder, made when missing and
+/// `create`; its name goes to `name`.
+int openUserFolder(int sharedFd, QByteArray *name, bool create)
 {
     const QByteArray usual = usualFolderName();
     // mkdir never follows a link; the folder it made, or one that was
     // there, is taken only once it shows to be ours.
-    ::mkdirat(sharedFd, usual.constData(), 0700);
+    if (create)
+        ::mkdirat(sharedFd, usual.constData(), 0700);
     int fd = openRecordsFolder(sharedFd, usual);
     if (fd >= 0) {
         *name = usual;
@@ -199,7 +201,7 @@ int openUserFolder(int sharedFd, QByteArray *name)
     }
     // Someone else holds the usual name: a folder no one can foresee.
     fd = firstOwnFallbackFolder(sharedFd, usual, name);
-    if (fd >= 0)
+    if (fd >= 0 || !create)
         return fd;
     QByteArray made;
     for (int i = 0; i < 100 && made.isEmpty(); ++i) {
@@ -290,7 +292,8 @@ struct UserFolder {
 
 /// Opens this user's folder for the record `sharedMacAbsolute`, with the
 /// record brought in; false (logged) when no folder of ours can be had.
-bool openUserFolderFor(const QString &sharedMacAbsolute, UserFolder *f)
+/// Without `create` nothing is made, and none found is no fault.
+bool openUserFolderFor(const QString &sharedMacAbsolute, UserFolder *f, bool create = true)
 {
     const QString shared = ownFixedFilePath(sharedMacAbsolute);
     const int slash = shared.lastIndexOf(QLatin1Char('/'));
@@ -299,15 +302,18 @@ bool openUserFolderFor(const QString &sharedMacAbsolute, UserFolder *f)
     const QByteArray folderBytes = QFile::encodeName(f->sharedPath);
     const int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     f->shared.fd = ::open(folderBytes.constData(), openFlags);
-    if (f->shared.fd < 0 && errno == ENOENT && QDir().mkpath(f->sharedPath))
+    if (f->shared.fd < 0 && errno == ENOENT && create && QDir().mkpath(f->sharedPath))
         f->shared.fd = ::open(folderBytes.constData(), openFlags);
     if (f->shared.fd < 0) {
-        qWarning("no folder of our own for the record %s: %s", qUtf8Printable(visibleText(shared)), strerror(errno));
+        if (create)
+            qWarning("no folder of our own for the record %s: %s", qUtf8Printable(visibleText(shared)),
+                     strerror(errno));
         return false;
     }
-    f->own.fd = openUserFolder(f->shared.fd, &f->ownName);
+    f->own.fd = openUserFolder(f->shared.fd, &f->ownName, create);
     if (f->own.fd < 0) {
-        qWarning("no folder of our own for the record %s", qUtf8Printable(visibleText(shared)));
+        if (create)
+            qWarning("no folder of our own for the record %s", qUtf8Printable(visibleText(shared)));
         return false;
     }
     bringRecordIn(f->shared.fd, f->own.fd, f->ownName, f->record);
@@ -373,6 +379,37 @@ bool removeUserRecord(const QString &sharedMacAbsolute)
     if (S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return false;
     return ::unlinkat(f.own.fd, f.record.constData(), 0) == 0 || errno == ENOENT;
+}
+
+void takeOverUserRecord(const QString &sharedMacAbsolute, qint64 maxBytes,
+                        const std::function<bool(const QByteArray &)> &take)
+{
+    UserFolder f;
+    if (!openUserFolderFor(sharedMacAbsolute, &f, false))
+        return;
+    reachedRecordFolder();
+    FdGuard fd(::openat(f.own.fd, f.record.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+        || st.st_size > maxBytes)
+        return;
+    QByteArray data(int(st.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd.fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        got += n;
+    }
+    if (!take(data))
+        return;
+    // Only the very file that was read goes.
+    struct stat now;
+    if (::fstatat(f.own.fd, f.record.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev
+        && now.st_ino == st.st_ino)
+        ::unlinkat(f.own.fd, f.record.constData(), 0);
 }
 
 std::unique_ptr<PlistSettings> openUserRecordPlist(const QString &sharedMacAbsolute)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -22,6 +23,8 @@ inline constexpr const char *kOldVolumeList = "/var/tmp/.OldVolumeList";
 inline constexpr const char *kTrashSnapshot = "/var/tmp/.TemFile";
 inline constexpr const char *kSharedPlist = "/Users/Shared/quarnelVexilonMac.plist";
 inline constexpr const char *kTrayPid = "/Users/Shared/.QuarnelSMART.pid";
+// Where earlier versions kept the record of links made; it is only taken
+// over from there (LinkRecords), and still names a record in such a folder.
 inline constexpr const char *kMadeLinks = "/Users/Shared/.VexilonMacLinks.plist";
 inline constexpr const char *kAll[] = {kLauncherMarker, kAgreement, kOldVolumeList,
                                        kTrashSnapshot,  kSharedPlist, kTrayPid, kMadeLinks};
@@ -65,6 +68,14 @@ bool writeUserRecord(const QString &sharedMacAbsolute, const QByteArray &data, m
 /// writeUserRecord finds it, when it is an entry of ours and no folder.
 /// True when no record is left.
 bool removeUserRecord(const QString &sharedMacAbsolute);
+
+/// Takes over the record userRecordPath names, for a record kept elsewhere
+/// now: when this user's folder there (looked for, never made) holds it as
+/// a regular file of ours of at most `maxBytes`, `take` gets its bytes, and
+/// once `take` says they are kept elsewhere it goes from there. Anyone
+/// else's folder or file is never read.
+void takeOverUserRecord(const QString &sharedMacAbsolute, qint64 maxBytes,
+                        const std::function<bool(const QByteArray &)> &take);
 
 /// The record as plist settings that only read our own (or root's) file and
 /// write through writeUserRecord.

@@ -221,7 +221,7 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
     return keptRefusal(kept, copyOwner, nullptr, &known);
 }
 
-LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink)
 {
     LinkReport r;
     const QString why = refuseRemovalReason(copy);
@@ -255,8 +255,14 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         r.replaced = n >= 0 && QFile::decodeName(QByteArray(buf, int(n))) == kept;
         r.keptDev = sk.st_dev;
         r.keptIno = sk.st_ino;
-        if (!r.replaced)
+        if (!r.replaced) {
             r.error = FileOpsText::tr("it is a link to another file");
+        } else if (beforeLink) {
+            // Already in place, so it stays whatever the answer; it is
+            // told of all the same, as the link may be missing from a record.
+            QString ignored;
+            beforeLink(sk.st_dev, sk.st_ino, &ignored);
+        }
         return r;
     }
     FdGuard copyFd(S_ISREG(sc.st_mode) ? openRegularAt(copyIn.fd, copyIn.name, &sc) : -1);
@@ -280,6 +286,8 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept)
         r.error = FileOpsText::tr("the files differ");
         return r;
     }
+    if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
+        return r;
     // Only the very file that was compared is replaced.
     const dev_t dev = sc.st_dev;
     const ino_t ino = sc.st_ino;

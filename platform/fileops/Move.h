@@ -64,7 +64,12 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 /// only the very file that was compared is replaced. A `copy` that already is
 /// a link to `kept` counts as replaced. Leftover temporary names of an earlier,
 /// interrupted run beside the copy are removed.
-LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept);
+/// `beforeLink`, when set, is called with the kept file's identity once all
+/// is found fit and before the link takes the copy's place; when it says no,
+/// nothing is made and its reason is the report's error. A copy already
+/// linked stays so whatever it says.
+using BeforeLink = std::function<bool(dev_t keptDev, ino_t keptIno, QString *why)>;
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});
 
 /// The folder archives go into, as it was when it was prepared: a move goes
 /// into the folder at `path` only while that still is this very folder.

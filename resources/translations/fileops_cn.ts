@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 保留，因为清理创建的链接 %2 指向它，且无法放回该处：%3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>无法写入已创建链接的记录：%1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>用户自己的文件夹未知</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>其位置上有其他内容</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 bleibt, da der von einer Bereinigung angelegte Link %2 darauf verweist und es nicht dorthin zurückgelegt werden kann: %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>die Liste der angelegten Verknüpfungen konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>der eigene Ordner des Benutzers ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>an ihrer Stelle steht etwas anderes</translation>
+    </message>
 </context>
 </TS>

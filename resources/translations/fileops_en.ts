@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>the record of links made could not be written: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>the user's own folder is not known</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>something else stands in its place</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 se queda, porque el enlace %2 creado por una limpieza lleva a él y no puede volver allí: %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>no se pudo escribir la lista de enlaces creados: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>no se conoce la carpeta propia del usuario</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>otra cosa ocupa su lugar</translation>
+    </message>
 </context>
 </TS>

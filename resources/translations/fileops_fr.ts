@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 reste, car le lien %2 créé par un nettoyage y mène et il ne peut pas y être remis : %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>la liste des liens créés n'a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>le dossier propre de l'utilisateur n'est pas connu</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>autre chose se trouve à sa place</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 resta, perché il collegamento %2 creato da una pulizia vi conduce e non può esservi riportato: %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>non è stato possibile scrivere l'elenco dei collegamenti creati: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>la cartella propria dell'utente non è nota</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>al suo posto c'è qualcos'altro</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,17 @@
         <source>%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3</source>
         <translation>%1 は残ります。クリーンアップが作成したリンク %2 がこれを指しており、そこへ戻せません: %3</translation>
     </message>
+    <message>
+        <source>the record of links made could not be written: %1</source>
+        <translation>作成したリンクの記録を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the user's own folder is not known</source>
+        <translation>ユーザー自身のフォルダが不明です</translation>
+    </message>
+    <message>
+        <source>something else stands in its place</source>
+        <translation>その場所に別のものがあります</translation>
+    </message>
 </context>
 </TS>

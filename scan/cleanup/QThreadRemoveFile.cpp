@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <utility>
@@ -404,12 +403,10 @@ void QThreadRemoveFile::heldPhase()
 void QThreadRemoveFile::RemoveDuplicateFiles()
 {
     // Runs over the whole list once begun, as a stop does not cut it short.
-    // Each link made is recorded, so no later run takes the file it leads to.
-    QVector<vex::MadeLink> made;
-    const auto record = qScopeGuard([&made] {
-        if (!made.isEmpty() && !vex::recordMadeLinks(made))
-            qWarning("the links made in place of %d duplicate copies could not be recorded", int(made.size()));
-    });
+    // Each link is on record before it takes the copy's place, so no later
+    // run takes the file it leads to, however this run ends; a copy whose
+    // link cannot be recorded stays.
+    bool anyRecorded = false;
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -424,16 +421,27 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             continue;
         }
         const QString kept = cleanup::HostPath(pair.second);
-        const vex::LinkReport r = vex::replaceDuplicateByLink(host, kept);
+        bool recorded = false;
+        const vex::LinkReport r =
+            vex::replaceDuplicateByLink(host, kept, [&](dev_t dev, ino_t ino, QString *why) {
+                recorded = vex::recordMadeLink({host, kept, dev, ino}, why);
+                anyRecorded = anyRecorded || recorded;
+                return recorded;
+            });
         noteFreed(r.freedBytes);
         if (r.replaced) {
-            made.append({host, kept, r.keptDev, r.keptIno});
             noteRemoved(path);
-        } else {
-            noteStillPresent(path);
-            noteFailure(path, r.error, cleanup::Failure::Link);
+            continue;
         }
+        // No link took its place: its entry would only hold the kept file.
+        QString why;
+        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink(host, &why))
+            qWarning("%s", qUtf8Printable(visibleText(why)));
+        noteStillPresent(path);
+        noteFailure(path, r.error, cleanup::Failure::Link);
     }
+    if (anyRecorded)
+        vex::settleMadeLinkRecord();
 }
 
 void QThreadRemoveFile::junkPhase()

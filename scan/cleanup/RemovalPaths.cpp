@@ -4,8 +4,6 @@
 #include "platform/Environment.h"
 #include "platform/Paths.h"
 
-#include <QDir>
-
 namespace cleanup {
 
 QString HostPath(const QString &path)
@@ -26,17 +24,9 @@ bool AnyFolderAbove(const QString &path, const std::function<bool(const QString 
 
 QString ArchiveJournalFolder()
 {
-    QString user = pApp.strUserName;
-    QString users = pApp.strUserPath;
-    if (user.isEmpty()) {
-        // Before the home window has named the user: the same account.
-        user = QDir(vex::homeFolder()).dirName();
-        users = user == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
-    }
-    if (user.isEmpty() || user.contains(QLatin1Char('/')) || user == QLatin1String("..")
-        || user == QLatin1String("."))
-        return QString();
-    return vex::macPath(users + user + QStringLiteral("/Library/Application Support/.VexilonMac/ArchiveMoves"));
+    // Before the home window has named the user: the same account.
+    const QString state = vex::ownStateFolder(pApp.strUserName, pApp.strUserPath);
+    return state.isEmpty() ? QString() : state + QStringLiteral("/ArchiveMoves");
 }
 
 } // namespace cleanup

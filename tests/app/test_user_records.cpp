@@ -6,6 +6,8 @@
 // the link /var is on a Mac and in the sample tree.
 #include "app/InteractiveStart.h"
 #include "app/TaskDispatch.h"
+#include "platform/Environment.h"
+#include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
@@ -490,6 +492,99 @@ private slots:
         QCOMPARE(left, QStringList(files.keys()));
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             QCOMPARE(bytesOf(renamed + '/' + it.key()), it.value());
+    }
+
+    // The record of links made lives in the user's own folder of the Library.
+    // One that an earlier version kept in the user's records folder of the
+    // shared place is taken over once and goes from there; one another user
+    // planted there, at the shared name or in a folder of theirs at the
+    // usual name, is never read and stays as it is.
+    void theRecordOfLinksMadeIsTakenOverOnce_data()
+    {
+        QTest::addColumn<QString>("old");
+        QTest::newRow("the user's own, in the user's records folder") << "own";
+        QTest::newRow("another user's, at the shared name") << "shared name";
+        QTest::newRow("another user's, in their folder at the usual name") << "usual name";
+    }
+    void theRecordOfLinksMadeIsTakenOverOnce()
+    {
+        QFETCH(QString, old);
+        if (old != "own" && ::geteuid() != 0)
+            QSKIP("planting a file that belongs to another user needs root");
+        HostileRoot root("var links to private/var");
+        const QString kept = root.path() + "/Users/me/kept \"$(x)\"";
+        const QString link = root.path() + "/Users/me/Music/-copy\nit's";
+        QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+        QVERIFY(plant(kept, "bytes", ::geteuid()) && QFile::link(kept, link));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(kept).constData(), &st) == 0);
+        const QVariantMap entry{
+            {"Link", link}, {"Target", kept}, {"Device", qint64(st.st_dev)}, {"Inode", qint64(st.st_ino)}};
+        const QByteArray bytes = vex::toXmlPlist(QVariantMap{{"Links", QVariantList{entry}}});
+        const QString shared = vex::ownFixedFilePath(vex::records::kMadeLinks);
+        const QString usual = vextest::ownRecordPath(shared);
+        QString at = usual;
+        if (old == "own") {
+            QVERIFY(vex::writeUserRecord(vex::records::kMadeLinks, bytes, 0600));
+        } else if (old == "shared name") {
+            at = shared;
+            QVERIFY(plant(at, bytes, kOther));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(usual).path()) && giveToOther(QFileInfo(usual).path(), 0777));
+            QVERIFY(plant(at, bytes, kOther));
+        }
+
+        const QVector<vex::MadeLink> made = vex::liveMadeLinks();
+        if (old != "own") {
+            QVERIFY(made.isEmpty());
+            QCOMPARE(bytesOf(at), bytes);
+            QCOMPARE(ownerOf(at), kOther);
+            return;
+        }
+        QVERIFY(made.size() == 1 && made.first().link == link && made.first().target == kept);
+        QVERIFY(!QFileInfo::exists(at));
+        const QString record = vex::madeLinkRecordPath();
+        QCOMPARE(QFileInfo(record).path(), vex::ownStateFolder());
+        struct stat rs;
+        QVERIFY(::lstat(QFile::encodeName(record).constData(), &rs) == 0 && S_ISREG(rs.st_mode));
+        QCOMPARE(rs.st_uid, ::geteuid());
+        QCOMPARE(int(rs.st_mode & 07777), 0600);
+        // Once: an entry dropped here is not brought back from there.
+        QVERIFY(vex::dropMadeLink(link));
+        QVERIFY(vex::liveMadeLinks().isEmpty());
+    }
+
+    // Each link goes on record as one line of a log beside the record. A
+    // line a crash cut short is passed over, and never spoils the next one.
+    void aChangeCutShortInTheLogOfLinksIsPassedOver()
+    {
+        HostileRoot root("var links to private/var");
+        const QString folder = root.path() + "/Users/me/";
+        auto entry = [&](const QString &name) {
+            vex::MadeLink l;
+            l.link = folder + name;
+            l.target = folder + "kept";
+            l.dev = 7;
+            l.ino = 42;
+            return l;
+        };
+        QVERIFY(vex::recordMadeLink(entry("first")));
+        const QString log = vex::ownStateFolder() + "/MadeLinks.log";
+        QFile cut(log);
+        QVERIFY(cut.open(QIODevice::Append) && cut.write("\n+ 2f55736572732f6d652f") > 0);
+        cut.close();
+        QVERIFY(vex::recordMadeLink(entry("second\nit's")));
+        QVERIFY(vex::dropMadeLink(entry("first").link));
+        auto links = [] {
+            QStringList names;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                names << l.link;
+            return names;
+        };
+        QCOMPARE(links(), QStringList{entry("second\nit's").link});
+        QVERIFY(vex::settleMadeLinkRecord());
+        QVERIFY(!QFileInfo::exists(log));
+        QCOMPARE(links(), QStringList{entry("second\nit's").link});
     }
 };
 

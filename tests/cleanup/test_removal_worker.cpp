@@ -4,6 +4,9 @@
 // original only once they are verified.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QuarnelDir.h"
+#include "platform/Environment.h"
+#include "platform/LinkRecords.h"
+#include "platform/Plist.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
 #include "platform/fileops/Text.h"
@@ -226,6 +229,104 @@ private slots:
         r.go({});
         QCOMPARE(QFile::symLinkTarget(same), kept);
         QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
+    }
+
+    // Each link is on record before it takes its copy's place, so a run that
+    // ends in between leaves no link a later run does not know of; a swap
+    // that fails takes its entry out again.
+    void eachLinkIsOnRecordBeforeItIsInPlace()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept", "photo");
+        const QString first = t.file(dir + "first \"$(x)\"", "photo");
+        const QString second = t.file(dir + "second", "photo");
+        AppendDuplicateSlim(first, kept);
+        AppendDuplicateSlim(second, kept);
+        t.forget(first);
+        t.forget(second);
+
+        static QString s_second;
+        static QVector<QStringList> s_onRecord; // at each swap
+        s_second = second;
+        s_onRecord.clear();
+        vex::setMoveStepHook([](const char *step) {
+            if (qstrcmp(step, "link-made") != 0)
+                return;
+            QStringList links;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                links << l.link;
+            s_onRecord << links;
+            // The second copy is replaced by another file just before its swap.
+            if (s_onRecord.size() == 2) {
+                Tree::write(s_second + ".new", "another file");
+                QFile::remove(s_second);
+                QFile::rename(s_second + ".new", s_second);
+            }
+        });
+        auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        Run r;
+        r.go({});
+        unhook.dismiss();
+        vex::setMoveStepHook(nullptr);
+
+        QCOMPARE(s_onRecord, QVector<QStringList>({{first}, {first, second}}));
+        QCOMPARE(QFile::symLinkTarget(first), kept);
+        QVERIFY(!isLink(second));
+        QCOMPARE(readFile(second), QByteArray("another file"));
+        const QVector<vex::MadeLink> made = vex::liveMadeLinks();
+        QVERIFY(made.size() == 1 && made.first().link == first && made.first().target == kept);
+        // Written whole at the end of the step.
+        const QVariantList whole = vex::readPlistFile(vex::madeLinkRecordPath()).toMap().value("Links").toList();
+        QVERIFY(whole.size() == 1 && whole.first().toMap().value("Link").toString() == first);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{second});
+        t.verify({});
+    }
+
+    // Where the record of links made cannot be written, no copy is replaced:
+    // it stays, and the notice and the log name it with the reason.
+    void noLinkWhereItCannotBeRecorded_data()
+    {
+        QTest::addColumn<QString>("inTheWay");
+        QTest::newRow("a file at the user's own folder") << "file";
+        QTest::newRow("a link at the user's own folder") << "link";
+        QTest::newRow("the folder is another user's") << "other's";
+    }
+    void noLinkWhereItCannotBeRecorded()
+    {
+        QFETCH(QString, inTheWay);
+        if (inTheWay == "other's" && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept", "photo");
+        const QString copy = t.file(dir + "copy", "photo");
+        AppendDuplicateSlim(copy, kept);
+        const QString folder = vex::ownStateFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        if (inTheWay == "file") {
+            Tree::write(folder, "not a folder");
+        } else if (inTheWay == "link") {
+            t.link(t.outside.path(), folder);
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        }
+
+        vextest::LogCapture log;
+        Run r;
+        r.go({});
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        const QString lead = "copy was not replaced by a link: the record of links made could not be written: ";
+        QVERIFY2(cleanup::FailureLine(failures[0]).startsWith(lead), qPrintable(cleanup::FailureLine(failures[0])));
+        QVERIFY(log.messages().filter(QRegularExpression("^link of .*/copy: the record of links made could not be "
+                                                         "written: .+")).size() == 1);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{copy});
+        QVERIFY(vex::liveMadeLinks().isEmpty());
+        QCOMPARE(QDir(t.outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"keep"});
+        t.verify({});
     }
 
     // An item another step of the clean-up already removed is gone, never

@@ -11,6 +11,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
 #include "platform/LinkRecords.h"
+#include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
@@ -762,41 +763,46 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent_data()
     QTest::addColumn<bool>("scheduled");
     QTest::addColumn<QString>("emptied"); // what goes without the program after one run
     QTest::addColumn<int>("kept");        // 1 the first copy, 2 the second, 0 either
+    QTest::addColumn<bool>("renamedAside");
     const QString downloads("Downloads");
     for (bool scheduled : {false, true}) {
         const char *how = scheduled ? "scheduled" : "from the home window";
         for (const char *folder : {"Movies", "Music", "Pictures", "Public", "Documents"})
             QTest::addRow("%s, %s", folder, how)
-                << downloads << QString(folder) << false << scheduled << QString() << 2;
+                << downloads << QString(folder) << false << scheduled << QString() << 2 << false;
         QTest::addRow("a link an earlier run made, %s", how)
-            << downloads << QString("Movies") << true << scheduled << QString() << 2;
+            << downloads << QString("Movies") << true << scheduled << QString() << 2 << false;
         QTest::addRow("a cache, %s", how) << downloads << QString("Library/Caches") << false << scheduled
-                                          << QString("Library/Caches") << 1;
+                                          << QString("Library/Caches") << 1 << false;
         QTest::addRow("an application's cache folder, %s", how)
             << downloads << QString("Library/Caches/com.example.-rf") << false << scheduled
-            << QString("Library/Caches") << 1;
+            << QString("Library/Caches") << 1 << false;
         QTest::addRow("a log, %s", how) << downloads << QString("Library/Logs") << false << scheduled
-                                        << QString("Library/Logs") << 1;
+                                        << QString("Library/Logs") << 1 << false;
     }
     const QString bundle("Applications/Foo \"$(id)\".app");
     for (const char *folder : {"Movies", "Documents", "Desktop", "Music", "Pictures", "Public", "Downloads"})
         QTest::addRow("a bundle, %s", folder) << bundle + "/Contents/Resources" << QString(folder) << false << false
-                                              << bundle << 2;
+                                              << bundle << 2 << false;
     const QString support("Library/Application Support/Foo");
     QTest::addRow("a bundle's plug-in, Movies") << bundle + "/Contents/PlugIns/-rf.plugin/Contents" << QString("Movies")
-                                                << false << false << bundle << 2;
+                                                << false << false << bundle << 2 << false;
     // A download is listed for removal, a copy in the Library by the
     // quick search's walk order: neither may outrank the application.
     QTest::addRow("application support, Downloads")
-        << support + "/clips" << downloads << false << false << support << 2;
+        << support + "/clips" << downloads << false << false << support << 2 << false;
     QTest::addRow("a container, Downloads") << QString("Library/Containers/com.example.foo/Data/Documents") << downloads
-                                            << false << false << QString("Library/Containers/com.example.foo") << 2;
+                                            << false << false << QString("Library/Containers/com.example.foo") << 2 << false;
     QTest::addRow("preferences, Downloads") << QString("Library/Preferences") << downloads << false << false
-                                            << QString("Library/Preferences") << 2;
+                                            << QString("Library/Preferences") << 2 << false;
     QTest::addRow("two bundles") << bundle + "/Contents/Resources" << QString("Applications/Bar.app/Contents")
-                                 << false << false << QString() << 0;
+                                 << false << false << QString() << 0 << false;
     QTest::addRow("a bundle, application support") << bundle + "/Contents/Resources" << support << false << false
-                                                   << QString() << 0;
+                                                   << QString() << 0 << false;
+    // Another user renames the user's records folder of a shared place that
+    // is open to all and not sticky, and puts a folder of theirs there.
+    QTest::addRow("a link an earlier run made, the shared records folder renamed aside")
+        << downloads << QString("Movies") << true << false << QString() << 2 << true;
 }
 
 void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
@@ -807,6 +813,9 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     QFETCH(bool, scheduled);
     QFETCH(QString, emptied);
     QFETCH(int, kept);
+    QFETCH(bool, renamedAside);
+    if (renamedAside && ::geteuid() != 0)
+        QSKIP("a folder of another user's needs root");
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -829,6 +838,21 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         QVERIFY(::stat(QFile::encodeName(copies[0]).constData(), &st) == 0);
         QVERIFY(QFile::remove(copies[1]) && makeLink(copies[0], copies[1]));
         QVERIFY(vex::recordMadeLinks({{copies[1], copies[0], st.st_dev, st.st_ino}}));
+    }
+    if (renamedAside) {
+        const QString shared = env.host("/Users/Shared");
+        const QString usual = QFileInfo(vextest::ownRecordPath(shared + "/x")).path();
+        QVERIFY(QDir().mkpath(usual));
+        // The other user reaches the place, and may write it: no sticky bit.
+        for (QString up = QFileInfo(shared).path(); up.startsWith(env.root());
+             up = QFileInfo(up).path())
+            QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0777) == 0);
+        QCOMPARE(vextest::exitCodeAs(2047, {}, "/bin/mv", {"-T", "--", usual, shared + "/aside"}), 0);
+        QCOMPARE(vextest::exitCodeAs(2047, {}, "/bin/mkdir", {"-m", "0777", "--", usual}), 0);
+        const QString planted = usual + "/.VexilonMacLinks.plist";
+        cleanuptest::Tree::write(planted, vex::toXmlPlist(QVariantMap{{"Links", QVariantList()}}));
+        QVERIFY(::chown(QFile::encodeName(planted).constData(), 2047, 2047) == 0);
     }
     env.setPrefs(wholeRunPreferences());
     FakeHome homeWindow;
