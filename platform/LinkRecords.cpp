@@ -433,41 +433,6 @@ QVector<MadeLink> liveMadeLinks()
     return out;
 }
 
-namespace {
-bool writeRecord(const QVector<MadeLink> &entries, QString *error)
-{
-    QVariantList list;
-    for (const MadeLink &l : entries)
-        list.append(QVariantMap{{QStringLiteral("Link"), l.link},
-                                {QStringLiteral("Target"), l.target},
-                                {QStringLiteral("Device"), qint64(l.dev)},
-                                {QStringLiteral("Inode"), qint64(l.ino)}});
-    if (writeUserRecord(QLatin1String(kLinkRecord), toXmlPlist(QVariantMap{{QStringLiteral("Links"), list}}), 0600))
-        return true;
-    if (error)
-        *error = QStringLiteral("the record of made links cannot be written");
-    return false;
-}
-} // namespace
-
-bool recordMadeLink(const MadeLink &link, QString *error)
-{
-    QVector<MadeLink> entries{link};
-    for (const MadeLink &l : readRecord())
-        if (l.link != link.link)
-            entries.append(l);
-    return writeRecord(entries, error);
-}
-
-bool dropMadeLink(const QString &link, QString *error)
-{
-    QVector<MadeLink> entries;
-    for (const MadeLink &l : readRecord())
-        if (l.link != link)
-            entries.append(l);
-    return writeRecord(entries, error);
-}
-
 bool recordMadeLinks(const QVector<MadeLink> &links)
 {
     takeOverOldRecord();

@@ -287,6 +287,53 @@ FolderFit folderFitFor(const struct stat &st, uid_t owner)
     return FolderFit::Fit;
 }
 
+/// The user's own folder `folder`, opened (made when `create`) from the root
+/// without passing a link; refused unless it is this user's and nobody else
+/// may write in it.
+int openOwnFolder(const QString &folder, bool create, QString *why)
+{
+    for (int tries = 0; tries < 16; ++tries) {
+        const OpenParent in = openParentOf(folder);
+        if (!in.error.isEmpty()) {
+            *why = in.error;
+            return -1;
+        }
+        if (in.absent) {
+            if (!create) {
+                *why = errorReason(ENOENT);
+                return -1;
+            }
+            // Make the highest folder that is missing, then look again.
+            QString up = folderOf(folder);
+            while (up.size() > 1 && openParentOf(up).absent)
+                up = folderOf(up);
+            const OpenParent upIn = openParentOf(up);
+            if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
+                                                         && errno != EEXIST)) {
+                *why = upIn.error.isEmpty() ? errorReason(errno) : upIn.error;
+                return -1;
+            }
+            continue;
+        }
+        const int fd = ::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
+                continue;
+            *why = errorReason(errno);
+            return -1;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
+            ::close(fd);
+            *why = FileOpsText::tr("%1 is not this user's own folder").arg(folder);
+            return -1;
+        }
+        return fd;
+    }
+    *why = FileOpsText::tr("%1 cannot be made").arg(folder);
+    return -1;
+}
+
 } // namespace moveparts
 
 using namespace moveparts;
