@@ -139,8 +139,13 @@ MadeLinkGuard::MadeLinkGuard()
     // looked for by its identity in the items that could hold it.
     for (auto it = m_byFile.constBegin(); it != m_byFile.constEnd(); ++it) {
         const QString &target = it.value().first().target;
+        // Reached as a removal reaches it, so the item paths it is matched
+        // against lead to it too.
+        const OpenParent in = openParentOf(target);
         struct stat at;
-        if (::lstat(enc(target).constData(), &at) == 0 && idOf(at.st_dev, at.st_ino) == it.key())
+        if (in.error.isEmpty() && !in.absent
+            && ::fstatat(in.fd, in.name.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0
+            && idOf(at.st_dev, at.st_ino) == it.key())
             m_placed.insert(target, it.key());
         else
             m_lost.insert(it.key());
