@@ -878,8 +878,6 @@ private:
     QSet<QPair<QTreeWidget *, quint32>> m_seen;
 };
 
-/// Every group with copies and no unchecked kept copy (its kept copy went,
-/// or every copy is checked) gets one; true when one did.
 /// A duplicate set none of whose copies may be kept: every link to one
 /// would be refused, so it offers nothing to clean.
 struct Unkeepable
