@@ -448,17 +448,22 @@ void keepOneCopy(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
             unchecked.append(file);
     if (unchecked.isEmpty())
         return;
-    // The looks stop at the second copy that may be kept.
     QTreeWidgetItem *keep = nullptr;
     bool heir = false;
-    for (QTreeWidgetItem *file : unchecked) {
-        if (!mayBeKept(file, mayKeep))
-            continue;
-        if (keep) {
-            heir = true;
-            break;
+    if (unchecked.size() == 1) {
+        // The last unchecked copy stays, whatever it is: no look is needed.
+        keep = unchecked.first();
+    } else {
+        // The looks stop at the second copy that may be kept.
+        for (QTreeWidgetItem *file : unchecked) {
+            if (!mayBeKept(file, mayKeep))
+                continue;
+            if (keep) {
+                heir = true;
+                break;
+            }
+            keep = file;
         }
-        keep = file;
     }
     if (!keep) {
         // None may: the copy kept so far stays, as a group's last copy does.
