@@ -144,15 +144,30 @@ selection::IndexCache &QScan::selectionIndexes()
     return *m_selectionIndexes;
 }
 
+namespace {
+/// A copy may be the one its group keeps when no one but its owner can
+/// change, rename or remove it: the rule the link step holds to.
+bool mayKeepCopy(const QString &path, vex::KeptFolders &known)
+{
+    const QString host = cleanup::HostPath(path);
+    struct stat st;
+    return ::lstat(QFile::encodeName(host).constData(), &st) == 0
+        && vex::keptFileRefusal(host, st.st_uid, known).isEmpty();
+}
+} // namespace
+
 void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
 {
     selection::IndexCache &indexes = selectionIndexes();
     selection::MarkedRows marked;
-    selection::propagateClick(indexes.rows(tree), item, nFileIDList, &marked);
+    // The kept mark changes hands only to a copy the link step takes.
+    vex::KeptFolders known;
+    const selection::MayKeep mayKeep = [&known](const QString &path) { return mayKeepCopy(path, known); };
+    selection::propagateClick(indexes.rows(tree), item, nFileIDList, &marked, mayKeep);
     // A path has one mark, but a kept copy's rows stay unchecked: its rows
     // in the other trees follow, and so do those trees' selected totals.
     QSet<QTreeWidget *> others;
-    for (QTreeWidget *other : selection::carryToSamePath(indexes, tree, item, marked))
+    for (QTreeWidget *other : selection::carryToSamePath(indexes, tree, item, marked, mayKeep))
         others.insert(other);
     for (QTreeWidget *other : selection::holdKeptCopies(indexes, treeWidgetDuplicate))
         others.insert(other);
@@ -175,18 +190,6 @@ const selection::LinkTargets &QScan::linkTargets(bool fresh)
     return *m_linkTargets;
 }
 
-namespace {
-/// A copy may be the one its group keeps when no one but its owner can
-/// change, rename or remove it: the rule the link step holds to.
-bool mayKeepCopy(const QString &path, vex::KeptFolders &known)
-{
-    const QString host = cleanup::HostPath(path);
-    struct stat st;
-    return ::lstat(QFile::encodeName(host).constData(), &st) == 0
-        && vex::keptFileRefusal(host, st.st_uid, known).isEmpty();
-}
-} // namespace
-
 void QScan::keepCopiesInEveryTree(QTreeWidget *built)
 {
     // Rows came or went: after a run its new links count too.
@@ -199,6 +202,8 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
     if (built && places.contains(built))
         m_listedStale.insert(built);
     bool moved = false;
+    vex::KeptFolders known;
+    const selection::MayKeep mayKeep = [&known](const QString &path) { return mayKeepCopy(path, known); };
     if (built && treeWidgetDuplicate->topLevelItemCount() > 0) {
         // Each tree is read once after it changed, and only once there are copies.
         for (QTreeWidget *t : places)
@@ -211,9 +216,7 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
                 place = std::max(place, it.value().value(key, selection::Unlisted));
             return place;
         };
-        vex::KeptFolders known;
-        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets,
-                                           [&known](const QString &path) { return mayKeepCopy(path, known); });
+        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets, mayKeep);
     }
     // Rows that came to another tree than the duplicates can only be rows
     // of copies listed already: that tree is the one to look at.
@@ -222,7 +225,7 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
             return;
         trees = {built};
     }
-    QList<QTreeWidget *> changed = selection::holdKeptCopies(trees, treeWidgetDuplicate, targets);
+    QList<QTreeWidget *> changed = selection::holdKeptCopies(trees, treeWidgetDuplicate, targets, mayKeep);
     if (moved)
         changed << treeWidgetDuplicate;
     for (QTreeWidget *t : qAsConst(changed))

@@ -351,11 +351,48 @@ void rollUpGroup(const RowIndex &index, quint32 id)
         writeAll(Qt::PartiallyChecked);
 }
 
-void rollUpParent(const RowIndex &index, quint32 id)
+namespace {
+
+/// A copy may be kept when a made link leads to it, whatever its mode (that
+/// link reads its bytes), or when `mayKeep` takes its path.
+bool mayBeKept(const QTreeWidgetItem *copy, bool target, const MayKeep &mayKeep)
+{
+    return target || !mayKeep || mayKeep(copy->text(ResultRow::ColEntryPath));
+}
+
+bool mayBeKept(const QTreeWidgetItem *copy, const MayKeep &mayKeep)
+{
+    return mayBeKept(copy, ResultRow::HeldForLink(copy), mayKeep);
+}
+
+/// The kept copy checked while no unchecked copy may take its place is
+/// unchecked and held again.
+void undoKeptCopyCheck(const Rows &copies, const MayKeep &mayKeep)
+{
+    QTreeWidgetItem *kept = nullptr;
+    for (QTreeWidgetItem *copy : copies)
+        if (isKept(copy)) {
+            kept = copy;
+            break;
+        }
+    if (!kept || stateOf(kept) != Qt::Checked)
+        return;
+    for (QTreeWidgetItem *copy : copies)
+        if (stateOf(copy) == Qt::Unchecked && mayBeKept(copy, mayKeep))
+            return;
+    writeState(kept, Qt::Unchecked);
+    setEnabled(kept, false);
+}
+
+} // namespace
+
+void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
 {
     const Rows children = index.childrenOf(id);
     const Rows rows = index.rowsOf(id);
     const bool duplicateGroup = quint64(id) >= kFirstDuplicateGroup;
+    if (duplicateGroup && mayKeep)
+        undoKeptCopyCheck(children, mayKeep);
 
     // C and P are taken before anything is written; E only after the first
     // step, since for a duplicate group the keep rule may have moved the flag.
@@ -369,12 +406,12 @@ void rollUpParent(const RowIndex &index, quint32 id)
             partial += s == Qt::PartiallyChecked;
         }
     }
-    auto upward = [&index, id, duplicateGroup](QTreeWidgetItem *row) {
+    auto upward = [&index, id, duplicateGroup, &mayKeep](QTreeWidgetItem *row) {
         const quint32 parent = quint32(readId(row, ColParentId));
         if (parent != 0)
             rollUpGroup(index, parent);
         if (duplicateGroup)
-            keepOneCopy(index, id);
+            keepOneCopy(index, id, mayKeep);
     };
 
     if (checked == 0 && partial == 0) {
@@ -402,34 +439,49 @@ void rollUpParent(const RowIndex &index, quint32 id)
     }
 }
 
-void keepOneCopy(const RowIndex &index, quint32 id)
+void keepOneCopy(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
 {
     const Rows files = index.childrenOf(id);
-    int unchecked = 0;
+    QVarLengthArray<QTreeWidgetItem *, 4> unchecked;
     for (QTreeWidgetItem *file : files)
-        unchecked += stateOf(file) == Qt::Unchecked;
-    if (unchecked == 0)
+        if (stateOf(file) == Qt::Unchecked)
+            unchecked.append(file);
+    if (unchecked.isEmpty())
         return;
-    const QString kept = QStringLiteral("1"), other = QStringLiteral("0");
-    if (unchecked == 1) {
-        for (QTreeWidgetItem *file : files) {
-            file->setText(ColKeepFlag, other);
-            if (stateOf(file) == Qt::Unchecked) {
-                file->setText(ColKeepFlag, kept);
-                setEnabled(file, false);
+    QTreeWidgetItem *keep = nullptr;
+    bool heir = false;
+    if (unchecked.size() == 1) {
+        // The last unchecked copy stays, whatever it is: no look is needed.
+        keep = unchecked.first();
+    } else {
+        // The looks stop at the second copy that may be kept.
+        for (QTreeWidgetItem *file : unchecked) {
+            if (!mayBeKept(file, mayKeep))
+                continue;
+            if (keep) {
+                heir = true;
+                break;
             }
+            keep = file;
         }
-        return;
     }
-    bool keptOne = false;
+    if (!keep) {
+        // None may: the copy kept so far stays, as a group's last copy does.
+        for (QTreeWidgetItem *file : unchecked)
+            if (isKept(file)) {
+                keep = file;
+                break;
+            }
+        if (!keep)
+            keep = unchecked.first();
+    }
+    const QString kept = QStringLiteral("1"), other = QStringLiteral("0");
     for (QTreeWidgetItem *file : files) {
-        if (!keptOne && stateOf(file) == Qt::Unchecked) {
-            file->setText(ColKeepFlag, kept);
-            keptOne = true;
-        } else {
-            file->setText(ColKeepFlag, other);
-        }
-        setEnabled(file, true);
+        file->setText(ColKeepFlag, file == keep ? kept : other);
+        if (file == keep && !heir)
+            setEnabled(file, false);
+        else if (unchecked.size() > 1)
+            setEnabled(file, true);
     }
 }
 
@@ -491,7 +543,7 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
 }
 
 void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
-                    MarkedRows *marked)
+                    MarkedRows *marked, const MayKeep &mayKeep)
 {
     QuietWrites quiet(index.tree());
     const quint64 rowId = readId(item, ColRowId);
@@ -506,7 +558,7 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
         }
     }
     if (isPropagatingId(parentId))
-        rollUpParent(index, quint32(parentId));
+        rollUpParent(index, quint32(parentId), mayKeep);
     if (isRootId(rowId)) {
         // The first level has just been given the same state by the child
         // push-down (which also enabled it); writing it again changes nothing.
@@ -674,8 +726,9 @@ const PathRows &IndexCache::paths()
 
 namespace {
 /// A duplicate group whose copies are all checked gets its kept copy back:
-/// unchecked and disabled (the first copy when none carries the keep flag).
-void keepACopy(const RowIndex &index, quint32 group)
+/// unchecked and disabled (when none carries the keep flag, the first copy
+/// `mayKeep` takes, else the first).
+void keepACopy(const RowIndex &index, quint32 group, const MayKeep &mayKeep)
 {
     const Rows copies = index.childrenOf(group);
     QTreeWidgetItem *keep = nullptr;
@@ -685,6 +738,9 @@ void keepACopy(const RowIndex &index, quint32 group)
         if (!keep && isKept(copy))
             keep = copy;
     }
+    for (QTreeWidgetItem *copy : copies)
+        if (!keep && mayBeKept(copy, mayKeep))
+            keep = copy;
     if (!keep && !copies.isEmpty())
         keep = copies.first();
     if (!keep)
@@ -695,7 +751,7 @@ void keepACopy(const RowIndex &index, quint32 group)
 } // namespace
 
 QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
-                                     const MarkedRows &marked)
+                                     const MarkedRows &marked, const MayKeep &mayKeep)
 {
     const PathRows &paths = cache.paths();
     if (paths.isEmpty())
@@ -735,8 +791,8 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
     for (const auto &a : above) {
         const RowIndex &index = cache.rows(a.first);
         if (a.second >= kFirstDuplicateGroup)
-            keepACopy(index, a.second);
-        rollUpParent(index, a.second);
+            keepACopy(index, a.second, mayKeep);
+        rollUpParent(index, a.second, mayKeep);
     }
 
     QList<QTreeWidget *> changed;
@@ -827,9 +883,31 @@ private:
     QSet<QPair<QTreeWidget *, quint32>> m_seen;
 };
 
+/// A duplicate set none of whose copies may be kept: every link to one
+/// would be refused, so it offers nothing to clean.
+struct Unkeepable
+{
+    QTreeWidgetItem *group;
+    int copies;
+    QString first;
+};
+
+/// The groups of such sets leave their tree. True when one did.
+bool leaveOut(const QList<Unkeepable> &sets)
+{
+    for (const Unkeepable &u : sets) {
+        qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy shown, such as %s",
+              u.copies, qUtf8Printable(visibleText(u.first)));
+        delete u.group;
+    }
+    return !sets.isEmpty();
+}
+
 /// Every group with copies and no unchecked kept copy (its kept copy went,
-/// or every copy is checked) gets one; true when one did.
-bool keepACopyInEveryGroup(const RowIndex &index)
+/// or every copy is checked) gets one; true when one did. With `mayKeep`,
+/// of the copies it takes: the first unchecked, else the one kept so far,
+/// else the first; a group with none goes to `unkeepable`.
+bool keepACopyInEveryGroup(const RowIndex &index, const MayKeep &mayKeep, QList<Unkeepable> &unkeepable)
 {
     bool wrote = false;
     for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
@@ -842,9 +920,34 @@ bool keepACopyInEveryGroup(const RowIndex &index)
             held = held || (isKept(copy) && stateOf(copy) == Qt::Unchecked);
         if (held || copies.isEmpty())
             continue;
-        keepACopy(index, quint32(id));
-        keepOneCopy(index, quint32(id));
-        rollUpParent(index, quint32(id));
+        if (mayKeep) {
+            QVarLengthArray<QTreeWidgetItem *, 4> fit;
+            for (QTreeWidgetItem *copy : copies)
+                if (mayBeKept(copy, mayKeep))
+                    fit.append(copy);
+            if (fit.isEmpty()) {
+                unkeepable.append({group, int(copies.size()), copies.first()->text(ResultRow::ColEntryPath)});
+                continue;
+            }
+            QTreeWidgetItem *keep = nullptr;
+            for (QTreeWidgetItem *copy : fit)
+                if (stateOf(copy) == Qt::Unchecked) {
+                    keep = copy;
+                    break;
+                }
+            for (QTreeWidgetItem *copy : fit)
+                if (!keep && isKept(copy))
+                    keep = copy;
+            if (!keep)
+                keep = fit.first();
+            for (QTreeWidgetItem *copy : copies)
+                copy->setText(ColKeepFlag, copy == keep ? QStringLiteral("1") : QStringLiteral("0"));
+            writeOn(keep);
+        } else {
+            keepACopy(index, quint32(id), mayKeep);
+        }
+        keepOneCopy(index, quint32(id), mayKeep);
+        rollUpParent(index, quint32(id), mayKeep);
         wrote = true;
     }
     return wrote;
@@ -997,7 +1100,7 @@ int keptRank(const QString &key, bool target, Place place)
 } // namespace
 
 bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
-                     const LinkTargets &targets, const std::function<bool(const QString &)> &mayKeep)
+                     const LinkTargets &targets, const MayKeep &mayKeep)
 {
     if (!duplicates || duplicates->topLevelItemCount() == 0)
         return false;
@@ -1021,13 +1124,7 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
     // A copy a made link leads to stays whatever its mode; any other is
     // kept only when no one but its owner can change, rename or remove it.
     const auto fit = [&mayKeep](const QTreeWidgetItem *copy, int rank) {
-        return rank < kNoRank && (rank == 0 || !mayKeep || mayKeep(copy->text(ResultRow::ColEntryPath)));
-    };
-    struct Unkeepable
-    {
-        QTreeWidgetItem *group;
-        int copies;
-        QString first;
+        return rank < kNoRank && mayBeKept(copy, rank == 0, mayKeep);
     };
     QList<Unkeepable> unkeepable;
     bool moved = false;
@@ -1075,28 +1172,28 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
             }
             best->setText(ColKeepFlag, QStringLiteral("1"));
             writeOn(best);
-            rollUpParent(index, quint32(id));
+            rollUpParent(index, quint32(id), mayKeep);
             moved = true;
         }
     }
-    for (const Unkeepable &u : qAsConst(unkeepable)) {
-        qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy shown, such as %s",
-              u.copies, qUtf8Printable(visibleText(u.first)));
-        delete u.group;
-        moved = true;
-    }
-    return moved;
+    return leaveOut(unkeepable) || moved;
 }
 
 QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
-                                    const LinkTargets &targets)
+                                    const LinkTargets &targets, const MayKeep &mayKeep)
 {
     OtherTrees others;
     const vex::PathKeys keys;
     if (duplicates) {
-        QuietWrites quiet(duplicates);
-        if (keepACopyInEveryGroup(RowIndex(duplicates)))
+        QList<Unkeepable> unkeepable;
+        {
+            QuietWrites quiet(duplicates);
+            if (keepACopyInEveryGroup(RowIndex(duplicates), mayKeep, unkeepable))
+                others.changed.insert(duplicates);
+        }
+        if (leaveOut(unkeepable))
             others.changed.insert(duplicates);
+        QuietWrites quiet(duplicates);
         // A copy a made link leads to stays, kept copy or not.
         for (QTreeWidgetItemIterator it(duplicates); *it; ++it)
             if (readId(*it, ColParentId) >= kFirstDuplicateGroup)

@@ -38,6 +38,12 @@ namespace selection {
 
 /// Duplicate group rows carry row ids from here upward.
 constexpr quint64 kFirstDuplicateGroup = 16777216;
+
+/// Whether a copy, by its path, may be the one its group keeps: no one but
+/// its owner can change, rename or remove it (the rule the link step holds
+/// to). A copy a made link leads to may be kept whatever this says. An
+/// empty one takes every copy.
+using MayKeep = std::function<bool(const QString &path)>;
 /// The duplicates root's row id.
 constexpr quint32 kDuplicateRoot = 33;
 
@@ -202,12 +208,17 @@ void rollUpRoot(const RowIndex &index, quint32 id);
 void rollUpGroup(const RowIndex &index, quint32 id);
 /// Parent roll-up: the rows of `id` follow their children that are not kept
 /// copies, then the level above follows them; for a duplicate group the
-/// keep-one-copy rule runs as well.
-void rollUpParent(const RowIndex &index, quint32 id);
-/// Keep-one-copy rule of the duplicate group `id`: with one unchecked file,
-/// that file is kept and disabled; with more, the first unchecked file is
-/// kept and every file is enabled; with none, nothing changes.
-void keepOneCopy(const RowIndex &index, quint32 id);
+/// keep-one-copy rule runs as well, with `mayKeep`. Before that, a kept
+/// copy checked while no unchecked copy of its group may take its place is
+/// unchecked and held again: the click does not take, as one on the last
+/// copy cannot.
+void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep = {});
+/// Keep-one-copy rule of the duplicate group `id`: the first unchecked file
+/// `mayKeep` takes is kept (with none, the kept file while unchecked, else
+/// the first unchecked); it is disabled while no other unchecked file may
+/// take its place, and with more than one unchecked file every other file
+/// is enabled; with none unchecked, nothing changes.
+void keepOneCopy(const RowIndex &index, quint32 id, const MayKeep &mayKeep = {});
 /// Writes `state` (0 off, 1 on, 2 partial; other values write nothing) into
 /// the rows of `id` and every row above them by parent row ids. A row met
 /// twice ends that path, so ids that lead in a circle cannot loop.
@@ -223,9 +234,10 @@ void restoreFromMirror(QTreeWidgetItem *item);
 /// (a later click during a removal must put back what the user chose).
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected);
 /// The same with an index of the clicked row's tree made earlier; the rows
-/// its push-downs set are added to `marked` when given.
+/// its push-downs set are added to `marked` when given; its keep-one-copy
+/// rule keeps only copies `mayKeep` takes.
 void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
-                    MarkedRows *marked = nullptr);
+                    MarkedRows *marked = nullptr, const MayKeep &mayKeep = {});
 
 /// The rows of one path over the trees whose rows carry paths: a download
 /// that is a large file or a duplicate copy too, a preference that two
@@ -283,9 +295,10 @@ private:
 /// them. A duplicate group keeps one copy unchecked whatever is carried into
 /// it: when every copy would be checked, its kept copy stays unchecked and
 /// disabled (the keep rule wins over the mark of the same path elsewhere).
-/// Returns the trees other than `tree` whose marks changed.
+/// Copies change hands only to copies `mayKeep` takes. Returns the trees
+/// other than `tree` whose marks changed.
 QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
-                                     const MarkedRows &marked = {});
+                                     const MarkedRows &marked = {}, const MayKeep &mayKeep = {});
 
 /// The kept copy's rule in every tree: a row of another tree that stands
 /// for a copy in `duplicates` follows that copy. While the copy is its
@@ -317,14 +330,16 @@ private:
 };
 
 /// When rows came or went (a tree was built, a run ended): first every
-/// group of `duplicates` without an unchecked kept copy gets one, by the
-/// keep-one-copy rule; then every row of `trees` (the trees whose rows carry
+/// group of `duplicates` without an unchecked kept copy gets one: of the
+/// copies `mayKeep` takes, the first unchecked, else the one kept so far,
+/// else the first; a group with none offers nothing to clean and leaves the
+/// tree; then every row of `trees` (the trees whose rows carry
 /// paths, and the languages tree) is looked at, so a row whose copy is kept
 /// no more, or left the duplicates, can be clicked again. Every row that
 /// stands for one of `targets` (a copy, a file, a folder, developer files,
 /// a language folder) is held; a row held before and no longer is let go.
 QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
-                                    const LinkTargets &targets = LinkTargets());
+                                    const LinkTargets &targets = LinkTargets(), const MayKeep &mayKeep = {});
 
 /// Where a path that trees list for removal lies, from the place whose
 /// contents last longest without the program to the one that goes first.
@@ -354,8 +369,7 @@ QHash<QString, Place> listedKeys(QTreeWidget *tree);
 /// nothing to clean and leaves the tree. The copy that was kept becomes an
 /// ordinary checked copy. True when one moved or a group left.
 bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
-                     const LinkTargets &targets,
-                     const std::function<bool(const QString &)> &mayKeep);
+                     const LinkTargets &targets, const MayKeep &mayKeep);
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolTip>
@@ -99,15 +100,17 @@ protected:
             return QStyledItemDelegate::eventFilter(watched, event);
         if (event->type() == QEvent::MouseButtonRelease) {
             auto *click = static_cast<QMouseEvent *>(event);
-            const QModelIndex index = m_view->indexAt(click->pos());
-            const QString tip = click->button() == Qt::LeftButton && isHeld(index) ? heldTip(index) : QString();
-            // Shown once the click has passed: a tip hides at any mouse
-            // release, this one's way up the parents included.
-            if (!tip.isEmpty())
+            const QPersistentModelIndex index = m_view->indexAt(click->pos());
+            // Looked at once the click has passed: a tip hides at any mouse
+            // release, this one's way up the parents included, and a click
+            // the rules did not let take has held its row by then.
+            if (click->button() == Qt::LeftButton && index.isValid())
                 QMetaObject::invokeMethod(
                     m_view->viewport(),
-                    [viewport = m_view->viewport(), at = click->globalPos(), tip, rect = m_view->visualRect(index)] {
-                        QToolTip::showText(at, tip, viewport, rect);
+                    [view = m_view, at = click->globalPos(), index] {
+                        const QString tip = isHeld(index) ? heldTip(index) : QString();
+                        if (!tip.isEmpty())
+                            QToolTip::showText(at, tip, view->viewport(), view->visualRect(index));
                     },
                     Qt::QueuedConnection);
         }

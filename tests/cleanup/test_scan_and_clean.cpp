@@ -176,6 +176,8 @@ private slots:
     void twoRunsWithoutAClickKeepTheContent();
     void leftOutCopyLeavesAFitKeptCopy_data();
     void leftOutCopyLeavesAFitKeptCopy();
+    void aKeptCopyThatGoesLeavesAFitOne_data();
+    void aKeptCopyThatGoesLeavesAFitOne();
     void anotherUsersCopyIsNeverLinkedTo_data();
     void anotherUsersCopyIsNeverLinkedTo();
     void languageFoldersLeaveACopy_data();
@@ -1014,6 +1016,76 @@ void TestScanAndClean::leftOutCopyLeavesAFitKeptCopy()
         QFile f(p);
         QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
         QVERIFY2(p == open || !QFileInfo(p).isSymLink(), qPrintable(p));
+    }
+    env.verifyNothingRan();
+}
+
+// The copy kept lies in a cache, the other copies in places that rank
+// below it or may be changed by others (open to all): a run with no click
+// takes the cache, and with it the kept copy. The set then keeps the first
+// copy the link step takes, past one open to all (the one inside an
+// application); with none, the set leaves the tree. Nothing else changes.
+void TestScanAndClean::aKeptCopyThatGoesLeavesAFitOne_data()
+{
+    QTest::addColumn<bool>("fitLeft");
+    QTest::newRow("a fit copy left") << true;
+    QTest::newRow("every copy left open to all") << false;
+}
+
+void TestScanAndClean::aKeptCopyThatGoesLeavesAFitOne()
+{
+    QFETCH(bool, fitLeft);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    // The strict search with applications leaves the Library out.
+    strScanType = QStringLiteral("1");
+    auto wholeSearch = qScopeGuard([] { strScanType.clear(); });
+    const QString home = env.home();
+    const QString cached = home + "/Downloads/-pack/report $(id).pdf", open = home + "/Documents/it's open.pdf";
+    const QString last = fitLeft ? home + "/Library/Application Support/Foo/\"report\".pdf"
+                                 : home + "/Music/`open` too.pdf";
+    const QStringList files{cached, open, last};
+    const QByteArray same(3000, 'c');
+    QVERIFY(writeSame(files, same));
+    for (const QString &p : fitLeft ? QStringList{open} : QStringList{open, last})
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0666) == 0);
+    env.setPrefs(wholeRunPreferences());
+    FakeHome homeWindow;
+    linkRealScanTo(homeWindow);
+    vex::setUrlOpener([](const QUrl &) { return true; });
+    auto noOpener = qScopeGuard([] {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    });
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetDuplicate;
+    QTreeWidgetItem *cachedRow = rowOf(tree, cached), *openRow = rowOf(tree, open);
+    QVERIFY(cachedRow && openRow && rowOf(tree, last));
+    QCOMPARE(cachedRow->text(ColKeepFlag), QString("1"));
+    // The copy open to all comes first of those left.
+    QVERIFY(openRow->parent()->indexOfChild(openRow) < openRow->parent()->indexOfChild(rowOf(tree, last)));
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!cleanuptest::existsNoFollow(cached));
+
+    QVERIFY(!rowOf(tree, cached));
+    QCOMPARE(bool(rowOf(tree, open)), fitLeft);
+    QCOMPARE(bool(rowOf(tree, last)), fitLeft);
+    if (fitLeft) {
+        QCOMPARE(rowOf(tree, open)->text(ColKeepFlag), QString("0"));
+        QTreeWidgetItem *keptRow = rowOf(tree, last);
+        QCOMPARE(keptRow->text(ColKeepFlag), QString("1"));
+        QCOMPARE(keptRow->checkState(0), Qt::Unchecked);
+        QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
+    }
+    for (const QString &p : {open, last}) {
+        QFile f(p);
+        QVERIFY2(!QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
     }
     env.verifyNothingRan();
 }

@@ -276,6 +276,15 @@ private slots:
         QApplication::sendEvent(tree->viewport(), &hover);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(shownTip().contains(why));
+
+        // A click that the rules hold its own row for, as it is handled,
+        // says why too.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+        HoldRow(other, KeptCopyReason);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(shownTip().contains(why));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scantest;
 using namespace ResultRow;
@@ -84,8 +85,10 @@ void clickBox(QTreeWidget *tree, QTreeWidgetItem *item)
 }
 
 /// The duplicates tree as its builder lays it out: root (row id 33 once the
-/// category ends), one group per set, the first file of each set kept.
-QTreeWidgetItem *duplicateTree(QTreeWidget *tree, const QList<int> &setSizes, bool rootId = true)
+/// category ends), one group per set, the first file of each set kept. With
+/// `disk`, every copy is a file there.
+QTreeWidgetItem *duplicateTree(QTreeWidget *tree, const QList<int> &setSizes, bool rootId = true,
+                               vextest::ScopedRoot *disk = nullptr)
 {
     Row root;
     root.rowId = rootId ? "33" : "";
@@ -104,6 +107,8 @@ QTreeWidgetItem *duplicateTree(QTreeWidget *tree, const QList<int> &setSizes, bo
             f.category = CategoryDuplicate;
             f.bytes = 1000;
             f.path = QStringLiteral("/Users/u/Documents/copy %1-%2").arg(groupId).arg(i);
+            if (disk)
+                disk->writeFile(f.path, "the same bytes");
             f.keep = i == 0 ? "1" : "0";
             f.state = i == 0 ? Qt::Unchecked : Qt::Checked;
             QTreeWidgetItem *item = add(tree, group, f);
@@ -371,37 +376,90 @@ private slots:
 
     // ------------------------------------------------------------ duplicates
 
+    // The user unchecks other copies, then checks the kept one: the mark
+    // goes to the first unchecked copy no one else may change, past copies
+    // open to all or in another user's folder; with none, the click does
+    // not take and the kept copy stays unchecked and held, as a last copy.
+    void keepOneCopyAsTheUserClicks_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QList<int>>("open");     // mode 0666
+        QTest::addColumn<QList<int>>("foreign");  // in a folder of another user's
+        QTest::addColumn<QList<int>>("unchecks"); // before the kept copy is checked
+        QTest::addColumn<int>("kept");            // after
+        const QList<int> none;
+        QTest::newRow("every copy fit") << 3 << none << none << QList<int>{1} << 1;
+        QTest::newRow("the next copy open to all") << 3 << QList<int>{1} << none << QList<int>{1, 2} << 2;
+        QTest::newRow("the next copy in another user's folder") << 3 << none << QList<int>{1} << QList<int>{1, 2}
+                                                                << 2;
+        QTest::newRow("the only other copy open to all") << 2 << QList<int>{1} << none << QList<int>{1} << 0;
+    }
+
     void keepOneCopyAsTheUserClicks()
     {
+        QFETCH(int, copies);
+        QFETCH(QList<int>, open);
+        QFETCH(QList<int>, foreign);
+        QFETCH(QList<int>, unchecks);
+        QFETCH(int, kept);
+        if (!foreign.isEmpty() && ::geteuid() != 0)
+            QSKIP("giving a folder to a second user needs root");
         ScanFixture f;
+        vextest::ScopedRoot root;
         QScan scan(nullptr, true, nullptr);
         QTreeWidget *tree = scan.treeWidgetDuplicate;
-        QTreeWidgetItem *group = duplicateTree(tree, {3})->child(0);
-        QTreeWidgetItem *a = group->child(0), *b = group->child(1), *c = group->child(2);
+        QTreeWidgetItem *group = duplicateTree(tree, {copies}, true, &root)->child(0);
+        for (int i : open)
+            QVERIFY(::chmod(QFile::encodeName(root.path() + group->child(i)->text(ColEntryPath)).constData(), 0666)
+                    == 0);
+        for (int i : foreign) {
+            const QString theirs = QStringLiteral("/Users/Shared/-theirs $(id)/copy");
+            const QString host = root.writeFile(theirs, "the same bytes");
+            QVERIFY(::chown(QFile::encodeName(QFileInfo(host).path()).constData(), 2047, 2047) == 0);
+            group->child(i)->setText(ColEntryPath, theirs);
+        }
+        QTreeWidgetItem *first = group->child(0);
+        bool heir = false;
+        for (int i : unchecks) {
+            clickBox(tree, group->child(i));
+            heir = heir || (!open.contains(i) && !foreign.contains(i));
+        }
+        const int partly = unchecks.size() == copies - 1 ? 0 : 1;
+        QCOMPARE(stateOf(group), partly);
+        QCOMPARE(stateOf(tree->topLevelItem(0)), partly);
+        QCOMPARE(first->text(ColKeepFlag), QStringLiteral("1"));
+        // It can be checked only while another may take its place.
+        QCOMPARE(bool(first->flags() & Qt::ItemIsEnabled), heir);
 
-        clickBox(tree, b);
-        QCOMPARE(stateOf(group), 1);
-        QCOMPARE(stateOf(tree->topLevelItem(0)), 1);
-        QCOMPARE(QStringList({a->text(ColKeepFlag), b->text(ColKeepFlag), c->text(ColKeepFlag)}),
-                 QStringList({"1", "0", "0"}));
-        QVERIFY(a->flags() & b->flags() & c->flags() & Qt::ItemIsEnabled);
-
-        clickBox(tree, a);
-        QCOMPARE(stateOf(group), 2);
-        QCOMPARE(QStringList({a->text(ColKeepFlag), b->text(ColKeepFlag), c->text(ColKeepFlag)}),
-                 QStringList({"0", "1", "0"}));
-        QVERIFY(!(b->flags() & Qt::ItemIsEnabled));
-        QCOMPARE(b->text(ColCheckMirror), QStringLiteral("0"));
-        QCOMPARE(a->text(ColCheckMirror), QStringLiteral("1"));
+        clickBox(tree, first);
+        int checked = 0;
+        for (int i = 0; i < copies; ++i) {
+            QCOMPARE(group->child(i)->text(ColKeepFlag) == "1", i == kept);
+            checked += stateOf(group->child(i)) == 2;
+        }
+        QTreeWidgetItem *keptRow = group->child(kept);
+        QCOMPARE(stateOf(keptRow), 0);
+        QCOMPARE(keptRow->text(ColCheckMirror), QStringLiteral("0"));
+        QCOMPARE(HeldReasonSource(keptRow), QByteArray(KeptCopyReason));
+        QCOMPARE(first->text(ColCheckMirror), QString(kept == 0 ? "0" : "1"));
+        QCOMPARE(stateOf(group), checked == 0 ? 0 : checked == copies - 1 ? 2 : 1);
     }
 
     void everyGroupKeepsOneCopy()
     {
         // Whatever the user clicks, no group can have all its copies removed.
         ScanFixture f;
+        vextest::ScopedRoot disk;
         QScan scan(nullptr, true, nullptr);
         QTreeWidget *tree = scan.treeWidgetDuplicate;
-        QTreeWidgetItem *root = duplicateTree(tree, {2, 3, 4, 2, 5});
+        QTreeWidgetItem *root = duplicateTree(tree, {2, 3, 4, 2, 5}, true, &disk);
+        // Nor is a copy others may change ever the one kept.
+        QSet<QTreeWidgetItem *> open;
+        for (QTreeWidgetItem *copy : {root->child(0)->child(1), root->child(1)->child(1), root->child(4)->child(1),
+                                      root->child(4)->child(3)}) {
+            QVERIFY(::chmod(QFile::encodeName(disk.path() + copy->text(ColEntryPath)).constData(), 0666) == 0);
+            open.insert(copy);
+        }
         QList<QTreeWidgetItem *> clickable;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             clickable << *it;
@@ -424,6 +482,7 @@ private slots:
                     }
                 }
                 QCOMPARE(kept, 1);
+                QVERIFY2(!open.contains(keptRow), qPrintable(QString("step %1").arg(step)));
                 if (unchecked == 1) {
                     QCOMPARE(stateOf(keptRow), 0);
                     QVERIFY(!(keptRow->flags() & Qt::ItemIsEnabled));
@@ -978,9 +1037,10 @@ private slots:
         QTreeWidgetItem *largeRow = add(scan.treeWidget11, largeTop, large);
         large.path = QStringLiteral("/Users/u/other");
         add(scan.treeWidget11, largeTop, large);
-        QTreeWidgetItem *dupRoot = duplicateTree(scan.treeWidgetDuplicate, {2});
+        QTreeWidgetItem *dupRoot = duplicateTree(scan.treeWidgetDuplicate, {2}, true, &root);
         QTreeWidgetItem *keptRow = dupRoot->child(0)->child(0), *copyRow = dupRoot->child(0)->child(1);
         keptRow->setText(ColEntryPath, kept);
+        root.writeFile(kept, "the same bytes");
 
         auto totals = [&] {
             return QList<long long>{llCSSizeTrashLeftOver, llCSSizeSystemJunk, llCSSizeLarge, llCSSizeDuplicate};
