@@ -139,6 +139,23 @@ QStringList allEntryPaths(QScan *scan)
 }
 
 /// "Found" as it reads when the completion notice is shown.
+// The home window of a run through the real scan, every page "opened";
+// the scan's links and the opener are undone when it goes.
+class RealScanHome : public FakeHome
+{
+public:
+    RealScanHome()
+    {
+        linkRealScanTo(*this);
+        vex::setUrlOpener([](const QUrl &) { return true; });
+    }
+    ~RealScanHome() override
+    {
+        vex::setUrlOpener({});
+        resetScanLinks();
+    }
+};
+
 class FoundAtNotice : public QObject
 {
 public:
@@ -857,13 +874,7 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
         QVERIFY(::chown(QFile::encodeName(planted).constData(), 2047, 2047) == 0);
     }
     env.setPrefs(wholeRunPreferences());
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
 
     // Once a copy lies in a place that goes without the program, one run
     // shows what stays (a second would take a download as any other).
@@ -977,13 +988,7 @@ void TestScanAndClean::leftOutCopyLeavesAFitKeptCopy()
         m_bExcludeFile_Duplicate = false;
     });
     env.setPrefs(wholeRunPreferences());
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
     const QString cache = put(env.home() + "/Library/Caches/something", 500);
 
     QScan *scan = QScan::StartNewScan(true, nullptr);
@@ -1051,13 +1056,7 @@ void TestScanAndClean::aKeptCopyThatGoesLeavesAFitOne()
     for (const QString &p : fitLeft ? QStringList{open} : QStringList{open, last})
         QVERIFY(::chmod(QFile::encodeName(p).constData(), 0666) == 0);
     env.setPrefs(wholeRunPreferences());
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
 
     QScan *scan = QScan::StartNewScan(true, nullptr);
     auto gone = qScopeGuard([scan] { delete scan; });
@@ -1124,13 +1123,7 @@ void TestScanAndClean::anotherUsersCopyIsNeverLinkedTo()
     for (const QString &p : {shared, theirs})
         QVERIFY(::chown(QFile::encodeName(p).constData(), other, other) == 0);
     env.setPrefs(wholeRunPreferences());
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
     const QString cache = put(env.home() + "/Library/Caches/something", 500);
 
     QScan *scan = QScan::StartNewScan(true, nullptr);
@@ -1192,13 +1185,7 @@ void TestScanAndClean::languageFoldersLeaveACopy()
     prefs.insert("LanguagesClean", true);
     prefs.insert("LanguagesToDelete.French", true);
     env.setPrefs(prefs);
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
 
     QScan *scan = QScan::StartNewScan(true, nullptr);
     auto gone = qScopeGuard([scan] { delete scan; });
@@ -1259,13 +1246,7 @@ void TestScanAndClean::uninstallingTheKeptCopysApplicationKeepsTheContent()
     QVariantMap prefs = wholeRunPreferences();
     prefs.insert("LargeFileClean", false);
     env.setPrefs(prefs);
-    FakeHome homeWindow;
-    linkRealScanTo(homeWindow);
-    vex::setUrlOpener([](const QUrl &) { return true; });
-    auto noOpener = qScopeGuard([] {
-        vex::setUrlOpener({});
-        resetScanLinks();
-    });
+    RealScanHome homeWindow;
     {
         QScan *scan = QScan::StartNewScan(true, nullptr);
         auto gone = qScopeGuard([scan] { delete scan; });
