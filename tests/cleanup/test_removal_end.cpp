@@ -65,6 +65,36 @@ QTreeWidgetItem *fileRow(QTreeWidgetItem *parent, const QString &path, qint64 by
     return row;
 }
 
+// The languages tree: its root, a language's row under it and a folder's
+// row under that, as the tree builder makes them.
+QTreeWidgetItem *languagesRoot(QTreeWidget *tree)
+{
+    QTreeWidgetItem *root = group(tree, RowLanguages, 0);
+    root->setText(ColParentId, QString());
+    return root;
+}
+
+QTreeWidgetItem *languageRow(QTreeWidgetItem *root, const QString &name, int id, Qt::CheckState s)
+{
+    QTreeWidgetItem *g = new QTreeWidgetItem(root);
+    SetRowName(g, name);
+    g->setText(ColRowId, QString::number(id));
+    g->setText(ColParentId, "40");
+    g->setText(ColLayoutCode, "1");
+    SetCheck(g, s);
+    return g;
+}
+
+QTreeWidgetItem *languageEntry(QTreeWidgetItem *g, const QString &folder, Qt::CheckState s)
+{
+    QTreeWidgetItem *e = new QTreeWidgetItem(g);
+    e->setText(ColParentId, g->text(ColRowId));
+    e->setText(ColLayoutCode, "1");
+    e->setText(ColLprojPath, folder);
+    SetCheck(e, s);
+    return e;
+}
+
 QStringList texts(QTreeWidget *tree)
 {
     QStringList out;
@@ -1233,24 +1263,9 @@ private slots:
         const QString outsideRoot = t.file("/Library/Other/fr.lproj/y.strings");
 
         QTreeWidget tree;
-        QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
-        root->setText(ColParentId, QString());
-        auto lang = [&](const QString &name, int id, Qt::CheckState s) {
-            QTreeWidgetItem *g = new QTreeWidgetItem(root);
-            SetRowName(g, name);
-            g->setText(ColRowId, QString::number(id));
-            g->setText(ColParentId, "40");
-            g->setText(ColLayoutCode, "1");
-            SetCheck(g, s);
-            return g;
-        };
-        auto entry = [&](QTreeWidgetItem *g, const QString &folder, Qt::CheckState s) {
-            QTreeWidgetItem *e = new QTreeWidgetItem(g);
-            e->setText(ColParentId, g->text(ColRowId));
-            e->setText(ColLayoutCode, "1");
-            e->setText(ColLprojPath, folder);
-            SetCheck(e, s);
-        };
+        QTreeWidgetItem *root = languagesRoot(&tree);
+        auto lang = [root](const QString &name, int id, Qt::CheckState s) { return languageRow(root, name, id, s); };
+        const auto entry = languageEntry;
         QTreeWidgetItem *french = lang("French", 41, Qt::Checked);
         entry(french, frFolder, Qt::Checked);
         QTreeWidgetItem *german = lang("German", 42, Qt::PartiallyChecked);
@@ -1304,19 +1319,8 @@ private slots:
         const QString frFolder = QFileInfo(kept).absolutePath();
 
         QTreeWidget tree;
-        QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
-        root->setText(ColParentId, QString());
-        QTreeWidgetItem *french = new QTreeWidgetItem(root);
-        SetRowName(french, "French");
-        french->setText(ColRowId, "41");
-        french->setText(ColParentId, "40");
-        french->setText(ColLayoutCode, "1");
-        SetCheck(french, Qt::Checked);
-        QTreeWidgetItem *entry = new QTreeWidgetItem(french);
-        entry->setText(ColParentId, "41");
-        entry->setText(ColLayoutCode, "1");
-        entry->setText(ColLprojPath, frFolder);
-        SetCheck(entry, Qt::Checked);
+        QTreeWidgetItem *french = languageRow(languagesRoot(&tree), "French", 41, Qt::Checked);
+        languageEntry(french, frFolder, Qt::Checked);
         cleanup::LanguageFolders folders;
         folders.ofLanguage = [&](const QString &) { return QStringList{frFolder}; };
         folders.lprojName = [](const QString &p) { return p.endsWith("/fr.lproj") ? QString("French") : QString(); };
@@ -1584,19 +1588,8 @@ private slots:
         }
 
         QTreeWidget tree;
-        QTreeWidgetItem *root = group(&tree, RowLanguages, 0);
-        root->setText(ColParentId, QString());
-        QTreeWidgetItem *g = new QTreeWidgetItem(root);
-        SetRowName(g, "German");
-        g->setText(ColRowId, "41");
-        g->setText(ColParentId, "40");
-        g->setText(ColLayoutCode, "1");
-        SetCheck(g, Qt::Checked);
-        QTreeWidgetItem *e = new QTreeWidgetItem(g);
-        e->setText(ColParentId, "41");
-        e->setText(ColLayoutCode, "1");
-        e->setText(ColLprojPath, deFolder);
-        SetCheck(e, Qt::Checked);
+        QTreeWidgetItem *g = languageRow(languagesRoot(&tree), "German", 41, Qt::Checked);
+        languageEntry(g, deFolder, Qt::Checked);
 
         cleanup::LanguageFolders folders;
         folders.ofLanguage = [&](const QString &) { return QStringList{deFolder, german}; };
