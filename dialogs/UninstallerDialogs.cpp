@@ -4,6 +4,7 @@
 #include "platform/VisibleText.h"
 
 #include <QCoreApplication>
+#include <QTextDocumentFragment>
 
 QUninstallStopWarning::QUninstallStopWarning(QWidget *parent) : PopupForm(parent)
 {
@@ -40,8 +41,11 @@ void QUninstallFinishInfo::fitToLanguage()
 
 void QUninstallFinishInfo::listNotRemoved(const QStringList &paths, const QStringList &notes)
 {
-    QString text = paths.isEmpty() ? label->text().toHtmlEscaped()
-                                   : QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
+    // With nothing left behind, the lines follow the form's own words, which
+    // its text holds as markup.
+    QString text = paths.isEmpty()
+        ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed().toHtmlEscaped()
+        : QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
     const auto list = [&text](const QStringList &lines) {
         for (int i = 0; i < lines.size() && i < 5; ++i)
             text += QStringLiteral("<br>") + visibleText(lines.at(i)).toHtmlEscaped();

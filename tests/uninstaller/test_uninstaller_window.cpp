@@ -341,6 +341,17 @@ private slots:
         doc.setHtml(notice.label->text());
         QCOMPARE(doc.toPlainText(), "Some items could not be removed:\n" + shown);
     }
+    // Nothing stayed, but a file went back where a made link was: the
+    // form's own words come first, as words, then the line.
+    void givenBackLinesFollowTheFormsWords()
+    {
+        QUninstallFinishInfo notice;
+        const QString line = "/Users/x/<b>clip</b>.mov went back to /Users/x/b.app/clip.mov.";
+        notice.listNotRemoved({}, {line});
+        QTextDocument doc;
+        doc.setHtml(notice.label->text());
+        QCOMPARE(doc.toPlainText(), "Uninstall completed successfully.\n" + line);
+    }
 
     void checkMarksPropagateInTheDropTree()
     {
