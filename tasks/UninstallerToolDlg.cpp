@@ -353,6 +353,8 @@ void UninstallerToolDlg::showCompletionNotice()
     if (!m_givenBack.isEmpty()) {
         notice->Label->setTextFormat(Qt::PlainText);
         notice->Label->setWordWrap(true);
+        // The form's label reaches the window's edge; wrapped lines keep clear of it.
+        notice->Label->setContentsMargins(0, 0, 10, 0);
         notice->Label->setText(notice->Label->text() + QLatin1Char('\n') + m_givenBack.mid(0, 5).join(QLatin1Char('\n')));
     }
     notice->exec();
