@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -88,16 +89,33 @@ QString homeFolder()
     return account.home.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(QFile::decodeName(account.home));
 }
 
-QString ownStateFolder(QString user, QString users)
+QString homeOf(uid_t uid)
 {
-    if (user.isEmpty()) {
-        user = QDir(homeFolder()).dirName();
-        users = user == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    QString home;
+    if (uid == ::getuid()) {
+        home = homeFolder();
+    } else {
+        std::vector<char> buffer(16384);
+        struct passwd pw;
+        struct passwd *found = nullptr;
+        if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
+            home = QFile::decodeName(found->pw_dir);
     }
-    if (user.isEmpty() || user.contains(QLatin1Char('/')) || user == QLatin1String("..")
-        || user == QLatin1String("."))
+    home = QDir::cleanPath(home);
+    if (!home.startsWith(QLatin1Char('/')) || home == QLatin1String("/"))
         return QString();
-    return macPath(users + user + QStringLiteral("/Library/Application Support/.VexilonMac"));
+    return macPath(home);
+}
+
+QString stateFolderOf(uid_t uid)
+{
+    const QString home = homeOf(uid);
+    return home.isEmpty() ? QString() : home + QStringLiteral("/Library/Application Support/.VexilonMac");
+}
+
+QString ownStateFolder()
+{
+    return stateFolderOf(::getuid());
 }
 
 } // namespace vex

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/types.h>
+
 #include "platform/SetId.h"
 
 namespace vex {
@@ -41,12 +43,17 @@ bool confineSetIdEnvironment();
 /// The user's home folder: Qt's home path, or, when running set-id, the
 /// password database's home of the real user.
 QString homeFolder();
-/// The user's own folder of the program's state in the Library,
-/// "<users><user>/Library/Application Support/.VexilonMac", under the root.
-/// Without a user: the account the program runs for, by its home folder's
-/// name ("/private/var/" holds root's home, "/Users/" the others'). Empty
-/// when the name is no plain file name.
-QString ownStateFolder(QString user = QString(), QString users = QString());
+/// The home folder of the user `uid` on this machine (under the root): the
+/// home of the user the program runs for (homeFolder) when `uid` is the real
+/// user, else the password database's; empty when there is none, or when it
+/// is "/" or no absolute path.
+QString homeOf(uid_t uid);
+/// The folder of the program's own state of the user `uid`:
+/// "Library/Application Support/.VexilonMac" in that user's home itself,
+/// wherever the home lies and whatever it is called. Empty without a home.
+QString stateFolderOf(uid_t uid);
+/// stateFolderOf the user the program runs for (the real user).
+QString ownStateFolder();
 /// The folder temporary files go in: Qt's temp path, "/tmp" when running set-id.
 inline QString tempFolder()
 {

@@ -2,7 +2,6 @@
 
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
-#include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"
 #include "platform/VisibleText.h"
@@ -11,136 +10,320 @@
 #include "platform/fileops/Text.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QVariant>
+#include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vex {
 
 namespace {
 
-// Beside the journal of archive moves, in the user's own folder of the
-// Library: no other user can rename the folder away or put a record in.
-const char kRecordName[] = "MadeLinks.plist";
+// In the user's own state folder, beside the journal of archive moves: no
+// other user can rename the folder away or put a record in.
+const char kRecordName[] = "MadeLinks.record";
+// Earlier versions wrote the record as a property list; it is read until
+// the record is next written whole, then goes. Earlier versions also set a
+// record aside that they could not read (one merely large among them).
+const char kOldRecordName[] = "MadeLinks.plist";
+const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.log.unreadable"};
+// Each change goes on record on its own, before its act: lines appended to
+// a log and flushed, rather than the whole record written again each time.
+// Once the log holds this many, the record is written whole and the log goes.
+const char kLogName[] = "MadeLinks.log";
+constexpr int kLogLinesKept = 256;
+// The log is folded into the record long before this; more is never written.
+constexpr qint64 kMaxLogBytes = 16 * 1024 * 1024;
+const QByteArray kHeader = QByteArrayLiteral("VexilonMac made links 1\n");
 
-QString stateFolder()
+QByteArray enc(const QString &p)
 {
-    return ownStateFolder();
+    return QFile::encodeName(p);
 }
 
-bool parseLinks(const QByteArray &data, QVector<MadeLink> *out)
+QString recordFailure(const QString &why)
 {
-    const QVariant root = plistFromBytes(data);
-    if (root.userType() != QMetaType::QVariantMap)
+    return FileOpsText::tr("the record of links made could not be written: %1").arg(why);
+}
+
+QString unreadable(const QString &folder, const QString &why)
+{
+    return FileOpsText::tr("the record of links made in %1 cannot be read: %2").arg(visibleText(folder), why);
+}
+
+// ---- an entry as a line
+
+QByteArray checkOf(const QByteArray &fields)
+{
+    return QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16);
+}
+
+/// "+ link target dev ino born" or "- link target", hex-spelled paths, then
+/// a check of the fields, so that a line cut short reads as nothing.
+QByteArray lineOf(char op, const MadeLink &l)
+{
+    QByteArray f = QByteArray(1, op) + ' ' + enc(l.link).toHex() + ' ' + enc(l.target).toHex();
+    if (op == '+')
+        f += ' ' + QByteArray::number(qulonglong(l.dev)) + ' ' + QByteArray::number(qulonglong(l.ino)) + ' '
+             + QByteArray::number(l.born);
+    return f + ' ' + checkOf(f) + '\n';
+}
+
+struct Change {
+    char op = 0;
+    MadeLink link;
+    /// A line of an earlier version: it stands for every entry of its link path.
+    bool wholePath = false;
+};
+
+bool parseLine(const char *p, int n, Change *c)
+{
+    const QByteArray line = QByteArray::fromRawData(p, n);
+    const int cut = line.lastIndexOf(' ');
+    if (cut <= 0)
         return false;
-    for (const QVariant &v : root.toMap().value(QStringLiteral("Links")).toList()) {
-        const QVariantMap m = v.toMap();
-        MadeLink l;
-        l.link = m.value(QStringLiteral("Link")).toString();
-        l.target = m.value(QStringLiteral("Target")).toString();
-        l.dev = dev_t(m.value(QStringLiteral("Device")).toLongLong());
-        l.ino = ino_t(m.value(QStringLiteral("Inode")).toLongLong());
-        if (l.link.startsWith(QLatin1Char('/')) && !l.target.isEmpty())
-            out->append(l);
+    const QByteArray fields = line.left(cut);
+    if (line.mid(cut + 1) != checkOf(fields))
+        return false;
+    const QList<QByteArray> f = fields.split(' ');
+    c->link = MadeLink();
+    c->link.link = QFile::decodeName(QByteArray::fromHex(f.value(1)));
+    if (!c->link.link.startsWith(QLatin1Char('/')) || f.at(0).size() != 1)
+        return false;
+    c->op = f.at(0).at(0);
+    c->link.target = QFile::decodeName(QByteArray::fromHex(f.value(2)));
+    if (c->op == '-' && (f.size() == 2 || f.size() == 3)) {
+        c->wholePath = f.size() == 2;
+        return c->wholePath || !c->link.target.isEmpty();
     }
+    if (c->op != '+' || (f.size() != 5 && f.size() != 6) || c->link.target.isEmpty())
+        return false;
+    bool devOk = false, inoOk = false, bornOk = true;
+    c->link.dev = dev_t(f.at(3).toULongLong(&devOk));
+    c->link.ino = ino_t(f.at(4).toULongLong(&inoOk));
+    if (f.size() == 6)
+        c->link.born = f.at(5).toLongLong(&bornOk);
+    c->wholePath = f.size() == 5;
+    return devOk && inoOk && bornOk;
+}
+
+// ---- the entries, each change in constant time
+
+class Entries
+{
+public:
+    /// Puts `l` in place of the entry of its link and target (of every entry
+    /// of its link path, with `wholePath`).
+    void put(const MadeLink &l, bool wholePath = false)
+    {
+        if (wholePath)
+            dropPath(l.link);
+        QVector<int> &at = m_byLink[l.link];
+        for (int i : qAsConst(at))
+            if (m_list[size_t(i)].target == l.target) {
+                m_bytes += lineOf('+', l).size() - lineOf('+', m_list[size_t(i)]).size();
+                m_list[size_t(i)] = l;
+                return;
+            }
+        at.append(int(m_list.size()));
+        m_list.push_back(l);
+        m_bytes += lineOf('+', l).size();
+        ++m_count;
+    }
+    void drop(const QString &link, const QString &target)
+    {
+        auto it = m_byLink.find(link);
+        if (it == m_byLink.end())
+            return;
+        for (int k = 0; k < it->size(); ++k) {
+            MadeLink &e = m_list[size_t(it->at(k))];
+            if (e.target != target)
+                continue;
+            gone(e);
+            it->remove(k);
+            break;
+        }
+        if (it->isEmpty())
+            m_byLink.erase(it);
+    }
+    void dropPath(const QString &link)
+    {
+        auto it = m_byLink.find(link);
+        if (it == m_byLink.end())
+            return;
+        for (int i : qAsConst(*it))
+            gone(m_list[size_t(i)]);
+        m_byLink.erase(it);
+    }
+    void apply(const Change &c)
+    {
+        if (c.op == '+')
+            put(c.link, c.wholePath);
+        else if (c.wholePath)
+            dropPath(c.link.link);
+        else
+            drop(c.link.link, c.link.target);
+    }
+    const MadeLink *find(const QString &link, const QString &target) const
+    {
+        const auto it = m_byLink.constFind(link);
+        if (it != m_byLink.constEnd())
+            for (int i : *it)
+                if (m_list[size_t(i)].target == target)
+                    return &m_list[size_t(i)];
+        return nullptr;
+    }
+    QVector<MadeLink> all() const
+    {
+        QVector<MadeLink> out;
+        out.reserve(m_count);
+        for (const MadeLink &l : m_list)
+            if (!l.link.isNull())
+                out.append(l);
+        return out;
+    }
+    /// What the whole record of these entries comes to.
+    qint64 bytes() const { return kHeader.size() + m_bytes + 32; }
+    int count() const { return m_count; }
+
+private:
+    void gone(MadeLink &e)
+    {
+        m_bytes -= lineOf('+', e).size();
+        --m_count;
+        e = MadeLink();
+    }
+    std::vector<MadeLink> m_list; ///< in the order they came; a gone one has a null link
+    QHash<QString, QVector<int>> m_byLink;
+    qint64 m_bytes = 0;
+    int m_count = 0;
+};
+
+/// Applies each line of `data` that reads whole; with `strict`, false at
+/// the first that does not.
+bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *applied = nullptr)
+{
+    int count = 0;
+    for (int at = from; at < data.size();) {
+        int end = data.indexOf('\n', at);
+        if (end < 0)
+            end = data.size();
+        Change c;
+        if (end > at) {
+            if (parseLine(data.constData() + at, end - at, &c)) {
+                e.apply(c);
+                ++count;
+            } else if (strict) {
+                return false;
+            }
+        }
+        at = end + 1;
+    }
+    if (applied)
+        *applied = count;
     return true;
 }
 
-QByteArray serialize(const QVector<MadeLink> &links)
+QByteArray serialize(const Entries &e)
 {
-    QVariantList list;
-    list.reserve(links.size());
-    for (const MadeLink &l : links)
-        list.append(QVariantMap{{QStringLiteral("Link"), l.link},
-                                {QStringLiteral("Target"), l.target},
-                                {QStringLiteral("Device"), qint64(l.dev)},
-                                {QStringLiteral("Inode"), qint64(l.ino)}});
-    return toXmlPlist(QVariantMap{{QStringLiteral("Links"), list}});
+    QByteArray out;
+    out.reserve(int(e.bytes()));
+    out += kHeader;
+    for (const MadeLink &l : e.all())
+        out += lineOf('+', l);
+    const QByteArray end = "= " + QByteArray::number(e.count());
+    return out + end + ' ' + checkOf(end) + '\n';
 }
 
-bool sameEntry(const MadeLink &a, const MadeLink &b)
+/// The record as written whole: every line whole, and as many as its last
+/// line says.
+bool parseRecord(const QByteArray &data, Entries &e)
 {
-    return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino;
-}
-
-// Each link is put on record on its own, before it is made: a line appended
-// to the log of changes and flushed, rather than the whole record written
-// again each time. Once the log holds this many, the record is written whole
-// and the log goes.
-const char kLogName[] = "MadeLinks.log";
-constexpr int kLogLinesKept = 256;
-
-/// One change as a line of the log: the fields, then a check of them, so a
-/// line cut short by a crash (never acknowledged, so its link was never
-/// made) reads as nothing. Each line starts on a line of its own.
-QByteArray logLine(char op, const MadeLink &l)
-{
-    QByteArray fields = QByteArray(1, op) + ' ' + QFile::encodeName(l.link).toHex();
-    if (op == '+')
-        fields += ' ' + QFile::encodeName(l.target).toHex() + ' ' + QByteArray::number(qulonglong(l.dev)) + ' '
-                  + QByteArray::number(qulonglong(l.ino));
-    return '\n' + fields + ' ' + QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16) + '\n';
-}
-
-void removeEntry(QVector<MadeLink> &links, const QString &link)
-{
-    links.erase(std::remove_if(links.begin(), links.end(), [&](const MadeLink &l) { return l.link == link; }),
-                links.end());
-}
-
-void putEntry(QVector<MadeLink> &links, const MadeLink &link)
-{
-    for (MadeLink &l : links)
-        if (l.link == link.link) {
-            l = link;
-            return;
-        }
-    links.append(link);
-}
-
-/// Applies the log's lines to `links`; the number of lines applied.
-int applyLog(const QByteArray &data, QVector<MadeLink> &links)
-{
+    if (!data.startsWith(kHeader) || !data.endsWith('\n'))
+        return false;
+    const int last = data.lastIndexOf('\n', data.size() - 2) + 1;
+    const QByteArray end = data.mid(last, data.size() - 1 - last);
+    const int cut = end.lastIndexOf(' ');
+    bool ok = false;
+    if (!end.startsWith("= ") || cut < 0 || end.mid(cut + 1) != checkOf(end.left(cut)))
+        return false;
+    const int count = end.mid(2, cut - 2).toInt(&ok);
     int applied = 0;
-    for (const QByteArray &line : data.split('\n')) {
-        const int cut = line.lastIndexOf(' ');
-        if (cut <= 0)
-            continue;
-        const QByteArray fields = line.left(cut);
-        bool ok = false;
-        if (line.mid(cut + 1).toUInt(&ok, 16) != qChecksum(fields.constData(), uint(fields.size())) || !ok)
-            continue;
-        const QList<QByteArray> f = fields.split(' ');
-        MadeLink l;
-        l.link = QFile::decodeName(QByteArray::fromHex(f.value(1)));
-        if (!l.link.startsWith(QLatin1Char('/')))
-            continue;
-        if (f.size() == 2 && f.at(0) == "-") {
-            removeEntry(links, l.link);
-        } else if (f.size() == 5 && f.at(0) == "+") {
-            bool devOk = false, inoOk = false;
-            l.target = QFile::decodeName(QByteArray::fromHex(f.at(2)));
-            l.dev = dev_t(f.at(3).toULongLong(&devOk));
-            l.ino = ino_t(f.at(4).toULongLong(&inoOk));
-            if (!devOk || !inoOk || l.target.isEmpty())
-                continue;
-            putEntry(links, l);
-        } else {
+    return ok && applyLines(data.left(last), kHeader.size(), e, true, &applied) && applied == count
+        && e.count() == count;
+}
+
+/// A record of an earlier version, a property list of any size: a
+/// dictionary whose "Links" holds one dictionary a link.
+bool parseOldRecord(const QByteArray &data, Entries &e)
+{
+    auto add = [&e](const QString &link, const QString &target, qint64 dev, qint64 ino) {
+        if (link.startsWith(QLatin1Char('/')) && !target.isEmpty())
+            e.put({link, target, dev_t(dev), ino_t(ino), 0}, true);
+    };
+    if (data.startsWith("bplist")) {
+        const QVariant root = plistFromBytes(data);
+        if (root.userType() != QMetaType::QVariantMap)
+            return false;
+        for (const QVariant &v : root.toMap().value(QStringLiteral("Links")).toList()) {
+            const QVariantMap m = v.toMap();
+            add(m.value(QStringLiteral("Link")).toString(), m.value(QStringLiteral("Target")).toString(),
+                m.value(QStringLiteral("Device")).toLongLong(), m.value(QStringLiteral("Inode")).toLongLong());
+        }
+        return true;
+    }
+    QXmlStreamReader x(data);
+    if (!x.readNextStartElement() || x.name() != QLatin1String("plist") || !x.readNextStartElement()
+        || x.name() != QLatin1String("dict"))
+        return false;
+    QString key;
+    while (x.readNextStartElement()) {
+        if (x.name() == QLatin1String("key")) {
+            key = x.readElementText();
             continue;
         }
-        ++applied;
+        if (key != QLatin1String("Links") || x.name() != QLatin1String("array")) {
+            x.skipCurrentElement();
+            continue;
+        }
+        while (x.readNextStartElement()) {
+            if (x.name() != QLatin1String("dict")) {
+                x.skipCurrentElement();
+                continue;
+            }
+            QString field, link, target;
+            qint64 dev = 0, ino = 0;
+            while (x.readNextStartElement()) {
+                const bool isKey = x.name() == QLatin1String("key");
+                const QString text = x.readElementText(QXmlStreamReader::SkipChildElements);
+                if (isKey)
+                    field = text;
+                else if (field == QLatin1String("Link"))
+                    link = text;
+                else if (field == QLatin1String("Target"))
+                    target = text;
+                else if (field == QLatin1String("Device"))
+                    dev = text.toLongLong();
+                else if (field == QLatin1String("Inode"))
+                    ino = text.toLongLong();
+            }
+            add(link, target, dev, ino);
+        }
     }
-    return applied;
+    return !x.hasError();
 }
+
+// ---- the files of the folder
 
 /// What a file of the folder was when last read or written.
 struct Seen {
@@ -158,327 +341,458 @@ struct Seen {
     }
 };
 
-/// The record and its log as read or written last by this process: a
-/// clean-up that records each link before making it reads them once, not
-/// once a link.
-struct State {
-    QString folder;
-    Seen record, log;
-    QVector<MadeLink> links;
-    int logLines = 0;
-};
-
-QMutex g_mutex; // guards g_state and keeps this process's writers in turn
-State g_state;
-
 Seen seenAt(int dirFd, const char *name)
 {
     struct stat st;
     return ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? Seen::of(st) : Seen();
 }
 
-enum class Read { Fine, RecordUnreadable, LogUnreadable };
+/// A record file is the user's own (or root's, who wrote it for the user).
+bool ownedFor(const struct stat &st, uid_t uid)
+{
+    return st.st_uid == uid || st.st_uid == 0;
+}
 
-/// Reads the file `name` of the open folder: only a regular file of this
-/// user's, never reached through a link. Absent reads as empty.
-bool readOwnAt(int dirFd, const char *name, QByteArray *data, Seen *seen)
+/// Reads the file `name` of the open folder whole: only a regular file of
+/// the user's, never reached through a link, of at most `maxBytes`.
+bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArray *data, Seen *seen, QString *why)
 {
     data->clear();
-    *seen = Seen();
     FdGuard fd(::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.fd < 0)
-        return errno == ENOENT;
     struct stat st;
-    if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
-        || st.st_size > kMaxPlistBytes)
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) {
+        *why = errorReason(errno);
         return false;
+    }
+    if (!S_ISREG(st.st_mode) || !ownedFor(st, uid)) {
+        *why = FileOpsText::tr("something else stands in its place");
+        return false;
+    }
+    if (st.st_size > maxBytes) {
+        *why = FileOpsText::tr("it is larger than a record of links made can be");
+        return false;
+    }
     data->resize(int(st.st_size));
     size_t got = 0;
-    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size()))
+    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
+        *why = errorReason(errno ? errno : EIO);
         return false;
+    }
     *seen = Seen::of(st);
     return true;
 }
 
-/// The record with its log applied, in the open folder `dirFd` (the folder
-/// `folder`), into g_state; the caller holds g_mutex and the folder's lock.
-Read loadAt(int dirFd, const QString &folder)
+/// One user's record as this process last read or wrote it: a clean-up
+/// that records each link before making it reads it once, not once a link.
+struct UserState {
+    QString folder;
+    Seen record, oldRecord, log;
+    Entries entries;
+    int logLines = 0;
+    bool loaded = false;
+    /// Full the last time entries were let go; looked at again only once
+    /// the record has shrunk below this.
+    qint64 fullAt = -1;
+};
+
+QMutex g_mutex; // guards g_states and keeps this process's writers in turn
+QHash<uid_t, UserState> g_states;
+
+/// Reads the record with its log applied from the open folder into `s`;
+/// false with why when it cannot be read whole. The caller holds g_mutex
+/// and the folder's lock.
+bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
 {
-    if (g_state.folder == folder && g_state.record == seenAt(dirFd, kRecordName)
-        && g_state.log == seenAt(dirFd, kLogName))
-        return Read::Fine;
-    State s;
-    s.folder = folder;
+    const Seen record = seenAt(dirFd, kRecordName), old = seenAt(dirFd, kOldRecordName),
+               log = seenAt(dirFd, kLogName);
+    if (s.loaded && s.record == record && s.oldRecord == old && s.log == log)
+        return true;
+    UserState fresh;
+    fresh.folder = s.folder;
     QByteArray data;
-    if (!readOwnAt(dirFd, kRecordName, &data, &s.record) || (s.record.present && !parseLinks(data, &s.links)))
-        return Read::RecordUnreadable;
-    if (!readOwnAt(dirFd, kLogName, &data, &s.log))
-        return Read::LogUnreadable;
-    s.logLines = applyLog(data, s.links);
-    g_state = s;
-    return Read::Fine;
+    QString reason;
+    const char *name = record.present ? kRecordName : kOldRecordName;
+    if (record.present || old.present) {
+        Seen seen;
+        if (!readOwnAt(dirFd, name, uid, kMaxMadeLinkRecordBytes, &data, &seen, &reason)) {
+            *why = unreadable(s.folder, reason);
+            return false;
+        }
+        const bool parsed = record.present ? parseRecord(data, fresh.entries) : parseOldRecord(data, fresh.entries);
+        if (!parsed) {
+            *why = unreadable(s.folder, FileOpsText::tr("%1 is damaged").arg(QLatin1String(name)));
+            return false;
+        }
+        (record.present ? fresh.record : fresh.oldRecord) = seen;
+        // A new record written whole holds the old one's entries.
+        if (record.present)
+            fresh.oldRecord = old;
+    }
+    if (log.present) {
+        if (!readOwnAt(dirFd, kLogName, uid, kMaxLogBytes, &data, &fresh.log, &reason)) {
+            *why = unreadable(s.folder, reason);
+            return false;
+        }
+        // A line cut short by a crash was never acknowledged, so its act
+        // never happened: it is passed over.
+        applyLines(data, 0, fresh.entries, false, &fresh.logLines);
+    }
+    fresh.loaded = true;
+    s = std::move(fresh);
+    return true;
 }
 
-QString recordFailure(const QString &why)
+/// The user's state folder opened (made when `create`) and locked
+/// (exclusively when `exclusive`: other processes change the record too).
+/// -1 with why, `absent` telling a folder that is not there yet.
+int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absent = nullptr)
 {
-    return FileOpsText::tr("the record of links made could not be written: %1").arg(why);
-}
-
-/// The user's own folder of the record, opened (made when `create`) and
-/// locked (exclusively when `exclusive`: other processes of the user's
-/// change the record too); -1 with the reason otherwise.
-int openLocked(bool create, bool exclusive, QString *why)
-{
-    const QString folder = stateFolder();
+    const QString folder = stateFolderOf(uid);
+    if (absent)
+        *absent = false;
     if (folder.isEmpty()) {
-        *why = FileOpsText::tr("the user's own folder is not known");
+        if (absent)
+            *absent = true;
+        *why = FileOpsText::tr("the user has no home folder");
         return -1;
     }
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why));
+    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, absent));
     if (dir.fd < 0)
         return -1;
     if (::flock(dir.fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
         *why = errorReason(errno);
         return -1;
     }
-    const int fd = dir.fd;
-    dir.fd = -1;
-    return fd;
+    g_states[uid].folder = folder;
+    return std::exchange(dir.fd, -1);
 }
 
-/// Writes g_state's entries as the whole record and lets the log go; the
-/// caller holds g_mutex and the folder's exclusive lock.
-bool writeWhole(int dirFd, QString *why)
+/// Writes the user's entries as the whole record and lets the log (and a
+/// record of an earlier version) go; the caller holds g_mutex and the
+/// folder's exclusive lock.
+bool writeWhole(int dirFd, uid_t uid, UserState &s, QString *why)
 {
-    if (!writeFileAt(dirFd, kRecordName, serialize(g_state.links), 0600, why))
+    if (!writeFileAt(dirFd, kRecordName, serialize(s.entries), 0600, why, uid))
         return false;
-    g_state.record = seenAt(dirFd, kRecordName);
-    if (::unlinkat(dirFd, kLogName, 0) == 0 || errno == ENOENT) {
-        ::fsync(dirFd);
-        g_state.log = Seen();
-        g_state.logLines = 0;
-    } else {
-        g_state.log = seenAt(dirFd, kLogName);
-    }
+    s.record = seenAt(dirFd, kRecordName);
+    for (const char *name : {kLogName, kOldRecordName})
+        ::unlinkat(dirFd, name, 0);
+    ::fsync(dirFd);
+    s.log = seenAt(dirFd, kLogName);
+    s.oldRecord = seenAt(dirFd, kOldRecordName);
+    s.logLines = 0;
     return true;
 }
 
-/// Opens the folder for a change and reads the record; what cannot be read
-/// is set aside (its bytes kept for a look, its entries lost to the program)
-/// so the record goes on.
-int openForChange(QString *why)
+/// Lets go the entries with nothing left; true when any went.
+bool prune(Entries &e)
 {
-    FdGuard dir(openLocked(true, true, why));
-    if (dir.fd < 0)
-        return -1;
-    const QString folder = stateFolder();
-    // The record, then its log, may each have to be set aside once.
-    for (int tries = 0; tries < 3; ++tries) {
-        const Read read = loadAt(dir.fd, folder);
-        if (read == Read::Fine) {
-            const int fd = dir.fd;
-            dir.fd = -1;
-            return fd;
+    bool any = false;
+    for (const MadeLink &l : e.all())
+        if (!madeLinkLeft(l)) {
+            e.drop(l.link, l.target);
+            any = true;
         }
-        const char *name = read == Read::RecordUnreadable ? kRecordName : kLogName;
-        qWarning("the record of links made in %s is unreadable: %s kept aside", qUtf8Printable(visibleText(folder)),
-                 name);
-        struct stat st;
-        if (::fstatat(dir.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || ::renameat(dir.fd, name, dir.fd, (QByteArray(name) + ".unreadable").constData()) != 0)
-            break;
+    return any;
+}
+
+/// Appends `lines` to the log and flushes it before this returns.
+bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QString *why)
+{
+    const bool made = !s.log.present;
+    FdGuard log(::openat(dirFd, kLogName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat st;
+    if (log.fd < 0) {
+        *why = errorReason(errno);
+        return false;
     }
-    *why = FileOpsText::tr("something else stands in its place");
-    return -1;
+    if (::fstat(log.fd, &st) != 0 || !S_ISREG(st.st_mode) || !ownedFor(st, uid)
+        || !(Seen::of(st) == s.log || (made && st.st_size == 0))) {
+        *why = FileOpsText::tr("something else stands in its place");
+        return false;
+    }
+    if (made && st.st_uid != uid && ::fchown(log.fd, uid, gid_t(-1)) != 0) {
+        *why = errorReason(errno);
+        return false;
+    }
+    // Each change starts a line of its own, after whatever a crash cut short.
+    const QByteArray out = '\n' + lines;
+    const ssize_t n = ::write(log.fd, out.constData(), size_t(out.size()));
+    if (n != ssize_t(out.size()) || ::fdatasync(log.fd) != 0 || (made && ::fsync(dirFd) != 0)) {
+        *why = errorReason(n < 0 || n == ssize_t(out.size()) ? errno : ENOSPC);
+        return false;
+    }
+    if (::fstat(log.fd, &st) == 0)
+        s.log = Seen::of(st);
+    return true;
 }
 
-/// Changes the whole record under the folder's lock: `change` edits the
-/// entries and says whether anything changed; the record is then written
-/// whole and flushed before this returns.
-bool rewrite(const std::function<bool(QVector<MadeLink> &)> &change, QString *error)
+/// Puts `add` on record and lets `drop` go, in the record of the user `uid`,
+/// flushed before this returns.
+bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &drop, QString *error,
+            bool whole = false)
 {
-    QMutexLocker lock(&g_mutex);
-    QString why;
-    FdGuard dir(openForChange(&why));
-    if (dir.fd >= 0 && (!change(g_state.links) || writeWhole(dir.fd, &why)))
+    if (add.isEmpty() && drop.isEmpty())
         return true;
-    g_state = State(); // read afresh next time
-    if (error)
-        *error = recordFailure(why);
-    return false;
-}
-
-/// One change, appended to the log and flushed before this returns: `link`
-/// added (or put in place of the entry of its path) or, with `drop`, the
-/// entry of its path taken out.
-bool appendChange(const MadeLink &link, bool drop, QString *error)
-{
     QMutexLocker lock(&g_mutex);
     QString why;
     auto fail = [&](const QString &reason) {
-        g_state = State();
+        g_states.remove(uid); // read afresh next time
         if (error)
             *error = recordFailure(reason);
         return false;
     };
-    FdGuard dir(openForChange(&why));
+    bool absent = false;
+    FdGuard dir(openLocked(uid, !add.isEmpty(), true, &why, &absent));
     if (dir.fd < 0)
+        return add.isEmpty() && absent ? true : fail(why);
+    UserState &s = g_states[uid];
+    if (!loadAt(dir.fd, uid, s, &why))
         return fail(why);
-    const auto it = std::find_if(g_state.links.cbegin(), g_state.links.cend(),
-                                 [&](const MadeLink &l) { return l.link == link.link; });
-    if (drop ? it == g_state.links.cend() : (it != g_state.links.cend() && sameEntry(*it, link)))
-        return true; // already so
-    const bool made = !g_state.log.present;
-    FdGuard log(::openat(dir.fd, kLogName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    struct stat st;
-    if (log.fd < 0)
-        return fail(errorReason(errno));
-    if (::fstat(log.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
-        || !(Seen::of(st) == g_state.log || (made && st.st_size == 0)))
-        return fail(FileOpsText::tr("something else stands in its place"));
-    const QByteArray line = logLine(drop ? '-' : '+', link);
-    const ssize_t n = ::write(log.fd, line.constData(), size_t(line.size()));
-    if (n != ssize_t(line.size()) || ::fdatasync(log.fd) != 0 || (made && ::fsync(dir.fd) != 0))
-        return fail(errorReason(n < 0 || n == ssize_t(line.size()) ? errno : ENOSPC));
-    if (::fstat(log.fd, &st) == 0)
-        g_state.log = Seen::of(st);
-    if (drop)
-        removeEntry(g_state.links, link.link);
-    else
-        putEntry(g_state.links, link);
+
+    QByteArray lines;
+    qint64 grows = 0;
+    QSet<QPair<QString, QString>> added;
+    for (const MadeLink &l : add) {
+        const MadeLink *was = s.entries.find(l.link, l.target);
+        if (was && was->dev == l.dev && was->ino == l.ino && was->born == l.born)
+            continue;
+        const QByteArray line = lineOf('+', l);
+        lines += line;
+        grows += line.size();
+        added.insert({l.link, l.target});
+    }
+    for (const MadeLink &l : drop)
+        if (s.entries.find(l.link, l.target) || added.contains({l.link, l.target}))
+            lines += lineOf('-', l);
+    if (lines.isEmpty())
+        return true;
+    // The record never grows past what it can be read back at: entries that
+    // lead nowhere go first, and a change that still does not fit is refused.
+    if (grows > 0 && s.entries.bytes() + grows > kMaxMadeLinkRecordBytes) {
+        if (s.fullAt < 0 || s.entries.bytes() < s.fullAt) {
+            if (prune(s.entries) && !writeWhole(dir.fd, uid, s, &why))
+                return fail(why);
+            s.fullAt = s.entries.bytes();
+        }
+        if (s.entries.bytes() + grows > kMaxMadeLinkRecordBytes)
+            return fail(FileOpsText::tr("it holds as many links as it can"));
+    }
+    auto apply = [&] {
+        for (const MadeLink &l : add)
+            s.entries.put(l);
+        for (const MadeLink &l : drop)
+            s.entries.drop(l.link, l.target);
+    };
+    // Many changes at once, or a log that would grow too long: the record
+    // is written whole, which is on record as well once it is in place.
+    if (whole || s.log.size + lines.size() + 1 > kMaxLogBytes) {
+        apply();
+        return writeWhole(dir.fd, uid, s, &why) || fail(why);
+    }
+    if (!appendToLog(dir.fd, uid, s, lines, &why))
+        return fail(why);
+    apply();
+    s.logLines += add.size() + drop.size();
     // Written whole now and then, so the log stays short; the change is on
     // record already, whatever comes of this.
-    if (++g_state.logLines >= kLogLinesKept && !writeWhole(dir.fd, &why))
+    if (s.logLines >= kLogLinesKept && !writeWhole(dir.fd, uid, s, &why))
         qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
 
-/// Adds `from` to `links` where `links` has no entry of the same link path.
-bool mergeIn(QVector<MadeLink> &links, const QVector<MadeLink> &from)
+/// The owner of the kept file an entry names, and its birth time, as the
+/// file at its path shows them while it is the file the entry knows.
+uid_t ownerOf(const MadeLink &l, qint64 *born = nullptr)
 {
-    QSet<QString> have;
-    for (const MadeLink &l : links)
-        have.insert(l.link);
-    bool changed = false;
-    for (const MadeLink &l : from)
-        if (!have.contains(l.link)) {
-            have.insert(l.link);
-            links.append(l);
-            changed = true;
-        }
-    return changed;
+    struct statx sx;
+    if (::statx(AT_FDCWD, enc(l.target).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) == 0
+        && S_ISREG(sx.stx_mode) && (l.ino == 0 || (makedev(sx.stx_dev_major, sx.stx_dev_minor) == l.dev
+                                                    && sx.stx_ino == l.ino))) {
+        if (born && (sx.stx_mask & STATX_BTIME))
+            *born = qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
+        return sx.stx_uid;
+    }
+    return ::getuid();
 }
 
-/// Takes over a record kept in the user's records folder of the shared
-/// place, where earlier versions kept it: its entries join the record here,
-/// then it goes there. Those that could not join are handed back.
-QVector<MadeLink> takeOverOldRecord()
+/// Takes over what earlier versions left: the record kept
+/// in the user's records folder of the shared place, and the records this
+/// folder set aside as unreadable (merely large ones among them). Their
+/// entries join the record here, then they go.
+void takeOverOld(uid_t uid)
 {
-    QVector<MadeLink> left;
-    takeOverUserRecord(QLatin1String(records::kMadeLinks), kMaxPlistBytes, [&left](const QByteArray &data) {
-        QVector<MadeLink> old;
-        // Bytes that mean nothing stay where they are.
-        if (!parseLinks(data, &old))
-            return false;
+    auto join = [uid](const Entries &e) {
         QString why;
-        if (rewrite([&old](QVector<MadeLink> &links) { return mergeIn(links, old); }, &why))
+        if (change(uid, e.all(), {}, &why, true))
             return true;
         qWarning("%s", qUtf8Printable(visibleText(why)));
-        left = old;
         return false;
-    });
-    return left;
-}
-
-QVector<MadeLink> readRecord()
-{
-    QVector<MadeLink> out;
-    const QVector<MadeLink> old = takeOverOldRecord();
+    };
+    if (uid == ::getuid())
+        takeOverUserRecord(QLatin1String(records::kMadeLinks), kMaxMadeLinkRecordBytes, [&](const QByteArray &data) {
+            Entries old;
+            // Bytes that mean nothing stay where they are.
+            return parseOldRecord(data, old) && join(old);
+        });
     QString why;
-    FdGuard dir(openLocked(false, false, &why));
-    if (dir.fd >= 0) {
-        QMutexLocker lock(&g_mutex);
-        if (loadAt(dir.fd, stateFolder()) == Read::Fine)
-            out = g_state.links;
+    FdGuard dir(openLocked(uid, false, false, &why));
+    if (dir.fd < 0)
+        return;
+    for (const char *name : kSetAsideNames) {
+        QByteArray data;
+        Seen seen;
+        if (!seenAt(dir.fd, name).present || !readOwnAt(dir.fd, name, uid, kMaxMadeLinkRecordBytes, &data, &seen, &why))
+            continue;
+        Entries old;
+        if (name == kSetAsideNames[0] ? !parseOldRecord(data, old) : !applyLines(data, 0, old, false))
+            continue;
+        if (join(old) && seenAt(dir.fd, name) == seen)
+            ::unlinkat(dir.fd, name, 0);
     }
-    mergeIn(out, old);
-    return out;
 }
 
 } // namespace
 
 bool madeLinkStands(const MadeLink &l)
 {
-    const QByteArray at = QFile::encodeName(l.link);
+    const QByteArray at = enc(l.link);
     struct stat st;
     if (::lstat(at.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return false;
     char buf[PATH_MAX];
     const ssize_t n = ::readlink(at.constData(), buf, sizeof buf);
-    return n > 0 && QByteArray(buf, int(n)) == QFile::encodeName(l.target);
+    return n > 0 && QByteArray(buf, int(n)) == enc(l.target);
 }
 
-QString madeLinkRecordPath()
+bool madeLinkLeft(const MadeLink &l)
 {
-    const QString folder = stateFolder();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kRecordName);
+    struct stat st;
+    return madeLinkStands(l) || ::lstat(enc(l.target).constData(), &st) == 0 || errno != ENOENT;
+}
+
+MadeLinkRecord readMadeLinkRecord(uid_t uid)
+{
+    takeOverOld(uid);
+    MadeLinkRecord r;
+    QString why;
+    bool absent = false;
+    QMutexLocker lock(&g_mutex);
+    FdGuard dir(openLocked(uid, false, false, &why, &absent));
+    if (dir.fd < 0) {
+        // No folder, no record; a folder that cannot be trusted may hide one.
+        r.known = absent;
+        if (!absent)
+            r.why = unreadable(stateFolderOf(uid), why);
+        return r;
+    }
+    UserState &s = g_states[uid];
+    if (!loadAt(dir.fd, uid, s, &why)) {
+        g_states.remove(uid);
+        r.why = why;
+        return r;
+    }
+    r.known = true;
+    r.links = s.entries.all();
+    return r;
+}
+
+QVector<MadeLink> recordedMadeLinks()
+{
+    const MadeLinkRecord r = readMadeLinkRecord(::getuid());
+    if (!r.known)
+        qWarning("%s", qUtf8Printable(visibleText(r.why)));
+    return r.links;
 }
 
 QVector<MadeLink> liveMadeLinks()
 {
     QVector<MadeLink> out;
-    for (const MadeLink &l : readRecord())
+    for (const MadeLink &l : recordedMadeLinks())
         if (madeLinkStands(l))
             out.append(l);
     return out;
 }
 
-bool recordMadeLinks(const QVector<MadeLink> &links)
+QString madeLinkRecordPath()
 {
-    takeOverOldRecord();
-    return rewrite(
-        [&links](QVector<MadeLink> &all) {
-            // The newest record of a place wins.
-            QVector<MadeLink> fresh;
-            for (int i = links.size() - 1; i >= 0; --i)
-                mergeIn(fresh, {links.at(i)});
-            QVector<MadeLink> live;
-            for (const MadeLink &l : qAsConst(all))
-                if (madeLinkStands(l))
-                    live.append(l);
-            mergeIn(fresh, live);
-            all = fresh;
-            return true;
-        },
-        nullptr);
+    const QString folder = ownStateFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kRecordName);
+}
+
+bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
+{
+    QHash<uid_t, QVector<MadeLink>> byOwner;
+    for (MadeLink l : links) {
+        const uid_t owner = ownerOf(l, l.born ? nullptr : &l.born);
+        byOwner[owner].append(l);
+    }
+    for (auto it = byOwner.constBegin(); it != byOwner.constEnd(); ++it) {
+        takeOverOld(it.key());
+        // Another user's record is theirs to write; only root writes it for them.
+        if (it.key() != ::geteuid() && ::geteuid() != 0) {
+            if (error)
+                *error = recordFailure(FileOpsText::tr("the kept copy belongs to another user"));
+            return false;
+        }
+        if (!change(it.key(), it.value(), {}, error))
+            return false;
+    }
+    return true;
 }
 
 bool recordMadeLink(const MadeLink &link, QString *error)
 {
-    takeOverOldRecord();
-    return appendChange(link, false, error);
+    return recordMadeLinks({link}, error);
 }
 
-bool dropMadeLink(const QString &link, QString *error)
+bool dropMadeLink(const MadeLink &link, QString *error, uid_t owner)
 {
-    takeOverOldRecord();
-    MadeLink l;
-    l.link = link;
-    return appendChange(l, true, error);
+    if (owner == uid_t(-1))
+        owner = ownerOf(link);
+    takeOverOld(owner);
+    return change(owner, {}, {link}, error);
 }
 
-QVector<MadeLink> recordedMadeLinks()
+bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<MadeLink> &drop, QString *error)
 {
-    return readRecord();
+    takeOverOld(owner);
+    return change(owner, add, drop, error);
 }
 
 bool settleMadeLinkRecord()
 {
-    QString why;
-    if (rewrite([](QVector<MadeLink> &) { return g_state.log.present; }, &why))
-        return true;
-    qWarning("%s", qUtf8Printable(visibleText(why)));
-    return false;
+    QList<uid_t> users;
+    {
+        QMutexLocker lock(&g_mutex);
+        users = g_states.keys();
+        if (!users.contains(::getuid()))
+            users.append(::getuid());
+    }
+    bool ok = true;
+    for (uid_t uid : qAsConst(users)) {
+        QMutexLocker lock(&g_mutex);
+        QString why;
+        FdGuard dir(openLocked(uid, false, true, &why));
+        if (dir.fd < 0)
+            continue;
+        UserState &s = g_states[uid];
+        if (!loadAt(dir.fd, uid, s, &why)) {
+            g_states.remove(uid);
+            qWarning("%s", qUtf8Printable(visibleText(why)));
+            ok = false;
+            continue;
+        }
+        const bool pruned = prune(s.entries);
+        if (!s.log.present && !s.oldRecord.present && !pruned)
+            continue;
+        if (!writeWhole(dir.fd, uid, s, &why)) {
+            g_states.remove(uid);
+            qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace vex

@@ -1,8 +1,9 @@
 #pragma once
-// The links the clean-up made in place of duplicate copies, kept among the
-// user's own records: as long as such a link is there, the file it leads to
+// The links the clean-up made in place of duplicate copies, kept among each
+// user's own records: as long as such a link may lead to a file, that file
 // holds the only bytes of the copy it replaced, so no later run may remove
-// or move that file.
+// or move it. A file stays while the program cannot tell that no link it made
+// still leads to it.
 #include <QString>
 #include <QVector>
 
@@ -14,38 +15,72 @@ struct MadeLink
 {
     QString link;   ///< where the copy was (host path)
     QString target; ///< what the link holds: the kept file (host path)
-    dev_t dev = 0;  ///< the kept file when the link was made
+    dev_t dev = 0;  ///< the kept file as the record last knew it
     ino_t ino = 0;
+    /// The kept file's birth time in nanoseconds since the epoch; 0 when not
+    /// known (records of earlier versions, a file system that keeps none).
+    qint64 born = 0;
 };
 
 /// The link is at its place and holds its target.
 bool madeLinkStands(const MadeLink &link);
 
-/// The links of the record that are still there, each still a link that
-/// holds its target.
-QVector<MadeLink> liveMadeLinks();
+/// Whether anything of an entry is left: its link at its place, or anything
+/// at its target's path. An entry with neither leads nowhere and leaves the
+/// record.
+bool madeLinkLeft(const MadeLink &link);
 
-/// Adds `links` to the record; links that are no longer there leave it.
-bool recordMadeLinks(const QVector<MadeLink> &links);
+/// A user's record as it could be read.
+struct MadeLinkRecord
+{
+    /// False when the record is there but could not be read whole, or its
+    /// folder cannot be trusted: no file of the user's can be told free.
+    bool known = false;
+    QString why; ///< when not known: why, in the interface language
+    QVector<MadeLink> links;
+};
 
-/// Adds one entry, in place of any entry of the same link path, on record
-/// durably before this returns, so before the caller acts; false with the
-/// reason otherwise.
-bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
+/// The record of the user `uid`, in that user's own state folder (read as
+/// that user's file, never through a link). A user with no home, or no
+/// record yet, has a known empty one.
+MadeLinkRecord readMadeLinkRecord(uid_t uid);
 
-/// Removes the entry of the link path `link`, if any.
-bool dropMadeLink(const QString &link, QString *error = nullptr);
-
-/// Every entry of the record, whether its link is there or not.
+/// The entries of this user's record (the user the program runs for).
 QVector<MadeLink> recordedMadeLinks();
 
-/// Writes the record whole, the single changes logged since folded in; for
-/// the end of a step that recorded links one by one.
+/// The entries of this user's record whose link stands.
+QVector<MadeLink> liveMadeLinks();
+
+/// Adds one entry (in place of an entry of the same link and target) to
+/// the record of the user who owns the kept file, on record durably before
+/// this returns, so before the caller acts; false with the reason
+/// otherwise, among them a record that would grow past what it can read
+/// back. The kept file's birth time is filled in when not given.
+bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
+
+/// Adds `links` as recordMadeLink does, all on record before this returns.
+bool recordMadeLinks(const QVector<MadeLink> &links, QString *error = nullptr);
+
+/// Removes the entry of `link`'s link and target, if any, from the record
+/// of the user `owner`.
+bool dropMadeLink(const MadeLink &link, QString *error = nullptr, uid_t owner = uid_t(-1));
+
+/// Several changes to the record of the user `owner` with one flush: `add`
+/// goes on record (durably before this returns), then `drop` leaves it.
+bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<MadeLink> &drop,
+                     QString *error = nullptr);
+
+/// Writes this user's record whole, the single changes logged since folded
+/// in and the entries with nothing left let go; for the end of a step that
+/// recorded links one by one.
 bool settleMadeLinkRecord();
 
-/// Where the record is written whole, in the user's own folder of the
-/// Library; single changes since lie in a log beside it. Empty when that
-/// folder is not known.
+/// Where this user's record is written whole; single changes since lie in a
+/// log beside it. Empty when the user has no home.
 QString madeLinkRecordPath();
+
+/// The most bytes a record may hold: the reader takes every record up to
+/// this size, and no change makes one larger.
+constexpr qint64 kMaxMadeLinkRecordBytes = 64 * 1024 * 1024;
 
 } // namespace vex

@@ -25,7 +25,7 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] ? 0 : AT_EMPTY_PATH);
     if (::statx(dirFd, name, flags,
                 STATX_TYPE | STATX_INO | STATX_UID | STATX_MNT_ID | STATX_BLOCKS | STATX_NLINK | STATX_SIZE
-                    | STATX_MTIME | STATX_CTIME,
+                    | STATX_MTIME | STATX_CTIME | STATX_BTIME,
                 &sx) != 0) {
         n.err = errno;
         return n;
@@ -43,6 +43,8 @@ EntryLook lookAtEntry(int dirFd, const char *name)
     n.size = qint64(sx.stx_size);
     n.mtime = {time_t(sx.stx_mtime.tv_sec), long(sx.stx_mtime.tv_nsec)};
     n.ctime = {time_t(sx.stx_ctime.tv_sec), long(sx.stx_ctime.tv_nsec)};
+    if (sx.stx_mask & STATX_BTIME)
+        n.born = qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
     if (sx.stx_mask & STATX_MNT_ID) {
         n.mount = sx.stx_mnt_id;
         n.haveMount = true;

@@ -29,6 +29,7 @@ struct EntryLook {
     qint64 size = 0;
     struct timespec mtime = {0, 0}; ///< when its content last changed
     struct timespec ctime = {0, 0}; ///< when it last changed in any way
+    qint64 born = 0;        ///< its birth time in nanoseconds since the epoch; 0 when not kept
     /// Where it was looked at: the open folder and its name there. Good only
     /// while the call that looked at it is under way; -1 and null otherwise.
     int atFd = -1;

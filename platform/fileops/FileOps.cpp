@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -365,11 +366,12 @@ struct TreeOutcome {
 /// any level. Every step is relative to an open folder, so a folder swapped
 /// for a link during the walk cannot lead it elsewhere. Nothing on another
 /// mount than the item's parent (`home`) is taken out or entered, whatever
-/// its kind. An entry `mayGo` refuses stays. `stop`, when set, is asked before
+/// its kind. An entry `mayGo` refuses stays, and so does a file `guard` holds
+/// (asked with its path inside the item). `stop`, when set, is asked before
 /// each entry; once it says stop the walk ends there. Only a few folders are
 /// open at a time, whatever the depth.
 TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home, const EntryFilter &mayGo,
-                       const std::function<bool()> &stop)
+                       const std::function<bool()> &stop, MadeLinkGuard *guard = nullptr)
 {
     TreeOutcome out;
     auto note = [&out](int e, bool mount = false) {
@@ -397,6 +399,10 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
     };
     std::vector<Level> levels;
     FolderStack folders;
+    // The path below the item of the folder the walk is in ("a/b/"), for
+    // the guard; empty at the item itself.
+    QByteArray inside;
+    std::vector<int> insideAt;
 
     // Looks at `name` in `dirFd` and tells whether it may go: the filter
     // takes it and it lies on the item's mount.
@@ -407,6 +413,9 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
                 note(st.err);
             return false;
         }
+        if (guard && (S_ISREG(st.mode) || S_ISLNK(st.mode))
+            && guard->holds(st, levels.empty() ? QByteArray() : inside + name))
+            return false;
         if (mayGo && !mayGo(st)) {
             note(EEXIST);
             return false;
@@ -466,6 +475,9 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             note(EIO);
             return false;
         }
+        insideAt.push_back(inside.size());
+        if (!levels.empty())
+            inside += name + '/';
         Level level;
         level.nameInParent = name;
         level.blockBytes = st.blockBytes;
@@ -496,6 +508,8 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
         const QByteArray name = level.nameInParent;
         const qint64 blockBytes = level.blockBytes;
         levels.pop_back();
+        inside.truncate(insideAt.back());
+        insideAt.pop_back();
         if (!folders.pop()) {
             // The folder above was moved away meanwhile: stop rather than guess.
             note(EBUSY);
@@ -694,34 +708,39 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         return r;
     }
     r.existed = true;
-    // The bytes a made link leads to go back to the link's place first; a
-    // file that cannot go back stays, with the folders that hold it.
-    QSet<FileId> held;
+    // A file a made link may lead to stays while the rest goes, then goes
+    // back to the link's place, or stays with the folders that hold it.
+    MadeLinkGuard *guard = nullptr;
     if (d.guardLinks && !(S_ISDIR(st.st_mode) && isProtectedFolder(st, d.protectedFolderIds()))) {
         if (!d.guard)
             d.guard.reset(new MadeLinkGuard);
-        if (!d.guard->idle())
-            d.guard->giveBack(r.path, parentFd, name, st, &r.givenBack, &held);
+        guard = d.guard.get();
+        guard->beginItem(r.path, st);
     }
+    const auto ended = qScopeGuard([guard] {
+        if (guard)
+            guard->endItem();
+    });
     auto heldReason = [&r] {
         for (const GivenBack &g : qAsConst(r.givenBack))
             if (!g.reason.isEmpty())
                 return givenBackLine(g);
         return QString();
     };
-    if (held.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
-        r.error = heldReason();
-        return r;
-    }
-    EntryFilter mayGo = d.mayGo;
-    if (!held.isEmpty())
-        mayGo = [&held, outer = d.mayGo](const EntryLook &e) {
-            return !held.contains({quint64(e.dev), quint64(e.ino)}) && (!outer || outer(e));
-        };
+    const EntryFilter &mayGo = d.mayGo;
     // Most items are files: gone with one more call. A mounted one refuses
     // (EBUSY) and is looked at closely below.
     int fileErr = 0;
     if (!S_ISDIR(st.st_mode)) {
+        if (guard && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) {
+            const EntryLook self = lookAtEntry(parentFd, name.constData());
+            if (self.err == 0 && guard->holds(self, QByteArray())) {
+                guard->settleItem(parentFd, name, &r.givenBack);
+                r.error = heldReason();
+                if (!r.error.isEmpty())
+                    return r;
+            }
+        }
         if (::unlinkat(parentFd, name.constData(), 0) == 0) {
             r.gone = true;
             r.freedBytes = freedByRemoving(st);
@@ -758,7 +777,16 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         else if (errno != ENOENT)
             out.err = errno;
     } else {
-        out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, mayGo, d.stop);
+        out = home.err != 0 ? TreeOutcome{home.err} : removeTree(parentFd, name, home, mayGo, d.stop, guard);
+        // The files held go back or stay; what may go now goes in a second walk.
+        if (guard && guard->undecided() && !out.stopped && guard->settleItem(parentFd, name, &r.givenBack)) {
+            const TreeOutcome rest = removeTree(parentFd, name, home, mayGo, d.stop, guard);
+            out.removed += rest.removed;
+            out.freed += rest.freed;
+            out.err = rest.err;
+            out.mount = rest.mount;
+            out.stopped = rest.stopped;
+        }
         r.freedBytes = out.freed;
     }
 
@@ -771,7 +799,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
     r.partly = out.removed > 0;
     r.error = out.stopped ? stoppedReason()
         : out.mount       ? mountReason()
-        : !held.isEmpty() ? heldReason()
+        : !heldReason().isEmpty() ? heldReason()
                           : errorText(out.err != 0 ? out.err : EEXIST);
     return r;
 }
@@ -941,7 +969,7 @@ bool failWith(QString *error, const QString &why)
 
 // Writes `name` in the open folder through a temporary file and a rename.
 bool writeAtomicallyAt(int dirFd, const QByteArray &name, const QByteArray &data, mode_t mode, QString *error,
-                       bool replaceLink)
+                       bool replaceLink, uid_t owner = uid_t(-1))
 {
     struct stat st;
     if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -986,6 +1014,8 @@ bool writeAtomicallyAt(int dirFd, const QByteArray &name, const QByteArray &data
         left -= n;
     }
     if (::fchmod(fd.get(), finalMode) != 0)
+        return failAndClean(errno);
+    if (owner != uid_t(-1) && owner != ::geteuid() && ::fchown(fd.get(), owner, gid_t(-1)) != 0)
         return failAndClean(errno);
     if (::fsync(fd.get()) != 0)
         return failAndClean(errno);
@@ -1038,11 +1068,12 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
     return writeAtomically(path, data, mode, error, true);
 }
 
-bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode, QString *error)
+bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode, QString *error,
+                 uid_t owner)
 {
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0'))
         return failWith(error, QStringLiteral("not a usable file name"));
-    return writeAtomicallyAt(folderFd, name, data, mode, error, false);
+    return writeAtomicallyAt(folderFd, name, data, mode, error, false, owner);
 }
 
 namespace {

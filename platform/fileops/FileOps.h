@@ -59,6 +59,12 @@ enum class RemoveMode {
 /// cannot spell, a place outside the root and the program's private folder).
 QString refuseRemovalReason(const QString &path);
 
+/// Why the file `name` of the open folder `folderFd` (at `path`) must stay
+/// as it is: a link a clean-up made may lead to it (by its path or its
+/// identity), or its user's record of those links cannot be read. Empty when
+/// no such link may. For a step that rewrites a file in place.
+QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name);
+
 /// Removes one item. A file in it that a live made link outside it leads
 /// to (by the device and inode the record holds) first goes back to that
 /// link's place (givenBack); the record of made links is read once per
@@ -159,9 +165,10 @@ bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mod
                          QString *error = nullptr);
 /// The same write as writeFileNoFollow, of the entry `name` in the open
 /// folder `folderFd`: for a folder the caller opened and checked, so a folder
-/// put at its name since is never written into.
+/// put at its name since is never written into. With `owner`, the file is
+/// that user's (a record root writes for a user).
 bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode = 0644,
-                 QString *error = nullptr);
+                 QString *error = nullptr, uid_t owner = uid_t(-1));
 
 /// Reads a file that another user could have planted (shared folders, /var/tmp,
 /// other applications' bundles): opened without following a link at the last

@@ -1,5 +1,5 @@
-// A removal that would take a file a made link leads to gives it back to
-// the link's place first.
+// A removal that would take a file a made link may lead to gives it back to
+// the link's place, or leaves it where it is.
 #include "platform/fileops/GiveBack.h"
 
 #include "platform/FdGuard.h"
@@ -10,8 +10,10 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vex {
 
@@ -26,219 +28,437 @@ bool within(const QString &p, const QString &item)
     return p == item || (p.size() > item.size() && p.startsWith(item) && p.at(item.size()) == QLatin1Char('/'));
 }
 
+qint64 bornOf(const struct statx &sx)
+{
+    return (sx.stx_mask & STATX_BTIME) ? qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec : 0;
+}
+
 /// A made link's place, its folder opened from the root without passing a
-/// link; `why` is set when the link may not be taken or put there.
+/// link; `why` is set when the file may not be put there for `owner`.
 struct LinkPlace {
     OpenParent at;
     struct stat folder {};
     QString why;
 };
 
-LinkPlace placeOf(const MadeLink &l)
+LinkPlace placeOf(const QString &link, uid_t owner)
 {
     LinkPlace p;
-    p.at = openParentOf(l.link);
+    p.at = openParentOf(link);
     if (!p.at.error.isEmpty())
         p.why = p.at.error;
     else if (p.at.fd < 0 || p.at.absent)
         p.why = errorReason(ENOENT);
     else if (::fstat(p.at.fd, &p.folder) != 0)
         p.why = errorReason(errno);
-    // Only a folder of the user's own, where no one else may take or swap
-    // what it holds, takes the file.
-    else if (p.folder.st_uid != ::geteuid() || ((p.folder.st_mode & (S_IWGRP | S_IWOTH)) && !(p.folder.st_mode & S_ISVTX)))
+    // Only a folder of the file's own user, where no one else may take or
+    // swap what it holds, takes the file.
+    else if (p.folder.st_uid != owner || ((p.folder.st_mode & (S_IWGRP | S_IWOTH)) && !(p.folder.st_mode & S_ISVTX)))
         p.why = FileOpsText::tr("the link's folder is not the user's own");
     else if (!(p.folder.st_mode & S_IWUSR) || ::faccessat(p.at.fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
         p.why = FileOpsText::tr("there is no right to write in the link's folder");
-    else if (!linkHolds(p.at.fd, p.at.name, enc(l.target)))
-        p.why = FileOpsText::tr("the link has changed since it was made");
     return p;
 }
 
-/// The links' record for `links`, each leading to `home` now.
-bool recordLeadingTo(const QVector<MadeLink> &links, const MadeLink &home, QString *why)
-{
-    for (const MadeLink &o : links)
-        if (!recordMadeLink({o.link, home.link, home.dev, home.ino}, why))
-            return false;
-    return true;
-}
+/// One link to a held file, outside the item: where it is, and which entry
+/// of its path it stands for now.
+struct Leading {
+    QString path;    ///< the link's one spelling
+    int entry = -1;  ///< the entry whose target the link holds
+    LinkPlace place;
+};
 
-/// Gives the file `fname` in the open folder `fileFd` back to one of
-/// `links`; the others then lead there. Empty on success (`home` says
-/// where), or why the file stays.
-QString giveBackTo(int fileFd, const QByteArray &fname, const QVector<MadeLink> &links, MadeLink *home)
-{
-    struct stat file;
-    if (::fstatat(fileFd, fname.constData(), &file, AT_SYMLINK_NOFOLLOW) != 0)
-        return errorReason(errno);
-    // The file takes the place of a link on its own volume; the others,
-    // wherever they are, only need to be put anew.
-    std::vector<LinkPlace> places;
-    places.reserve(size_t(links.size()));
-    for (const MadeLink &l : links)
-        places.push_back(placeOf(l));
-    int chosen = -1;
-    for (size_t i = 0; i < places.size() && chosen < 0; ++i)
-        if (places[i].why.isEmpty() && places[i].folder.st_dev == file.st_dev)
-            chosen = int(i);
-    for (size_t i = 0; i < places.size(); ++i)
-        if (int(i) != chosen && !places[i].why.isEmpty())
-            return places[i].why;
-    if (chosen < 0)
-        return FileOpsText::tr("the link is on another volume");
-
-    *home = links.at(chosen);
-    QVector<MadeLink> others = links;
-    others.remove(chosen);
-    // The record follows before each act: the other links lead to the new
-    // place, and the chosen one's entry ends once it is a file.
-    QString why;
-    if (!recordLeadingTo(others, *home, &why))
-        return why;
-    const LinkPlace &to = places[size_t(chosen)];
-    // Only the very file the record holds, only over the very link looked at.
-    if (!isSame(fileFd, fname, home->dev, home->ino) || !linkHolds(to.at.fd, to.at.name, enc(home->target))) {
-        recordMadeLinks(others);
-        return FileOpsText::tr("the item was replaced meanwhile");
-    }
-    if (::renameat(fileFd, fname.constData(), to.at.fd, to.at.name.constData()) != 0) {
-        const int e = errno;
-        recordMadeLinks(others);
-        return e == EXDEV ? FileOpsText::tr("the link is on another volume") : errorReason(e);
-    }
-    for (int i = 0, o = 0; i < int(places.size()); ++i) {
-        if (i == chosen)
-            continue;
-        const MadeLink &l = others.at(o++);
-        const LinkPlace &p = places[size_t(i)];
-        struct stat was;
-        if (::fstatat(p.at.fd, p.at.name.constData(), &was, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        QString linkWhy;
-        const auto sameLink = [&](const struct stat &st) {
-            return isLinkStat(st) && st.st_dev == was.st_dev && st.st_ino == was.st_ino;
-        };
-        if (!linkHolds(p.at.fd, p.at.name, enc(l.target))
-            || !placeLinkAt(p.at.fd, p.at.name, enc(home->link), sameLink, &linkWhy))
-            qWarning("the made link %s could not be led to %s: %s", qUtf8Printable(visibleText(l.link)),
-                     qUtf8Printable(visibleText(home->link)), qUtf8Printable(visibleText(linkWhy)));
-    }
-    dropMadeLink(home->link);
-    return QString();
-}
+/// What is to happen to one held file.
+struct Plan {
+    uid_t uid = 0;
+    FileId id;
+    qint64 born = 0;
+    GivenBack line;
+    QByteArray inside;
+    std::vector<Leading> links;
+    int home = -1;
+    QVector<int> entries; ///< every entry that leads to the file
+    bool done = false;
+};
 
 } // namespace
 
-MadeLinkGuard::MadeLinkGuard()
+QString oneSpelling(const QString &path)
 {
-    for (const MadeLink &l : liveMadeLinks())
-        m_byFile[idOf(l.dev, l.ino)].append(l);
-    // Where each file is, looked at once for the whole batch: most often
-    // still where its links lead; one moved since (into a Trash, say) is
-    // looked for by its identity in the items that could hold it.
-    for (auto it = m_byFile.constBegin(); it != m_byFile.constEnd(); ++it) {
-        const QString &target = it.value().first().target;
-        // Reached as a removal reaches it, so the item paths it is matched
-        // against lead to it too.
-        const OpenParent in = openParentOf(target);
-        struct stat at;
-        if (in.error.isEmpty() && !in.absent
-            && ::fstatat(in.fd, in.name.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0
-            && idOf(at.st_dev, at.st_ino) == it.key())
-            m_placed.insert(target, it.key());
-        else
-            m_lost.insert(it.key());
-    }
+    return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-void MadeLinkGuard::giveBack(const QString &path, int parentFd, const QByteArray &name, const struct stat &st,
-                             QVector<GivenBack> *out, QSet<FileId> *held)
+MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
 {
-    QString item = path;
-    while (item.size() > 1 && item.endsWith(QLatin1Char('/')))
-        item.chop(1);
-    // The files of the record in the item, and where in it each is (empty:
-    // the item itself).
-    QHash<FileId, QByteArray> found;
-    if (!S_ISDIR(st.st_mode)) {
-        if (m_byFile.contains(idOf(st.st_dev, st.st_ino)))
-            found.insert(idOf(st.st_dev, st.st_ino), QByteArray());
-    } else {
-        const QString below = item + QLatin1Char('/');
-        for (auto it = m_placed.lowerBound(below); it != m_placed.constEnd() && it.key().startsWith(below); ++it)
-            found.insert(it.value(), enc(it.key().mid(below.size())));
-        QSet<FileId> lost;
-        for (const FileId &id : qAsConst(m_lost))
-            if (dev_t(id.first) == st.st_dev)
-                lost.insert(id);
-        if (!lost.isEmpty())
-            forEachEntryAt(parentFd, name, [&](const EntryLook &e, const QByteArray &inside) {
-                const FileId id = idOf(e.dev, e.ino);
-                if (S_ISREG(e.mode) && lost.remove(id))
-                    found.insert(id, inside);
-                return !lost.isEmpty();
-            });
+    auto it = m_users.find(uid);
+    if (it != m_users.end())
+        return *it;
+    User u;
+    MadeLinkRecord r = readMadeLinkRecord(uid);
+    u.known = r.known;
+    u.why = r.why;
+    u.links = std::move(r.links);
+    for (int i = 0; i < u.links.size(); ++i) {
+        const MadeLink &l = u.links.at(i);
+        u.byId[idOf(l.dev, l.ino)].append(i);
+        u.byTarget[oneSpelling(l.target)].append(i);
+        u.byLink[oneSpelling(l.link)].append(i);
     }
+    return *m_users.insert(uid, std::move(u));
+}
 
-    for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
-        const QByteArray &inside = it.value();
-        const int cut = inside.lastIndexOf('/');
-        FdGuard folder(inside.isEmpty() ? -1
-                           : openBelow(parentFd, cut < 0 ? name : name + '/' + inside.left(cut),
-                                       O_PATH | O_DIRECTORY));
-        const int fileFd = inside.isEmpty() ? parentFd : folder.fd;
-        const QByteArray fname = inside.isEmpty() ? name : inside.mid(cut + 1);
-        // A folder on the way swapped for a link: the removal does not go there either.
-        if (fileFd < 0 || !isSame(fileFd, fname, dev_t(it.key().first), ino_t(it.key().second)))
+const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(User &u)
+{
+    if (u.itemFor == m_item)
+        return u.inside;
+    u.itemFor = m_item;
+    u.inside.clear();
+    const auto self = u.byTarget.constFind(m_item);
+    if (self != u.byTarget.constEnd())
+        u.inside.insert(QByteArray(), self.value());
+    const QString below = m_item == QLatin1String("/") ? m_item : m_item + QLatin1Char('/');
+    for (auto it = u.byTarget.lowerBound(below); it != u.byTarget.constEnd() && it.key().startsWith(below); ++it)
+        u.inside.insert(enc(it.key().mid(below.size())), it.value());
+    return u.inside;
+}
+
+void MadeLinkGuard::beginItem(const QString &path, const struct stat &)
+{
+    m_item = oneSpelling(path);
+    m_held.clear();
+    m_stays.clear();
+    m_mayGo.clear();
+}
+
+bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
+{
+    if (S_ISLNK(e.mode)) {
+        metLink(e, inside);
+        return false;
+    }
+    if (!S_ISREG(e.mode))
+        return false;
+    const FileId id = idOf(e.dev, e.ino);
+    if (m_mayGo.contains(id))
+        return false;
+    if (m_stays.contains(id))
+        return true;
+    User &u = user(e.uid);
+    bool hold = !u.known;
+    if (!hold && !u.links.isEmpty())
+        hold = u.byId.contains(id) || insideItem(u).contains(inside);
+    if (hold) {
+        for (const Held &h : qAsConst(m_held))
+            if (h.id == id)
+                return true;
+        m_held.append({e.uid, inside, id, e.born});
+    }
+    return hold;
+}
+
+void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
+{
+    // The user's record most likely to know it is loaded first.
+    user(e.uid);
+    const QString path = inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(inside);
+    QByteArray holds;
+    for (auto it = m_users.constBegin(); it != m_users.constEnd(); ++it) {
+        const auto at = it->byLink.constFind(path);
+        if (at == it->byLink.constEnd())
             continue;
-        // Where every link to the file goes along, nothing needs to go back.
-        QVector<MadeLink> links;
-        for (const MadeLink &l : m_byFile.value(it.key()))
-            if (!within(l.link, item))
-                links.append(l);
-        if (links.isEmpty())
-            continue;
-        GivenBack g;
-        g.file = inside.isEmpty() ? item : item + QLatin1Char('/') + QFile::decodeName(inside);
-        MadeLink home = links.first();
-        g.reason = giveBackTo(fileFd, fname, links, &home);
-        g.link = home.link;
-        if (g.reason.isEmpty()) {
-            moved(it.key(), home, links);
-            qInfo("%s went back to %s, a link made in place of a copy of it",
-                  qUtf8Printable(visibleText(g.file)), qUtf8Printable(visibleText(g.link)));
-        } else {
-            held->insert(it.key());
-            qWarning("%s stays: the made link %s leads to it and it cannot go back there: %s",
-                     qUtf8Printable(visibleText(g.file)), qUtf8Printable(visibleText(g.link)),
-                     qUtf8Printable(visibleText(g.reason)));
+        if (holds.isNull()) {
+            char buf[PATH_MAX];
+            const ssize_t n = e.atFd >= 0 ? ::readlinkat(e.atFd, e.atName, buf, sizeof buf) : -1;
+            if (n <= 0)
+                return;
+            holds = QByteArray(buf, int(n));
         }
-        out->append(g);
+        for (int i : *at)
+            if (enc(it->links.at(i).target) == holds)
+                m_linksMet.append({it.key(), it->links.at(i)});
     }
 }
 
-void MadeLinkGuard::moved(const FileId &id, const MadeLink &home, const QVector<MadeLink> &links)
+void MadeLinkGuard::endItem()
 {
-    for (auto it = m_placed.begin(); it != m_placed.end();)
-        it = it.value() == id ? m_placed.erase(it) : std::next(it);
-    m_lost.remove(id);
-    QVector<MadeLink> now;
-    for (const MadeLink &l : links)
-        if (l.link != home.link)
-            now.append({l.link, home.link, home.dev, home.ino});
-    if (now.isEmpty()) {
-        m_byFile.remove(id);
-        return;
+    // A made link the removal took leads nowhere any more: its entry goes,
+    // so that the file it led to is free again.
+    QHash<uid_t, QVector<MadeLink>> gone;
+    for (const auto &met : qAsConst(m_linksMet)) {
+        const OpenParent at = openParentOf(met.second.link);
+        struct stat st;
+        if (at.error.isEmpty()
+            && (at.absent || (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)))
+            gone[met.first].append(met.second);
     }
-    m_byFile.insert(id, now);
-    m_placed.insert(home.link, id);
+    m_linksMet.clear();
+    for (auto it = gone.constBegin(); it != gone.constEnd(); ++it) {
+        QString why;
+        if (!changeMadeLinks(it.key(), {}, it.value(), &why))
+            qWarning("%s", qUtf8Printable(visibleText(why)));
+        m_users.remove(it.key());
+    }
+}
+
+bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<GivenBack> *out)
+{
+    bool changed = false;
+    std::vector<Plan> plans;
+    auto stay = [&](Plan &p, const QString &why, const QString &link) {
+        p.done = true;
+        p.line.reason = why;
+        p.line.link = link;
+        m_stays.insert(p.id, why);
+        out->append(p.line);
+        qWarning("%s stays: a link a clean-up made may lead to it (%s): %s", qUtf8Printable(visibleText(p.line.file)),
+                 qUtf8Printable(visibleText(link)), qUtf8Printable(visibleText(why)));
+    };
+
+    for (const Held &h : qAsConst(m_held)) {
+        Plan p;
+        p.uid = h.uid;
+        p.id = h.id;
+        p.born = h.born;
+        p.inside = h.inside;
+        p.line.file = h.inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(h.inside);
+        User &u = user(h.uid);
+        if (!u.known) {
+            stay(p, u.why, QString());
+            continue;
+        }
+        // The entries that lead to the file: by its path; by its identity,
+        // only while it is the very file the entry knows (a file born after
+        // the link took a gone file's number); and those leading to the
+        // places of the links found, which lead to it through them.
+        QSet<int> found;
+        QSet<QString> places{p.line.file};
+        QVector<int> queue;
+        auto add = [&](int i) {
+            if (!found.contains(i)) {
+                found.insert(i);
+                queue.append(i);
+            }
+        };
+        for (int i : u.byTarget.value(p.line.file))
+            add(i);
+        bool another = false;
+        for (int i : u.byId.value(h.id)) {
+            const MadeLink &l = u.links.at(i);
+            if (found.contains(i))
+                continue;
+            bool very = l.born != 0 && l.born == h.born;
+            if (l.born == 0 && h.born != 0) {
+                // An entry of an earlier version: the file must be older than its link.
+                const OpenParent at = openParentOf(l.link);
+                struct statx sx;
+                very = at.error.isEmpty() && !at.absent
+                    && ::statx(at.fd, at.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) == 0
+                    && bornOf(sx) > h.born && linkHolds(at.fd, at.name, enc(l.target));
+            }
+            if (!very) {
+                another = true;
+                continue;
+            }
+            places.insert(oneSpelling(l.target));
+            add(i);
+        }
+        for (int k = 0; k < queue.size(); ++k) {
+            const QString at = oneSpelling(u.links.at(queue.at(k)).link);
+            if (places.contains(at))
+                continue;
+            places.insert(at);
+            for (int i : u.byTarget.value(at))
+                add(i);
+        }
+        if (found.isEmpty()) {
+            stay(p, another ? FileOpsText::tr("it has the number of a file a made link leads to, but may be "
+                                              "another file")
+                            : FileOpsText::tr("a made link may lead to it"),
+                 QString());
+            continue;
+        }
+        p.entries = QVector<int>(found.begin(), found.end());
+
+        // Each link outside the item must stand at its place, holding one of
+        // the places that lead to the file; one that does not may have been
+        // moved, and would lead nowhere once the file went.
+        QMap<QString, QVector<int>> byLink;
+        for (int i : qAsConst(p.entries))
+            byLink[oneSpelling(u.links.at(i).link)].append(i);
+        QString why, whyLink;
+        for (auto it = byLink.constBegin(); it != byLink.constEnd() && why.isEmpty(); ++it) {
+            if (within(it.key(), m_item))
+                continue; // goes with the item
+            Leading l;
+            l.path = it.key();
+            l.place = placeOf(it.key(), h.uid);
+            if (l.place.at.fd >= 0 && !l.place.at.absent)
+                for (int i : it.value())
+                    if (places.contains(oneSpelling(u.links.at(i).target))
+                        && linkHolds(l.place.at.fd, l.place.at.name, enc(u.links.at(i).target))) {
+                        l.entry = i;
+                        break;
+                    }
+            if (l.entry < 0) {
+                why = FileOpsText::tr("the link a clean-up made to it is no longer in its place, and may have "
+                                      "been moved");
+                whyLink = u.links.at(it.value().first()).link;
+                break;
+            }
+            p.links.push_back(std::move(l));
+        }
+        if (!why.isEmpty()) {
+            stay(p, why, whyLink);
+            continue;
+        }
+        if (p.links.empty()) {
+            // Every link to it goes along: so may the file.
+            m_mayGo.insert(p.id);
+            changed = true;
+            continue;
+        }
+        // It takes the place of a link on its own volume; the others,
+        // wherever they are, only need to be put anew.
+        for (size_t i = 0; i < p.links.size() && p.home < 0; ++i)
+            if (p.links[i].place.why.isEmpty() && p.links[i].place.folder.st_dev == dev_t(p.id.first))
+                p.home = int(i);
+        for (size_t i = 0; i < p.links.size() && why.isEmpty(); ++i)
+            if (int(i) != p.home && !p.links[i].place.why.isEmpty()) {
+                why = p.links[i].place.why;
+                whyLink = u.links.at(p.links[i].entry).link;
+            }
+        if (why.isEmpty() && p.home < 0) {
+            why = p.links.front().place.why.isEmpty() ? FileOpsText::tr("the link is on another volume")
+                                                      : p.links.front().place.why;
+            whyLink = u.links.at(p.links.front().entry).link;
+        }
+        if (!why.isEmpty()) {
+            stay(p, why, whyLink);
+            continue;
+        }
+        p.line.link = u.links.at(p.links[size_t(p.home)].entry).link;
+        plans.push_back(std::move(p));
+    }
+    m_held.clear();
+
+    // First on record: the other links lead to the link that takes the
+    // file, once for all files of the item.
+    QHash<uid_t, QVector<MadeLink>> adds, drops;
+    for (Plan &p : plans) {
+        const User &u = user(p.uid);
+        const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
+        for (size_t i = 0; i < p.links.size(); ++i)
+            if (int(i) != p.home && u.links.at(p.links[i].entry).target != home.link)
+                adds[p.uid].append({u.links.at(p.links[i].entry).link, home.link, dev_t(p.id.first),
+                                    ino_t(p.id.second), p.born});
+    }
+    for (auto it = adds.constBegin(); it != adds.constEnd(); ++it) {
+        QString why;
+        if (changeMadeLinks(it.key(), it.value(), {}, &why))
+            continue;
+        for (Plan &p : plans)
+            if (!p.done && p.uid == it.key())
+                stay(p, why, p.line.link);
+    }
+    if (!plans.empty())
+        reached("give-back-recorded");
+    // Then each other link leads there (through that link, the file still
+    // reads), and last the file takes that link's place. Cut short at any
+    // point, every link still reads the file, and the record knows each.
+    for (Plan &p : plans) {
+        if (p.done)
+            continue;
+        const User &u = user(p.uid);
+        const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
+        for (size_t i = 0; i < p.links.size() && !p.done; ++i) {
+            const MadeLink &l = u.links.at(p.links[i].entry);
+            const LinkPlace &at = p.links[i].place;
+            if (int(i) == p.home || l.target == home.link)
+                continue;
+            struct stat was;
+            QString why;
+            const auto sameLink = [&](const struct stat &st) {
+                return isLinkStat(st) && st.st_dev == was.st_dev && st.st_ino == was.st_ino;
+            };
+            if (::fstatat(at.at.fd, at.at.name.constData(), &was, AT_SYMLINK_NOFOLLOW) != 0
+                || !linkHolds(at.at.fd, at.at.name, enc(l.target)))
+                why = FileOpsText::tr("the link has changed since it was made");
+            else
+                placeLinkAt(at.at.fd, at.at.name, enc(home.link), sameLink, &why);
+            if (!why.isEmpty() && !linkHolds(at.at.fd, at.at.name, enc(home.link)))
+                stay(p, why, l.link);
+            else
+                reached("give-back-led");
+        }
+        if (p.done)
+            continue;
+        const int cut = p.inside.lastIndexOf('/');
+        FdGuard folder(p.inside.isEmpty() ? -1
+                           : openBelow(parentFd, cut < 0 ? name : name + '/' + p.inside.left(cut),
+                                       O_PATH | O_DIRECTORY));
+        const int fileFd = p.inside.isEmpty() ? parentFd : folder.fd;
+        const QByteArray fname = p.inside.isEmpty() ? name : p.inside.mid(cut + 1);
+        const LinkPlace &to = p.links[size_t(p.home)].place;
+        // Only the very file held, only over the very link looked at.
+        if (fileFd < 0 || !isSame(fileFd, fname, dev_t(p.id.first), ino_t(p.id.second))
+            || !linkHolds(to.at.fd, to.at.name, enc(home.target))) {
+            stay(p, FileOpsText::tr("the item was replaced meanwhile"), home.link);
+            continue;
+        }
+        if (::renameat(fileFd, fname.constData(), to.at.fd, to.at.name.constData()) != 0) {
+            const int e = errno;
+            stay(p, e == EXDEV ? FileOpsText::tr("the link is on another volume") : errorReason(e), home.link);
+            continue;
+        }
+        reached("give-back-moved");
+        p.done = true;
+        changed = true;
+        out->append(p.line);
+        qInfo("%s went back to %s, a link made in place of a copy of it", qUtf8Printable(visibleText(p.line.file)),
+              qUtf8Printable(visibleText(p.line.link)));
+        // The entries that led to it before go; those leading to its new place stay.
+        for (int i : qAsConst(p.entries))
+            if (u.links.at(i).target != home.link)
+                drops[p.uid].append(u.links.at(i));
+    }
+    for (auto it = drops.constBegin(); it != drops.constEnd(); ++it) {
+        QString why;
+        if (!changeMadeLinks(it.key(), {}, it.value(), &why))
+            qWarning("%s", qUtf8Printable(visibleText(why)));
+    }
+    // What the record now says is read again at the next file met.
+    for (auto it = adds.constBegin(); it != adds.constEnd(); ++it)
+        m_users.remove(it.key());
+    for (auto it = drops.constBegin(); it != drops.constEnd(); ++it)
+        m_users.remove(it.key());
+    return changed;
+}
+
+QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
+{
+    beginItem(path, {});
+    if (!holds(e, QByteArray()))
+        return QString();
+    m_held.clear();
+    const User &u = user(e.uid);
+    return u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why;
+}
+
+QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name)
+{
+    const EntryLook e = lookAtEntry(folderFd, name.constData());
+    if (e.err != 0)
+        return QString();
+    MadeLinkGuard guard;
+    return guard.holdReason(path, e);
 }
 
 QString givenBackLine(const GivenBack &g)
 {
     if (g.reason.isEmpty())
         return FileOpsText::tr("%1 went back to %2, where a clean-up had made a link to it.").arg(g.file, g.link);
+    if (g.link.isEmpty())
+        return FileOpsText::tr("%1 stays: %2").arg(g.file, g.reason);
     return FileOpsText::tr("%1 stays, as the link %2 a clean-up made leads to it and it cannot go back there: %3")
         .arg(g.file, g.link, g.reason);
 }

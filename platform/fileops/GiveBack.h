@@ -1,9 +1,11 @@
 #pragma once
 // The removals' look at the links the clean-up made; internal to the
-// file-operations module (every Remover runs it). While such a link is
-// there, the file it leads to holds the only bytes of the copy it replaced:
-// a removal that would take that file puts it at the link's place instead.
+// file-operations module (every Remover runs it). While such a link may lead
+// to a file, that file holds the only bytes of the copy the link replaced: a
+// removal that would take it puts it at the link's place instead, or leaves
+// it where it is.
 #include "platform/LinkRecords.h"
+#include "platform/WholeLook.h"
 #include "platform/fileops/FileOps.h"
 
 #include <QByteArray>
@@ -22,29 +24,71 @@ namespace vex {
 /// A file by its identity.
 using FileId = QPair<quint64, quint64>;
 
+/// `path` spelled once: no empty names (doubled or trailing "/").
+QString oneSpelling(const QString &path);
+
 class MadeLinkGuard
 {
 public:
-    /// Reads the record once; with no live made link every call after is free.
-    MadeLinkGuard();
-    bool idle() const { return m_byFile.isEmpty(); }
+    /// Nothing is read until a file is met: each user's record the first
+    /// time a file of theirs is.
+    MadeLinkGuard() = default;
 
-    /// Before the item `path` (`name` in the open folder `parentFd`, as `st`
-    /// shows it) goes: each file in it that a live made link outside it
-    /// leads to goes back to that link's place, the other links to the file
-    /// then leading there. A file that cannot go back joins `held`, and
-    /// stays. Each file met gets a line in `out` and in the log.
-    void giveBack(const QString &path, int parentFd, const QByteArray &name, const struct stat &st,
-                  QVector<GivenBack> *out, QSet<FileId> *held);
+    /// Before the item `path` goes (`st`: the item itself).
+    void beginItem(const QString &path, const struct stat &st);
+
+    /// Whether the entry `e` of the item (at `inside`, its path below the
+    /// item: empty for the item itself) stays for now: a file a made link
+    /// may lead to (by its path, or by its identity), or any file of a user
+    /// whose record cannot be read. A file decided on by settleItem is
+    /// answered by that decision. A made link met is noted (endItem).
+    bool holds(const EntryLook &e, const QByteArray &inside);
+
+    /// After the item went as far as it could: the entries of the made
+    /// links the removal took leave the record.
+    void endItem();
+
+    /// True when holds() held a file not yet decided on.
+    bool undecided() const { return !m_held.isEmpty(); }
+
+    /// Decides on the files held in the item `name` of the open folder
+    /// `parentFd`: each goes back to a link's place (the other links then
+    /// leading there), may go with the item when every link to it does, or
+    /// stays with the reason. One line each in `out` and in the log. True
+    /// when some file went back or may go now.
+    bool settleItem(int parentFd, const QByteArray &name, QVector<GivenBack> *out);
+
+    /// madeLinkHold for the file `e` at `path`.
+    QString holdReason(const QString &path, const EntryLook &e);
 
 private:
-    /// The file `id` now stands at `home`'s place; the other `links` lead there.
-    void moved(const FileId &id, const MadeLink &home, const QVector<MadeLink> &links);
+    struct User {
+        bool known = false;
+        QString why;
+        QVector<MadeLink> links;
+        QHash<FileId, QVector<int>> byId;
+        QMap<QString, QVector<int>> byTarget; ///< by the target's one spelling
+        QHash<QString, QVector<int>> byLink;  ///< by the link's one spelling
+        QString itemFor;                      ///< the item `inside` was made for
+        QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
+    };
+    struct Held {
+        uid_t uid = 0;
+        QByteArray inside;
+        FileId id;
+        qint64 born = 0;
+    };
+    User &user(uid_t uid);
+    /// Notes a link of the item that a record knows, for endItem.
+    void metLink(const EntryLook &e, const QByteArray &inside);
+    const QHash<QByteArray, QVector<int>> &insideItem(User &u);
 
-    QHash<FileId, QVector<MadeLink>> m_byFile;
-    QMap<QString, FileId> m_placed; ///< files at their links' target, by that path
-    QSet<FileId> m_lost;            ///< files no longer there
-
+    QString m_item;          ///< the item's one spelling
+    QHash<uid_t, User> m_users;
+    QVector<Held> m_held;               ///< held, not yet decided on
+    QHash<FileId, QString> m_stays;     ///< decided: stays, and why
+    QSet<FileId> m_mayGo;               ///< decided: goes with the item
+    QVector<QPair<uid_t, MadeLink>> m_linksMet; ///< made links met in the item
 };
 
 } // namespace vex

@@ -2,15 +2,18 @@
 // temporary names, and entries of open folders read never through a link.
 #include "platform/fileops/MoveParts.h"
 
+#include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Text.h"
 #include "platform/WholeLook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <utility>
 #include <climits>
 #include <dirent.h>
 
@@ -287,51 +290,93 @@ FolderFit folderFitFor(const struct stat &st, uid_t owner)
     return FolderFit::Fit;
 }
 
-/// The user's own folder `folder`, opened (made when `create`) from the root
-/// without passing a link; refused unless it is this user's and nobody else
-/// may write in it.
-int openOwnFolder(const QString &folder, bool create, QString *why)
+int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner, bool create,
+                     const FolderJudge &judge, QString *why, bool *absent)
 {
-    for (int tries = 0; tries < 16; ++tries) {
-        const OpenParent in = openParentOf(folder);
-        if (!in.error.isEmpty()) {
-            *why = in.error;
-            return -1;
-        }
-        if (in.absent) {
-            if (!create) {
-                *why = errorReason(ENOENT);
-                return -1;
-            }
-            // Make the highest folder that is missing, then look again.
-            QString up = folderOf(folder);
-            while (up.size() > 1 && openParentOf(up).absent)
-                up = folderOf(up);
-            const OpenParent upIn = openParentOf(up);
-            if (!upIn.error.isEmpty() || upIn.absent || (::mkdirat(upIn.fd, upIn.name.constData(), 0700) != 0
-                                                         && errno != EEXIST)) {
-                *why = upIn.error.isEmpty() ? errorReason(errno) : upIn.error;
-                return -1;
-            }
-            continue;
-        }
-        const int fd = ::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT && create && ::mkdirat(in.fd, in.name.constData(), 0700) == 0)
-                continue;
+    if (absent)
+        *absent = false;
+    const QByteArray path = enc(QDir::cleanPath(folderPath));
+    if (!path.startsWith('/') || path.contains('\0')) {
+        *why = errorReason(EINVAL);
+        return -1;
+    }
+    QList<QByteArray> names = path.split('/');
+    names.removeAll(QByteArray());
+    if (names.contains("..") || names.contains(".")) {
+        *why = errorReason(EINVAL);
+        return -1;
+    }
+    // Inside the home only the folders from the home down are judged: those
+    // above it are the system's. Elsewhere every one from the root is.
+    int from = 0;
+    const QByteArray h = home.isEmpty() ? QByteArray() : enc(QDir::cleanPath(home));
+    if (h.startsWith('/') && h != "/" && (path == h || path.startsWith(h + '/')))
+        from = h.count('/');
+    // Each folder is opened through the one above it, never through a link,
+    // and judged by what that very descriptor is; the last one is handed
+    // back open for reading and the *at calls.
+    FdGuard at(::open("/", (names.isEmpty() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC));
+    QByteArray folder = "/";
+    for (int level = 0;; ++level) {
+        struct stat st;
+        if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
             *why = errorReason(errno);
             return -1;
         }
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022)) {
-            ::close(fd);
-            *why = FileOpsText::tr("%1 is not this user's own folder").arg(folder);
+        const bool last = level == names.size();
+        if (level >= from) {
+            *why = judge(st, folder, last);
+            if (!why->isEmpty())
+                return -1;
+        }
+        if (last)
+            return std::exchange(at.fd, -1);
+        const QByteArray &name = names.at(level);
+        const int flags = (level + 1 == names.size() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        FdGuard next(::openat(at.fd, name.constData(), flags));
+        if (next.fd < 0 && errno == ENOENT && create) {
+            // Made for its user alone; given to that user when made for another.
+            if (::mkdirat(at.fd, name.constData(), 0700) != 0 && errno != EEXIST) {
+                *why = errorReason(errno);
+                return -1;
+            }
+            next.fd = ::openat(at.fd, name.constData(), flags);
+            if (next.fd >= 0 && ::geteuid() == 0 && owner != 0
+                && ::fchownat(at.fd, name.constData(), owner, gid_t(-1), AT_SYMLINK_NOFOLLOW) != 0) {
+                *why = errorReason(errno);
+                return -1;
+            }
+        }
+        if (next.fd < 0) {
+            if (absent)
+                *absent = errno == ENOENT;
+            *why = errorReason(errno);
             return -1;
         }
-        return fd;
+        std::swap(at.fd, next.fd);
+        folder = (level ? folder + '/' : folder) + name;
     }
-    *why = FileOpsText::tr("%1 cannot be made").arg(folder);
-    return -1;
+}
+
+int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner, bool *absent)
+{
+    const QString home = homeOf(owner);
+    return openJudgedFolder(
+        folder, home, owner, create,
+        [&](const struct stat &st, const QByteArray &at, bool last) {
+            // The folder itself: its user's (or root's) alone. Those above it
+            // from the home down: no one else may move it away or put theirs.
+            if (last) {
+                return S_ISDIR(st.st_mode) && (st.st_uid == owner || st.st_uid == 0) && !(st.st_mode & 022)
+                    ? QString()
+                    : FileOpsText::tr("%1 is not this user's own folder").arg(folder);
+            }
+            return folderFitFor(st, owner) == FolderFit::Fit
+                ? QString()
+                : FileOpsText::tr("the folder %1 above %2 is not the user's own, or others may write in it")
+                      .arg(QFile::decodeName(at), folder);
+        },
+        why, absent);
 }
 
 } // namespace moveparts

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace vex {
 namespace moveparts {
@@ -118,12 +119,28 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error);
 
-// ---- the user's own state folder
+// ---- folders judged from the home down
 
-/// The user's own folder `folder`, opened (made when `create`) from the root
-/// without passing a link; refused unless it is this user's and nobody else
-/// may write in it. -1 and why otherwise.
-int openOwnFolder(const QString &folder, bool create, QString *why);
+/// Empty when the folder `st` at `folder` (the last one of the path when
+/// `last`) may be passed; otherwise why not.
+using FolderJudge = std::function<QString(const struct stat &st, const QByteArray &folder, bool last)>;
+
+/// The folder at the absolute `path`, opened for reading from "/" one folder
+/// at a time without following any link, each folder from `home` down (from
+/// "/" when the path is not inside the home) passed by `judge` as that very
+/// descriptor shows it. With `create`, a missing folder is made (mode 0700,
+/// given to `owner` when made for another user). -1 and why otherwise;
+/// `absent` tells a folder on the way that is not there (and not made).
+int openJudgedFolder(const QString &path, const QString &home, uid_t owner, bool create, const FolderJudge &judge,
+                     QString *why, bool *absent = nullptr);
+
+/// The state folder `folder` of the user `owner` (the user the program runs
+/// for by default), opened (made when `create`) from that user's home down:
+/// the home and every folder below it on the way that user's or root's, no
+/// one else writing unless sticky, the folder itself that user's (or root's)
+/// alone. -1 and why otherwise.
+int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner = ::getuid(),
+                  bool *absent = nullptr);
 
 // ---- the target folder
 

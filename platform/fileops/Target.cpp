@@ -151,52 +151,11 @@ QString chosenFolderRefusal(const struct stat &st, const QByteArray &folder, boo
 
 int openChosenFolder(const QString &chosen, const QString &home, QString *why)
 {
-    const QByteArray path = enc(QDir::cleanPath(chosen));
-    if (!path.startsWith('/') || path.contains('\0')) {
-        *why = errorReason(EINVAL);
-        return -1;
-    }
-    QList<QByteArray> names = path.split('/');
-    names.removeAll(QByteArray());
-    if (names.contains("..") || names.contains(".")) {
-        *why = errorReason(EINVAL);
-        return -1;
-    }
-    // Inside the home only the folders from the home down are judged: those
-    // above it are the system's. Elsewhere every one from the root is.
-    int from = 0;
-    const QByteArray h = home.isEmpty() ? QByteArray() : enc(QDir::cleanPath(home));
-    if (h.startsWith('/') && h != "/" && (path == h || path.startsWith(h + '/')))
-        from = h.count('/');
-    // Each folder is opened through the one above it, never through a link,
-    // and judged by what that very descriptor is; the chosen one is handed
-    // back open for reading and the *at calls.
-    FdGuard at(::open("/", (names.isEmpty() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC));
-    QByteArray folder = "/";
-    for (int level = 0;; ++level) {
-        struct stat st;
-        if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
-            *why = errorReason(errno);
-            return -1;
-        }
-        const bool last = level == names.size();
-        if (level >= from) {
-            *why = chosenFolderRefusal(st, folder, last);
-            if (!why->isEmpty())
-                return -1;
-        }
-        if (last)
-            return std::exchange(at.fd, -1);
-        const QByteArray &name = names.at(level);
-        const int flags = (level + 1 == names.size() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        FdGuard next(::openat(at.fd, name.constData(), flags));
-        if (next.fd < 0) {
-            *why = errorReason(errno);
-            return -1;
-        }
-        std::swap(at.fd, next.fd);
-        folder = (level ? folder + '/' : folder) + name;
-    }
+    return openJudgedFolder(chosen, home, ::geteuid(), false,
+                            [](const struct stat &st, const QByteArray &folder, bool last) {
+                                return chosenFolderRefusal(st, folder, last);
+                            },
+                            why);
 }
 
 mode_t madeTargetMode(const struct stat &chosen)

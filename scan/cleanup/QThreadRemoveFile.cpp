@@ -309,8 +309,13 @@ bool QThreadRemoveFile::universalPhase()
             cpus.append(universal::kCpuX86_64);
         emit IsStripping(p, !ProgramRunningOnPowerPc);
         // The thinned file takes the original's place only once it is made.
-        if (!universal::ThinInPlace(host, cpus))
+        QString why;
+        bool held = false;
+        if (!universal::ThinInPlace(host, cpus, &why, &held)) {
             noteStillPresent(p);
+            if (held)
+                noteFailure(p, why, cleanup::Failure::Removal);
+        }
     }
     return true;
 }
@@ -435,7 +440,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         }
         // No link took its place: its entry would only hold the kept file.
         QString why;
-        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink(host, &why))
+        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink({host, kept}, &why))
             qWarning("%s", qUtf8Printable(visibleText(why)));
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);

@@ -1,6 +1,5 @@
 #include "scan/cleanup/RemovalPaths.h"
 
-#include "common/GlobalApp.h"
 #include "platform/Environment.h"
 #include "platform/Paths.h"
 
@@ -24,8 +23,8 @@ bool AnyFolderAbove(const QString &path, const std::function<bool(const QString 
 
 QString ArchiveJournalFolder()
 {
-    // Before the home window has named the user: the same account.
-    const QString state = vex::ownStateFolder(pApp.strUserName, pApp.strUserPath);
+    // In the home itself, wherever it lies: the folder no one else may move.
+    const QString state = vex::ownStateFolder();
     return state.isEmpty() ? QString() : state + QStringLiteral("/ArchiveMoves");
 }
 

@@ -1,9 +1,13 @@
 #include "scan/cleanup/UniversalThin.h"
 
+#include "platform/fileops/FileOps.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,21 +46,36 @@ bool ReportNamesX86_64(const QStringList &reportLines)
     return false;
 }
 
-bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QString *error)
+bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QString *error, bool *held)
 {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    const QByteArray src = QFile::encodeName(source);
-    const int in = ::open(src.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (held)
+        *held = false;
+    // Everything acts through the binary's folder, reached from the root
+    // without passing a link.
+    const vex::OpenParent folder = vex::openParentOf(source);
+    if (!folder.error.isEmpty() || folder.absent || folder.fd < 0)
+        return fail(folder.error.isEmpty() ? QString::fromLocal8Bit(strerror(ENOENT)) : folder.error);
+    const int in = ::openat(folder.fd, folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
         return fail(QString::fromLocal8Bit(strerror(errno)));
     struct stat st;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBinary || st.st_size < 8) {
         ::close(in);
         return fail(QStringLiteral("not a universal binary"));
+    }
+    // A file a made link leads to holds the bytes of the copy it replaced:
+    // a rewrite would leave that link a new file under the old name.
+    const QString hold = vex::madeLinkHold(source, folder.fd, folder.name);
+    if (!hold.isEmpty()) {
+        ::close(in);
+        if (held)
+            *held = true;
+        return fail(hold);
     }
     QFile f;
     if (!f.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
@@ -108,13 +127,14 @@ bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QStrin
     }
 
     // A unique new name beside the binary: nothing of the user's is written over.
-    const int slash = source.lastIndexOf(QLatin1Char('/'));
     QByteArray tmp;
     int fd = -1;
     for (int i = 0; i < 100 && fd < 0; ++i) {
-        tmp = QFile::encodeName(source.left(slash + 1) + QLatin1Char('.') + source.mid(slash + 1) + QStringLiteral("temp.")
-                                + QString::number(QRandomGenerator::global()->generate(), 36));
-        fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0755);
+        tmp = '.' + folder.name + "temp." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (tmp.size() > NAME_MAX)
+            tmp = ".vexthin." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(folder.fd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      st.st_mode & 0755);
         if (fd < 0 && errno != EEXIST)
             return fail(QString::fromLocal8Bit(strerror(errno)));
     }
@@ -122,14 +142,21 @@ bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QStrin
         return fail(QStringLiteral("no free temporary name"));
     const bool written = ::write(fd, out.constData(), size_t(out.size())) == ssize_t(out.size()) && ::fsync(fd) == 0;
     ::close(fd);
-    struct stat made;
-    if (!written || ::lstat(tmp.constData(), &made) != 0 || made.st_size != out.size()) {
-        ::unlink(tmp.constData());
+    struct stat made, now;
+    if (!written || ::fstatat(folder.fd, tmp.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0
+        || made.st_size != out.size()) {
+        ::unlinkat(folder.fd, tmp.constData(), 0);
         return fail(QStringLiteral("the thinned file could not be written"));
     }
-    if (::rename(tmp.constData(), src.constData()) != 0) {
+    // Only over the very file that was read.
+    if (::fstatat(folder.fd, folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != st.st_dev
+        || now.st_ino != st.st_ino) {
+        ::unlinkat(folder.fd, tmp.constData(), 0);
+        return fail(QStringLiteral("the binary was replaced meanwhile"));
+    }
+    if (::renameat(folder.fd, tmp.constData(), folder.fd, folder.name.constData()) != 0) {
         const int e = errno;
-        ::unlink(tmp.constData());
+        ::unlinkat(folder.fd, tmp.constData(), 0);
         return fail(QString::fromLocal8Bit(strerror(e)));
     }
     return true;

@@ -20,7 +20,10 @@ bool ReportNamesX86_64(const QStringList &reportLines);
 /// beside it (a unique name, never an existing file), then renames it over
 /// `source`. One slice gives a thin file, several a smaller universal file.
 /// False, with `source` untouched, when it is no universal binary, holds none
-/// of the wanted code, or anything fails.
-bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QString *error = nullptr);
+/// of the wanted code, a link a clean-up made may lead to it (`held`; the
+/// reason in `error`), or anything fails. Acts through the binary's folder
+/// opened from the root without passing a link.
+bool ThinInPlace(const QString &source, const QList<quint32> &wantedCpus, QString *error = nullptr,
+                 bool *held = nullptr);
 
 } // namespace universal

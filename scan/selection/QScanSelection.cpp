@@ -182,8 +182,9 @@ void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
 const selection::LinkTargets &QScan::linkTargets(bool fresh)
 {
     if (fresh || !m_linkTargets) {
+        // Every file a made link may still lead to, the link moved or not.
         QStringList targets;
-        for (const vex::MadeLink &l : vex::liveMadeLinks())
+        for (const vex::MadeLink &l : vex::recordedMadeLinks())
             targets << l.target;
         m_linkTargets = std::make_shared<const selection::LinkTargets>(targets);
     }

@@ -550,7 +550,7 @@ private slots:
         QCOMPARE(rs.st_uid, ::geteuid());
         QCOMPARE(int(rs.st_mode & 07777), 0600);
         // Once: an entry dropped here is not brought back from there.
-        QVERIFY(vex::dropMadeLink(link));
+        QVERIFY(vex::dropMadeLink({link, kept}));
         QVERIFY(vex::liveMadeLinks().isEmpty());
     }
 
@@ -568,13 +568,15 @@ private slots:
             l.ino = 42;
             return l;
         };
+        // The kept file is there, so the entries lead somewhere and stay.
+        QVERIFY(QDir().mkpath(folder) && plant(folder + "kept", "bytes", ::geteuid()));
         QVERIFY(vex::recordMadeLink(entry("first")));
         const QString log = vex::ownStateFolder() + "/MadeLinks.log";
         QFile cut(log);
         QVERIFY(cut.open(QIODevice::Append) && cut.write("\n+ 2f55736572732f6d652f") > 0);
         cut.close();
         QVERIFY(vex::recordMadeLink(entry("second\nit's")));
-        QVERIFY(vex::dropMadeLink(entry("first").link));
+        QVERIFY(vex::dropMadeLink(entry("first")));
         auto links = [] {
             QStringList names;
             for (const vex::MadeLink &l : vex::recordedMadeLinks())

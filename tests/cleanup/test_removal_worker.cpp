@@ -276,9 +276,10 @@ private slots:
         QCOMPARE(readFile(second), QByteArray("another file"));
         const QVector<vex::MadeLink> made = vex::liveMadeLinks();
         QVERIFY(made.size() == 1 && made.first().link == first && made.first().target == kept);
-        // Written whole at the end of the step.
-        const QVariantList whole = vex::readPlistFile(vex::madeLinkRecordPath()).toMap().value("Links").toList();
-        QVERIFY(whole.size() == 1 && whole.first().toMap().value("Link").toString() == first);
+        // Written whole at the end of the step: no log of single changes is left.
+        QVERIFY(!QFileInfo::exists(QFileInfo(vex::madeLinkRecordPath()).path() + "/MadeLinks.log"));
+        const QByteArray whole = readFile(vex::madeLinkRecordPath());
+        QVERIFY(whole.contains(QFile::encodeName(first).toHex()) && !whole.contains(QFile::encodeName(second).toHex()));
         QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{second});
         t.verify({});
     }

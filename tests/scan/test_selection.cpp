@@ -2,6 +2,7 @@
 // rule of duplicate groups, the three click modes, the selected-size tallies
 // and the reveal of a row's folder.
 #include "platform/LinkRecords.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
@@ -900,8 +901,14 @@ private slots:
         QCOMPARE(stateOf(rows[root.path() + "/Users/u/Library/Caches/other"]), 2);
         QCOMPARE(selection::tallyTree(scan.treeWidgetCache).bytes, 100);
 
-        // The link is gone: the rows are the user's to tick again.
-        QVERIFY(QFile::remove(link));
+        // The link moved away by the user may still lead there: the rows stay held.
+        const QString moved = root.path() + "/Users/u/Music/holiday.pdf";
+        QVERIFY(QFile::rename(link, moved));
+        scan.keepCopiesInEveryTree();
+        QVERIFY(HeldForLink(largeRow) && !(largeRow->flags() & Qt::ItemIsEnabled));
+        // A removal of the program took the link: the rows are the user's to tick again.
+        QVERIFY(QFile::rename(moved, link));
+        QVERIFY(vex::removePath(link).gone);
         scan.keepCopiesInEveryTree();
         for (QTreeWidgetItem *freed : {rows[folder], largeRow}) {
             QVERIFY(freed->flags() & Qt::ItemIsEnabled);

@@ -8,6 +8,7 @@
 #include "common/HomeGlobals.h"
 #include "common/UninstallerGlobals.h"
 #include "dialogs/QPopupDialog.h"
+#include "platform/Environment.h"
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
@@ -98,7 +99,10 @@ private slots:
     void init()
     {
         QPopupDialog::clearQueuedAnswers();
-        QFile::remove(vex::madeLinkRecordPath());
+        // The record and the log of its changes.
+        const QDir state(vex::ownStateFolder());
+        for (const QString &name : state.entryList({"MadeLinks.*"}, QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(state.filePath(name)));
     }
 
     // Two applications hold the same file; the one holding the kept copy is
