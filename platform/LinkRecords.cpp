@@ -58,7 +58,7 @@ QString recordFailure(const QString &why)
 
 QString unreadable(const QString &folder, const QString &why)
 {
-    return FileOpsText::tr("the record of links made in %1 cannot be read: %2").arg(visibleText(folder), why);
+    return FileOpsText::tr("the record of links made in %1 cannot be read: %2").arg(folder, why);
 }
 
 // ---- an entry as a line
@@ -453,7 +453,7 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
     if (folder.isEmpty()) {
         if (absent)
             *absent = true;
-        *why = FileOpsText::tr("the user has no home folder");
+        *why = FileOpsText::tr("the user's own folder is not known");
         return -1;
     }
     FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, absent));

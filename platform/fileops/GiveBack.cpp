@@ -300,8 +300,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                         break;
                     }
             if (l.entry < 0) {
-                why = FileOpsText::tr("the link a clean-up made to it is no longer in its place, and may have "
-                                      "been moved");
+                why = FileOpsText::tr("the link is no longer in its place and may have been moved");
                 whyLink = u.links.at(it.value().first()).link;
                 break;
             }

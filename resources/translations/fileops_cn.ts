@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>其位置上有其他内容</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>%2 的上级文件夹 %1 不属于该用户本人，或其他人可以写入</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>无法读取 %1 中已创建链接的记录：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 已损坏</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>它超出了已创建链接的记录所能达到的大小</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>它已容纳了所能容纳的全部链接</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>它与某个已创建链接所指向的文件编号相同，但可能是另一个文件</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>可能有已创建的链接指向它</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>该链接已不在原处，可能已被移动</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>清理创建的链接指向它</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 保留：%2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>an ihrer Stelle steht etwas anderes</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>der Ordner %1 über %2 gehört nicht dem Benutzer selbst, oder andere dürfen darin schreiben</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>die Liste der angelegten Verknüpfungen in %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>sie ist größer, als eine Liste der angelegten Verknüpfungen sein kann</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>sie enthält bereits so viele Verknüpfungen, wie sie fassen kann</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>sie hat die Nummer einer Datei, auf die ein angelegter Link verweist, kann aber eine andere Datei sein</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>ein angelegter Link kann darauf verweisen</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>der Link ist nicht mehr an seinem Ort und wurde vielleicht verschoben</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>ein von einer Bereinigung angelegter Link verweist darauf</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 bleibt: %2</translation>
+    </message>
 </context>
 </TS>

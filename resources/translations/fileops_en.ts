@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>something else stands in its place</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>the folder %1 above %2 is not the user's own, or others may write in it</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>the record of links made in %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 is damaged</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>it is larger than a record of links made can be</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>it holds as many links as it can</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>it has the number of a file a made link leads to, but may be another file</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>a made link may lead to it</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>the link is no longer in its place and may have been moved</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>a link a clean-up made leads to it</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 stays: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>otra cosa ocupa su lugar</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>la carpeta %1 por encima de %2 no es propia del usuario, u otros pueden escribir en ella</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>no se puede leer la lista de enlaces creados en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 está dañado</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>es más grande de lo que puede ser una lista de enlaces creados</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>ya contiene tantos enlaces como puede</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>tiene el número de un archivo al que lleva un enlace creado, pero puede ser otro archivo</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>un enlace creado puede llevar a él</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>el enlace ya no está en su lugar y puede haberse movido</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>un enlace creado por una limpieza lleva a él</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 se queda: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>autre chose se trouve à sa place</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>le dossier %1 au-dessus de %2 n'appartient pas à l'utilisateur lui-même, ou d'autres peuvent y écrire</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>la liste des liens créés dans %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 est endommagé</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>elle est plus grande que ne peut l'être une liste des liens créés</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>elle contient déjà autant de liens qu'elle le peut</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>il porte le numéro d'un fichier vers lequel mène un lien créé, mais peut être un autre fichier</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>un lien créé peut y mener</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>le lien n'est plus à sa place et a peut-être été déplacé</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>un lien créé par un nettoyage y mène</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 reste : %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>al suo posto c'è qualcos'altro</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>la cartella %1 sopra %2 non è propria dell'utente, oppure altri possono scriverci</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>l'elenco dei collegamenti creati in %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 è danneggiato</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>è più grande di quanto possa essere un elenco dei collegamenti creati</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>contiene già tutti i collegamenti che può contenere</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>ha il numero di un file a cui conduce un collegamento creato, ma può essere un altro file</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>un collegamento creato può condurvi</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>il collegamento non è più al suo posto e potrebbe essere stato spostato</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>un collegamento creato da una pulizia vi conduce</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 resta: %2</translation>
+    </message>
 </context>
 </TS>

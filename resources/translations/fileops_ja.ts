@@ -423,5 +423,45 @@
         <source>something else stands in its place</source>
         <translation>その場所に別のものがあります</translation>
     </message>
+    <message>
+        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
+        <translation>%2 の上位フォルダ %1 はユーザー自身のものではないか、他のユーザーが書き込めます</translation>
+    </message>
+    <message>
+        <source>the record of links made in %1 cannot be read: %2</source>
+        <translation>%1 にある作成したリンクの記録を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 は破損しています</translation>
+    </message>
+    <message>
+        <source>it is larger than a record of links made can be</source>
+        <translation>作成したリンクの記録として可能な大きさを超えています</translation>
+    </message>
+    <message>
+        <source>it holds as many links as it can</source>
+        <translation>記録できるリンクの数が上限に達しています</translation>
+    </message>
+    <message>
+        <source>it has the number of a file a made link leads to, but may be another file</source>
+        <translation>作成したリンクが指すファイルと同じ番号を持っていますが、別のファイルの可能性があります</translation>
+    </message>
+    <message>
+        <source>a made link may lead to it</source>
+        <translation>作成したリンクがこれを指している可能性があります</translation>
+    </message>
+    <message>
+        <source>the link is no longer in its place and may have been moved</source>
+        <translation>リンクが元の場所になく、移動された可能性があります</translation>
+    </message>
+    <message>
+        <source>a link a clean-up made leads to it</source>
+        <translation>クリーンアップが作成したリンクがこれを指しています</translation>
+    </message>
+    <message>
+        <source>%1 stays: %2</source>
+        <translation>%1 は残ります: %2</translation>
+    </message>
 </context>
 </TS>
