@@ -721,6 +721,15 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
         if (guard)
             guard->endItem();
     });
+    // An item of a user whose record of made links cannot be read stays
+    // whole: any file in it may be one a link leads to.
+    if (guard && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))) {
+        const QString why = guard->unreadableFor(st.st_uid);
+        if (!why.isEmpty()) {
+            r.error = givenBackLine({r.path, QString(), why});
+            return r;
+        }
+    }
     auto heldReason = [&r] {
         for (const GivenBack &g : qAsConst(r.givenBack))
             if (!g.reason.isEmpty())

@@ -130,6 +130,12 @@ void MadeLinkGuard::beginItem(const QString &path, const struct stat &)
     m_mayGo.clear();
 }
 
+QString MadeLinkGuard::unreadableFor(uid_t uid)
+{
+    const User &u = user(uid);
+    return u.known ? QString() : u.why;
+}
+
 bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
 {
     if (S_ISLNK(e.mode)) {
@@ -160,6 +166,11 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
 {
     // The user's record most likely to know it is loaded first.
     user(e.uid);
+    bool any = false;
+    for (const User &u : qAsConst(m_users))
+        any = any || !u.byLink.isEmpty();
+    if (!any)
+        return;
     const QString path = inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(inside);
     QByteArray holds;
     for (auto it = m_users.constBegin(); it != m_users.constEnd(); ++it) {
@@ -214,6 +225,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                  qUtf8Printable(visibleText(link)), qUtf8Printable(visibleText(why)));
     };
 
+    QSet<uid_t> unknownSaid;
     for (const Held &h : qAsConst(m_held)) {
         Plan p;
         p.uid = h.uid;
@@ -223,7 +235,13 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         p.line.file = h.inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(h.inside);
         User &u = user(h.uid);
         if (!u.known) {
-            stay(p, u.why, QString());
+            // Every file of the user's stays; the item is named once.
+            m_stays.insert(p.id, u.why);
+            if (!unknownSaid.contains(h.uid)) {
+                unknownSaid.insert(h.uid);
+                p.line.file = m_item;
+                stay(p, u.why, QString());
+            }
             continue;
         }
         // The entries that lead to the file: by its path; by its identity,
@@ -347,7 +365,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         const User &u = user(p.uid);
         const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
         for (size_t i = 0; i < p.links.size(); ++i)
-            if (int(i) != p.home && u.links.at(p.links[i].entry).target != home.link)
+            if (int(i) != p.home && oneSpelling(u.links.at(p.links[i].entry).target) != p.links[size_t(p.home)].path)
                 adds[p.uid].append({u.links.at(p.links[i].entry).link, home.link, dev_t(p.id.first),
                                     ino_t(p.id.second), p.born});
     }
@@ -369,10 +387,13 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             continue;
         const User &u = user(p.uid);
         const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
-        for (size_t i = 0; i < p.links.size() && !p.done; ++i) {
+        const QString homePath = p.links[size_t(p.home)].path;
+        size_t next = 0; // the first link not looked at yet
+        for (; next < p.links.size() && !p.done; ++next) {
+            const size_t i = next;
             const MadeLink &l = u.links.at(p.links[i].entry);
             const LinkPlace &at = p.links[i].place;
-            if (int(i) == p.home || l.target == home.link)
+            if (int(i) == p.home || oneSpelling(l.target) == homePath)
                 continue;
             struct stat was;
             QString why;
@@ -389,8 +410,16 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             else
                 reached("give-back-led");
         }
-        if (p.done)
+        if (p.done) {
+            // The links not led there (the one that failed and those after
+            // it) keep their entries as they were.
+            for (size_t i = next - 1; i < p.links.size(); ++i) {
+                const MadeLink &l = u.links.at(p.links[i].entry);
+                if (int(i) != p.home && oneSpelling(l.target) != homePath)
+                    drops[p.uid].append({l.link, home.link});
+            }
             continue;
+        }
         const int cut = p.inside.lastIndexOf('/');
         FdGuard folder(p.inside.isEmpty() ? -1
                            : openBelow(parentFd, cut < 0 ? name : name + '/' + p.inside.left(cut),

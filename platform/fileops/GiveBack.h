@@ -48,6 +48,10 @@ public:
     /// links the removal took leave the record.
     void endItem();
 
+    /// Why no file of the user `uid` can be told free: the user's record
+    /// cannot be read. Empty when it can.
+    QString unreadableFor(uid_t uid);
+
     /// True when holds() held a file not yet decided on.
     bool undecided() const { return !m_held.isEmpty(); }
 
