@@ -39,7 +39,8 @@ const char kOldRecordName[] = "MadeLinks.plist";
 const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.log.unreadable"};
 // Each change goes on record on its own, before its act: lines appended to
 // a log and flushed, rather than the whole record written again each time.
-// Once the log holds this many, the record is written whole and the log goes.
+// Once the log holds this many (or a quarter of the record's count, if more),
+// the record is written whole and the log goes.
 const char kLogName[] = "MadeLinks.log";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
@@ -594,9 +595,10 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         return fail(why);
     apply();
     s.logLines += add.size() + drop.size();
-    // Written whole now and then, so the log stays short; the change is on
-    // record already, whatever comes of this.
-    if (s.logLines >= kLogLinesKept && !writeWhole(dir.fd, uid, s, &why))
+    // Written whole now and then, so the log stays short: once it holds a
+    // share of the record, so that recording stays linear however large the
+    // record is. The change is on record already, whatever comes of this.
+    if (s.logLines >= qMax(kLogLinesKept, s.entries.count() / 4) && !writeWhole(dir.fd, uid, s, &why))
         qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
