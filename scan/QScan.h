@@ -36,8 +36,12 @@ class QThreadRemoveFile;
 namespace selection {
 enum Place : int;
 class IndexCache;
+struct KeepRule;
 class LinkTargets;
 class OverlapTracker;
+}
+namespace vex {
+class KeptFolders;
 }
 
 class QScan : public QWidget, public Ui::VexilonMacScanWdgt
@@ -427,6 +431,10 @@ private:
     /// The files the links of earlier clean-ups lead to: read from the
     /// user's records when `fresh` (a run made new ones) or on first use.
     const selection::LinkTargets &linkTargets(bool fresh = false);
+    /// Which copy of a duplicate set may be kept and which is fittest: the
+    /// owner rule (folders found fit kept in `known`), the made links'
+    /// targets and what the other trees list (read again where stale).
+    selection::KeepRule keepRule(vex::KeptFolders &known, const selection::LinkTargets &targets);
     /// Where the languages tree's rows find their folders, for the removal
     /// and for what a request's last-copy guard looks at.
     cleanup::LanguageFolders languageFolders();

@@ -25,6 +25,10 @@
         <source>%1 was not replaced by a link: %2.</source>
         <translation>%1 未被替换为链接：%2。</translation>
     </message>
+    <message>
+        <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
+        <translation>保留的副本位于应用程序内，该应用程序随时可能替换或删除它</translation>
+    </message>
     <message numerus="yes">
         <source>%n more items stay; the log names each with its reason.</source>
         <translation>

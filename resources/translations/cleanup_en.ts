@@ -26,6 +26,10 @@
         <source>%1 was not replaced by a link: %2.</source>
         <translation>%1 was not replaced by a link: %2.</translation>
     </message>
+    <message>
+        <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
+        <translation>the copy that stays lies inside an application, which may replace or remove it at any time</translation>
+    </message>
     <message numerus="yes">
         <source>%n more items stay; the log names each with its reason.</source>
         <translation>

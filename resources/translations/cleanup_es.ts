@@ -26,6 +26,10 @@
         <source>%1 was not replaced by a link: %2.</source>
         <translation>%1 no se ha sustituido por un enlace: %2.</translation>
     </message>
+    <message>
+        <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
+        <translation>la copia que se conserva está dentro de una aplicación, que puede reemplazarla o eliminarla en cualquier momento</translation>
+    </message>
     <message numerus="yes">
         <source>%n more items stay; the log names each with its reason.</source>
         <translation>

@@ -26,6 +26,10 @@
         <source>%1 was not replaced by a link: %2.</source>
         <translation>%1 n&apos;a pas été remplacé par un lien : %2.</translation>
     </message>
+    <message>
+        <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
+        <translation>la copie conservée se trouve dans une application, qui peut la remplacer ou la supprimer à tout moment</translation>
+    </message>
     <message numerus="yes">
         <source>%n more items stay; the log names each with its reason.</source>
         <translation>

@@ -26,6 +26,10 @@
         <source>%1 was not replaced by a link: %2.</source>
         <translation>%1 non è stato sostituito da un collegamento: %2.</translation>
     </message>
+    <message>
+        <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
+        <translation>la copia conservata si trova all&apos;interno di un&apos;applicazione, che può sostituirla o rimuoverla in qualsiasi momento</translation>
+    </message>
     <message numerus="yes">
         <source>%n more items stay; the log names each with its reason.</source>
         <translation>

@@ -97,5 +97,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>此项将保留：之前的清理在重复副本处创建的链接指向它。</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>此文件保持原样：其重复文件组只能保留应用程序内的副本，而该应用程序随时可能替换或删除该副本。</translation>
+    </message>
 </context>
 </TS>

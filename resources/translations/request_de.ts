@@ -102,5 +102,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Dies bleibt: Ein Link, den eine frühere Bereinigung anstelle einer doppelten Kopie angelegt hat, verweist darauf.</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>Diese Datei bleibt, wie sie ist: Ihre Gruppe doppelter Dateien kann nur eine Kopie in einem Programm behalten, und das Programm kann diese Kopie jederzeit ersetzen oder entfernen.</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Esto se queda: un enlace creado por una limpieza anterior, en lugar de una copia duplicada, lleva a ello.</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>Este archivo se queda como está: su grupo de duplicados solo puede conservar una copia dentro de una aplicación, y la aplicación puede reemplazar o eliminar esa copia en cualquier momento.</translation>
+    </message>
 </context>
 </TS>

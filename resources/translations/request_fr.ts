@@ -102,5 +102,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Ceci reste : un lien créé par un nettoyage précédent, à la place d&apos;une copie en double, y mène.</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>Ce fichier reste tel quel : son groupe de doublons ne peut garder qu&apos;une copie située dans une application, et l&apos;application peut remplacer ou supprimer cette copie à tout moment.</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>Questo resta: un collegamento creato da una pulizia precedente al posto di una copia duplicata vi conduce.</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>Questo file resta così com&apos;è: il suo gruppo di duplicati può conservare solo una copia all&apos;interno di un&apos;applicazione, e l&apos;applicazione può sostituire o rimuovere quella copia in qualsiasi momento.</translation>
+    </message>
 </context>
 </TS>

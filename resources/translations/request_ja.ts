@@ -97,5 +97,9 @@ p, li { white-space: pre-wrap; }
         <source>This stays: a link made by an earlier clean-up leads to it, in place of a duplicate copy.</source>
         <translation>これは残ります。以前のクリーンアップが重複コピーの代わりに作成したリンクがこれを指しています。</translation>
     </message>
+    <message>
+        <source>This file stays as it is: its duplicate set can keep only a copy inside an application, and the application may replace or remove that copy at any time.</source>
+        <translation>このファイルはそのまま残ります。この重複グループで残せるのはアプリケーション内のコピーだけで、アプリケーションはそのコピーをいつでも置き換えたり削除したりする可能性があります。</translation>
+    </message>
 </context>
 </TS>

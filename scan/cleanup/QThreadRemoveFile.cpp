@@ -13,6 +13,7 @@
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/cleanup/UniversalThin.h"
+#include "scan/selection/KeptCopy.h"
 #include "common/UninstallerGlobals.h"
 
 #include <QCoreApplication>
@@ -415,6 +416,13 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
+        if (selection::leadsIntoApplication(path, pair.second)) {
+            // The application may replace or remove what the link would read.
+            noteStillPresent(path);
+            noteFailure(path, QCoreApplication::translate("QScan", selection::LinkIntoApplicationRefusal),
+                        cleanup::Failure::Link);
+            continue;
+        }
         if (path.isEmpty() || !path.startsWith(QLatin1Char('/'))) {
             noteStillPresent(path);
             continue;

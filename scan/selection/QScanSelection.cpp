@@ -154,20 +154,27 @@ bool mayKeepCopy(const QString &path, vex::KeptFolders &known)
     return ::lstat(QFile::encodeName(host).constData(), &st) == 0
         && vex::keptFileRefusal(host, st.st_uid, known).isEmpty();
 }
+/// The trees whose rows list places a copy may lie in.
+QList<QTreeWidget *> placeTrees(const QScan &scan)
+{
+    return {scan.treeWidgetCache,          scan.treeWidgetLog,           scan.treeWidgetSystemJunk,
+            scan.treeWidgetTrashLeftOver, scan.treeWidgetManageExtension, scan.treeWidget};
+}
 } // namespace
 
 void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
 {
     selection::IndexCache &indexes = selectionIndexes();
     selection::MarkedRows marked;
-    // The kept mark changes hands only to a copy the link step takes.
+    // The kept mark changes hands only to a copy the link step takes, the
+    // fittest of them, as the trees were built.
     vex::KeptFolders known;
-    const selection::MayKeep mayKeep = [&known](const QString &path) { return mayKeepCopy(path, known); };
-    selection::propagateClick(indexes.rows(tree), item, nFileIDList, &marked, mayKeep);
+    const selection::KeepRule rule = keepRule(known, linkTargets());
+    selection::propagateClick(indexes.rows(tree), item, nFileIDList, &marked, rule);
     // A path has one mark, but a kept copy's rows stay unchecked: its rows
     // in the other trees follow, and so do those trees' selected totals.
     QSet<QTreeWidget *> others;
-    for (QTreeWidget *other : selection::carryToSamePath(indexes, tree, item, marked, mayKeep))
+    for (QTreeWidget *other : selection::carryToSamePath(indexes, tree, item, marked, rule))
         others.insert(other);
     for (QTreeWidget *other : selection::holdKeptCopies(indexes, treeWidgetDuplicate))
         others.insert(other);
@@ -191,6 +198,27 @@ const selection::LinkTargets &QScan::linkTargets(bool fresh)
     return *m_linkTargets;
 }
 
+selection::KeepRule QScan::keepRule(vex::KeptFolders &known, const selection::LinkTargets &targets)
+{
+    if (treeWidgetDuplicate->topLevelItemCount() > 0) {
+        // Each tree is read once after it changed, and only once there are copies.
+        for (QTreeWidget *t : placeTrees(*this))
+            if (m_listedStale.contains(t) || !m_listedKeys.contains(t))
+                m_listedKeys.insert(t, selection::listedKeys(t));
+        m_listedStale.clear();
+    }
+    selection::KeepRule rule;
+    rule.mayKeep = [&known](const QString &path) { return mayKeepCopy(path, known); };
+    rule.targets = &targets;
+    rule.listed = [this](const QString &key) {
+        selection::Place place = selection::Unlisted;
+        for (auto it = m_listedKeys.cbegin(); it != m_listedKeys.cend(); ++it)
+            place = std::max(place, it.value().value(key, selection::Unlisted));
+        return place;
+    };
+    return rule;
+}
+
 void QScan::keepCopiesInEveryTree(QTreeWidget *built)
 {
     // Rows came or went: after a run its new links count too.
@@ -198,27 +226,13 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
     QList<QTreeWidget *> trees = pathTrees() << treeWidget;
     // As the trees are built, each group keeps the copy no other tree offers
     // for removal (and a made link leads to) where it has one.
-    const QList<QTreeWidget *> places{treeWidgetCache,          treeWidgetLog, treeWidgetSystemJunk,
-                                      treeWidgetTrashLeftOver, treeWidgetManageExtension, treeWidget};
-    if (built && places.contains(built))
+    if (built && placeTrees(*this).contains(built))
         m_listedStale.insert(built);
     bool moved = false;
     vex::KeptFolders known;
-    const selection::MayKeep mayKeep = [&known](const QString &path) { return mayKeepCopy(path, known); };
-    if (built && treeWidgetDuplicate->topLevelItemCount() > 0) {
-        // Each tree is read once after it changed, and only once there are copies.
-        for (QTreeWidget *t : places)
-            if (m_listedStale.contains(t) || !m_listedKeys.contains(t))
-                m_listedKeys.insert(t, selection::listedKeys(t));
-        m_listedStale.clear();
-        const auto listed = [this](const QString &key) {
-            selection::Place place = selection::Unlisted;
-            for (auto it = m_listedKeys.cbegin(); it != m_listedKeys.cend(); ++it)
-                place = std::max(place, it.value().value(key, selection::Unlisted));
-            return place;
-        };
-        moved = selection::placeKeptCopies(treeWidgetDuplicate, listed, targets, mayKeep);
-    }
+    const selection::KeepRule rule = keepRule(known, targets);
+    if (built && treeWidgetDuplicate->topLevelItemCount() > 0)
+        moved = selection::placeKeptCopies(treeWidgetDuplicate, rule);
     // Rows that came to another tree than the duplicates can only be rows
     // of copies listed already: that tree is the one to look at.
     if (built && built != treeWidgetDuplicate && !moved) {
@@ -226,7 +240,7 @@ void QScan::keepCopiesInEveryTree(QTreeWidget *built)
             return;
         trees = {built};
     }
-    QList<QTreeWidget *> changed = selection::holdKeptCopies(trees, treeWidgetDuplicate, targets, mayKeep);
+    QList<QTreeWidget *> changed = selection::holdKeptCopies(trees, treeWidgetDuplicate, targets, rule);
     if (moved)
         changed << treeWidgetDuplicate;
     for (QTreeWidget *t : qAsConst(changed))

@@ -236,18 +236,28 @@ void Marks::restore() const
     }
 }
 
+namespace {
+/// A row a made link leads to, and a copy of the user's whose set keeps a
+/// copy inside an application, stay unchecked and held whatever is pushed
+/// into them; only their own rules let them go.
+bool heldFirmly(const QTreeWidgetItem *item)
+{
+    const QByteArray reason = ResultRow::HeldReasonSource(item);
+    return !reason.isEmpty()
+        && (reason == ResultRow::LinkTargetReason || reason == ResultRow::KeptInApplicationReason);
+}
+} // namespace
+
 void writeState(QTreeWidgetItem *item, int state)
 {
-    // A row a made link leads to stays unchecked, whatever is pushed into it.
-    if (state != Qt::Unchecked && ResultRow::HeldForLink(item))
+    if (state != Qt::Unchecked && heldFirmly(item))
         state = Qt::Unchecked;
     ResultRow::SetCheck(item, Qt::CheckState(state));
 }
 
 void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason)
 {
-    // A row a made link leads to stays held, whatever is pushed into it.
-    if (ResultRow::HeldForLink(item))
+    if (heldFirmly(item))
         return;
     if (enabled)
         ResultRow::ReleaseRow(item);
@@ -353,21 +363,20 @@ void rollUpGroup(const RowIndex &index, quint32 id)
 
 namespace {
 
-/// A copy may be kept when a made link leads to it, whatever its mode (that
-/// link reads its bytes), or when `mayKeep` takes its path.
-bool mayBeKept(const QTreeWidgetItem *copy, bool target, const MayKeep &mayKeep)
+Copies copiesOf(const Rows &rows)
 {
-    return target || !mayKeep || mayKeep(copy->text(ResultRow::ColEntryPath));
+    Copies out;
+    for (QTreeWidgetItem *row : rows)
+        out.append(row);
+    return out;
 }
 
-bool mayBeKept(const QTreeWidgetItem *copy, const MayKeep &mayKeep)
-{
-    return mayBeKept(copy, ResultRow::HeldForLink(copy), mayKeep);
-}
+QString pathOf(const QTreeWidgetItem *copy) { return copy->text(ResultRow::ColEntryPath); }
 
-/// The kept copy checked while no unchecked copy may take its place is
-/// unchecked and held again.
-void undoKeptCopyCheck(const Rows &copies, const MayKeep &mayKeep)
+/// The kept copy checked while no unchecked copy may take its place (one
+/// the rule may keep and the kept copy may be linked to) is unchecked and
+/// held again.
+void undoKeptCopyCheck(const Rows &copies, const KeepRule &rule)
 {
     QTreeWidgetItem *kept = nullptr;
     for (QTreeWidgetItem *copy : copies)
@@ -378,24 +387,41 @@ void undoKeptCopyCheck(const Rows &copies, const MayKeep &mayKeep)
     if (!kept || stateOf(kept) != Qt::Checked)
         return;
     for (QTreeWidgetItem *copy : copies)
-        if (stateOf(copy) == Qt::Unchecked && mayBeKept(copy, mayKeep))
+        if (stateOf(copy) == Qt::Unchecked && !leadsIntoApplication(pathOf(kept), pathOf(copy), rule.keys)
+            && mayBeKept(copy, rule))
             return;
     writeState(kept, Qt::Unchecked);
     setEnabled(kept, false);
 }
 
+/// Holds `copy` unchecked while its set keeps a copy inside an application
+/// it lies outside of, or lets it go. A row held for a made link stays so.
+void holdForApplication(QTreeWidgetItem *copy, bool held)
+{
+    if (ResultRow::HeldForLink(copy) || held == ResultRow::HeldForApplication(copy))
+        return;
+    if (!held) {
+        ResultRow::ReleaseRow(copy);
+        return;
+    }
+    ResultRow::SetCheck(copy, Qt::Unchecked);
+    ResultRow::HoldRow(copy, ResultRow::KeptInApplicationReason);
+}
+
 } // namespace
 
-void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
+void rollUpParent(const RowIndex &index, quint32 id, const KeepRule &rule)
 {
     const Rows children = index.childrenOf(id);
     const Rows rows = index.rowsOf(id);
     const bool duplicateGroup = quint64(id) >= kFirstDuplicateGroup;
-    if (duplicateGroup && mayKeep)
-        undoKeptCopyCheck(children, mayKeep);
+    if (duplicateGroup) {
+        undoKeptCopyCheck(children, rule);
+        // The keep rule may uncheck copies: the counts come after it.
+        keepOneCopy(index, id, rule);
+    }
 
-    // C and P are taken before anything is written; E only after the first
-    // step, since for a duplicate group the keep rule may have moved the flag.
+    // C and P are taken before anything is written; E after the keep rule.
     int checked = 0, partial = 0;
     for (QTreeWidgetItem *child : children) {
         const int s = stateOf(child);
@@ -406,12 +432,10 @@ void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
             partial += s == Qt::PartiallyChecked;
         }
     }
-    auto upward = [&index, id, duplicateGroup, &mayKeep](QTreeWidgetItem *row) {
+    auto upward = [&index](QTreeWidgetItem *row) {
         const quint32 parent = quint32(readId(row, ColParentId));
         if (parent != 0)
             rollUpGroup(index, parent);
-        if (duplicateGroup)
-            keepOneCopy(index, id, mayKeep);
     };
 
     if (checked == 0 && partial == 0) {
@@ -439,48 +463,56 @@ void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
     }
 }
 
-void keepOneCopy(const RowIndex &index, quint32 id, const MayKeep &mayKeep)
+void keepOneCopy(const RowIndex &index, quint32 id, const KeepRule &rule)
 {
     const Rows files = index.childrenOf(id);
-    QVarLengthArray<QTreeWidgetItem *, 4> unchecked;
-    for (QTreeWidgetItem *file : files)
-        if (stateOf(file) == Qt::Unchecked)
-            unchecked.append(file);
-    if (unchecked.isEmpty())
-        return;
-    QTreeWidgetItem *keep = nullptr;
-    bool heir = false;
-    if (unchecked.size() == 1) {
+    Copies unchecked;
+    QTreeWidgetItem *keep = nullptr, *heir = nullptr;
+    for (int pass = 0; pass < 2; ++pass) {
+        unchecked.clear();
+        heir = nullptr;
+        for (QTreeWidgetItem *file : files)
+            if (stateOf(file) == Qt::Unchecked)
+                unchecked.append(file);
+        if (unchecked.isEmpty())
+            return;
         // The last unchecked copy stays, whatever it is: no look is needed.
-        keep = unchecked.first();
-    } else {
-        // The looks stop at the second copy that may be kept.
-        for (QTreeWidgetItem *file : unchecked) {
-            if (!mayBeKept(file, mayKeep))
-                continue;
-            if (keep) {
-                heir = true;
-                break;
-            }
-            keep = file;
+        // Else the looks stop at the second copy that may be kept.
+        keep = unchecked.size() == 1 ? unchecked.first() : fittestCopy(unchecked, rule, nullptr, &heir);
+        if (!keep) {
+            // None may: the copy kept so far stays, as a group's last copy does.
+            for (QTreeWidgetItem *file : unchecked)
+                if (isKept(file)) {
+                    keep = file;
+                    break;
+                }
+            if (!keep)
+                keep = bestRankedCopy(unchecked, rule);
         }
+        if (pass == 1)
+            break;
+        // A checked copy of the user's that would become a link into an
+        // application is kept in its place where it may be.
+        Copies refused;
+        for (QTreeWidgetItem *file : files)
+            if (stateOf(file) != Qt::Unchecked && leadsIntoApplication(pathOf(file), pathOf(keep), rule.keys))
+                refused.append(file);
+        QTreeWidgetItem *outside = refused.isEmpty() ? nullptr : fittestCopy(refused, rule);
+        if (!outside)
+            break;
+        writeState(outside, Qt::Unchecked);
     }
-    if (!keep) {
-        // None may: the copy kept so far stays, as a group's last copy does.
-        for (QTreeWidgetItem *file : unchecked)
-            if (isKept(file)) {
-                keep = file;
-                break;
-            }
-        if (!keep)
-            keep = unchecked.first();
+    int left = 0;
+    for (QTreeWidgetItem *file : files) {
+        holdForApplication(file, file != keep && leadsIntoApplication(pathOf(file), pathOf(keep), rule.keys));
+        left += stateOf(file) == Qt::Unchecked;
     }
     const QString kept = QStringLiteral("1"), other = QStringLiteral("0");
     for (QTreeWidgetItem *file : files) {
         file->setText(ColKeepFlag, file == keep ? kept : other);
         if (file == keep && !heir)
             setEnabled(file, false);
-        else if (unchecked.size() > 1)
+        else if (left > 1)
             setEnabled(file, true);
     }
 }
@@ -543,7 +575,7 @@ void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int
 }
 
 void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
-                    MarkedRows *marked, const MayKeep &mayKeep)
+                    MarkedRows *marked, const KeepRule &rule)
 {
     QuietWrites quiet(index.tree());
     const quint64 rowId = readId(item, ColRowId);
@@ -558,7 +590,7 @@ void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned
         }
     }
     if (isPropagatingId(parentId))
-        rollUpParent(index, quint32(parentId), mayKeep);
+        rollUpParent(index, quint32(parentId), rule);
     if (isRootId(rowId)) {
         // The first level has just been given the same state by the child
         // push-down (which also enabled it); writing it again changes nothing.
@@ -725,33 +757,33 @@ const PathRows &IndexCache::paths()
 }
 
 namespace {
-/// A duplicate group whose copies are all checked gets its kept copy back:
-/// unchecked and disabled (when none carries the keep flag, the first copy
-/// `mayKeep` takes, else the first).
-void keepACopy(const RowIndex &index, quint32 group, const MayKeep &mayKeep)
+/// A duplicate group whose copies are all checked gets a kept copy back,
+/// unchecked and disabled: the fittest `rule` may keep (the one kept so far
+/// of equals), else the one kept so far, else the fittest.
+void keepACopy(const RowIndex &index, quint32 group, const KeepRule &rule)
 {
     const Rows copies = index.childrenOf(group);
-    QTreeWidgetItem *keep = nullptr;
+    QTreeWidgetItem *held = nullptr;
     for (QTreeWidgetItem *copy : copies) {
         if (stateOf(copy) != Qt::Checked)
             return;
-        if (!keep && isKept(copy))
-            keep = copy;
+        if (!held && isKept(copy))
+            held = copy;
     }
-    for (QTreeWidgetItem *copy : copies)
-        if (!keep && mayBeKept(copy, mayKeep))
-            keep = copy;
-    if (!keep && !copies.isEmpty())
-        keep = copies.first();
+    const Copies all = copiesOf(copies);
+    QTreeWidgetItem *keep = fittestCopy(all, rule, held);
+    if (!keep)
+        keep = held ? held : bestRankedCopy(all, rule);
     if (!keep)
         return;
-    keep->setText(ColKeepFlag, QStringLiteral("1"));
+    for (QTreeWidgetItem *copy : copies)
+        copy->setText(ColKeepFlag, copy == keep ? QStringLiteral("1") : QStringLiteral("0"));
     writeOn(keep);
 }
 } // namespace
 
 QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
-                                     const MarkedRows &marked, const MayKeep &mayKeep)
+                                     const MarkedRows &marked, const KeepRule &rule)
 {
     const PathRows &paths = cache.paths();
     if (paths.isEmpty())
@@ -791,8 +823,8 @@ QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTree
     for (const auto &a : above) {
         const RowIndex &index = cache.rows(a.first);
         if (a.second >= kFirstDuplicateGroup)
-            keepACopy(index, a.second, mayKeep);
-        rollUpParent(index, a.second, mayKeep);
+            keepACopy(index, a.second, rule);
+        rollUpParent(index, a.second, rule);
     }
 
     QList<QTreeWidget *> changed;
@@ -904,10 +936,10 @@ bool leaveOut(const QList<Unkeepable> &sets)
 }
 
 /// Every group with copies and no unchecked kept copy (its kept copy went,
-/// or every copy is checked) gets one; true when one did. With `mayKeep`,
-/// of the copies it takes: the first unchecked, else the one kept so far,
-/// else the first; a group with none goes to `unkeepable`.
-bool keepACopyInEveryGroup(const RowIndex &index, const MayKeep &mayKeep, QList<Unkeepable> &unkeepable)
+/// or every copy is checked) gets one; true when one did: of the copies
+/// `rule` may keep, the fittest unchecked, else the fittest (the one kept
+/// so far of equals); a group with none goes to `unkeepable`.
+bool keepACopyInEveryGroup(const RowIndex &index, const KeepRule &rule, QList<Unkeepable> &unkeepable)
 {
     bool wrote = false;
     for (QTreeWidgetItem *group : index.childrenOf(kDuplicateRoot)) {
@@ -916,38 +948,28 @@ bool keepACopyInEveryGroup(const RowIndex &index, const MayKeep &mayKeep, QList<
             continue;
         const Rows copies = index.childrenOf(quint32(id));
         bool held = false;
-        for (QTreeWidgetItem *copy : copies)
+        QTreeWidgetItem *keptSoFar = nullptr;
+        Copies unchecked;
+        for (QTreeWidgetItem *copy : copies) {
             held = held || (isKept(copy) && stateOf(copy) == Qt::Unchecked);
+            if (!keptSoFar && isKept(copy))
+                keptSoFar = copy;
+            if (stateOf(copy) == Qt::Unchecked)
+                unchecked.append(copy);
+        }
         if (held || copies.isEmpty())
             continue;
-        if (mayKeep) {
-            QVarLengthArray<QTreeWidgetItem *, 4> fit;
-            for (QTreeWidgetItem *copy : copies)
-                if (mayBeKept(copy, mayKeep))
-                    fit.append(copy);
-            if (fit.isEmpty()) {
-                unkeepable.append({group, int(copies.size()), copies.first()->text(ResultRow::ColEntryPath)});
-                continue;
-            }
-            QTreeWidgetItem *keep = nullptr;
-            for (QTreeWidgetItem *copy : fit)
-                if (stateOf(copy) == Qt::Unchecked) {
-                    keep = copy;
-                    break;
-                }
-            for (QTreeWidgetItem *copy : fit)
-                if (!keep && isKept(copy))
-                    keep = copy;
-            if (!keep)
-                keep = fit.first();
-            for (QTreeWidgetItem *copy : copies)
-                copy->setText(ColKeepFlag, copy == keep ? QStringLiteral("1") : QStringLiteral("0"));
-            writeOn(keep);
-        } else {
-            keepACopy(index, quint32(id), mayKeep);
+        QTreeWidgetItem *keep = fittestCopy(unchecked, rule);
+        if (!keep)
+            keep = fittestCopy(copiesOf(copies), rule, keptSoFar);
+        if (!keep) {
+            unkeepable.append({group, int(copies.size()), copies.first()->text(ResultRow::ColEntryPath)});
+            continue;
         }
-        keepOneCopy(index, quint32(id), mayKeep);
-        rollUpParent(index, quint32(id), mayKeep);
+        for (QTreeWidgetItem *copy : copies)
+            copy->setText(ColKeepFlag, copy == keep ? QStringLiteral("1") : QStringLiteral("0"));
+        writeOn(keep);
+        rollUpParent(index, quint32(id), rule);
         wrote = true;
     }
     return wrote;
@@ -1079,53 +1101,23 @@ QHash<QString, Place> listedKeys(QTreeWidget *tree)
 }
 
 namespace {
-
-constexpr int kNoRank = std::numeric_limits<int>::max();
-
-/// How fit a copy at path key `key` is to be kept, the fittest lowest. A
-/// copy a made link leads to first: that link reads its bytes. Then a copy
-/// outside every application before one inside: an application updated,
-/// uninstalled or thrown away takes its bundle and its Library folders
-/// whole, and with them the bytes every link to a copy there reads. Then by
-/// `place` (a copy kept in a cache or a Trash goes without the program).
-int keptRank(const QString &key, bool target, Place place)
+/// The copies of a set outside applications are held while it keeps a copy
+/// inside one, and let go when it does not: true when that is not so now.
+bool holdsChange(const Rows &copies, const QTreeWidgetItem *kept, const vex::PathKeys &keys)
 {
-    if (key.isEmpty())
-        return kNoRank;
-    if (target)
-        return 0;
-    return 1 + (vex::liesInApplication(vex::unmapPath(key)) ? InTrash + 1 : 0) + place;
+    for (const QTreeWidgetItem *copy : copies)
+        if (!ResultRow::HeldForLink(copy)
+            && ResultRow::HeldForApplication(copy)
+                != (copy != kept && leadsIntoApplication(pathOf(copy), pathOf(kept), keys)))
+            return true;
+    return false;
 }
-
 } // namespace
 
-bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
-                     const LinkTargets &targets, const MayKeep &mayKeep)
+bool placeKeptCopies(QTreeWidget *duplicates, const KeepRule &rule)
 {
     if (!duplicates || duplicates->topLevelItemCount() == 0)
         return false;
-    const vex::PathKeys keys;
-    // A copy listed in another tree, or inside a folder listed there, lies
-    // in a place whose rows come ticked; of two such, the one that goes first counts.
-    const auto placeOfKey = [&listed](QString key) {
-        Place place = Unlisted;
-        for (;;) {
-            place = std::max(place, listed(key));
-            const int cut = key.lastIndexOf(QLatin1Char('/'));
-            if (cut <= 0)
-                return place;
-            key.truncate(cut);
-        }
-    };
-    const auto rankOf = [&](const QTreeWidgetItem *copy) {
-        const QString key = pathKeyOf(copy, keys);
-        return keptRank(key, !key.isEmpty() && targets.isTarget(key), key.isEmpty() ? Unlisted : placeOfKey(key));
-    };
-    // A copy a made link leads to stays whatever its mode; any other is
-    // kept only when no one but its owner can change, rename or remove it.
-    const auto fit = [&mayKeep](const QTreeWidgetItem *copy, int rank) {
-        return rank < kNoRank && mayBeKept(copy, rank == 0, mayKeep);
-    };
     QList<Unkeepable> unkeepable;
     bool moved = false;
     {
@@ -1144,27 +1136,22 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
                 }
             // The copy kept so far stays while it is fit and none is
             // fitter; of equals, the first in the listing.
-            QTreeWidgetItem *best = nullptr;
-            int bestRank = kept ? rankOf(kept) : kNoRank;
-            if (kept && fit(kept, bestRank))
-                best = kept;
-            else
-                bestRank = kNoRank;
-            for (QTreeWidgetItem *copy : copies) {
-                const int rank = rankOf(copy);
-                if (rank >= bestRank || !fit(copy, rank))
-                    continue;
-                best = copy;
-                bestRank = rank;
-            }
-            if (!best && mayKeep && !copies.isEmpty()) {
+            QTreeWidgetItem *best = fittestCopy(copiesOf(copies), rule, kept);
+            if (!best && rule.mayKeep && !copies.isEmpty()) {
                 // Every link to a copy that others may change would be
                 // refused: the set offers nothing to clean.
                 unkeepable.append({group, copies.size(), copies.first()->text(ResultRow::ColEntryPath)});
                 continue;
             }
-            if (!best || best == kept)
+            if (!best)
                 continue;
+            if (best == kept) {
+                if (holdsChange(copies, kept, rule.keys)) {
+                    rollUpParent(index, quint32(id), rule);
+                    moved = true;
+                }
+                continue;
+            }
             if (kept) {
                 kept->setText(ColKeepFlag, QStringLiteral("0"));
                 writeState(kept, Qt::Checked);
@@ -1172,7 +1159,7 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
             }
             best->setText(ColKeepFlag, QStringLiteral("1"));
             writeOn(best);
-            rollUpParent(index, quint32(id), mayKeep);
+            rollUpParent(index, quint32(id), rule);
             moved = true;
         }
     }
@@ -1180,7 +1167,7 @@ bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QS
 }
 
 QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
-                                    const LinkTargets &targets, const MayKeep &mayKeep)
+                                    const LinkTargets &targets, const KeepRule &rule)
 {
     OtherTrees others;
     const vex::PathKeys keys;
@@ -1188,7 +1175,7 @@ QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidg
         QList<Unkeepable> unkeepable;
         {
             QuietWrites quiet(duplicates);
-            if (keepACopyInEveryGroup(RowIndex(duplicates), mayKeep, unkeepable))
+            if (keepACopyInEveryGroup(RowIndex(duplicates), rule, unkeepable))
                 others.changed.insert(duplicates);
         }
         if (leaveOut(unkeepable))

@@ -8,6 +8,7 @@
 // One RowIndex is made per operation (a click, a root toggle, a tally): one
 // walk of the tree, after which every lookup is direct. The routines never
 // change a row's ids, so the index stays valid for the whole operation.
+#include "scan/selection/KeptCopy.h"
 #include "scan/trees/ResultRow.h"
 
 #include <QByteArray>
@@ -39,11 +40,6 @@ namespace selection {
 /// Duplicate group rows carry row ids from here upward.
 constexpr quint64 kFirstDuplicateGroup = 16777216;
 
-/// Whether a copy, by its path, may be the one its group keeps: no one but
-/// its owner can change, rename or remove it (the rule the link step holds
-/// to). A copy a made link leads to may be kept whatever this says. An
-/// empty one takes every copy.
-using MayKeep = std::function<bool(const QString &path)>;
 /// The duplicates root's row id.
 constexpr quint32 kDuplicateRoot = 33;
 
@@ -175,10 +171,12 @@ private:
     std::vector<std::pair<QTreeWidget *, std::vector<Mark>>> m_trees;
 };
 
-/// Check state with its mirror in column 12 ("0", "2", "1").
+/// Check state with its mirror in column 12 ("0", "2", "1"). A row held
+/// for a made link (LinkTargetReason) or for its set's copy inside an
+/// application (KeptInApplicationReason) stays unchecked.
 void writeState(QTreeWidgetItem *item, int state);
 /// Enabled, or held with `reason` (ResultRow::HoldRow); the rules here hold
-/// only kept copies.
+/// only kept copies, and leave the two holds above as they are.
 void setEnabled(QTreeWidgetItem *item, bool enabled, const QByteArray &reason = ResultRow::KeptCopyReason);
 
 /// The rows a push-down gave its mark, kept copies left out (the keep rule,
@@ -207,18 +205,24 @@ void rollUpRoot(const RowIndex &index, quint32 id);
 /// checked); keep flags and enabled flags are left alone.
 void rollUpGroup(const RowIndex &index, quint32 id);
 /// Parent roll-up: the rows of `id` follow their children that are not kept
-/// copies, then the level above follows them; for a duplicate group the
-/// keep-one-copy rule runs as well, with `mayKeep`. Before that, a kept
-/// copy checked while no unchecked copy of its group may take its place is
+/// copies, then the level above follows them. For a duplicate group, first
+/// a kept copy checked while no unchecked copy of its group may take its
+/// place (one `rule` may keep and the kept copy may be linked to) is
 /// unchecked and held again: the click does not take, as one on the last
-/// copy cannot.
-void rollUpParent(const RowIndex &index, quint32 id, const MayKeep &mayKeep = {});
-/// Keep-one-copy rule of the duplicate group `id`: the first unchecked file
-/// `mayKeep` takes is kept (with none, the kept file while unchecked, else
-/// the first unchecked); it is disabled while no other unchecked file may
-/// take its place, and with more than one unchecked file every other file
-/// is enabled; with none unchecked, nothing changes.
-void keepOneCopy(const RowIndex &index, quint32 id, const MayKeep &mayKeep = {});
+/// copy cannot; then the keep-one-copy rule runs with `rule`.
+void rollUpParent(const RowIndex &index, quint32 id, const KeepRule &rule = {});
+/// Keep-one-copy rule of the duplicate group `id`: of the unchecked files
+/// `rule` may keep, the fittest is kept (with none, the kept file while
+/// unchecked, else the fittest unchecked; a last unchecked file whatever it
+/// is); it is disabled while no other unchecked file may take its place,
+/// and with more than one unchecked file every other file is enabled; with
+/// none unchecked, nothing changes. A file of the user's is never left to a
+/// link into an application while one outside may be kept: when the kept
+/// file lies inside one, a checked file outside that `rule` may keep is
+/// unchecked and kept instead; every other file outside applications is
+/// unchecked and held (KeptInApplicationReason) while the kept file lies
+/// inside one, and let go once it does not.
+void keepOneCopy(const RowIndex &index, quint32 id, const KeepRule &rule = {});
 /// Writes `state` (0 off, 1 on, 2 partial; other values write nothing) into
 /// the rows of `id` and every row above them by parent row ids. A row met
 /// twice ends that path, so ids that lead in a circle cannot loop.
@@ -235,9 +239,9 @@ void restoreFromMirror(QTreeWidgetItem *item);
 void propagateClick(QTreeWidget *tree, QTreeWidgetItem *item, QList<unsigned int> &collected);
 /// The same with an index of the clicked row's tree made earlier; the rows
 /// its push-downs set are added to `marked` when given; its keep-one-copy
-/// rule keeps only copies `mayKeep` takes.
+/// rule keeps by `rule`.
 void propagateClick(const RowIndex &index, QTreeWidgetItem *item, QList<unsigned int> &collected,
-                    MarkedRows *marked = nullptr, const MayKeep &mayKeep = {});
+                    MarkedRows *marked = nullptr, const KeepRule &rule = {});
 
 /// The rows of one path over the trees whose rows carry paths: a download
 /// that is a large file or a duplicate copy too, a preference that two
@@ -295,10 +299,10 @@ private:
 /// them. A duplicate group keeps one copy unchecked whatever is carried into
 /// it: when every copy would be checked, its kept copy stays unchecked and
 /// disabled (the keep rule wins over the mark of the same path elsewhere).
-/// Copies change hands only to copies `mayKeep` takes. Returns the trees
-/// other than `tree` whose marks changed.
+/// Copies change hands by `rule`. Returns the trees other than `tree` whose
+/// marks changed.
 QList<QTreeWidget *> carryToSamePath(IndexCache &cache, QTreeWidget *tree, QTreeWidgetItem *item,
-                                     const MarkedRows &marked = {}, const MayKeep &mayKeep = {});
+                                     const MarkedRows &marked = {}, const KeepRule &rule = {});
 
 /// The kept copy's rule in every tree: a row of another tree that stands
 /// for a copy in `duplicates` follows that copy. While the copy is its
@@ -331,24 +335,16 @@ private:
 
 /// When rows came or went (a tree was built, a run ended): first every
 /// group of `duplicates` without an unchecked kept copy gets one: of the
-/// copies `mayKeep` takes, the first unchecked, else the one kept so far,
-/// else the first; a group with none offers nothing to clean and leaves the
-/// tree; then every row of `trees` (the trees whose rows carry
+/// copies `rule` may keep, the fittest unchecked, else the fittest (the one
+/// kept so far of equals); a group with none offers nothing to clean and
+/// leaves the tree; then every row of `trees` (the trees whose rows carry
 /// paths, and the languages tree) is looked at, so a row whose copy is kept
 /// no more, or left the duplicates, can be clicked again. Every row that
 /// stands for one of `targets` (a copy, a file, a folder, developer files,
 /// a language folder) is held; a row held before and no longer is let go.
 QList<QTreeWidget *> holdKeptCopies(const QList<QTreeWidget *> &trees, QTreeWidget *duplicates,
-                                    const LinkTargets &targets = LinkTargets(), const MayKeep &mayKeep = {});
+                                    const LinkTargets &targets = LinkTargets(), const KeepRule &rule = {});
 
-/// Where a path that trees list for removal lies, from the place whose
-/// contents last longest without the program to the one that goes first.
-enum Place : int {
-    Unlisted = 0,
-    UserPlace = 1,    ///< Downloads, leftovers, application files: the user empties them
-    SelfEmptying = 2, ///< caches and logs, emptied by the system and the applications
-    InTrash = 3,      ///< a Trash, emptied whenever the user likes
-};
 /// The place of what `row` lists.
 Place placeOf(const QTreeWidgetItem *row);
 
@@ -357,19 +353,15 @@ Place placeOf(const QTreeWidgetItem *row);
 /// place (the one that goes first when rows of several places list it).
 QHash<QString, Place> listedKeys(QTreeWidget *tree);
 
-/// Which copy of each duplicate group stays, as the trees are built: a copy
-/// that a made link leads to; else a copy outside every application
-/// (vex::liesInApplication) before one inside; then the one whose place
-/// lasts longest, so a copy outside the places whose rows the other trees
-/// list for removal first and one in a Trash last (`listed` gives the place
-/// of a path key they list, Unlisted for any other; a copy inside a folder
-/// listed there lies in its place); else the first in the listing. A copy
-/// that is no link target is kept only when `mayKeep` takes its path, the
-/// copy kept so far too; a group none of whose copies it takes offers
-/// nothing to clean and leaves the tree. The copy that was kept becomes an
-/// ordinary checked copy. True when one moved or a group left.
-bool placeKeptCopies(QTreeWidget *duplicates, const std::function<Place(const QString &)> &listed,
-                     const LinkTargets &targets, const MayKeep &mayKeep);
+/// Which copy of each duplicate group stays, as the trees are built: the
+/// fittest copy `rule` may keep, checked or not (its `listed` gives the
+/// place of a path key the other trees list, Unlisted for any other), the
+/// copy kept so far while none is fitter, else the first in the listing; a
+/// group none of whose copies it may keep offers nothing to clean and
+/// leaves the tree. The copy that was kept becomes an ordinary checked
+/// copy; a set that keeps a copy inside an application holds its copies
+/// outside (keepOneCopy). True when one moved, a hold changed or a group left.
+bool placeKeptCopies(QTreeWidget *duplicates, const KeepRule &rule);
 
 /// Selected bytes and items of one tree: checked rows without children whose
 /// ids say they are files (parent row id up to 38 and row id not a group's),

@@ -414,4 +414,13 @@ bool HeldForLink(const QTreeWidgetItem *row)
     return HeldReasonSource(row) == LinkTargetReason;
 }
 
+const char *const KeptInApplicationReason =
+    QT_TRANSLATE_NOOP("QScan", "This file stays as it is: its duplicate set can keep only a copy inside an "
+                               "application, and the application may replace or remove that copy at any time.");
+
+bool HeldForApplication(const QTreeWidgetItem *row)
+{
+    return HeldReasonSource(row) == KeptInApplicationReason;
+}
+
 } // namespace ResultRow

@@ -238,4 +238,11 @@ extern const char *const LinkTargetReason;
 /// The row is held for that reason.
 bool HeldForLink(const QTreeWidgetItem *row);
 
+/// The reason of a duplicate copy outside every application whose set keeps
+/// a copy inside one: a link there would hand the user's file to that
+/// application (selection::leadsIntoApplication).
+extern const char *const KeptInApplicationReason;
+/// The row is held for that reason.
+bool HeldForApplication(const QTreeWidgetItem *row);
+
 } // namespace ResultRow

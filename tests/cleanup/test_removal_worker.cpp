@@ -231,6 +231,59 @@ private slots:
         QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
     }
 
+    // A pair whose copy lies outside every application and whose kept copy
+    // inside one is refused on its own, however it reached the run: the
+    // copy stays the file it was, counts as not removed, and the notice and
+    // the log name it with the reason, in the interface language. Pairs
+    // that stay inside applications, or outside, are linked as ever.
+    void noFileOfTheUsersBecomesALinkIntoAnApplication_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("English") << QString() << QString(
+            "-clip `id`\\n.mov was not replaced by a link: the copy that stays lies inside an application, which "
+            "may replace or remove it at any time.");
+        QTest::newRow("German") << "DE" << QString::fromUtf8(
+            "-clip `id`\\n.mov wurde nicht durch eine Verknüpfung ersetzt: die verbleibende Kopie liegt in einem "
+            "Programm, das sie jederzeit ersetzen oder entfernen kann.");
+    }
+    void noFileOfTheUsersBecomesALinkIntoAnApplication()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        Tree t;
+        const QString kept = t.file("/Applications/Foo \"$(id)\".app/Contents/Resources/clip.mov", "frames");
+        const QString user = t.file("/Users/tester/Movies/-clip `id`\n.mov", "frames");
+        const QString support = t.file("/Users/tester/Library/Application Support/Foo/clip.mov", "frames");
+        const QString keptOutside = t.file("/Users/tester/Documents/clip.mov", "frames");
+        const QString other = t.file("/Users/tester/Pictures/clip.mov", "frames");
+        t.forget(support);
+        t.forget(other);
+        AppendDuplicateSlim(user, kept);
+        AppendDuplicateSlim(support, kept);
+        AppendDuplicateSlim(other, keptOutside);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(VEX_TR_DIR "/%1/LANG_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        auto untranslated = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        vextest::LogCapture log;
+        Run r;
+        r.go({});
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].path, user);
+        QCOMPARE(cleanup::FailureLine(failures[0]), line);
+        QCOMPARE(log.messages().filter("link of ").size(), 1);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{user});
+        QCOMPARE(QFile::symLinkTarget(support), kept);
+        QCOMPARE(QFile::symLinkTarget(other), keptOutside);
+        // The user's file and the kept one are the files they were.
+        t.verify({});
+    }
+
     // Each link is on record before it takes its copy's place, so a run that
     // ends in between leaves no link a later run does not know of; a swap
     // that fails takes its entry out again.
@@ -339,10 +392,10 @@ private slots:
     {
         Tree t;
         const QByteArray movie(40000, 'm');
-        const QString kept = t.file("/Library/Caches/App -$(touch pwned)/clip\n.mov", movie);
-        const QString other = t.file("/Library/Caches/App -$(touch pwned)/other.bin", QByteArray(9000, 'o'));
+        const QString kept = t.file("/Users/tester/Downloads/App -$(touch pwned)/clip\n.mov", movie);
+        const QString other = t.file("/Users/tester/Downloads/App -$(touch pwned)/other.bin", QByteArray(9000, 'o'));
         const QString copy = t.file("/Users/tester/Movies/`id` clip.mov", movie);
-        const QString folder = t.host("/Library/Caches/App -$(touch pwned)");
+        const QString folder = t.host("/Users/tester/Downloads/App -$(touch pwned)");
         AppendDuplicateSlim(copy, kept);
         Run r;
         r.go({});

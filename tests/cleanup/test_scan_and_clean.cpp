@@ -195,6 +195,8 @@ private slots:
     void leftOutCopyLeavesAFitKeptCopy();
     void aKeptCopyThatGoesLeavesAFitOne_data();
     void aKeptCopyThatGoesLeavesAFitOne();
+    void theUsersCopiesStayWhenTheSetKeepsOneInAnApplication_data();
+    void theUsersCopiesStayWhenTheSetKeepsOneInAnApplication();
     void anotherUsersCopyIsNeverLinkedTo_data();
     void anotherUsersCopyIsNeverLinkedTo();
     void languageFoldersLeaveACopy_data();
@@ -1086,6 +1088,91 @@ void TestScanAndClean::aKeptCopyThatGoesLeavesAFitOne()
         QFile f(p);
         QVERIFY2(!QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
     }
+    env.verifyNothingRan();
+}
+
+// Every copy of a set outside applications is one others may change (a
+// file open to all, or a file in a folder open to all): the set keeps its
+// copy inside an application. From the moment the tree is built each copy
+// of the user's is unticked, cannot be ticked and says why; a run with no
+// click leaves it the regular file it was, never a link into the
+// application. A second copy inside an application is linked as ever.
+void TestScanAndClean::theUsersCopiesStayWhenTheSetKeepsOneInAnApplication_data()
+{
+    QTest::addColumn<QStringList>("outside"); // from the home folder; "*" ends a folder open to all
+    QTest::addColumn<bool>("secondInside");
+    QTest::newRow("a file open to all") << QStringList{"Movies"} << false;
+    QTest::newRow("a folder open to all") << QStringList{"Documents/-shared $(id)*"} << false;
+    QTest::newRow("both, and a copy in the application's support folder")
+        << QStringList{"Movies", "Documents/-shared $(id)*"} << true;
+}
+
+void TestScanAndClean::theUsersCopiesStayWhenTheSetKeepsOneInAnApplication()
+{
+    QFETCH(QStringList, outside);
+    QFETCH(bool, secondInside);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    // The strict search with applications leaves the Library out.
+    if (secondInside)
+        strScanType = QStringLiteral("1");
+    auto wholeSearch = qScopeGuard([] { strScanType.clear(); });
+    const QString name = "clip `id` 'x'.mov";
+    QStringList inside{env.home() + "/Applications/Foo \"$(id)\".app/Contents/Resources/" + name};
+    if (secondInside)
+        inside << env.home() + "/Library/Application Support/Foo/" + name;
+    QStringList users;
+    for (QString folder : outside)
+        users << env.home() + "/" + folder.remove('*') + "/" + name;
+    const QByteArray same(3000, 'a');
+    QVERIFY(writeSame(inside + users, same));
+    for (int i = 0; i < outside.size(); ++i) {
+        const bool folder = outside[i].endsWith('*');
+        const QString open = folder ? QFileInfo(users[i]).path() : users[i];
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), folder ? 0777 : 0666) == 0);
+    }
+    env.setPrefs(wholeRunPreferences());
+    RealScanHome homeWindow;
+    const QString cache = put(env.home() + "/Library/Caches/something", 500);
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetDuplicate;
+    int kept = 0;
+    for (const QString &p : qAsConst(inside)) {
+        QTreeWidgetItem *row = rowOf(tree, p);
+        QVERIFY2(row, qPrintable(p));
+        kept += row->text(ColKeepFlag) == "1";
+    }
+    QCOMPARE(kept, 1);
+    for (const QString &p : qAsConst(users)) {
+        QTreeWidgetItem *row = rowOf(tree, p);
+        QVERIFY2(row, qPrintable(p));
+        QCOMPARE(row->text(ColKeepFlag), QString("0"));
+        QCOMPARE(row->checkState(0), Qt::Unchecked);
+        QVERIFY(!(row->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(HeldReasonSource(row), QByteArray(KeptInApplicationReason));
+        QVERIFY2(HeldReason(row).contains("inside an application"), qPrintable(HeldReason(row)));
+    }
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!cleanuptest::existsNoFollow(cache));
+    const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
+    QVERIFY2(!notice.contains("not replaced"), qPrintable(notice));
+
+    // Every copy reads its bytes; each of the user's is the file it was.
+    for (const QString &p : inside + users) {
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == same, qPrintable(p));
+    }
+    for (const QString &p : qAsConst(users))
+        QVERIFY2(!QFileInfo(p).isSymLink(), qPrintable(p));
+    // Of two copies inside applications, one leads to the other.
+    if (secondInside)
+        QVERIFY(QFileInfo(inside[0]).isSymLink() != QFileInfo(inside[1]).isSymLink());
     env.verifyNothingRan();
 }
 

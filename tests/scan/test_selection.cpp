@@ -6,6 +6,9 @@
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "scan/JunkItemRecord.h"
+#include "scan/cleanup/CleanupJob.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalRun.h"
 #include "scan/selection/OverlapTracker.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -156,6 +160,109 @@ void recordOpened(QList<QUrl> &opened)
         opened << url;
         return true;
     });
+}
+
+/// One copy of a duplicate set on disk: its macOS path, whether it lies
+/// inside an application (as the fixture knows it), and whether everyone
+/// may write it (mode 0666), which the link step refuses to keep.
+struct Copy
+{
+    QString path;
+    bool inApplication = false;
+    bool open = false;
+};
+using Set = QList<Copy>;
+const QByteArray kSameBytes = "the same bytes, 'quoted' \"$(id)\"";
+
+/// The sets as the tree builder lists them (the first copy kept), each
+/// copy a file of the same bytes under `disk`; then the trees are built,
+/// as at the end of a scan.
+QTreeWidgetItem *listSets(QScan &scan, vextest::ScopedRoot &disk, const QList<Set> &sets)
+{
+    QList<int> sizes;
+    for (const Set &set : sets)
+        sizes << int(set.size());
+    QTreeWidgetItem *root = duplicateTree(scan.treeWidgetDuplicate, sizes);
+    for (int g = 0; g < sets.size(); ++g) {
+        for (int i = 0; i < sets[g].size(); ++i) {
+            const Copy &c = sets[g][i];
+            const QString host = disk.writeFile(c.path, kSameBytes);
+            if (c.open)
+                ::chmod(QFile::encodeName(host).constData(), 0666);
+            root->child(g)->child(i)->setText(ColEntryPath, c.path);
+        }
+    }
+    scan.keepCopiesInEveryTree(scan.treeWidgetDuplicate);
+    return root;
+}
+
+/// What is wrong with the kept copy of `group` (copies as in `set`); empty
+/// when nothing: one copy is kept, unchecked; it lies inside an application
+/// only while no copy outside one may be kept, and then each copy outside
+/// is unchecked, cannot be clicked and says why.
+QString keptCopyFault(QTreeWidgetItem *group, const Set &set)
+{
+    int kept = -1;
+    for (int i = 0; i < group->childCount(); ++i) {
+        if (group->child(i)->text(ColKeepFlag) != "1")
+            continue;
+        if (kept >= 0)
+            return QStringLiteral("two kept copies");
+        kept = i;
+    }
+    if (kept < 0)
+        return QStringLiteral("no kept copy");
+    if (stateOf(group->child(kept)) != Qt::Unchecked)
+        return "the kept copy is checked: " + set[kept].path;
+    if (!set[kept].inApplication)
+        return QString();
+    for (int i = 0; i < set.size(); ++i) {
+        const QTreeWidgetItem *row = group->child(i);
+        if (set[i].inApplication)
+            continue;
+        if (!set[i].open)
+            return "kept in an application while this copy may be kept: " + set[i].path;
+        if (stateOf(row) != Qt::Unchecked || (row->flags() & Qt::ItemIsEnabled)
+            || HeldReasonSource(row) != QByteArray(KeptInApplicationReason))
+            return "offered for a link into an application: " + set[i].path;
+    }
+    return QString();
+}
+
+/// The clean-up of the duplicates as their marks stand: every checked copy
+/// handed to the removal worker with its set's kept copy. Returns what the
+/// worker could not do.
+QList<cleanup::Failure> runDuplicates(QTreeWidget *tree)
+{
+    cleanup::CleanupJob job;
+    cleanup::BuildDuplicatePairs(tree, job);
+    QThreadRemoveFile worker;
+    QSignalSpy finish(&worker, &QThreadRemoveFile::OnSlimFinish);
+    worker.OnSlimmingProcessStart({}, vex::TargetFolder(), false, false, false, {}, {}, {});
+    if (!QTest::qWaitFor([&finish] { return finish.count() == 1; }, 60000))
+        return {{QStringLiteral("the run"), QStringLiteral("did not end"), cleanup::Failure::Link}};
+    return worker.TakeFailures();
+}
+
+/// What is wrong on disk with the copies of `sets`: each reads its bytes,
+/// and none outside an application is a link into one.
+QString diskFault(const vextest::ScopedRoot &disk, const QList<Set> &sets)
+{
+    for (const Set &set : sets) {
+        for (const Copy &c : set) {
+            const QString host = disk.path() + c.path;
+            QFile f(host);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != kSameBytes)
+                return "does not read its bytes: " + c.path;
+            const QFileInfo info(host);
+            if (c.inApplication || !info.isSymLink())
+                continue;
+            for (const Copy &other : set)
+                if (other.inApplication && info.symLinkTarget() == disk.path() + other.path)
+                    return "leads into an application: " + c.path;
+        }
+    }
+    return QString();
 }
 
 void resetFlags()
@@ -490,6 +597,112 @@ private slots:
                 }
             }
         }
+    }
+
+    // A set whose first copy lies inside an application: however the user
+    // hands the kept mark on, it goes to a copy of the user's outside every
+    // application that the link step may keep, never to the bundle's. A
+    // copy the user cannot click is passed over, as in the window. With no
+    // such copy, the set keeps one inside an application and the copies of
+    // the user's stay as they are. Then the run takes what is checked.
+    void theKeptMarkStaysOutsideApplications_data()
+    {
+        QTest::addColumn<QList<int>>("open");   // mode 0666
+        QTest::addColumn<QList<int>>("clicks"); // each toggles the row's box
+        QTest::addColumn<int>("kept");
+        const QList<int> none;
+        QTest::newRow("untick a copy of the user's and the bundle's, tick the kept one") << none
+                                                                                        << QList<int>{3, 0, 2} << 3;
+        QTest::newRow("untick every other copy, tick the kept one") << none << QList<int>{0, 1, 3, 2} << 3;
+        QTest::newRow("then tick the copies inside applications") << none << QList<int>{0, 1, 3, 2, 0, 1} << 3;
+        QTest::newRow("the user's other copy open to all") << QList<int>{3} << QList<int>{0, 3, 2} << 2;
+        QTest::newRow("every copy of the user's open to all") << QList<int>{2, 3} << QList<int>{1, 2, 3, 0} << 1;
+    }
+
+    void theKeptMarkStaysOutsideApplications()
+    {
+        QFETCH(QList<int>, open);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, kept);
+        ScanFixture f;
+        vextest::ScopedRoot disk;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetDuplicate;
+        Set set{{"/Applications/Foo \"$(id)\".app/Contents/Resources/clip.mov", true},
+                {"/Users/u/Library/Application Support/Foo/clip.mov", true},
+                {"/Users/u/Movies/clip.mov"},
+                {"/Users/u/Documents/-clip `id`\n.mov"}};
+        for (int i : open)
+            set[i].open = true;
+        QTreeWidgetItem *group = listSets(scan, disk, {set})->child(0);
+        QString fault = keptCopyFault(group, set);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (int i : clicks) {
+            if (!(group->child(i)->flags() & Qt::ItemIsEnabled))
+                continue;
+            clickBox(tree, group->child(i));
+            fault = keptCopyFault(group, set);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("after a click on %1: %2").arg(i).arg(fault)));
+        }
+        for (int i = 0; i < set.size(); ++i)
+            QCOMPARE(group->child(i)->text(ColKeepFlag) == "1", i == kept);
+        QVERIFY(!HeldReason(group->child(kept)).isEmpty());
+
+        const QList<cleanup::Failure> failures = runDuplicates(tree);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).path + ": " + failures.value(0).reason));
+        fault = diskFault(disk, {set});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The user's file that was kept is the file it was.
+        QVERIFY(!QFileInfo(disk.path() + set[kept].path).isSymLink());
+    }
+
+    // Random clicks on every row the user can reach, in sets that list a
+    // copy inside an application first: after each, no set keeps a copy
+    // inside an application while one of the user's outside may be kept,
+    // and none offers a copy of the user's for a link into one. The run of
+    // what is checked at the end refuses nothing and leaves every file
+    // readable, none of the user's a link into an application.
+    void noClickOffersAFileOfTheUsersToAnApplication()
+    {
+        ScanFixture f;
+        vextest::ScopedRoot disk;
+        QScan scan(nullptr, true, nullptr);
+        QTreeWidget *tree = scan.treeWidgetDuplicate;
+        const QList<Set> sets{
+            {{"/Applications/Foo.app/Contents/Resources/clip.mov", true},
+             {"/Users/u/Movies/clip.mov"},
+             {"/Users/u/Documents/-clip $(id).mov"}},
+            {{"/Applications/Bar \"x\".app/Contents/a.pdf", true},
+             {"/Users/u/Library/Application Support/Bar/a.pdf", true},
+             {"/Users/u/Music/a.pdf", false, true},
+             {"/Users/u/Pictures/a `id`.pdf"}},
+            {{"/Applications/Baz.app/Contents/PlugIns/x.plugin/Contents/b.dat", true},
+             {"/Users/u/Desktop/b.dat", false, true},
+             {"/Users/u/Public/b.dat", false, true}},
+            {{"/Users/u/Library/Containers/com.x/Data/r.txt", true},
+             {"/Applications/X.app/Contents/r.txt", true},
+             {"/Users/u/Desktop/r.txt", false, true},
+             {"/Users/u/Public/-r.txt"}}};
+        QTreeWidgetItem *root = listSets(scan, disk, sets);
+        QList<QTreeWidgetItem *> rows;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            rows << *it;
+        QRandomGenerator random(29);
+        for (int step = 0; step < 1500; ++step) {
+            QTreeWidgetItem *item = rows.at(int(random.bounded(rows.size())));
+            if (step > 0 && !(item->flags() & Qt::ItemIsEnabled))
+                continue;
+            if (step > 0)
+                clickBox(tree, item);
+            for (int g = 0; g < sets.size(); ++g) {
+                const QString fault = keptCopyFault(root->child(g), sets[g]);
+                QVERIFY2(fault.isEmpty(), qPrintable(QString("step %1: %2").arg(step).arg(fault)));
+            }
+        }
+        const QList<cleanup::Failure> failures = runDuplicates(tree);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).path + ": " + failures.value(0).reason));
+        const QString fault = diskFault(disk, sets);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // ------------------------------------------------------------ click modes
