@@ -373,6 +373,9 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         for (size_t i = 0; i < p.links.size() && !p.done; ++i) {
             const MadeLink &l = u.links.at(p.links[i].entry);
             const LinkPlace &at = p.links[i].place;
+            // A give-back cut short while it put a link anew may have left
+            // the link's temporary name here.
+            removeLeftovers(at.at.fd, kLinkPrefix, false, true);
             if (int(i) == p.home || l.target == home.link)
                 continue;
             struct stat was;
