@@ -620,13 +620,14 @@ private slots:
     // application is removed, and the removal is killed while it gives the
     // file back: once the other links are on record as leading to the link
     // that takes it, while one of them is put anew (made under a temporary
-    // name, then swapped in), once it leads there. Every place still reads
-    // the bytes, the record knows each link as it stands, and the next
-    // removal ends the give-back, leaving no temporary name.
+    // name, then swapped in), once it leads there, once the file is there.
+    // Every place still reads the bytes, the record knows each link as it
+    // stands, and the next removal ends the give-back, leaving no temporary
+    // name and no entry of the file's old place.
     void killedGiveBack_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *s : {"give-back-recorded", "link-made", "link-swapped", "give-back-led"})
+        for (const char *s : {"give-back-recorded", "link-made", "link-swapped", "give-back-led", "give-back-moved"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void killedGiveBack()
