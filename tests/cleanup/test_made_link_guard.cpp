@@ -73,6 +73,8 @@ void hinderGiveBack(const char *step)
     for (const QString &p : qAsConst(g_places))
         if ((p == home) == g_hindrance.startsWith("the link taking"))
             g_hindered = p;
+    if (g_hindered.isEmpty())
+        return;
     if (g_hindrance.endsWith("locked")) {
         Tree::setImmutable(QFileInfo(g_hindered).path(), true);
     } else {
