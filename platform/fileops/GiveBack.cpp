@@ -122,9 +122,10 @@ const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(User &u)
     return u.inside;
 }
 
-void MadeLinkGuard::beginItem(const QString &path, const struct stat &)
+void MadeLinkGuard::beginItem(const QString &path, const struct stat &st)
 {
     m_item = oneSpelling(path);
+    m_itemOwner = st.st_uid;
     m_held.clear();
     m_stays.clear();
     m_mayGo.clear();
@@ -203,6 +204,18 @@ void MadeLinkGuard::endItem()
             gone[met.first].append(met.second);
     }
     m_linksMet.clear();
+    // So do the entries that led into the item and have nothing left, such
+    // as those of a file's old place that a give-back cut short had moved
+    // away: a file put there later would be held by them for good.
+    user(m_itemOwner);
+    for (auto it = m_users.begin(); it != m_users.end(); ++it) {
+        if (!it->known || it->links.isEmpty())
+            continue;
+        for (const QVector<int> &at : insideItem(*it))
+            for (int i : at)
+                if (!madeLinkLeft(it->links.at(i)))
+                    gone[it.key()].append(it->links.at(i));
+    }
     for (auto it = gone.constBegin(); it != gone.constEnd(); ++it) {
         QString why;
         if (!changeMadeLinks(it.key(), {}, it.value(), &why))
@@ -393,6 +406,9 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             const size_t i = next;
             const MadeLink &l = u.links.at(p.links[i].entry);
             const LinkPlace &at = p.links[i].place;
+            // A give-back cut short while it put a link anew may have left
+            // the link's temporary name here.
+            removeLeftovers(at.at.fd, kLinkPrefix, false, true);
             if (int(i) == p.home || oneSpelling(l.target) == homePath)
                 continue;
             struct stat was;

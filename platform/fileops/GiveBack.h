@@ -45,7 +45,8 @@ public:
     bool holds(const EntryLook &e, const QByteArray &inside);
 
     /// After the item went as far as it could: the entries of the made
-    /// links the removal took leave the record.
+    /// links the removal took leave the record, and so do those that led
+    /// into the item and have nothing left.
     void endItem();
 
     /// Why no file of the user `uid` can be told free: the user's record
@@ -88,6 +89,7 @@ private:
     const QHash<QByteArray, QVector<int>> &insideItem(User &u);
 
     QString m_item;          ///< the item's one spelling
+    uid_t m_itemOwner = 0;
     QHash<uid_t, User> m_users;
     QVector<Held> m_held;               ///< held, not yet decided on
     QHash<FileId, QString> m_stays;     ///< decided: stays, and why

@@ -1,9 +1,12 @@
 // The removal worker killed (SIGKILL) at each step of an archive move and of
-// a duplicate link: no checked item is lost or half-written, and a follow-up
-// run finishes every item and leaves none of the first run's temporary names.
+// a duplicate link, and a removal killed while it gives a file back to the
+// links the clean-up made to it: no checked item is lost or half-written, and
+// a follow-up run finishes every item and leaves none of the first run's
+// temporary names.
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
+#include "tests/support/MadeLinkChecks.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -610,6 +613,50 @@ private slots:
         QCOMPARE(after, QByteArray("done\n"));
         QCOMPARE(QFile::symLinkTarget(copy), kept);
         QCOMPARE(namesIn(folder), QStringList{"-rf copy"});
+        t.verify({});
+    }
+
+    // Three copies were made links to a file of an application; the
+    // application is removed, and the removal is killed while it gives the
+    // file back: once the other links are on record as leading to the link
+    // that takes it, while one of them is put anew (made under a temporary
+    // name, then swapped in), once it leads there, once the file is there.
+    // Every place still reads the bytes, the record knows each link as it
+    // stands, and the next removal ends the give-back, leaving no temporary
+    // name and no entry of the file's old place.
+    void killedGiveBack_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *s : {"give-back-recorded", "link-made", "link-swapped", "give-back-led", "give-back-moved"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void killedGiveBack()
+    {
+        QFETCH(QString, step);
+        Tree t;
+        const QByteArray movie = "frames of the holiday\n";
+        const QString app = t.host("/Applications/Clip -$(touch pwned).app");
+        const QString kept = t.root.writeFile("/Applications/Clip -$(touch pwned).app/Contents/Resources/clip\n.mov",
+                                              movie);
+        t.root.writeFile("/Applications/Clip -$(touch pwned).app/Contents/Info.plist", "<plist/>");
+        QStringList places;
+        for (const char *copy : {"/Users/tester/Movies/`id` clip.mov", "/Users/tester/Documents/-rf clip.mov",
+                                 "/Users/tester/Desktop/it's clip.mov"}) {
+            places << t.root.writeFile(QString::fromUtf8(copy), movie);
+            QVERIFY(madelinks::linkAsACleanUpDoes(places.last(), kept));
+        }
+
+        const QByteArray stopped = runChild(step, {"remove", app});
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        for (const QString &p : places)
+            QVERIFY2(madelinks::readThrough(p) == movie, qPrintable(p));
+        QVERIFY2(madelinks::unrecordedLink(places).isEmpty(), qPrintable(madelinks::unrecordedLink(places)));
+
+        QCOMPARE(runChild(QString(), {"remove", app}), QByteArray("done\n"));
+        QVERIFY(!existsNoFollow(app));
+        QVERIFY2(madelinks::givenBackWhole(places, movie).isEmpty(),
+                 qPrintable(madelinks::givenBackWhole(places, movie)));
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
         t.verify({});
     }
 };

@@ -2,11 +2,13 @@
 // kill it at a known step of an archive or a link and look at the disk.
 // Usage: removal_child STEP archive TARGET_DIR ITEM...
 //        removal_child STEP link COPY KEPT [COPY KEPT]...
+//        removal_child STEP remove ITEM...   (as every removal of the program)
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
 // left and "done". "A+B" pauses at A until a line comes on stdin, then
 // halts at B.
 #include "common/GlobalApp.h"
+#include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -48,6 +50,14 @@ int main(int argc, char **argv)
     // The fixture's user, whose own state folder records the moves.
     pApp.strUserPath = QStringLiteral("/Users/");
     pApp.strUserName = QStringLiteral("tester");
+
+    if (args.at(1) == QLatin1String("remove")) {
+        for (const vex::RemoveReport &r : vex::removePaths(args.mid(2)))
+            if (!r.gone)
+                std::printf("still %s\n", r.path.toUtf8().constData());
+        std::printf("done\n");
+        return 0;
+    }
 
     QThreadRemoveFile worker;
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &app, [&] {

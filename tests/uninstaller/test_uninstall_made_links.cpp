@@ -12,10 +12,13 @@
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
+#include "tests/support/MadeLinkChecks.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
+
+#include <QSaveFile>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -227,6 +230,93 @@ private slots:
         uninstall(app);
         QVERIFY(!QFileInfo::exists(app));
         QVERIFY(m_win->m_lastFailures.isEmpty());
+    }
+
+    // Two of the user's copies were made links to a file of an application;
+    // then the user renamed or moved one of them, or an editor saved the
+    // file anew (a new file renamed over it), at its place or through a
+    // link. The application is uninstalled. A link no longer at its place
+    // may have been moved and would lead nowhere: the file stays, named with
+    // the reason. A file saved anew is still the links' file: it goes back
+    // to one of them, the other leads there, and the record follows it.
+    void aLinkMovedOrItsFileSavedAnew_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("inWindow"); // else by a removal as the uninstaller runs it
+        QTest::newRow("link renamed") << "renamed" << false;
+        QTest::newRow("link moved into another folder") << "moved" << false;
+        QTest::newRow("link moved, uninstalled in the window") << "moved" << true;
+        QTest::newRow("file saved anew") << "saved" << false;
+        QTest::newRow("file saved anew through the link") << "saved through the link" << false;
+        QTest::newRow("saved through the link, uninstalled in the window") << "saved through the link" << true;
+    }
+    void aLinkMovedOrItsFileSavedAnew()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, inWindow);
+        const QString home = vex::homeOf(::getuid());
+        const QString app = r("/Applications/Kept -$(touch pwned).app"), kept = app + kClip;
+        const QString clip = home + "/Movies/clip `id`.mov", other = home + "/Documents/-rf clip\n.mov";
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QString &f : {app, home + "/Movies", home + "/Documents"})
+                QDir(f).removeRecursively();
+        });
+        makeBundle(app);
+        for (const QString &c : {kept, clip, other}) {
+            QVERIFY(QDir().mkpath(QFileInfo(c).path()));
+            QFile f(c);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kMovie) == kMovie.size());
+        }
+        QVERIFY(madelinks::linkAsACleanUpDoes(clip, kept));
+        QVERIFY(madelinks::linkAsACleanUpDoes(other, kept));
+
+        // Each place of the user's, as the change leaves it, and what it reads.
+        QMap<QString, QByteArray> places{{clip, kMovie}, {other, kMovie}};
+        const QByteArray cut = "frames of the holiday, cut\n";
+        const bool saved = change.startsWith("saved");
+        if (saved) {
+            struct stat was, now;
+            QCOMPARE(::stat(QFile::encodeName(kept).constData(), &was), 0);
+            QSaveFile f(change == "saved" ? kept : clip);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(cut) == cut.size() && f.commit());
+            QCOMPARE(::stat(QFile::encodeName(kept).constData(), &now), 0);
+            QVERIFY(now.st_ino != was.st_ino && isLink(clip));
+            places = {{clip, cut}, {other, cut}};
+        } else {
+            const QString to = change == "renamed" ? home + "/Movies/holiday $(x).mov"
+                                                   : home + "/Documents/Trips/clip `id`.mov";
+            QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+            QCOMPARE(::rename(QFile::encodeName(clip).constData(), QFile::encodeName(to).constData()), 0);
+            places.remove(clip);
+            places.insert(to, kMovie);
+        }
+
+        QString notice;
+        if (inWindow) {
+            uninstall(app);
+            for (const auto &failure : qAsConst(m_win->m_lastFailures))
+                notice += failure.first + ": " + failure.second + "\n";
+        } else {
+            notice = vex::removePath(app).error;
+        }
+
+        for (auto it = places.constBegin(); it != places.constEnd(); ++it)
+            QVERIFY2(madelinks::readThrough(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(!QFileInfo::exists(r("/pwned")));
+        if (saved) {
+            // Gone whole; no place leads into it any more.
+            QVERIFY2(notice.isEmpty(), qPrintable(notice));
+            QVERIFY(!QFileInfo::exists(app));
+            QVERIFY2(madelinks::givenBackWhole(places.keys(), cut).isEmpty(),
+                     qPrintable(madelinks::givenBackWhole(places.keys(), cut)));
+        } else {
+            // The file stays where the moved link still leads, and so do the
+            // entries: the rest of the application went.
+            QVERIFY(isFileHolding(kept, kMovie));
+            QVERIFY(!QFileInfo::exists(app + "/Contents/Info.plist"));
+            QVERIFY2(notice.contains(kept) && notice.contains("no longer in its place"), qPrintable(notice));
+            QCOMPARE(vex::recordedMadeLinks().size(), 2);
+        }
     }
 };
 
