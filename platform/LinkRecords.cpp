@@ -456,9 +456,16 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
         *why = FileOpsText::tr("the user has no home folder");
         return -1;
     }
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, absent));
-    if (dir.fd < 0)
+    bool missing = false;
+    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, &missing));
+    if (absent)
+        *absent = missing;
+    if (dir.fd < 0) {
+        // Folders are made from the home down: it is the home that is missing.
+        if (create && missing)
+            *why = FileOpsText::tr("the user has no home folder");
         return -1;
+    }
     if (::flock(dir.fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
         *why = errorReason(errno);
         return -1;

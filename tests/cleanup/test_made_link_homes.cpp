@@ -457,6 +457,42 @@ private slots:
             QVERIFY(!existsNoFollow(t.host("/Users/tester/Library")));
     }
 
+    // Copies of a user who has no home folder, linked by a run with root's
+    // rights: there is no place for that user's record, so no link is made,
+    // and no home is made for the user either.
+    void aUserWithoutAHomeGetsNeitherLinkNorHome()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("files of another user's need root");
+        const struct passwd *pw = ::getpwnam("nobody");
+        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        const uid_t user = pw->pw_uid;
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QString h = t.host(QFile::decodeName(pw->pw_dir));
+        const QByteArray clip("the clip's frames");
+        const QString kept = t.file("/Users/Shared/Clips/clip.mov", clip);
+        const QString copy = t.file("/Users/Shared/Clips/copy of clip.mov", clip);
+        for (const QString &p : {t.host("/Users"), t.host("/Users/Shared")})
+            QVERIFY(::chmod(enc(p).constData(), 0755) == 0);
+        for (const QString &p : {t.host("/Users/Shared/Clips"), kept, copy})
+            QVERIFY(setOwner(p, user, pw->pw_gid)
+                    && ::chmod(enc(p).constData(), p == kept || p == copy ? 0644 : 0755) == 0);
+        QVERIFY(vex::readMadeLinkRecord(user).known);
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        QVERIFY(!isLink(copy));
+        const QStringList lines = r.failureLines();
+        QVERIFY2(lines.size() == 1
+                     && lines.first() == "copy of clip.mov was not replaced by a link: the record of links made "
+                                            "could not be written: the user has no home folder.",
+                 qPrintable(lines.join('\n')));
+        QVERIFY(!existsNoFollow(h));
+        t.verify({});
+    }
+
     // A made link's file is never thinned: by its path, by its identity
     // (the record names it through another folder's link), however the
     // path is spelled, and while the owner's record cannot be read. The
