@@ -325,19 +325,28 @@ bool parseOldRecord(const QByteArray &data, Entries &e)
 
 // ---- the files of the folder
 
-/// What a file of the folder was when last read or written.
+/// What a file of the folder was when last read or written, its owner and
+/// change time among it: a file that is no longer the user's is read
+/// again, and refused, rather than taken as it was read before.
 struct Seen {
     bool present = false;
     dev_t dev = 0;
     ino_t ino = 0;
     off_t size = 0;
     struct timespec mtime = {0, 0};
-    static Seen of(const struct stat &st) { return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+    uid_t uid = 0;
+    struct timespec ctime = {0, 0};
+    static Seen of(const struct stat &st)
+    {
+        return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_uid, st.st_ctim};
+    }
     bool operator==(const Seen &o) const
     {
-        return present == o.present && (!present
-                                         || (dev == o.dev && ino == o.ino && size == o.size
-                                             && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec));
+        return present == o.present
+            && (!present
+                || (dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+                    && mtime.tv_nsec == o.mtime.tv_nsec && uid == o.uid && ctime.tv_sec == o.ctime.tv_sec
+                    && ctime.tv_nsec == o.ctime.tv_nsec));
     }
 };
 

@@ -343,6 +343,8 @@ private slots:
         QTest::newRow("the user's record, the user's folder") << "user" << "user" << "user" << "" << "back";
         QTest::newRow("the user's record, root's folder") << "user" << "user" << "root" << "" << "stays";
         QTest::newRow("the user's record, a third user's folder") << "user" << "user" << "third" << "" << "stays";
+        QTest::newRow("the user's record is a third user's file")
+            << "user" << "user" << "user" << "record another's" << "stays";
         QTest::newRow("the user's Application Support open to a team")
             << "user" << "user" << "user" << "Application Support open" << "stays";
         QTest::newRow("root's record, the user's file") << "user" << "root" << "user" << "" << "goes";
