@@ -174,6 +174,7 @@ private slots:
     // trusted. The run makes no link (the copy stays, the notice names it
     // with the reason), and no regular file of the user goes: the download
     // a made link leads to survives, and so does everything else of theirs.
+    // The journal of archive moves shares the folder: no move is made.
     void anOpenFolderAboveTheRecordHoldsTheUsersFiles_data()
     {
         QTest::addColumn<QString>("open");  // the folder the team may write in, from the home
@@ -218,6 +219,10 @@ private slots:
         const QString kept = t.file("/Users/tester/Pictures/photo.jpg", photo);
         const QString copy = t.file("/Users/tester/Music/photo.jpg", photo);
         AppendDuplicateSlim(copy, kept);
+        // A large file to move into archives on another disk's folder.
+        const QString big = t.file("/Users/tester/Movies/holiday.mov", QByteArray(30000, 'm'));
+        const QString target = t.host("/Volumes/Backup/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
 
         const QString state = vex::ownStateFolder();
         QCOMPARE(state, h + "/Library/Application Support/.VexilonMac");
@@ -241,7 +246,7 @@ private slots:
         QVERIFY2(record.why.contains(openFolder), qPrintable(record.why));
 
         Run r;
-        r.go({t.host("/Users/tester/Downloads"), cache});
+        r.go({t.host("/Users/tester/Downloads"), cache}, {big}, target);
         const QStringList lines = r.failureLines();
 
         // No link: the copy stays, named with the reason.
@@ -250,6 +255,10 @@ private slots:
         const QStringList unlinked = matching(lines, "photo.jpg was not replaced by a link: " + why);
         QVERIFY2(unlinked.size() == 1 && (!noLink.isEmpty() || unlinked.first().contains(openFolder)),
                  qPrintable(lines.join('\n')));
+        const QStringList notMoved = matching(lines, "holiday.mov was not moved: the move cannot be recorded (");
+        QVERIFY2(notMoved.size() == 1 && notMoved.first().contains(openFolder), qPrintable(lines.join('\n')));
+        QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!existsNoFollow(big + ".zip"));
         // Nothing of the user's went, each named with the reason.
         for (const QString &item : {QString("Downloads"), QString("-rf cache")}) {
             const QStringList held = matching(lines, item + " was not removed: ");
@@ -258,7 +267,7 @@ private slots:
                      qPrintable(lines.join('\n')));
         }
         QCOMPARE(r.worker.TakeItemsStillPresent(),
-                 (QSet<QString>{copy, t.host("/Users/tester/Downloads"), cache}));
+                 (QSet<QString>{copy, t.host("/Users/tester/Downloads"), cache, big}));
         QCOMPARE(readsThrough(linked), report);
         QCOMPARE(linkTarget(linked), download);
         t.verify({});
