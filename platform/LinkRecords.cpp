@@ -326,19 +326,28 @@ bool parseOldRecord(const QByteArray &data, Entries &e)
 
 // ---- the files of the folder
 
-/// What a file of the folder was when last read or written.
+/// What a file of the folder was when last read or written, its owner and
+/// change time among it: a file that is no longer the user's is read
+/// again, and refused, rather than taken as it was read before.
 struct Seen {
     bool present = false;
     dev_t dev = 0;
     ino_t ino = 0;
     off_t size = 0;
     struct timespec mtime = {0, 0};
-    static Seen of(const struct stat &st) { return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+    uid_t uid = 0;
+    struct timespec ctime = {0, 0};
+    static Seen of(const struct stat &st)
+    {
+        return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_uid, st.st_ctim};
+    }
     bool operator==(const Seen &o) const
     {
-        return present == o.present && (!present
-                                         || (dev == o.dev && ino == o.ino && size == o.size
-                                             && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec));
+        return present == o.present
+            && (!present
+                || (dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+                    && mtime.tv_nsec == o.mtime.tv_nsec && uid == o.uid && ctime.tv_sec == o.ctime.tv_sec
+                    && ctime.tv_nsec == o.ctime.tv_nsec));
     }
 };
 
@@ -457,9 +466,16 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
         *why = FileOpsText::tr("the user's own folder is not known");
         return -1;
     }
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, absent));
-    if (dir.fd < 0)
+    bool missing = false;
+    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, &missing));
+    if (absent)
+        *absent = missing;
+    if (dir.fd < 0) {
+        // Folders are made from the home down: it is the home that is missing.
+        if (create && missing)
+            *why = FileOpsText::tr("the user has no home folder");
         return -1;
+    }
     if (::flock(dir.fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
         *why = errorReason(errno);
         return -1;

@@ -334,7 +334,9 @@ int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner
         const QByteArray &name = names.at(level);
         const int flags = (level + 1 == names.size() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         FdGuard next(::openat(at.fd, name.constData(), flags));
-        if (next.fd < 0 && errno == ENOENT && create) {
+        // Below the home only, unless for ourselves: another user's home
+        // that is not there is no folder of ours to make.
+        if (next.fd < 0 && errno == ENOENT && create && (level >= from || owner == ::geteuid())) {
             // Made for its user alone; given to that user when made for another.
             if (::mkdirat(at.fd, name.constData(), 0700) != 0 && errno != EEXIST) {
                 *why = errorReason(errno);

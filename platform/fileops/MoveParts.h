@@ -129,8 +129,9 @@ using FolderJudge = std::function<QString(const struct stat &st, const QByteArra
 /// at a time without following any link, each folder from `home` down (from
 /// "/" when the path is not inside the home) passed by `judge` as that very
 /// descriptor shows it. With `create`, a missing folder is made (mode 0700,
-/// given to `owner` when made for another user). -1 and why otherwise;
-/// `absent` tells a folder on the way that is not there (and not made).
+/// given to `owner` when made for another user; for another user only below
+/// the home, never the home itself). -1 and why otherwise; `absent` tells a
+/// folder on the way that is not there (and not made).
 int openJudgedFolder(const QString &path, const QString &home, uid_t owner, bool create, const FolderJudge &judge,
                      QString *why, bool *absent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QSlimsWarning.h"
+#include "platform/Environment.h"
 #include "platform/LinkRecords.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
@@ -191,6 +192,7 @@ private slots:
     void equalDownloadsKeepACopyWithoutAClick();
     void twoRunsWithoutAClickKeepTheContent_data();
     void twoRunsWithoutAClickKeepTheContent();
+    void aStateFolderRenamedAsideKeepsTheDownload();
     void leftOutCopyLeavesAFitKeptCopy_data();
     void leftOutCopyLeavesAFitKeptCopy();
     void aKeptCopyThatGoesLeavesAFitOne_data();
@@ -938,6 +940,77 @@ void TestScanAndClean::twoRunsWithoutAClickKeepTheContent()
     QCOMPARE(QFileInfo(keptCopy).isSymLink(), linkedEarlier);
     if (!download.isEmpty() && download != keptCopy)
         QCOMPARE(cleanuptest::existsNoFollow(download), linkedEarlier);
+    env.verifyNothingRan();
+}
+
+// An earlier run made a copy a link to a download. The user's Application
+// Support is open to a team, and a member renames the user's state folder
+// aside. A scan with no click and "CleanUp Now": the download the link
+// leads to stays (as does every file of the user's the run would take), a
+// new pair of copies stays unlinked, and the notice names both with why.
+void TestScanAndClean::aStateFolderRenamedAsideKeepsTheDownload()
+{
+    if (::geteuid() != 0)
+        QSKIP("a folder of another user's needs root");
+    const uid_t member = 2047;
+    const gid_t team = 2048;
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray report(3000, 'r'), photo(2500, 'p');
+    const QString download = env.home("/Downloads/report \"$(id)\".pdf");
+    const QString linked = env.home("/Movies/report \"$(id)\".pdf");
+    QVERIFY(writeSame({download, linked}, report));
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(download).constData(), &st) == 0);
+    QVERIFY(QFile::remove(linked) && makeLink(download, linked));
+    QVERIFY(vex::recordMadeLinks({{linked, download, st.st_dev, st.st_ino}}));
+    const QStringList pair{env.home("/Pictures/-rf photo.jpg"), env.home("/Music/-rf photo.jpg")};
+    QVERIFY(writeSame(pair, photo));
+
+    const QString support = env.home("/Library/Application Support");
+    const QString state = support + "/.VexilonMac", aside = support + "/aside";
+    QCOMPARE(vex::ownStateFolder(), state);
+    for (QString up = support; up.startsWith(env.root()); up = QFileInfo(up).path())
+        QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+    QVERIFY(::chown(QFile::encodeName(support).constData(), 0, team) == 0);
+    QVERIFY(::chmod(QFile::encodeName(support).constData(), 02775) == 0);
+    QCOMPARE(vextest::exitCodeAs(member, {team}, "/bin/mv", {"-T", "--", state, aside}), 0);
+    const QMap<QString, QByteArray> asideBefore = snapshot(aside);
+
+    env.setPrefs(wholeRunPreferences());
+    RealScanHome homeWindow;
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QVERIFY(rowOf(scan->treeWidgetSystemJunk, download));
+    QVERIFY(scan->RemoveFileButton->isEnabled());
+    cleanUpNow(scan);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Every place of the user's reads what it read before.
+    QVERIFY(!QFileInfo(download).isSymLink());
+    QCOMPARE(QFileInfo(linked).symLinkTarget(), download);
+    for (const QString &p : {download, linked}) {
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == report, qPrintable(p));
+    }
+    for (const QString &p : pair) {
+        QFile f(p);
+        QVERIFY2(!QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) && f.readAll() == photo, qPrintable(p));
+    }
+    const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
+    QVERIFY2(notice.contains("-rf photo.jpg was not replaced by a link: the record of links made could not be "
+                             "written: "),
+             qPrintable(notice));
+    const QString held = "report \"$(id)\".pdf was not removed: " + download + " stays: the record of links made in "
+                         + state + " cannot be read: the folder " + support + " above";
+    QVERIFY2(notice.contains(held), qPrintable(notice));
+    // Nothing was made where the member may write, and what the member
+    // set aside is as it was.
+    QVERIFY(!cleanuptest::existsNoFollow(state));
+    QCOMPARE(snapshot(aside), asideBefore);
     env.verifyNothingRan();
 }
 

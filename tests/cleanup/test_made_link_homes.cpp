@@ -1,0 +1,635 @@
+// Where each user's record of the links the clean-up made lies, and who may
+// move it: it is found from the home itself (wherever the home lies) and
+// trusted only while no one else can rename a folder on the way from the
+// home down; otherwise no link is made and no file of that user goes. A
+// removal with root's rights asks each file's owner's record alone, and
+// gives a file back only into that owner's own folders. Every rewrite asks
+// the same guard, and the guard knows a path however it is spelled.
+#include "common/GlobalApp.h"
+#include "dialogs/DialogGlobals.h"
+#include "platform/Environment.h"
+#include "platform/LinkRecords.h"
+#include "platform/fileops/FileOps.h"
+#include "platform/fileops/Move.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
+#include "scan/cleanup/RemovalRun.h"
+#include "scan/cleanup/UniversalThin.h"
+#include "tests/cleanup/CleanupFixture.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace cleanuptest;
+
+namespace {
+
+constexpr uid_t kMember = 2047; // another user, in the team group
+constexpr gid_t kTeam = 2048;
+constexpr uid_t kThird = 2049;  // a user with no part in any of it
+
+struct Run {
+    QThreadRemoveFile worker;
+    QSignalSpy finish{&worker, &QThreadRemoveFile::OnSlimFinish};
+
+    void go(const QStringList &files, const QStringList &large = {}, const QString &target = {},
+            const QStringList &universal = {})
+    {
+        const int before = finish.count();
+        vex::TargetFolder folder = target.isEmpty() ? vex::TargetFolder() : vex::targetFolderAt(target);
+        worker.OnSlimmingProcessStart(files, folder, !target.isEmpty(), !target.isEmpty(), !target.isEmpty(),
+                                      universal, {}, large);
+        QTRY_COMPARE_WITH_TIMEOUT(finish.count(), before + 1, 60000);
+    }
+    QStringList failureLines()
+    {
+        QStringList out;
+        for (const cleanup::Failure &f : worker.TakeFailures())
+            out << cleanup::FailureLine(f);
+        return out;
+    }
+};
+
+/// HOME (a macOS path under the root) while the object lives.
+class ScopedHome
+{
+public:
+    explicit ScopedHome(const QByteArray &home) : m_old(qgetenv("HOME")) { qputenv("HOME", home); }
+    ~ScopedHome() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+QByteArray enc(const QString &p) { return QFile::encodeName(p); }
+
+/// What `path` reads, a link followed; "<missing>" when nothing does.
+QByteArray readsThrough(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString linkTarget(const QString &path)
+{
+    char buf[4096];
+    const ssize_t n = ::readlink(enc(path).constData(), buf, sizeof buf);
+    return n > 0 ? QFile::decodeName(QByteArray(buf, int(n))) : QString();
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    ::lstat(enc(path).constData(), &st);
+    return st;
+}
+
+bool setOwner(const QString &path, uid_t uid, gid_t gid)
+{
+    return ::lchown(enc(path).constData(), uid, gid) == 0;
+}
+
+/// Lets other users reach `path` through every folder from the root down.
+bool openWayTo(const QString &root, const QString &path)
+{
+    for (QString up = path; up.startsWith(root); up = QFileInfo(up).path())
+        if (::chmod(enc(up).constData(), 0755) != 0)
+            return false;
+    return true;
+}
+
+/// `copy` made a link to `kept` as the clean-up does, and on record.
+bool linkAsACleanUpDoes(const QString &copy, const QString &kept)
+{
+    const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+    return r.replaced && vex::recordMadeLinks({{copy, kept, r.keptDev, r.keptIno}});
+}
+
+/// `copy` made a link holding `target` (spelled as given, as an earlier
+/// version could), and on record.
+bool linkAsRecorded(const QString &copy, const QString &target)
+{
+    struct stat st;
+    return ::stat(enc(target).constData(), &st) == 0 && ::unlink(enc(copy).constData()) == 0
+        && ::symlink(enc(target).constData(), enc(copy).constData()) == 0
+        && vex::recordMadeLinks({{copy, target, st.st_dev, st.st_ino}});
+}
+
+/// Every entry below `base`, links not followed, with what it holds and
+/// whose it is: a folder another user owns changes under no one's eyes.
+QMap<QString, QByteArray> snapshot(const QString &base)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const struct stat st = statOf(p);
+        QByteArray what = QByteArray::number(st.st_uid) + ' ' + QByteArray::number(st.st_mode, 8) + ' ';
+        what += S_ISLNK(st.st_mode) ? "link:" + enc(linkTarget(p)) : S_ISDIR(st.st_mode) ? "dir" : readsThrough(p);
+        out.insert(p, what);
+    }
+    return out;
+}
+
+QStringList matching(const QStringList &lines, const QString &part)
+{
+    QStringList out;
+    for (const QString &l : lines)
+        if (l.contains(part))
+            out << l;
+    return out;
+}
+
+/// The step a move's journal is first on record at, with what its folder
+/// then held.
+QString g_journalFolder;
+QStringList g_journalSeen;
+void noteJournal(const char *step)
+{
+    if (qstrcmp(step, "move-recorded") == 0)
+        g_journalSeen = QDir(g_journalFolder).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestMadeLinkHomes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        bRiroZuzedovStop = false;
+        FreeDuplicateSlimList();
+    }
+
+    // A folder on the way from the home down that a team may write in:
+    // a member renames the user's state folder aside (or puts something in
+    // its place), or the record is where it was and merely can no longer be
+    // trusted. The run makes no link (the copy stays, the notice names it
+    // with the reason), and no regular file of the user goes: the download
+    // a made link leads to survives, and so does everything else of theirs.
+    // The journal of archive moves shares the folder: no move is made.
+    void anOpenFolderAboveTheRecordHoldsTheUsersFiles_data()
+    {
+        QTest::addColumn<QString>("open");  // the folder the team may write in, from the home
+        QTest::addColumn<QString>("moved"); // what the member moves aside ("" nothing)
+        QTest::addColumn<QString>("put");   // what the member puts in its place: "", "folder" or "link"
+        QTest::addColumn<QString>("noLink"); // why the pair is not linked; "" the record's folder
+        const QString support("Library/Application Support"), state(support + "/.VexilonMac");
+        QTest::newRow("Application Support, the record renamed aside")
+            << support << state << QString() << QString();
+        QTest::newRow("Application Support, a member's folder in the record's place")
+            << support << state << "folder" << QString();
+        QTest::newRow("Application Support, a link in the record's place")
+            << support << state << "link" << QString();
+        QTest::newRow("Library, Application Support renamed aside")
+            << QString("Library") << support << QString() << QString();
+        QTest::newRow("Application Support, nothing moved") << support << QString() << QString() << QString();
+        // The kept copy lies in that home too: the link step itself refuses it.
+        QTest::newRow("the home itself, nothing moved")
+            << QString() << QString() << QString() << "others may rename or remove the kept copy";
+    }
+    void anOpenFolderAboveTheRecordHoldsTheUsersFiles()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, moved);
+        QFETCH(QString, put);
+        QFETCH(QString, noLink);
+        if (::geteuid() != 0)
+            QSKIP("folders of another user's need root");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QString h = t.host("/Users/tester");
+        // What an earlier run left: a copy made a link to the download.
+        const QByteArray report(3000, 'r');
+        const QString download = t.file("/Users/tester/Downloads/report \"$(id)\".pdf", report);
+        const QString notes = t.file("/Users/tester/Downloads/notes.txt", "notes");
+        const QString linked = t.file("/Users/tester/Movies/report \"$(id)\".pdf", report);
+        QVERIFY(linkAsACleanUpDoes(linked, download));
+        t.forget(linked);
+        const QString cache = t.file("/Users/tester/Library/Caches/-rf cache", "cache");
+        // A pair this run would link.
+        const QByteArray photo(2000, 'p');
+        const QString kept = t.file("/Users/tester/Pictures/photo.jpg", photo);
+        const QString copy = t.file("/Users/tester/Music/photo.jpg", photo);
+        AppendDuplicateSlim(copy, kept);
+        // A large file to move into archives on another disk's folder.
+        const QString big = t.file("/Users/tester/Movies/holiday.mov", QByteArray(30000, 'm'));
+        const QString target = t.host("/Volumes/Backup/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+
+        const QString state = vex::ownStateFolder();
+        QCOMPARE(state, h + "/Library/Application Support/.VexilonMac");
+        const QString openFolder = open.isEmpty() ? h : h + "/" + open;
+        QVERIFY(openWayTo(t.root.path(), openFolder));
+        QVERIFY(setOwner(openFolder, 0, kTeam) && ::chmod(enc(openFolder).constData(), 02775) == 0);
+        const QString aside = h + "/" + moved + " aside";
+        if (!moved.isEmpty()) {
+            QCOMPARE(vextest::exitCodeAs(kMember, {kTeam}, "/bin/mv", {"-T", "--", h + "/" + moved, aside}), 0);
+            if (put == "folder")
+                QCOMPARE(vextest::exitCodeAs(kMember, {kTeam}, "/bin/mkdir", {"-m", "0700", "--", h + "/" + moved}),
+                         0);
+            else if (put == "link")
+                QCOMPARE(vextest::exitCodeAs(kMember, {kTeam}, "/bin/ln", {"-s", "--", aside, h + "/" + moved}), 0);
+        }
+        const QMap<QString, QByteArray> asideBefore = snapshot(aside);
+        const QString inPlace = moved.isEmpty() ? QString() : h + "/" + moved;
+
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(0);
+        QVERIFY(!record.known);
+        QVERIFY2(record.why.contains(openFolder), qPrintable(record.why));
+
+        Run r;
+        r.go({t.host("/Users/tester/Downloads"), cache}, {big}, target);
+        const QStringList lines = r.failureLines();
+
+        // No link: the copy stays, named with the reason.
+        QVERIFY(!isLink(copy));
+        const QString why = noLink.isEmpty() ? "the record of links made could not be written: " : noLink;
+        const QStringList unlinked = matching(lines, "photo.jpg was not replaced by a link: " + why);
+        QVERIFY2(unlinked.size() == 1 && (!noLink.isEmpty() || unlinked.first().contains(openFolder)),
+                 qPrintable(lines.join('\n')));
+        const QStringList notMoved = matching(lines, "holiday.mov was not moved: the move cannot be recorded (");
+        QVERIFY2(notMoved.size() == 1 && notMoved.first().contains(openFolder), qPrintable(lines.join('\n')));
+        QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!existsNoFollow(big + ".zip"));
+        // Nothing of the user's went, each named with the reason.
+        for (const QString &item : {QString("Downloads"), QString("-rf cache")}) {
+            const QStringList held = matching(lines, item + " was not removed: ");
+            QVERIFY2(held.size() == 1 && held.first().contains(" cannot be read: ")
+                         && held.first().contains(openFolder),
+                     qPrintable(lines.join('\n')));
+        }
+        QCOMPARE(r.worker.TakeItemsStillPresent(),
+                 (QSet<QString>{copy, t.host("/Users/tester/Downloads"), cache, big}));
+        QCOMPARE(readsThrough(linked), report);
+        QCOMPARE(linkTarget(linked), download);
+        t.verify({});
+        // Nothing was made in the folder the team may write in, and what the
+        // member set aside or put there is as the member left it.
+        if (put.isEmpty() && !inPlace.isEmpty())
+            QVERIFY(!existsNoFollow(inPlace));
+        if (put == "folder")
+            QVERIFY(statOf(inPlace).st_uid == kMember && QDir(inPlace).isEmpty());
+        if (put == "link")
+            QCOMPARE(linkTarget(inPlace), aside);
+        QCOMPARE(snapshot(aside), asideBefore);
+        Q_UNUSED(notes)
+    }
+
+    // A home that is not /Users/<name>: the record and the journal of
+    // archive moves lie in that home itself, never in the folder of the
+    // same name under /Users, which is another user's.
+    void theRecordLiesInTheHomeItself()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a folder of another user's needs root");
+        Tree t;
+        pApp.strUserName = QStringLiteral("alice");
+        ScopedHome home("/srv/homes/alice");
+        const QString h = t.host("/srv/homes/alice");
+        const QString others = t.host("/Users/alice");
+        QVERIFY(QDir().mkpath(others + "/Library/Application Support"));
+        for (const QString &p : {others, others + "/Library", others + "/Library/Application Support"})
+            QVERIFY(setOwner(p, 1000, 1000) && ::chmod(enc(p).constData(), 0755) == 0);
+        const QMap<QString, QByteArray> othersBefore = snapshot(others);
+
+        const QByteArray photo(2000, 'p'), movie(30000, 'm');
+        const QString kept = t.file("/srv/homes/alice/Pictures/photo.jpg", photo);
+        const QString copy = t.file("/srv/homes/alice/Desktop/photo.jpg", photo);
+        const QString big = t.file("/srv/homes/alice/Movies/holiday.mov", movie);
+        t.forget(copy);
+        t.forget(big);
+        const QString target = h + "/Chosen/QuarnelDir";
+        QVERIFY(QDir().mkpath(target));
+        AppendDuplicateSlim(copy, kept);
+
+        const QString state = h + "/Library/Application Support/.VexilonMac";
+        QCOMPARE(vex::ownStateFolder(), state);
+        g_journalFolder = state + "/ArchiveMoves";
+        g_journalSeen.clear();
+        vex::setMoveStepHook(noteJournal);
+        Run r;
+        r.go({}, {big}, target);
+        vex::setMoveStepHook(nullptr);
+
+        QCOMPARE(linkTarget(copy), kept);
+        QCOMPARE(readsThrough(copy), photo);
+        QCOMPARE(linkTarget(big + ".zip"), target + "/holiday.mov.zip");
+        QCOMPARE(vextest::zipEntry(target + "/holiday.mov.zip", "holiday.mov"), movie);
+        QVERIFY(!existsNoFollow(big));
+        t.verify({});
+        // The move was on record in the home's own journal while it went.
+        QCOMPARE(g_journalSeen.size(), 1);
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(0);
+        QVERIFY(record.known);
+        QCOMPARE(record.links.size(), 1);
+        QVERIFY(record.links.first().link == copy && record.links.first().target == kept);
+        QCOMPARE(vex::madeLinkRecordPath(), state + "/MadeLinks.record");
+        QVERIFY(QFileInfo(vex::madeLinkRecordPath()).isFile());
+        QCOMPARE(snapshot(others), othersBefore);
+    }
+
+    // A removal with root's rights of a user's kept file: the user's own
+    // record (written by root, given to the user) leads the file back into
+    // the user's own folder only; a folder of root's or of a third user's
+    // keeps it where it is, and so does a record of the user's that is not
+    // the user's file or lies below a folder a team may write in. Root's
+    // record never reaches the user's file, nor the user's record root's.
+    void aRemovalAsRootAsksTheOwnersRecordAlone_data()
+    {
+        QTest::addColumn<QString>("fileOf");   // "user" or "root": the kept file's owner
+        QTest::addColumn<QString>("recordOf"); // whose record holds the link
+        QTest::addColumn<QString>("linkIn");   // whose folder the link lies in: "user", "root", "third"
+        QTest::addColumn<QString>("spoilt");   // "", "record another's", "Application Support open"
+        QTest::addColumn<QString>("outcome");  // "back", "stays" or "goes"
+        QTest::newRow("the user's record, the user's folder") << "user" << "user" << "user" << "" << "back";
+        QTest::newRow("the user's record, root's folder") << "user" << "user" << "root" << "" << "stays";
+        QTest::newRow("the user's record, a third user's folder") << "user" << "user" << "third" << "" << "stays";
+        QTest::newRow("the user's record is a third user's file")
+            << "user" << "user" << "user" << "record another's" << "stays";
+        QTest::newRow("the user's Application Support open to a team")
+            << "user" << "user" << "user" << "Application Support open" << "stays";
+        QTest::newRow("root's record, the user's file") << "user" << "root" << "user" << "" << "goes";
+        QTest::newRow("the user's record, root's file") << "root" << "user" << "user" << "" << "goes";
+    }
+    void aRemovalAsRootAsksTheOwnersRecordAlone()
+    {
+        QFETCH(QString, fileOf);
+        QFETCH(QString, recordOf);
+        QFETCH(QString, linkIn);
+        QFETCH(QString, spoilt);
+        QFETCH(QString, outcome);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a removal with root's rights needs root");
+        const struct passwd *pw = ::getpwnam("nobody");
+        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        const uid_t user = pw->pw_uid;
+        const gid_t group = pw->pw_gid;
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QString h = t.host(QFile::decodeName(pw->pw_dir));
+        QCOMPARE(vex::homeOf(user), h);
+        QVERIFY(QDir().mkpath(h + "/Movies") && QDir().mkpath(h + "/Downloads"));
+        for (const QString &p : {h, h + "/Movies", h + "/Downloads"})
+            QVERIFY(setOwner(p, user, group) && ::chmod(enc(p).constData(), 0755) == 0);
+        const QString place = linkIn == "user" ? h + "/Downloads" : t.host("/Users/Shared/Clips");
+        if (linkIn != "user") {
+            QVERIFY(QDir().mkpath(place));
+            QVERIFY(setOwner(place, linkIn == "root" ? 0 : kThird, 0) && ::chmod(enc(place).constData(), 0755) == 0);
+        }
+        const QByteArray clip("frames of \"$(id)\" the clip\n");
+        const QString kept = t.file(QFile::decodeName(pw->pw_dir) + "/Movies/clip `id`.mov", clip);
+        const QString other = t.file(QFile::decodeName(pw->pw_dir) + "/Movies/other.mov", "other");
+        const uid_t keptOwner = fileOf == "user" ? user : 0;
+        QVERIFY(setOwner(kept, keptOwner, fileOf == "user" ? group : 0) && setOwner(other, user, group));
+        const QString link = place + "/clip `id`.mov";
+        QVERIFY(::symlink(enc(kept).constData(), enc(link).constData()) == 0);
+        const struct stat st = statOf(kept);
+        const vex::MadeLink made{link, kept, st.st_dev, st.st_ino, 0};
+        const uid_t recordUid = recordOf == "user" ? user : 0;
+        if (recordUid == keptOwner)
+            QVERIFY(vex::recordMadeLink(made)); // to the kept file's owner's record
+        else
+            QVERIFY(vex::changeMadeLinks(recordUid, {made}, {}));
+        const QString state = h + "/Library/Application Support/.VexilonMac";
+        if (recordUid == user) {
+            // Written by root for the user: the user's, as if the user had.
+            QVERIFY(QFileInfo(state).isDir());
+            for (const QString &p : {h + "/Library", h + "/Library/Application Support", state}) {
+                QCOMPARE(statOf(p).st_uid, user);
+                QCOMPARE(statOf(p).st_mode & 07777, mode_t(0700));
+            }
+            const QStringList files = QDir(state).entryList(QDir::Files | QDir::Hidden);
+            QVERIFY(!files.isEmpty());
+            for (const QString &f : files) {
+                QCOMPARE(statOf(state + "/" + f).st_uid, user);
+                QCOMPARE(statOf(state + "/" + f).st_mode & 07777, mode_t(0600));
+            }
+        } else {
+            QVERIFY(!existsNoFollow(h + "/Library"));
+        }
+        if (spoilt == "record another's") {
+            for (const QString &f : QDir(state).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY(setOwner(state + "/" + f, kThird, 0));
+        } else if (spoilt == "Application Support open") {
+            const QString support = h + "/Library/Application Support";
+            QVERIFY(setOwner(support, user, kTeam) && ::chmod(enc(support).constData(), 02775) == 0);
+        }
+
+        const vex::RemoveReport r = vex::removePath(h + "/Movies");
+        // A record that cannot be read holds every file of the user's.
+        const bool unreadable = !spoilt.isEmpty();
+        QCOMPARE(readsThrough(other), unreadable ? QByteArray("other") : QByteArray("<missing>"));
+        if (outcome == "back") {
+            QVERIFY(r.gone);
+            QVERIFY(!existsNoFollow(h + "/Movies"));
+            QVERIFY(!isLink(link));
+            QCOMPARE(readsThrough(link), clip);
+            QCOMPARE(statOf(link).st_uid, user);
+            QCOMPARE(r.givenBack.size(), 1);
+            QVERIFY(r.givenBack.first().reason.isEmpty() && r.givenBack.first().link == link);
+            QVERIFY(vex::readMadeLinkRecord(user).links.isEmpty());
+        } else if (outcome == "stays") {
+            QVERIFY(!r.gone);
+            QCOMPARE(r.partly, !unreadable);
+            QCOMPARE(readsThrough(kept), clip);
+            QVERIFY(!isLink(kept));
+            QCOMPARE(linkTarget(link), kept);
+            QCOMPARE(readsThrough(link), clip);
+            QCOMPARE(r.givenBack.size(), unreadable ? 2 : 1);
+            const QString why = spoilt == "record another's"           ? QString("cannot be read")
+                                : spoilt == "Application Support open" ? h + "/Library/Application Support"
+                                                                       : QString("the link's folder is not the "
+                                                                                 "user's own");
+            for (const vex::GivenBack &g : r.givenBack)
+                QVERIFY2(g.reason.contains(why), qPrintable(vex::givenBackLine(g)));
+            QVERIFY2(r.error.contains(why), qPrintable(r.error));
+        } else {
+            // The record that names the link is not the file's owner's: the
+            // file goes as any other, and the link is left as it was.
+            QVERIFY(r.gone);
+            QVERIFY(r.givenBack.isEmpty());
+            QVERIFY(!existsNoFollow(kept));
+            QCOMPARE(linkTarget(link), kept);
+        }
+        // No one's record names a place it was given to but the link's.
+        if (recordUid != keptOwner)
+            QCOMPARE(vex::readMadeLinkRecord(recordUid).links.size(), 1);
+        // Root's own record got nothing of the user's.
+        if (recordUid == user)
+            QVERIFY(!existsNoFollow(t.host("/Users/tester/Library")));
+    }
+
+    // Copies of a user who has no home folder, linked by a run with root's
+    // rights: there is no place for that user's record, so no link is made,
+    // and no home is made for the user either.
+    void aUserWithoutAHomeGetsNeitherLinkNorHome()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("files of another user's need root");
+        const struct passwd *pw = ::getpwnam("nobody");
+        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        const uid_t user = pw->pw_uid;
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QString h = t.host(QFile::decodeName(pw->pw_dir));
+        const QByteArray clip("the clip's frames");
+        const QString kept = t.file("/Users/Shared/Clips/clip.mov", clip);
+        const QString copy = t.file("/Users/Shared/Clips/copy of clip.mov", clip);
+        for (const QString &p : {t.host("/Users"), t.host("/Users/Shared")})
+            QVERIFY(::chmod(enc(p).constData(), 0755) == 0);
+        for (const QString &p : {t.host("/Users/Shared/Clips"), kept, copy})
+            QVERIFY(setOwner(p, user, pw->pw_gid)
+                    && ::chmod(enc(p).constData(), p == kept || p == copy ? 0644 : 0755) == 0);
+        QVERIFY(vex::readMadeLinkRecord(user).known);
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        QVERIFY(!isLink(copy));
+        const QStringList lines = r.failureLines();
+        QVERIFY2(lines.size() == 1
+                     && lines.first() == "copy of clip.mov was not replaced by a link: the record of links made "
+                                            "could not be written: the user has no home folder.",
+                 qPrintable(lines.join('\n')));
+        QVERIFY(!existsNoFollow(h));
+        t.verify({});
+    }
+
+    // A made link's file is never thinned: by its path, by its identity
+    // (the record names it through another folder's link), however the
+    // path is spelled, and while the owner's record cannot be read. The
+    // bytes stay as they were and the notice names the binary and why.
+    void aMadeLinksFileIsNeverThinned_data()
+    {
+        QTest::addColumn<QString>("recorded"); // the kept file as the record names it, from the root
+        QTest::addColumn<bool>("byIdentity");  // the entry knows the file's identity
+        QTest::addColumn<QString>("thinned");  // the binary as the thinning is asked for it
+        QTest::addColumn<bool>("unreadable");  // the owner's record cannot be read
+        const QString bin("/Applications/Clip.app/Contents/MacOS/Clip");
+        const QString doubled("/Applications//Clip.app/Contents/MacOS//Clip");
+        QTest::newRow("by its path") << bin << false << bin << false;
+        QTest::newRow("by its path, asked with doubled slashes") << bin << false << doubled << false;
+        QTest::newRow("by its path spelled with doubled slashes") << doubled << false << bin << false;
+        QTest::newRow("by its identity, through a link to its folder")
+            << QString("/Apps/Clip.app/Contents/MacOS/Clip") << true << bin << false;
+        QTest::newRow("the record cannot be read") << bin << true << bin << true;
+    }
+    void aMadeLinksFileIsNeverThinned()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, byIdentity);
+        QFETCH(QString, thinned);
+        QFETCH(bool, unreadable);
+        Tree t;
+        ScopedHome home("/Users/tester");
+        QByteArray fat;
+        auto be = [&fat](quint32 v) {
+            fat.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+        };
+        const QList<quint32> cpus{universal::kCpuPpc, universal::kCpuI386};
+        be(0xCAFEBABE);
+        be(quint32(cpus.size()));
+        for (int i = 0; i < cpus.size(); ++i) {
+            be(cpus[i]);
+            be(3);
+            be(quint32(4096 * (i + 1)));
+            be(100);
+            be(12);
+        }
+        for (int i = 0; i < cpus.size(); ++i) {
+            fat.append(QByteArray(4096 * (i + 1) - fat.size(), '\0'));
+            fat.append(QByteArray(100, char('A' + i)));
+        }
+        const QString bin = t.file("/Applications/Clip.app/Contents/MacOS/Clip", fat);
+        QVERIFY(::symlink("Applications", enc(t.host("/Apps")).constData()) == 0);
+        const QString link = t.host("/Users/tester/Documents/Clip");
+        QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+        QVERIFY(::symlink(enc(t.host(recorded)).constData(), enc(link).constData()) == 0);
+        const struct stat st = statOf(bin);
+        QVERIFY(vex::recordMadeLink({link, t.host(recorded), byIdentity ? st.st_dev : 0, byIdentity ? st.st_ino : 0}));
+        if (unreadable) {
+            const QString support = t.host("/Users/tester/Library/Application Support");
+            QVERIFY(::chmod(enc(support).constData(), 0777) == 0);
+        }
+
+        QString why;
+        bool held = false;
+        QVERIFY(!universal::ThinInPlace(t.host(thinned), {universal::kCpuI386}, &why, &held));
+        QVERIFY(held);
+        QVERIFY2(why.contains(unreadable ? "cannot be read" : "a link a clean-up made leads to it"), qPrintable(why));
+        // The worker's thinning: the same refusal, named in the notice.
+        Run r;
+        r.go({}, {}, {}, {t.host(thinned)});
+        const QStringList lines = r.failureLines();
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith("Clip was not removed: ") && lines.first().contains(why),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{t.host(thinned)});
+        QCOMPARE(statOf(bin).st_ino, st.st_ino);
+        QCOMPARE(readsThrough(link), fat);
+        t.verify({});
+    }
+
+    // An item spelled with doubled or trailing slashes is the item spelled
+    // once: the kept file inside it goes back to the link outside, the made
+    // link inside it goes with it and leaves the record, and the report says
+    // so in the one spelling. A record of an earlier version may spell its
+    // paths either way too.
+    void aPathIsTheSameItemHoweverItIsSpelled_data()
+    {
+        QTest::addColumn<QString>("recorded"); // the application as the record names it
+        QTest::addColumn<QString>("removed");  // the application as the removal is asked for it
+        const QString once("/Applications/Clip.app"), doubled("/Applications//Clip.app"),
+            trailing("//Applications/Clip.app//");
+        QTest::newRow("once, removed once") << once << once;
+        QTest::newRow("once, removed doubled") << once << doubled;
+        QTest::newRow("once, removed with slashes before and after") << once << trailing;
+        QTest::newRow("doubled, removed once") << doubled << once;
+        QTest::newRow("doubled, removed doubled") << doubled << doubled;
+    }
+    void aPathIsTheSameItemHoweverItIsSpelled()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, removed);
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QByteArray movie("the clip's frames"), theme("the theme");
+        const QString app = t.host("/Applications/Clip.app");
+        const QString clip = t.file("/Applications/Clip.app/Contents/Resources/clip -rf.mov", movie);
+        const QString inner = t.file("/Applications/Clip.app/Contents/Resources/copy.mov", movie);
+        const QString outer = t.file("/Users/tester/Movies/clip -rf.mov", movie);
+        const QString themeKept = t.file("/Users/tester/Music/theme.mp3", theme);
+        const QString themeLink = t.file("/Applications/Clip.app/Contents/Resources/theme.mp3", theme);
+        for (const QString &f : {clip, inner, outer, themeLink})
+            t.forget(f);
+        const QString clipAs = t.root.path() + recorded + "/Contents/Resources/clip -rf.mov";
+        QVERIFY(linkAsRecorded(outer, clipAs));
+        QVERIFY(linkAsRecorded(inner, clipAs));
+        QVERIFY(linkAsRecorded(t.root.path() + recorded + "/Contents/Resources/theme.mp3", themeKept));
+        QCOMPARE(vex::readMadeLinkRecord(0).links.size(), 3);
+
+        const vex::RemoveReport r = vex::removePath(t.root.path() + removed);
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QVERIFY(!existsNoFollow(app));
+        QVERIFY(!isLink(outer));
+        QCOMPARE(readsThrough(outer), movie);
+        QCOMPARE(r.givenBack.size(), 1);
+        QCOMPARE(r.givenBack.first().file, clip);
+        QVERIFY(r.givenBack.first().reason.isEmpty());
+        // Nothing is left to lead anywhere: every entry went with its link or file.
+        QVERIFY(vex::settleMadeLinkRecord());
+        QCOMPARE(vex::readMadeLinkRecord(0).links.size(), 0);
+        t.verify({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMadeLinkHomes)
+#include "test_made_link_homes.moc"
