@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 保留：%2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>该用户没有个人文件夹</translation>
+    </message>
 </context>
 </TS>

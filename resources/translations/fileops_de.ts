@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 bleibt: %2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>der Benutzer hat keinen Benutzerordner</translation>
+    </message>
 </context>
 </TS>

@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 se queda: %2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>el usuario no tiene carpeta de inicio</translation>
+    </message>
 </context>
 </TS>

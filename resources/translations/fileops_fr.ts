@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 reste : %2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>l'utilisateur n'a pas de dossier de départ</translation>
+    </message>
 </context>
 </TS>

@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 resta: %2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>l'utente non ha una cartella Inizio</translation>
+    </message>
 </context>
 </TS>

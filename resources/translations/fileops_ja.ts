@@ -463,5 +463,9 @@
         <source>%1 stays: %2</source>
         <translation>%1 は残ります: %2</translation>
     </message>
+    <message>
+        <source>the user has no home folder</source>
+        <translation>ユーザーにホームフォルダがありません</translation>
+    </message>
 </context>
 </TS>

@@ -444,7 +444,8 @@ private slots:
             QVERIFY(!isLink(kept));
             QCOMPARE(linkTarget(link), kept);
             QCOMPARE(readsThrough(link), clip);
-            QCOMPARE(r.givenBack.size(), unreadable ? 2 : 1);
+            // A record that cannot be read keeps the whole item, said once.
+            QCOMPARE(r.givenBack.size(), unreadable ? 0 : 1);
             const QString why = spoilt == "record another's"           ? QString("cannot be read")
                                 : spoilt == "Application Support open" ? h + "/Library/Application Support"
                                                                        : QString("the link's folder is not the "
