@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -89,22 +90,33 @@ QString homeFolder()
     return account.home.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(QFile::decodeName(account.home));
 }
 
-QString homeOf(uid_t uid)
+namespace {
+QString usable(QString home)
 {
-    QString home;
-    if (uid == ::getuid()) {
-        home = homeFolder();
-    } else {
-        std::vector<char> buffer(16384);
-        struct passwd pw;
-        struct passwd *found = nullptr;
-        if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
-            home = QFile::decodeName(found->pw_dir);
-    }
     home = QDir::cleanPath(home);
     if (!home.startsWith(QLatin1Char('/')) || home == QLatin1String("/"))
         return QString();
     return macPath(home);
+}
+} // namespace
+
+QString homeOf(uid_t uid)
+{
+    if (uid == ::getuid()) {
+        // A home the environment names that is someone else's (root run by
+        // a tool that kept the caller's HOME) is not this user's home.
+        const QString home = usable(homeFolder());
+        struct stat st;
+        if (!home.isEmpty()
+            && (::stat(QFile::encodeName(home).constData(), &st) != 0 || st.st_uid == uid || st.st_uid == 0))
+            return home;
+    }
+    std::vector<char> buffer(16384);
+    struct passwd pw;
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
+        return usable(QFile::decodeName(found->pw_dir));
+    return QString();
 }
 
 QString stateFolderOf(uid_t uid)

@@ -45,8 +45,9 @@ bool confineSetIdEnvironment();
 QString homeFolder();
 /// The home folder of the user `uid` on this machine (under the root): the
 /// home of the user the program runs for (homeFolder) when `uid` is the real
-/// user, else the password database's; empty when there is none, or when it
-/// is "/" or no absolute path.
+/// user and that folder is the user's or root's (or not there yet), else the
+/// password database's; empty when there is none, or when it is "/" or no
+/// absolute path.
 QString homeOf(uid_t uid);
 /// The folder of the program's own state of the user `uid`:
 /// "Library/Application Support/.VexilonMac" in that user's home itself,

@@ -634,15 +634,43 @@ uid_t ownerOf(const MadeLink &l, qint64 *born = nullptr)
     return ::getuid();
 }
 
-/// Takes over what earlier versions left: the record kept
-/// in the user's records folder of the shared place, and the records this
-/// folder set aside as unreadable (merely large ones among them). Their
-/// entries join the record here, then they go.
+/// Writes the user's record whole, the log folded in and the entries with
+/// nothing left let go, when there is anything to fold or let go.
+bool settleUser(uid_t uid)
+{
+    QMutexLocker lock(&g_mutex);
+    QString why;
+    FdGuard dir(openLocked(uid, false, true, &why));
+    if (dir.fd < 0)
+        return true;
+    UserState &s = g_states[uid];
+    if (!loadAt(dir.fd, uid, s, &why)) {
+        g_states.remove(uid);
+        qWarning("%s", qUtf8Printable(visibleText(why)));
+        return false;
+    }
+    const bool pruned = prune(s.entries);
+    if (!s.log.present && !s.oldRecord.present && !pruned)
+        return true;
+    if (!writeWhole(dir.fd, uid, s, &why)) {
+        g_states.remove(uid);
+        qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
+        return false;
+    }
+    return true;
+}
+
+/// Takes over what earlier versions left: the record kept in the user's
+/// records folder of the shared place, and the records this folder set
+/// aside as unreadable (merely large ones among them). Their entries join
+/// the record here, then they go. Root's record of an earlier version holds
+/// the links of every user's files that root made: each goes to the record
+/// of the file's owner, which alone speaks for the file now.
 void takeOverOld(uid_t uid)
 {
-    auto join = [uid](const Entries &e) {
+    auto join = [](uid_t owner, const QVector<MadeLink> &links) {
         QString why;
-        if (change(uid, e.all(), {}, &why, true))
+        if (change(owner, links, {}, &why, true))
             return true;
         qWarning("%s", qUtf8Printable(visibleText(why)));
         return false;
@@ -651,23 +679,61 @@ void takeOverOld(uid_t uid)
         takeOverUserRecord(QLatin1String(records::kMadeLinks), kMaxMadeLinkRecordBytes, [&](const QByteArray &data) {
             Entries old;
             // Bytes that mean nothing stay where they are.
-            return parseOldRecord(data, old) && join(old);
+            return parseOldRecord(data, old) && join(uid, old.all());
         });
-    QString why;
-    FdGuard dir(openLocked(uid, false, false, &why));
-    if (dir.fd < 0)
-        return;
-    for (const char *name : kSetAsideNames) {
-        QByteArray data;
+    struct SetAside {
+        const char *name;
         Seen seen;
-        if (!seenAt(dir.fd, name).present || !readOwnAt(dir.fd, name, uid, kMaxMadeLinkRecordBytes, &data, &seen, &why))
-            continue;
-        Entries old;
-        if (name == kSetAsideNames[0] ? !parseOldRecord(data, old) : !applyLines(data, 0, old, false))
-            continue;
-        if (join(old) && seenAt(dir.fd, name) == seen)
-            ::unlinkat(dir.fd, name, 0);
+        QVector<MadeLink> links;
+    };
+    std::vector<SetAside> found;
+    QVector<MadeLink> roots;
+    {
+        // Read under the folder's shared lock, which is let go before the
+        // entries join the record under its exclusive one.
+        QMutexLocker lock(&g_mutex);
+        QString why;
+        FdGuard dir(openLocked(uid, false, false, &why));
+        if (dir.fd < 0)
+            return;
+        for (const char *name : kSetAsideNames) {
+            QByteArray data;
+            Seen seen;
+            Entries old;
+            if (seenAt(dir.fd, name).present && readOwnAt(dir.fd, name, uid, kMaxMadeLinkRecordBytes, &data, &seen, &why)
+                && (name == kSetAsideNames[0] ? parseOldRecord(data, old) : applyLines(data, 0, old, false)))
+                found.push_back({name, seen, old.all()});
+        }
+        UserState &s = g_states[uid];
+        if (uid == 0 && ::geteuid() == 0 && loadAt(dir.fd, uid, s, &why) && s.oldRecord.present && !s.record.present)
+            roots = s.entries.all();
     }
+    for (const SetAside &f : found) {
+        if (!join(uid, f.links))
+            continue;
+        QMutexLocker lock(&g_mutex);
+        QString why;
+        FdGuard dir(openLocked(uid, false, true, &why));
+        if (dir.fd >= 0 && seenAt(dir.fd, f.name) == f.seen)
+            ::unlinkat(dir.fd, f.name, 0);
+    }
+    if (roots.isEmpty())
+        return;
+    QHash<uid_t, QVector<MadeLink>> others;
+    for (const MadeLink &l : qAsConst(roots)) {
+        const uid_t owner = ownerOf(l);
+        if (owner != 0 && owner != uid_t(-1))
+            others[owner].append(l);
+    }
+    QVector<MadeLink> handed;
+    for (auto it = others.constBegin(); it != others.constEnd(); ++it)
+        if (join(it.key(), it.value()))
+            handed += it.value();
+    QString why;
+    if (!handed.isEmpty() && !change(0, {}, handed, &why, true))
+        qWarning("%s", qUtf8Printable(visibleText(why)));
+    // Written in this version's form, so this is done once.
+    settleUser(0);
 }
 
 } // namespace
@@ -691,6 +757,9 @@ bool madeLinkLeft(const MadeLink &l)
 
 MadeLinkRecord readMadeLinkRecord(uid_t uid)
 {
+    // Root's record of an earlier version may hold this user's entries.
+    if (uid != 0 && ::geteuid() == 0)
+        takeOverOld(0);
     takeOverOld(uid);
     MadeLinkRecord r;
     QString why;
@@ -788,28 +857,8 @@ bool settleMadeLinkRecord()
             users.append(::getuid());
     }
     bool ok = true;
-    for (uid_t uid : qAsConst(users)) {
-        QMutexLocker lock(&g_mutex);
-        QString why;
-        FdGuard dir(openLocked(uid, false, true, &why));
-        if (dir.fd < 0)
-            continue;
-        UserState &s = g_states[uid];
-        if (!loadAt(dir.fd, uid, s, &why)) {
-            g_states.remove(uid);
-            qWarning("%s", qUtf8Printable(visibleText(why)));
-            ok = false;
-            continue;
-        }
-        const bool pruned = prune(s.entries);
-        if (!s.log.present && !s.oldRecord.present && !pruned)
-            continue;
-        if (!writeWhole(dir.fd, uid, s, &why)) {
-            g_states.remove(uid);
-            qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
-            ok = false;
-        }
-    }
+    for (uid_t uid : qAsConst(users))
+        ok = settleUser(uid) && ok;
     return ok;
 }
 

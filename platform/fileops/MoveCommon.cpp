@@ -314,10 +314,21 @@ int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner
         from = h.count('/');
     // Each folder is opened through the one above it, never through a link,
     // and judged by what that very descriptor is; the last one is handed
-    // back open for reading and the *at calls.
-    FdGuard at(::open("/", (names.isEmpty() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC));
+    // back open for reading and the *at calls. The way to the home is the
+    // system's, links and all (a /home that is a link to elsewhere).
+    int level = 0;
     QByteArray folder = "/";
-    for (int level = 0;; ++level) {
+    FdGuard at;
+    if (from > 0) {
+        at.fd = ::open(h.constData(), (from == names.size() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC);
+        if (at.fd >= 0) {
+            level = from;
+            folder = h;
+        }
+    }
+    if (at.fd < 0)
+        at.fd = ::open("/", (names.isEmpty() ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC);
+    for (;; ++level) {
         struct stat st;
         if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
             *why = errorReason(errno);

@@ -9,6 +9,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "platform/Environment.h"
 #include "platform/LinkRecords.h"
+#include "platform/Plist.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -503,6 +504,103 @@ private slots:
                  qPrintable(lines.join('\n')));
         QVERIFY(!existsNoFollow(h));
         t.verify({});
+    }
+
+    // Root's record of an earlier version (a property list) named the links
+    // root made for every user's files: each goes to the record of the
+    // file's owner, which alone speaks for the file now, so a removal as
+    // root still gives the user's file back. Root's record keeps its own.
+    void aRootRecordOfAnEarlierVersionIsHandedToEachOwner()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a record of root's needs root");
+        const struct passwd *pw = ::getpwnam("nobody");
+        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        const uid_t user = pw->pw_uid;
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QString h = t.host(QFile::decodeName(pw->pw_dir));
+        QVERIFY(QDir().mkpath(h + "/Movies") && QDir().mkpath(h + "/Downloads"));
+        for (const QString &p : {h, h + "/Movies", h + "/Downloads"})
+            QVERIFY(setOwner(p, user, pw->pw_gid) && ::chmod(enc(p).constData(), 0755) == 0);
+        const QByteArray clip("frames `id` of the user's clip\n"), mine("root's own");
+        const QString kept = t.file(QFile::decodeName(pw->pw_dir) + "/Movies/clip $(x).mov", clip);
+        QVERIFY(setOwner(kept, user, pw->pw_gid));
+        const QString link = h + "/Downloads/clip $(x).mov";
+        QVERIFY(::symlink(enc(kept).constData(), enc(link).constData()) == 0);
+        const QString rootsKept = t.file("/Users/tester/Music/song.m4a", mine);
+        const QString rootsLink = t.host("/Users/tester/Desktop/song.m4a");
+        t.link(rootsKept, rootsLink);
+        QVariantList entries;
+        for (const auto &e : {qMakePair(link, kept), qMakePair(rootsLink, rootsKept)}) {
+            const struct stat st = statOf(e.second);
+            entries << QVariantMap{{"Link", e.first}, {"Target", e.second}, {"Device", qint64(st.st_dev)},
+                                   {"Inode", qint64(st.st_ino)}};
+        }
+        const QString state = vex::ownStateFolder();
+        QVERIFY(QDir().mkpath(state) && ::chmod(enc(state).constData(), 0700) == 0);
+        QFile old(state + "/MadeLinks.plist");
+        QVERIFY(old.open(QIODevice::WriteOnly)
+                && old.write(vex::toXmlPlist(QVariantMap{{"Links", entries}})) > 0);
+        old.close();
+
+        const vex::RemoveReport r = vex::removePath(h + "/Movies");
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QVERIFY(!isLink(link));
+        QCOMPARE(readsThrough(link), clip);
+        QCOMPARE(statOf(link).st_uid, user);
+        QVERIFY(!existsNoFollow(state + "/MadeLinks.plist"));
+        const vex::MadeLinkRecord roots = vex::readMadeLinkRecord(0);
+        QVERIFY(roots.known && roots.links.size() == 1 && roots.links.first().link == rootsLink);
+        QCOMPARE(readsThrough(rootsLink), mine);
+        t.forget(kept);
+        t.verify({});
+    }
+
+    // The way to the home is the system's: a folder above it that is a link
+    // (a home kept on another disk) leads to the home, which is judged from
+    // there down as any other. The record is read there, so a removal of the
+    // kept file by its own path gives it back.
+    void theWayToTheHomeMayPassALink()
+    {
+        Tree t;
+        QVERIFY(QDir().mkpath(t.host("/Volumes/Homes/alice")));
+        QVERIFY(QFile::link(t.host("/Volumes/Homes"), t.host("/homes")));
+        ScopedHome home("/homes/alice");
+        const QByteArray photo("the photo");
+        const QString kept = t.file("/Volumes/Homes/alice/Pictures/photo.jpg", photo);
+        const QString copy = t.file("/Volumes/Homes/alice/Desktop/photo.jpg", photo);
+        t.forget(copy);
+        t.forget(kept);
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        QVERIFY2(r.failureLines().isEmpty(), qPrintable(r.failureLines().join('\n')));
+        QCOMPARE(linkTarget(copy), kept);
+        QVERIFY(existsNoFollow(t.host("/Volumes/Homes/alice/Library/Application Support/.VexilonMac/MadeLinks.record")));
+        const vex::RemoveReport removed = vex::removePath(t.host("/Volumes/Homes/alice/Pictures"));
+        QVERIFY2(removed.gone, qPrintable(removed.error));
+        QVERIFY(!isLink(copy));
+        QCOMPARE(readsThrough(copy), photo);
+        t.verify({});
+    }
+
+    // Run as root by a tool that kept the caller's HOME: that home is the
+    // caller's, not root's; root's record lies in root's own home.
+    void aHomeOfAnotherUserIsNotRootsHome()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a home of another user's needs root");
+        Tree t;
+        QVERIFY(QDir().mkpath(t.host("/Users/alice")));
+        QVERIFY(setOwner(t.host("/Users/alice"), kThird, kThird));
+        ScopedHome home("/Users/alice");
+        const struct passwd *pw = ::getpwuid(0);
+        QVERIFY(pw);
+        QCOMPARE(vex::homeOf(0), t.host(QFile::decodeName(pw->pw_dir)));
+        QVERIFY(vex::recordMadeLink({t.host("/Users/tester/a"), t.host("/Users/tester/b"), 1, 2, 0}));
+        QVERIFY(!existsNoFollow(t.host("/Users/alice/Library")));
     }
 
     // A made link's file is never thinned: by its path, by its identity
