@@ -253,8 +253,10 @@ void QPopupDialog::fitTexts()
             continue;
         QWidget *grown = label;
         if (height() + dy > tallest) {
+            // The label scrolls in an area of its own height, which then
+            // grows with the dialog, the widgets below it moving down too.
             dy = qMax(0, tallest - height());
-            grown = scrollLabel(label, label->height() + dy);
+            grown = scrollLabel(label, label->height());
         }
         if (dy > 0)
             growDown(grown, dy);

@@ -726,7 +726,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
     if (guard && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))) {
         const QString why = guard->unreadableFor(st.st_uid);
         if (!why.isEmpty()) {
-            r.error = givenBackLine({r.path, QString(), why});
+            r.error = why;
             return r;
         }
     }

@@ -386,8 +386,8 @@ int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner,
             }
             return folderFitFor(st, owner) == FolderFit::Fit
                 ? QString()
-                : FileOpsText::tr("the folder %1 above %2 is not the user's own, or others may write in it")
-                      .arg(QFile::decodeName(at), folder);
+                : FileOpsText::tr("the folder %1 is not the user's own, or others may write in it")
+                      .arg(QFile::decodeName(at));
         },
         why, absent);
 }

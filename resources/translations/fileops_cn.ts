@@ -424,8 +424,8 @@
         <translation>其位置上有其他内容</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>%2 的上级文件夹 %1 不属于该用户本人，或其他人可以写入</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>文件夹 %1 不属于该用户本人，或其他人可以写入</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

@@ -424,8 +424,8 @@
         <translation>an ihrer Stelle steht etwas anderes</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>der Ordner %1 über %2 gehört nicht dem Benutzer selbst, oder andere dürfen darin schreiben</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>der Ordner %1 gehört nicht dem Benutzer selbst, oder andere dürfen darin schreiben</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

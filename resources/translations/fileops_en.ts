@@ -424,8 +424,8 @@
         <translation>something else stands in its place</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>the folder %1 above %2 is not the user's own, or others may write in it</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>the folder %1 is not the user's own, or others may write in it</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

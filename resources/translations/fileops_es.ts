@@ -424,8 +424,8 @@
         <translation>otra cosa ocupa su lugar</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>la carpeta %1 por encima de %2 no es propia del usuario, u otros pueden escribir en ella</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>la carpeta %1 no es propia del usuario, u otros pueden escribir en ella</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

@@ -424,8 +424,8 @@
         <translation>autre chose se trouve à sa place</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>le dossier %1 au-dessus de %2 n'appartient pas à l'utilisateur lui-même, ou d'autres peuvent y écrire</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>le dossier %1 n'appartient pas à l'utilisateur lui-même, ou d'autres peuvent y écrire</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

@@ -424,8 +424,8 @@
         <translation>al suo posto c'è qualcos'altro</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>la cartella %1 sopra %2 non è propria dell'utente, oppure altri possono scriverci</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>la cartella %1 non è propria dell'utente, oppure altri possono scriverci</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

@@ -424,8 +424,8 @@
         <translation>その場所に別のものがあります</translation>
     </message>
     <message>
-        <source>the folder %1 above %2 is not the user's own, or others may write in it</source>
-        <translation>%2 の上位フォルダ %1 はユーザー自身のものではないか、他のユーザーが書き込めます</translation>
+        <source>the folder %1 is not the user's own, or others may write in it</source>
+        <translation>フォルダ %1 はユーザー自身のものではないか、他のユーザーが書き込めます</translation>
     </message>
     <message>
         <source>the record of links made in %1 cannot be read: %2</source>

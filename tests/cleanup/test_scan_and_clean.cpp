@@ -1004,8 +1004,8 @@ void TestScanAndClean::aStateFolderRenamedAsideKeepsTheDownload()
     QVERIFY2(notice.contains("-rf photo.jpg was not replaced by a link: the record of links made could not be "
                              "written: "),
              qPrintable(notice));
-    const QString held = "report \"$(id)\".pdf was not removed: " + download + " stays: the record of links made in "
-                         + state + " cannot be read: the folder " + support + " above";
+    const QString held = "report \"$(id)\".pdf was not removed: the record of links made in " + state
+                         + " cannot be read: the folder " + support + " is not the user's own, or others may write in it.";
     QVERIFY2(notice.contains(held), qPrintable(notice));
     // Nothing was made where the member may write, and what the member
     // set aside is as it was.

@@ -124,10 +124,18 @@ inline QStringList misfits(const QWidget *window)
         bool fits = room.contains(need) && own.contains(need);
         if (label->wordWrap() && label->heightForWidth(label->width()) - 2 > label->height())
             fits = false;
-        if (!scrolls)
-            for (const QRect &b : buttons)
-                if (b.intersects(need))
-                    fits = false;
+        // A scrolled text must not run under a button either: the part of
+        // its scroll area the window shows must be clear of them.
+        QRect under = need;
+        if (scrolls)
+            for (const QWidget *p = label->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+                if (qobject_cast<const QAbstractScrollArea *>(p)) {
+                    under = shownPart(p);
+                    break;
+                }
+        for (const QRect &b : buttons)
+            if (b.intersects(under))
+                fits = false;
         if (!fits)
             report(label, room & own, need, label->text());
     }
