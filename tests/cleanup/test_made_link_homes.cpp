@@ -56,6 +56,14 @@ struct Run {
     }
 };
 
+/// The second user of the tests: an account of the machine's with a home
+/// of its own (mapped under the root), or null.
+const struct passwd *accountWithAHome()
+{
+    const struct passwd *pw = ::getpwnam("nobody");
+    return pw && pw->pw_uid != 0 && pw->pw_dir[0] == '/' && QByteArray(pw->pw_dir) != "/" ? pw : nullptr;
+}
+
 /// HOME (a macOS path under the root) while the object lives.
 class ScopedHome
 {
@@ -369,8 +377,8 @@ private slots:
         QFETCH(QString, outcome);
         if (::geteuid() != 0 || ::getuid() != 0)
             QSKIP("a removal with root's rights needs root");
-        const struct passwd *pw = ::getpwnam("nobody");
-        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
             QSKIP("this machine has no account \"nobody\" with a home of its own");
         const uid_t user = pw->pw_uid;
         const gid_t group = pw->pw_gid;
@@ -477,8 +485,8 @@ private slots:
     {
         if (::geteuid() != 0 || ::getuid() != 0)
             QSKIP("files of another user's need root");
-        const struct passwd *pw = ::getpwnam("nobody");
-        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
             QSKIP("this machine has no account \"nobody\" with a home of its own");
         const uid_t user = pw->pw_uid;
         Tree t;
@@ -514,8 +522,8 @@ private slots:
     {
         if (::geteuid() != 0 || ::getuid() != 0)
             QSKIP("a record of root's needs root");
-        const struct passwd *pw = ::getpwnam("nobody");
-        if (!pw || pw->pw_uid == 0 || pw->pw_dir[0] != '/' || QByteArray(pw->pw_dir) == "/")
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
             QSKIP("this machine has no account \"nobody\" with a home of its own");
         const uid_t user = pw->pw_uid;
         Tree t;
