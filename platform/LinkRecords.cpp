@@ -635,20 +635,38 @@ void takeOverOld(uid_t uid)
             // Bytes that mean nothing stay where they are.
             return parseOldRecord(data, old) && join(old);
         });
-    QString why;
-    FdGuard dir(openLocked(uid, false, false, &why));
-    if (dir.fd < 0)
-        return;
-    for (const char *name : kSetAsideNames) {
-        QByteArray data;
+    // Read under the folder's shared lock, joined once it is let go: the
+    // join takes the lock for itself.
+    struct Found {
+        const char *name;
         Seen seen;
-        if (!seenAt(dir.fd, name).present || !readOwnAt(dir.fd, name, uid, kMaxMadeLinkRecordBytes, &data, &seen, &why))
+        Entries entries;
+    };
+    std::vector<Found> found;
+    {
+        QMutexLocker lock(&g_mutex);
+        QString why;
+        FdGuard dir(openLocked(uid, false, false, &why));
+        if (dir.fd < 0)
+            return;
+        for (const char *name : kSetAsideNames) {
+            Found f{name, Seen(), Entries()};
+            QByteArray data;
+            if (!seenAt(dir.fd, name).present
+                || !readOwnAt(dir.fd, name, uid, kMaxMadeLinkRecordBytes, &data, &f.seen, &why))
+                continue;
+            if (name == kSetAsideNames[0] ? parseOldRecord(data, f.entries) : applyLines(data, 0, f.entries, false))
+                found.push_back(std::move(f));
+        }
+    }
+    for (const Found &f : found) {
+        if (!join(f.entries))
             continue;
-        Entries old;
-        if (name == kSetAsideNames[0] ? !parseOldRecord(data, old) : !applyLines(data, 0, old, false))
-            continue;
-        if (join(old) && seenAt(dir.fd, name) == seen)
-            ::unlinkat(dir.fd, name, 0);
+        QMutexLocker lock(&g_mutex);
+        QString why;
+        FdGuard dir(openLocked(uid, false, true, &why));
+        if (dir.fd >= 0 && seenAt(dir.fd, f.name) == f.seen)
+            ::unlinkat(dir.fd, f.name, 0);
     }
 }
 
