@@ -391,7 +391,7 @@ struct UserState {
     int logLines = 0;
     bool loaded = false;
     /// Full the last time entries were let go; looked at again only once
-    /// the record has shrunk below this.
+    /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
 };
 
@@ -575,8 +575,13 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
                 return fail(why);
             s.fullAt = s.entries.bytes();
         }
-        if (s.entries.bytes() + grows > kMaxMadeLinkRecordBytes)
-            return fail(FileOpsText::tr("it holds as many links as it can"));
+        // Nothing changed: the record as read stays this process's, so the
+        // next copy refused costs no new read of it.
+        if (s.entries.bytes() + grows > kMaxMadeLinkRecordBytes) {
+            if (error)
+                *error = recordFailure(FileOpsText::tr("it holds as many links as it can"));
+            return false;
+        }
     }
     auto apply = [&] {
         for (const MadeLink &l : add)
@@ -802,6 +807,9 @@ bool settleMadeLinkRecord()
             continue;
         }
         const bool pruned = prune(s.entries);
+        // Entries may lead nowhere by now that did not before: a full record
+        // is looked at again at the next change.
+        s.fullAt = -1;
         if (!s.log.present && !s.oldRecord.present && !pruned)
             continue;
         if (!writeWhole(dir.fd, uid, s, &why)) {

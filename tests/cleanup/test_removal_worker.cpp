@@ -102,6 +102,36 @@ QByteArray fatBinary(const QList<quint32> &cpus)
     return b;
 }
 
+/// The `n`th path below `folder` of exactly `chars` characters, in folders
+/// of at most 200 characters each.
+QString pathOfLength(const QString &folder, int n, int chars)
+{
+    QString p = folder + QStringLiteral("/n%1 ").arg(n);
+    for (int in = 0; p.size() < chars; ++in)
+        p += in % 200 == 199 && p.size() < chars - 1 ? QLatin1Char('/') : QLatin1Char('x');
+    return p;
+}
+
+/// Puts entries of links `chars` long below `folder` that lead to `target`
+/// on record, as many as fit; their count, and in `why` why the next did not.
+int fillRecord(const QString &folder, const QString &target, int chars, QString *why)
+{
+    int count = 0;
+    for (int batch = 4096; batch >= 1;) {
+        QVector<vex::MadeLink> links;
+        for (int i = 0; i < batch; ++i)
+            links.append({pathOfLength(folder, count + i, chars), target});
+        if (vex::recordMadeLinks(links, why))
+            count += batch;
+        else
+            batch /= 2;
+        // More than any record can hold: the limit does not hold.
+        if (qint64(count) * chars > vex::kMaxMadeLinkRecordBytes)
+            break;
+    }
+    return count;
+}
+
 QStringList stateEntries()
 {
     return QDir(vex::ownStateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -368,6 +398,59 @@ private slots:
         QVERIFY2(lines.first().contains("clip\\n.mov"), qPrintable(lines.first()));
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFile::exists(t.root.path() + "/pwned"));
+    }
+
+    // The record never grows past what it can read back. Full, it takes no
+    // new link: the copy stays as it is, and the notice and the log name it
+    // with the reason. Entries that lead nowhere are let go first: once the
+    // file most entries led to is gone, the copy is linked, and the entries
+    // that still lead somewhere stay.
+    void aFullRecordTakesNoLinkUntilEntriesLeadNowhere()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept `id`", "photo");
+        const QString copy = t.file(dir + "copy \"$(x)\" of the photo taken at the lake on the first day", "photo");
+        const QString filler = t.file("/Users/tester/Documents/filler", "old");
+        t.forget(filler);
+        // Long entries leading to the filler, then entries a little shorter
+        // than the copy's leading to the kept file, until one more does not fit.
+        QString why;
+        const int toFiller = fillRecord(t.host("/bulk"), filler, 3900, &why);
+        QVERIFY2(why.endsWith("it holds as many links as it can"), qPrintable(why));
+        const int toKept = fillRecord(t.host("/s"), kept, copy.size() - 40, &why);
+        QVERIFY2(why.endsWith("it holds as many links as it can"), qPrintable(why));
+        QVERIFY(toFiller > 8000);
+        qint64 onDisk = 0;
+        for (const QString &name : stateEntries())
+            onDisk += QFileInfo(vex::ownStateFolder() + '/' + name).size();
+        QVERIFY2(onDisk > vex::kMaxMadeLinkRecordBytes - 64 * 1024, qPrintable(QString::number(onDisk)));
+
+        vextest::LogCapture log;
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(cleanup::FailureLine(failures[0]),
+                 "copy \"$(x)\" of the photo taken at the lake on the first day was not replaced by a link: the "
+                 "record of links made could not be written: it holds as many links as it can.");
+        QCOMPARE(log.messages().filter(QRegularExpression("^link of .*/copy \"\\$\\(x\\)\" of the photo .*: the "
+                                                          "record of links made could not be written: it holds as "
+                                                          "many links as it can$")).size(), 1);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{copy});
+        t.verify({});
+
+        QVERIFY(QFile::remove(filler));
+        FreeDuplicateSlimList();
+        AppendDuplicateSlim(copy, kept);
+        r.go({});
+        QVERIFY(r.worker.TakeFailures().isEmpty());
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        const QVector<vex::MadeLink> left = vex::recordedMadeLinks();
+        QCOMPARE(left.size(), toKept + 1);
+        for (const vex::MadeLink &l : left)
+            QVERIFY2(l.target == kept, qPrintable(l.link));
     }
 
     // A record that cannot be read whole (damaged, or another user's file in
