@@ -528,7 +528,7 @@ private slots:
         Tree t;
         const QString dir = "/Users/tester/Pictures/";
         QStringList copies;
-        for (const QString &n : {"gone $(x)", "moved `id`", "kept it's"}) {
+        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's"}) {
             const QString kept = t.file(dir + "kept " + n, n.toUtf8());
             copies << t.file(dir + "copy " + n, n.toUtf8());
             t.forget(copies.last());
