@@ -85,6 +85,11 @@ struct Plan {
 
 QString oneSpelling(const QString &path)
 {
+    // Most paths are spelled once already; they are taken as they are,
+    // which spares the record's index a copy of each.
+    if (path.startsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//"))
+        && (path.size() == 1 || !path.endsWith(QLatin1Char('/'))))
+        return path;
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
@@ -145,8 +150,11 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
         return true;
     User &u = user(e.uid);
     bool hold = !u.known;
+    // The item itself is looked up alone; what lies in it, by one look at
+    // the targets below it for the whole item.
     if (!hold && !u.links.isEmpty())
-        hold = u.byId.contains(id) || insideItem(u).contains(inside);
+        hold = u.byId.contains(id)
+            || (inside.isEmpty() ? u.byTarget.contains(m_item) : insideItem(u).contains(inside));
     if (hold) {
         for (const Held &h : qAsConst(m_held))
             if (h.id == id)
