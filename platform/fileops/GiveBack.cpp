@@ -131,6 +131,7 @@ void MadeLinkGuard::beginItem(const QString &path, const struct stat &)
 {
     m_item = oneSpelling(path);
     m_held.clear();
+    m_heldIds.clear();
     m_stays.clear();
     m_mayGo.clear();
 }
@@ -155,10 +156,10 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
     if (!hold && !u.links.isEmpty())
         hold = u.byId.contains(id)
             || (inside.isEmpty() ? u.byTarget.contains(m_item) : insideItem(u).contains(inside));
-    if (hold) {
-        for (const Held &h : qAsConst(m_held))
-            if (h.id == id)
-                return true;
+    // Each file once, however many names it has; looked up, not searched
+    // for, as a record that cannot be read holds every file of its user.
+    if (hold && !m_heldIds.contains(id)) {
+        m_heldIds.insert(id);
         m_held.append({e.uid, inside, id, e.born});
     }
     return hold;
@@ -348,6 +349,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         plans.push_back(std::move(p));
     }
     m_held.clear();
+    m_heldIds.clear();
 
     // First on record: the other links lead to the link that takes the
     // file, once for all files of the item.
@@ -448,6 +450,7 @@ QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
     if (!holds(e, QByteArray()))
         return QString();
     m_held.clear();
+    m_heldIds.clear();
     const User &u = user(e.uid);
     return u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why;
 }
