@@ -5,8 +5,11 @@
 // prints the medians, their ratio and the load of the machine around the runs.
 // With "links": the worker's link step on 1,000 and 5,000 duplicate copies,
 // each put on the record of links made before it takes its copy's place,
-// against the same link step of the file-operations module on its own.
+// against the same link step of the file-operations module on its own, and
+// the worker's time at each size against its time at the size before (with
+// sizes N and 2N, about 2 when recording is linear).
 // Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
+#include "platform/LinkRecords.h"
 #include "platform/ProcessRunner.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -132,6 +135,9 @@ double timeWorkerLinks(const QString &base, int copies)
     FreeDuplicateSlimList();
     for (const auto &p : qAsConst(pairs))
         AppendDuplicateSlim(p.first, p.second);
+    // Each run starts from an empty record.
+    QFile::remove(vex::madeLinkRecordPath());
+    QFile::remove(QFileInfo(vex::madeLinkRecordPath()).path() + QStringLiteral("/MadeLinks.log"));
     QThreadRemoveFile worker;
     QEventLoop loop;
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
@@ -164,6 +170,7 @@ double timeBareLinks(const QString &base, int copies)
 
 int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
 {
+    std::vector<double> medians;
     for (int copies : sizes) {
         std::vector<double> worker, bare, ratios;
         for (int round = 0; round < rounds; ++round) {
@@ -187,7 +194,11 @@ int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
                     "ratio of medians %.2f (range %.2f-%.2f)\n",
                     copies, rounds, median(worker), median(bare), median(worker) / median(bare),
                     *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        medians.push_back(median(worker));
     }
+    for (size_t i = 1; i < sizes.size(); ++i)
+        std::printf("worker with the record, %d copies against %d: time ratio %.2f (copies ratio %.2f)\n", sizes[i],
+                    sizes[i - 1], medians[i] / medians[i - 1], double(sizes[i]) / sizes[i - 1]);
     return 0;
 }
 

@@ -42,7 +42,8 @@ const char kOldRecordName[] = "MadeLinks.plist";
 const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.log.unreadable"};
 // Each change goes on record on its own, before its act: lines appended to
 // a log and flushed, rather than the whole record written again each time.
-// Once the log holds this many, the record is written whole and the log goes.
+// Once the log holds this many, and a quarter of the record's bytes, the
+// record is written whole and the log goes.
 const char kLogName[] = "MadeLinks.log";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
@@ -698,8 +699,10 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     apply();
     s.logLines += add.size() + drop.size();
     // Written whole now and then, so the log stays short; the change is on
-    // record already, whatever comes of this.
-    if (s.logLines >= kLogLinesKept && !writeWhole(dir.fd, uid, s, &why))
+    // record already, whatever comes of this. Only once the log has grown by
+    // a part of the record, so that recording N links writes a multiple of
+    // N lines, not of N squared, however large the record grows.
+    if (s.logLines >= kLogLinesKept && s.log.size * 4 >= s.record.size && !writeWhole(dir.fd, uid, s, &why))
         qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
