@@ -1,7 +1,7 @@
 // Recursive removal of a 20,000-file tree: our walk against `rm -rf` and
 // QDir::removeRecursively on the same tree, in the same process. Then 4,000
 // small language folders taken one by one, as the language step takes them:
-// a removal set up anew for each against one remover for all of them. Last,
+// a removal set up anew for each against one remover for all of them. Then
 // those folders under a root whose record holds many links made in place of
 // duplicate copies (none leading into them) against the same with no record.
 // Then, under a record of 10,000 links that lead elsewhere against none,
