@@ -5,8 +5,12 @@
 // prints the medians, their ratio and the load of the machine around the runs.
 // With "links": the worker's link step on 1,000 and 5,000 duplicate copies,
 // each put on the record of links made before it takes its copy's place,
-// against the same link step of the file-operations module on its own.
+// against the same link step of the file-operations module on its own, and
+// the worker's time at each size against its time at the size before, whole
+// and less the link step's own (with sizes N and 2N, about 2 when recording
+// is linear).
 // Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
+#include "platform/LinkRecords.h"
 #include "platform/ProcessRunner.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/DuplicateSlim.h"
@@ -132,6 +136,9 @@ double timeWorkerLinks(const QString &base, int copies)
     FreeDuplicateSlimList();
     for (const auto &p : qAsConst(pairs))
         AppendDuplicateSlim(p.first, p.second);
+    // Each run starts from an empty record.
+    QFile::remove(vex::madeLinkRecordPath());
+    QFile::remove(QFileInfo(vex::madeLinkRecordPath()).path() + QStringLiteral("/MadeLinks.log"));
     QThreadRemoveFile worker;
     QEventLoop loop;
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
@@ -164,30 +171,43 @@ double timeBareLinks(const QString &base, int copies)
 
 int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
 {
-    for (int copies : sizes) {
-        std::vector<double> worker, bare, ratios;
-        for (int round = 0; round < rounds; ++round) {
+    // The sizes take turns within each round, so a slower disk for a while
+    // weighs on all of them alike.
+    const size_t n = sizes.size();
+    std::vector<std::vector<double>> worker(n), bare(n), ratios(n);
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = round % 2 == 0 ? k : n - 1 - k;
             double w = -1, b = -1;
             if (round % 2 == 0) {
-                w = timeWorkerLinks(base, copies);
-                b = timeBareLinks(base, copies);
+                w = timeWorkerLinks(base, sizes[i]);
+                b = timeBareLinks(base, sizes[i]);
             } else {
-                b = timeBareLinks(base, copies);
-                w = timeWorkerLinks(base, copies);
+                b = timeBareLinks(base, sizes[i]);
+                w = timeWorkerLinks(base, sizes[i]);
             }
             if (w < 0 || b < 0) {
                 std::fprintf(stderr, "bench_cleanup: a copy was not linked\n");
                 return 1;
             }
-            worker.push_back(w);
-            bare.push_back(b);
-            ratios.push_back(w / b);
+            worker[i].push_back(w);
+            bare[i].push_back(b);
+            ratios[i].push_back(w / b);
         }
+    }
+    for (size_t i = 0; i < n; ++i)
         std::printf("%d copies, %d rounds: worker with the record median %.1f ms, link step alone median %.1f ms, "
                     "ratio of medians %.2f (range %.2f-%.2f)\n",
-                    copies, rounds, median(worker), median(bare), median(worker) / median(bare),
-                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    }
+                    sizes[i], rounds, median(worker[i]), median(bare[i]), median(worker[i]) / median(bare[i]),
+                    *std::min_element(ratios[i].begin(), ratios[i].end()),
+                    *std::max_element(ratios[i].begin(), ratios[i].end()));
+    // The record's share: the worker's time less the link step's alone.
+    for (size_t i = 1; i < n; ++i)
+        std::printf("worker with the record, %d copies against %d: time ratio %.2f, the record's share %.2f "
+                    "(copies ratio %.2f)\n",
+                    sizes[i], sizes[i - 1], median(worker[i]) / median(worker[i - 1]),
+                    (median(worker[i]) - median(bare[i])) / (median(worker[i - 1]) - median(bare[i - 1])),
+                    double(sizes[i]) / sizes[i - 1]);
     return 0;
 }
 

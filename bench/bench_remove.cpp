@@ -1,9 +1,18 @@
 // Recursive removal of a 20,000-file tree: our walk against `rm -rf` and
 // QDir::removeRecursively on the same tree, in the same process. Then 4,000
 // small language folders taken one by one, as the language step takes them:
-// a removal set up anew for each against one remover for all of them. Last,
+// a removal set up anew for each against one remover for all of them. Then
 // those folders under a root whose record holds many links made in place of
 // duplicate copies (none leading into them) against the same with no record.
+// Then, under a record of 10,000 links that lead elsewhere against none,
+// taking turns with the order swapped each round (medians): 20,000 files
+// removed one by one through one remover, as a clean-up removes checked
+// files, and a 50,000-file application folder removed whole. Last, an
+// application folder of 10,000 files each a made link leads to, every file
+// given back to its link's place, against removing that folder with no record;
+// and a folder of 20,000 files against one of 10,000, each file held while
+// the record cannot be read.
+// Usage: bench_remove [record]  ("record": those under a record alone)
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/ProcessRunner.h"
@@ -14,9 +23,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -87,12 +99,197 @@ double timeRemoval(const QString &base, const std::function<bool(const QString &
     return best;
 }
 
+/// `count` small files below `top`, 500 a folder; their paths, or none
+/// when one could not be made.
+QStringList makeFiles(const QString &top, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString folder = top + QStringLiteral("/part%1").arg(i / 500);
+        if (i % 500 == 0 && !QDir().mkpath(folder))
+            return {};
+        paths << folder + QStringLiteral("/file %1.cache").arg(i);
+        QFile file(paths.last());
+        if (!file.open(QIODevice::WriteOnly) || file.write("x", 1) != 1)
+            return {};
+    }
+    return paths;
+}
+
+/// Each of `kept` given a link below `linkTop`, as the clean-up makes them;
+/// their entries for the record, or none when one could not be made.
+QVector<vex::MadeLink> linkEach(const QStringList &kept, const QString &linkTop)
+{
+    QVector<vex::MadeLink> made;
+    for (int i = 0; i < kept.size(); ++i) {
+        const QString link = linkTop + QStringLiteral("/album%1/copy %2.jpg").arg(i / 500).arg(i);
+        struct stat st;
+        if ((i % 500 == 0 && !QDir().mkpath(QFileInfo(link).path())) || !QFile::link(kept.at(i), link)
+            || ::stat(QFile::encodeName(kept.at(i)).constData(), &st) != 0)
+            return {};
+        made.append({link, kept.at(i), st.st_dev, st.st_ino});
+    }
+    return made;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+/// Medians in milliseconds of `a` and `b`, `rounds` runs each taking turns,
+/// the order swapped every round; -1 as soon as a run fails.
+QPair<double, double> takingTurns(int rounds, const std::function<double()> &a, const std::function<double()> &b)
+{
+    std::vector<double> as, bs;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool first = (k == 0) == (round % 2 == 0);
+            const double ms = first ? a() : b();
+            if (ms < 0)
+                return {-1, -1};
+            (first ? as : bs).push_back(ms);
+        }
+    }
+    return {median(as), median(bs)};
+}
+
 } // namespace
+
+/// Removals under a record of 10,000 links that lead elsewhere against the
+/// same with no record, and files given back against a plain removal.
+int benchRecord(const QString &base)
+{
+    // A root of its own whose record holds 10,000 links to files elsewhere,
+    // put in place or set aside before each run.
+    const QString recorded10k = base + QStringLiteral("/recorded");
+    qputenv("VEXILON_ROOT", QFile::encodeName(recorded10k));
+    const QVector<vex::MadeLink> elsewhere =
+        linkEach(makeFiles(recorded10k + QStringLiteral("/Users/Shared/kept"), 10000),
+                 recorded10k + QStringLiteral("/Users/Shared/links"));
+    if (elsewhere.size() != 10000 || !vex::recordMadeLinks(elsewhere) || !vex::settleMadeLinkRecord()) {
+        std::fprintf(stderr, "bench_remove: the record could not be made\n");
+        return 1;
+    }
+    // Each run with the record reads it anew, as a process of its own would.
+    const QString record = vex::madeLinkRecordPath();
+    const QString aside = record + QStringLiteral(".aside");
+    const auto withRecord = [&](bool on) {
+        if (!on)
+            return QFile::rename(record, aside) || QFileInfo::exists(aside);
+        return (QFile::rename(aside, record) || QFileInfo::exists(record))
+            && ::utimensat(AT_FDCWD, QFile::encodeName(record).constData(), nullptr, 0) == 0;
+    };
+    const int kRounds = 5;
+    // 20,000 files, each an item of one remover.
+    const QString items = recorded10k + QStringLiteral("/Users/me/Library/Caches/com.example.items");
+    const auto oneByOneRun = [&](bool on) {
+        const QStringList paths = makeFiles(items, 20000);
+        if (paths.isEmpty() || !withRecord(on))
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        vex::Remover remover(vex::RemoveMode::Recursive);
+        for (const QString &p : paths)
+            if (!remover.remove(p).gone)
+                return -1.0;
+        const double ms = t.nsecsElapsed() / 1e6;
+        return QDir(items).removeRecursively() ? ms : -1.0;
+    };
+    const QPair<double, double> files20k =
+        takingTurns(kRounds, [&] { return oneByOneRun(true); }, [&] { return oneByOneRun(false); });
+    // A 50,000-file application folder, one item.
+    const QString bigApp = recorded10k + QStringLiteral("/Applications/Big.app");
+    const auto appRun = [&](bool on) {
+        if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 50000).isEmpty() || !withRecord(on))
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        const bool gone = vex::removePath(bigApp, vex::RemoveMode::Recursive).gone;
+        const double ms = t.nsecsElapsed() / 1e6;
+        return gone ? ms : -1.0;
+    };
+    const QPair<double, double> app50k =
+        takingTurns(kRounds, [&] { return appRun(true); }, [&] { return appRun(false); });
+    // An application folder of 10,000 files, each a made link leads to and
+    // each given back to its link's place; the record holds only those.
+    withRecord(false);
+    const QString movies = recorded10k + QStringLiteral("/Users/me/Movies");
+    const auto givingBack = [&] {
+        const QStringList kept = makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 10000);
+        const QVector<vex::MadeLink> made = linkEach(kept, movies);
+        if (made.size() != kept.size() || !vex::recordMadeLinks(made) || !vex::settleMadeLinkRecord())
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        const vex::RemoveReport r = vex::removePath(bigApp, vex::RemoveMode::Recursive);
+        const double ms = t.nsecsElapsed() / 1e6;
+        bool back = r.gone && r.givenBack.size() == made.size();
+        for (const vex::MadeLink &l : made)
+            back = back && QFileInfo(l.link).isFile() && !QFileInfo(l.link).isSymLink();
+        return back && QDir(movies).removeRecursively() && vex::recordedMadeLinks().isEmpty() ? ms : -1.0;
+    };
+    const auto noRecord = [&] {
+        QFile::remove(record);
+        QFile::remove(QFileInfo(record).path() + QStringLiteral("/MadeLinks.log"));
+        if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 10000).isEmpty())
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        const bool gone = vex::removePath(bigApp, vex::RemoveMode::Recursive).gone;
+        const double ms = t.nsecsElapsed() / 1e6;
+        return gone ? ms : -1.0;
+    };
+    const QPair<double, double> back10k = takingTurns(kRounds, givingBack, noRecord);
+    // A record that cannot be read: every file of its user stays, each
+    // held on its own; 20,000 files against 10,000.
+    QFile::remove(QFileInfo(record).path() + QStringLiteral("/MadeLinks.log"));
+    if (!QFile::remove(record) && QFileInfo::exists(record))
+        return 1;
+    {
+        QFile damaged(record);
+        if (!damaged.open(QIODevice::WriteOnly) || damaged.write("VexilonMac made links 1\n+ damaged\n") < 0)
+            return 1;
+    }
+    const auto allHeld = [&](int files) {
+        return [&, files] {
+            if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), files).isEmpty())
+                return -1.0;
+            QElapsedTimer t;
+            t.start();
+            const vex::RemoveReport r = vex::removePath(bigApp, vex::RemoveMode::Recursive);
+            const double ms = t.nsecsElapsed() / 1e6;
+            return r.givenBack.size() == files && QDir(bigApp).removeRecursively() ? ms : -1.0;
+        };
+    };
+    const QPair<double, double> held = takingTurns(kRounds, allHeld(20000), allHeld(10000));
+    if (files20k.first < 0 || app50k.first < 0 || back10k.first < 0 || held.first < 0) {
+        std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
+        return 1;
+    }
+    std::printf("remove 20,000 files one by one with 10,000 made links recorded elsewhere: median %.1f ms, "
+                "with none %.1f ms, ratio %.2f\n",
+                files20k.first, files20k.second, files20k.first / files20k.second);
+    std::printf("remove a 50,000-file application folder with 10,000 made links recorded elsewhere: median %.1f ms, "
+                "with none %.1f ms, ratio %.2f\n",
+                app50k.first, app50k.second, app50k.first / app50k.second);
+    std::printf("remove a 10,000-file application folder whose files all go back to made links: median %.1f ms, "
+                "the folder with no record %.1f ms, ratio %.2f\n",
+                back10k.first, back10k.second, back10k.first / back10k.second);
+    std::printf("remove an application folder while the record cannot be read, every file held: 20,000 files "
+                "median %.1f ms, 10,000 files %.1f ms, ratio %.2f\n",
+                held.first, held.second, held.first / held.second);
+    return 0;
+}
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    // "record": the removals under a record alone.
+    if (argc > 1 && qstrcmp(argv[1], "record") == 0)
+        return benchRecord(dir.path());
     const double ours = timeRemoval(dir.path(), makeTree, [](const QString &p) {
         return vex::removePath(p, vex::RemoveMode::Recursive).gone;
     });
@@ -158,5 +355,6 @@ int main(int argc, char **argv)
                 kApps * kLanguagesPerApp, shared, each, shared / each);
     std::printf("remove %d language folders with %d made links recorded: %.1f ms, with none %.1f ms, ratio %.2f\n",
                 kApps * kLanguagesPerApp, kLinks, withLinks, withoutLinks, withLinks / withoutLinks);
-    return 0;
+
+    return benchRecord(dir.path());
 }

@@ -17,7 +17,10 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
@@ -39,8 +42,8 @@ const char kOldRecordName[] = "MadeLinks.plist";
 const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.log.unreadable"};
 // Each change goes on record on its own, before its act: lines appended to
 // a log and flushed, rather than the whole record written again each time.
-// Once the log holds this many (or a quarter of the record's count, if more),
-// the record is written whole and the log goes.
+// Once the log holds this many, and a quarter of the record's bytes, the
+// record is written whole and the log goes.
 const char kLogName[] = "MadeLinks.log";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
@@ -69,15 +72,37 @@ QByteArray checkOf(const QByteArray &fields)
     return QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16);
 }
 
+/// Appends `bytes` spelled in lower-case hex digits.
+void appendHex(QByteArray &out, const QByteArray &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    const int at = out.size();
+    out.resize(at + 2 * bytes.size());
+    char *p = out.data() + at;
+    for (const char c : bytes) {
+        *p++ = digits[uchar(c) >> 4];
+        *p++ = digits[uchar(c) & 15];
+    }
+}
+
 /// "+ link target dev ino born" or "- link target", hex-spelled paths, then
-/// a check of the fields, so that a line cut short reads as nothing.
+/// a check of the fields, so that a line cut short reads as nothing. Built
+/// in one buffer: a record is a great many of them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
-    QByteArray f = QByteArray(1, op) + ' ' + enc(l.link).toHex() + ' ' + enc(l.target).toHex();
+    const QByteArray link = enc(l.link), target = enc(l.target);
+    QByteArray f;
+    f.reserve(2 * (link.size() + target.size()) + 80);
+    f.append(op).append(' ');
+    appendHex(f, link);
+    f.append(' ');
+    appendHex(f, target);
+    char tail[80];
     if (op == '+')
-        f += ' ' + QByteArray::number(qulonglong(l.dev)) + ' ' + QByteArray::number(qulonglong(l.ino)) + ' '
-             + QByteArray::number(l.born);
-    return f + ' ' + checkOf(f) + '\n';
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
+                                     qlonglong(l.born)));
+    const unsigned check = qChecksum(f.constData(), uint(f.size()));
+    return f.append(tail, std::snprintf(tail, sizeof tail, " %x\n", check));
 }
 
 struct Change {
@@ -87,35 +112,90 @@ struct Change {
     bool wholePath = false;
 };
 
+int hexDigit(char d)
+{
+    return d >= '0' && d <= '9'   ? d - '0'
+        : d >= 'a' && d <= 'f' ? d - 'a' + 10
+        : d >= 'A' && d <= 'F' ? d - 'A' + 10
+                               : -1;
+}
+
+/// A field of a line, where it lies.
+struct Field {
+    const char *at = nullptr;
+    int size = 0;
+};
+
+/// A path spelled in hex digits; empty when a digit is wrong.
+QString pathFromHex(Field hex)
+{
+    thread_local QByteArray bytes;
+    if (hex.size % 2)
+        return QString();
+    bytes.resize(hex.size / 2);
+    const char *in = hex.at;
+    char *out = bytes.data();
+    for (const char *end = in + hex.size; in < end; in += 2) {
+        const int hi = hexDigit(in[0]), lo = hexDigit(in[1]);
+        if (hi < 0 || lo < 0)
+            return QString();
+        *out++ = char(hi * 16 + lo);
+    }
+    return QFile::decodeName(bytes);
+}
+
+/// A number spelled in decimal digits, the field whole.
+template <typename T>
+bool numberIn(Field field, T *v)
+{
+    const char *end = field.at + field.size;
+    const auto r = std::from_chars(field.at, end, *v);
+    return field.size > 0 && r.ec == std::errc() && r.ptr == end;
+}
+
 bool parseLine(const char *p, int n, Change *c)
 {
-    const QByteArray line = QByteArray::fromRawData(p, n);
-    const int cut = line.lastIndexOf(' ');
+    int cut = n - 1;
+    while (cut >= 0 && p[cut] != ' ')
+        --cut;
     if (cut <= 0)
         return false;
-    const QByteArray fields = line.left(cut);
-    if (line.mid(cut + 1) != checkOf(fields))
+    char check[16];
+    const int checkSize = std::snprintf(check, sizeof check, "%x", unsigned(qChecksum(p, uint(cut))));
+    if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
-    const QList<QByteArray> f = fields.split(' ');
+    // The fields, split at each space where they lie; more than six make no line.
+    Field f[6];
+    int count = 0;
+    for (int i = 0, start = 0; i <= cut; ++i) {
+        if (i < cut && p[i] != ' ')
+            continue;
+        if (count == 6)
+            return false;
+        f[count++] = {p + start, i - start};
+        start = i + 1;
+    }
     c->link = MadeLink();
-    c->link.link = QFile::decodeName(QByteArray::fromHex(f.value(1)));
-    if (!c->link.link.startsWith(QLatin1Char('/')) || f.at(0).size() != 1)
+    c->link.link = pathFromHex(f[1]);
+    if (!c->link.link.startsWith(QLatin1Char('/')) || f[0].size != 1)
         return false;
-    c->op = f.at(0).at(0);
-    c->link.target = QFile::decodeName(QByteArray::fromHex(f.value(2)));
-    if (c->op == '-' && (f.size() == 2 || f.size() == 3)) {
-        c->wholePath = f.size() == 2;
+    c->op = f[0].at[0];
+    c->link.target = pathFromHex(f[2]);
+    if (c->op == '-' && (count == 2 || count == 3)) {
+        c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (f.size() != 5 && f.size() != 6) || c->link.target.isEmpty())
+    if (c->op != '+' || (count != 5 && count != 6) || c->link.target.isEmpty())
         return false;
-    bool devOk = false, inoOk = false, bornOk = true;
-    c->link.dev = dev_t(f.at(3).toULongLong(&devOk));
-    c->link.ino = ino_t(f.at(4).toULongLong(&inoOk));
-    if (f.size() == 6)
-        c->link.born = f.at(5).toLongLong(&bornOk);
-    c->wholePath = f.size() == 5;
-    return devOk && inoOk && bornOk;
+    qulonglong dev = 0, ino = 0;
+    qlonglong born = 0;
+    if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count == 6 && !numberIn(f[5], &born)))
+        return false;
+    c->link.dev = dev_t(dev);
+    c->link.ino = ino_t(ino);
+    c->link.born = born;
+    c->wholePath = count == 5;
+    return true;
 }
 
 // ---- the entries, each change in constant time
@@ -132,13 +212,15 @@ public:
         QVector<int> &at = m_byLink[l.link];
         for (int i : qAsConst(at))
             if (m_list[size_t(i)].target == l.target) {
-                m_bytes += lineOf('+', l).size() - lineOf('+', m_list[size_t(i)]).size();
+                if (m_measured)
+                    m_bytes += lineOf('+', l).size() - lineOf('+', m_list[size_t(i)]).size();
                 m_list[size_t(i)] = l;
                 return;
             }
         at.append(int(m_list.size()));
         m_list.push_back(l);
-        m_bytes += lineOf('+', l).size();
+        if (m_measured)
+            m_bytes += lineOf('+', l).size();
         ++m_count;
     }
     void drop(const QString &link, const QString &target)
@@ -193,20 +275,35 @@ public:
                 out.append(l);
         return out;
     }
+    /// Entries put from now on are measured only once bytes() is asked:
+    /// a record read for a look alone is never.
+    void measureLater() { m_measured = false; }
     /// What the whole record of these entries comes to.
-    qint64 bytes() const { return kHeader.size() + m_bytes + 32; }
+    qint64 bytes()
+    {
+        if (!m_measured) {
+            m_bytes = 0;
+            for (const MadeLink &l : m_list)
+                if (!l.link.isNull())
+                    m_bytes += lineOf('+', l).size();
+            m_measured = true;
+        }
+        return kHeader.size() + m_bytes + 32;
+    }
     int count() const { return m_count; }
 
 private:
     void gone(MadeLink &e)
     {
-        m_bytes -= lineOf('+', e).size();
+        if (m_measured)
+            m_bytes -= lineOf('+', e).size();
         --m_count;
         e = MadeLink();
     }
     std::vector<MadeLink> m_list; ///< in the order they came; a gone one has a null link
     QHash<QString, QVector<int>> m_byLink;
     qint64 m_bytes = 0;
+    bool m_measured = true;
     int m_count = 0;
 };
 
@@ -235,7 +332,7 @@ bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *
     return true;
 }
 
-QByteArray serialize(const Entries &e)
+QByteArray serialize(Entries &e)
 {
     QByteArray out;
     out.reserve(int(e.bytes()));
@@ -401,7 +498,7 @@ struct UserState {
     int logLines = 0;
     bool loaded = false;
     /// Full the last time entries were let go; looked at again only once
-    /// the record has shrunk below this.
+    /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
 };
 
@@ -419,6 +516,7 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
         return true;
     UserState fresh;
     fresh.folder = s.folder;
+    fresh.entries.measureLater();
     QByteArray data;
     QString reason;
     const char *name = record.present ? kRecordName : kOldRecordName;
@@ -592,8 +690,13 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
                 return fail(why);
             s.fullAt = s.entries.bytes();
         }
-        if (s.entries.bytes() + grows > kMaxMadeLinkRecordBytes)
-            return fail(FileOpsText::tr("it holds as many links as it can"));
+        // Nothing changed: the record as read stays this process's, so the
+        // next copy refused costs no new read of it.
+        if (s.entries.bytes() + grows > kMaxMadeLinkRecordBytes) {
+            if (error)
+                *error = recordFailure(FileOpsText::tr("it holds as many links as it can"));
+            return false;
+        }
     }
     auto apply = [&] {
         for (const MadeLink &l : add)
@@ -611,10 +714,11 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         return fail(why);
     apply();
     s.logLines += add.size() + drop.size();
-    // Written whole now and then, so the log stays short: once it holds a
-    // share of the record, so that recording stays linear however large the
-    // record is. The change is on record already, whatever comes of this.
-    if (s.logLines >= qMax(kLogLinesKept, s.entries.count() / 4) && !writeWhole(dir.fd, uid, s, &why))
+    // Written whole now and then, so the log stays short; the change is on
+    // record already, whatever comes of this. Only once the log has grown by
+    // a part of the record, so that recording N links writes a multiple of
+    // N lines, not of N squared, however large the record grows.
+    if (s.logLines >= kLogLinesKept && s.log.size * 4 >= s.record.size && !writeWhole(dir.fd, uid, s, &why))
         qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
@@ -650,6 +754,9 @@ bool settleUser(uid_t uid)
         return false;
     }
     const bool pruned = prune(s.entries);
+    // Entries may lead nowhere by now that did not before: a full record
+    // is looked at again at the next change.
+    s.fullAt = -1;
     if (!s.log.present && !s.oldRecord.present && !pruned)
         return true;
     if (!writeWhole(dir.fd, uid, s, &why)) {

@@ -85,6 +85,11 @@ struct Plan {
 
 QString oneSpelling(const QString &path)
 {
+    // Most paths are spelled once already; they are taken as they are,
+    // which spares the record's index a copy of each.
+    if (path.startsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//"))
+        && (path.size() == 1 || !path.endsWith(QLatin1Char('/'))))
+        return path;
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
@@ -127,6 +132,7 @@ void MadeLinkGuard::beginItem(const QString &path, const struct stat &st)
     m_item = oneSpelling(path);
     m_itemOwner = st.st_uid;
     m_held.clear();
+    m_heldIds.clear();
     m_stays.clear();
     m_mayGo.clear();
 }
@@ -152,12 +158,15 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
         return true;
     User &u = user(e.uid);
     bool hold = !u.known;
+    // The item itself is looked up alone; what lies in it, by one look at
+    // the targets below it for the whole item.
     if (!hold && !u.links.isEmpty())
-        hold = u.byId.contains(id) || insideItem(u).contains(inside);
-    if (hold) {
-        for (const Held &h : qAsConst(m_held))
-            if (h.id == id)
-                return true;
+        hold = u.byId.contains(id)
+            || (inside.isEmpty() ? u.byTarget.contains(m_item) : insideItem(u).contains(inside));
+    // Each file once, however many names it has; looked up, not searched
+    // for, as a record that cannot be read holds every file of its user.
+    if (hold && !m_heldIds.contains(id)) {
+        m_heldIds.insert(id);
         m_held.append({e.uid, inside, id, e.born});
     }
     return hold;
@@ -370,6 +379,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         plans.push_back(std::move(p));
     }
     m_held.clear();
+    m_heldIds.clear();
 
     // First on record: the other links lead to the link that takes the
     // file, once for all files of the item.
@@ -484,6 +494,7 @@ QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
     if (!holds(e, QByteArray()))
         return QString();
     m_held.clear();
+    m_heldIds.clear();
     const User &u = user(e.uid);
     return u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why;
 }

@@ -92,6 +92,7 @@ private:
     uid_t m_itemOwner = 0;
     QHash<uid_t, User> m_users;
     QVector<Held> m_held;               ///< held, not yet decided on
+    QSet<FileId> m_heldIds;             ///< the identities of m_held
     QHash<FileId, QString> m_stays;     ///< decided: stays, and why
     QSet<FileId> m_mayGo;               ///< decided: goes with the item
     QVector<QPair<uid_t, MadeLink>> m_linksMet; ///< made links met in the item

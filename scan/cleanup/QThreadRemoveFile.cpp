@@ -412,7 +412,6 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     // Each link is on record before it takes the copy's place, so no later
     // run takes the file it leads to, however this run ends; a copy whose
     // link cannot be recorded stays.
-    bool anyRecorded = false;
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -438,7 +437,6 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         const vex::LinkReport r =
             vex::replaceDuplicateByLink(host, kept, [&](dev_t dev, ino_t ino, QString *why) {
                 recorded = vex::recordMadeLink({host, kept, dev, ino}, why);
-                anyRecorded = anyRecorded || recorded;
                 return recorded;
             });
         noteFreed(r.freedBytes);
@@ -453,7 +451,9 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);
     }
-    if (anyRecorded)
+    // Also after a step whose every link was refused: entries that lead
+    // nowhere meanwhile are let go, and a full record is looked at anew.
+    if (!m_job.pairs.isEmpty())
         vex::settleMadeLinkRecord();
 }
 

@@ -554,6 +554,61 @@ private slots:
         QVERIFY(vex::liveMadeLinks().isEmpty());
     }
 
+    // A record an earlier version wrote as a property list, with more
+    // entries than that version's own reader took back, is read whole and
+    // taken over; so is one it set aside as unreadable, its entries joining
+    // those of this version's record. The record written next holds them all.
+    void anEarlierRecordOfAnySizeIsTakenOverWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the record") << "MadeLinks.plist";
+        QTest::newRow("a record set aside, beside this version's") << "MadeLinks.plist.unreadable";
+    }
+    void anEarlierRecordOfAnySizeIsTakenOverWhole()
+    {
+        QFETCH(QString, name);
+        HostileRoot root("var links to private/var");
+        const QString me = root.path() + "/Users/me/";
+        auto key = [](const vex::MadeLink &l) {
+            return QStringList{l.link, l.target, QString::number(l.dev), QString::number(l.ino)}.join('\0');
+        };
+        // 25,000 links to 25 files; no earlier reader took more than 22,200.
+        QSet<QString> expected;
+        QVariantList list;
+        for (int k = 0; k < 25; ++k) {
+            const QString kept = me + "Documents/kept \"$(x)\" " + QString::number(k);
+            struct stat st;
+            QVERIFY(QDir().mkpath(QFileInfo(kept).path()) && plant(kept, "bytes", ::geteuid())
+                    && ::stat(QFile::encodeName(kept).constData(), &st) == 0);
+            for (int i = 0; i < 1000; ++i) {
+                const QString link = me + "Pictures/-`id`\nit's " + QString::number(k * 1000 + i);
+                list << QVariantMap{
+                    {"Link", link}, {"Target", kept}, {"Device", qint64(st.st_dev)}, {"Inode", qint64(st.st_ino)}};
+                expected << key({link, kept, st.st_dev, st.st_ino});
+            }
+        }
+        if (name.endsWith(".unreadable")) {
+            const vex::MadeLink mine{me + "Music/mine", me + "Documents/kept \"$(x)\" 0", 1, 2};
+            QVERIFY(vex::recordMadeLink(mine));
+            expected << key(mine);
+        }
+        const QString folder = vex::ownStateFolder();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(plant(folder + '/' + name, vex::toXmlPlist(QVariantMap{{"Links", list}}), ::geteuid()));
+        auto recorded = [&] {
+            QSet<QString> keys;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                keys << key(l);
+            return keys;
+        };
+        QSet<QString> got = recorded();
+        QVERIFY2(got == expected, qPrintable(QString("%1 of %2").arg(got.size()).arg(expected.size())));
+        QVERIFY(vex::settleMadeLinkRecord());
+        QCOMPARE(entriesOf(folder), QStringList{"MadeLinks.record"});
+        got = recorded();
+        QVERIFY2(got == expected, qPrintable(QString("%1 of %2").arg(got.size()).arg(expected.size())));
+    }
+
     // Each link goes on record as one line of a log beside the record. A
     // line a crash cut short is passed over, and never spoils the next one.
     void aChangeCutShortInTheLogOfLinksIsPassedOver()

@@ -102,6 +102,41 @@ QByteArray fatBinary(const QList<quint32> &cpus)
     return b;
 }
 
+/// The `n`th path below `folder` of exactly `chars` characters, in folders
+/// of at most 200 characters each.
+QString pathOfLength(const QString &folder, int n, int chars)
+{
+    QString p = folder + QStringLiteral("/n%1 ").arg(n);
+    for (int in = 0; p.size() < chars; ++in)
+        p += in % 200 == 199 && p.size() < chars - 1 ? QLatin1Char('/') : QLatin1Char('x');
+    return p;
+}
+
+/// Puts entries of links `chars` long below `folder` that lead to `target`
+/// on record, as many as fit; their count, and in `why` why the next did not.
+int fillRecord(const QString &folder, const QString &target, int chars, QString *why)
+{
+    int count = 0;
+    for (int batch = 4096; batch >= 1;) {
+        QVector<vex::MadeLink> links;
+        for (int i = 0; i < batch; ++i)
+            links.append({pathOfLength(folder, count + i, chars), target});
+        if (vex::recordMadeLinks(links, why))
+            count += batch;
+        else
+            batch /= 2;
+        // More than any record can hold: the limit does not hold.
+        if (qint64(count) * chars > vex::kMaxMadeLinkRecordBytes)
+            break;
+    }
+    return count;
+}
+
+QStringList stateEntries()
+{
+    return QDir(vex::ownStateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 } // namespace
 
 class TestRemovalWorker : public QObject
@@ -416,6 +451,166 @@ private slots:
         QVERIFY2(lines.first().contains("clip\\n.mov"), qPrintable(lines.first()));
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFile::exists(t.root.path() + "/pwned"));
+    }
+
+    // The record never grows past what it can read back. Full, it takes no
+    // new link: the copy stays as it is, and the notice and the log name it
+    // with the reason. Entries that lead nowhere are let go first: once the
+    // file most entries led to is gone, the copy is linked, and the entries
+    // that still lead somewhere stay.
+    void aFullRecordTakesNoLinkUntilEntriesLeadNowhere()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept `id`", "photo");
+        const QString copy = t.file(dir + "copy \"$(x)\" of the photo taken at the lake on the first day", "photo");
+        const QString filler = t.file("/Users/tester/Documents/filler", "old");
+        t.forget(filler);
+        // Long entries leading to the filler, then entries a little shorter
+        // than the copy's leading to the kept file, until one more does not fit.
+        QString why;
+        const int toFiller = fillRecord(t.host("/bulk"), filler, 3900, &why);
+        QVERIFY2(why.endsWith("it holds as many links as it can"), qPrintable(why));
+        const int toKept = fillRecord(t.host("/s"), kept, copy.size() - 40, &why);
+        QVERIFY2(why.endsWith("it holds as many links as it can"), qPrintable(why));
+        QVERIFY(toFiller > 8000);
+        qint64 onDisk = 0;
+        for (const QString &name : stateEntries())
+            onDisk += QFileInfo(vex::ownStateFolder() + '/' + name).size();
+        QVERIFY2(onDisk > vex::kMaxMadeLinkRecordBytes - 64 * 1024, qPrintable(QString::number(onDisk)));
+
+        vextest::LogCapture log;
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(cleanup::FailureLine(failures[0]),
+                 "copy \"$(x)\" of the photo taken at the lake on the first day was not replaced by a link: the "
+                 "record of links made could not be written: it holds as many links as it can.");
+        QCOMPARE(log.messages().filter(QRegularExpression("^link of .*/copy \"\\$\\(x\\)\" of the photo .*: the "
+                                                          "record of links made could not be written: it holds as "
+                                                          "many links as it can$")).size(), 1);
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{copy});
+        t.verify({});
+
+        QVERIFY(QFile::remove(filler));
+        FreeDuplicateSlimList();
+        AppendDuplicateSlim(copy, kept);
+        r.go({});
+        QVERIFY(r.worker.TakeFailures().isEmpty());
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        const QVector<vex::MadeLink> left = vex::recordedMadeLinks();
+        QCOMPARE(left.size(), toKept + 1);
+        for (const vex::MadeLink &l : left)
+            QVERIFY2(l.target == kept, qPrintable(l.link));
+    }
+
+    // A record that cannot be read whole (damaged, or another user's file in
+    // its place) is never set aside nor written over. While it stays so, a
+    // removal keeps every file of its user and says why, and no copy is
+    // replaced by a link; a file of another user goes.
+    void anUnreadableRecordKeepsEveryFileOfItsUser_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a byte flipped in the middle") << "flipped" << "MadeLinks.record is damaged";
+        QTest::newRow("the end line cut") << "cut" << "MadeLinks.record is damaged";
+        QTest::newRow("another user's file in its place") << "other's" << "something else stands in its place";
+    }
+    void anUnreadableRecordKeepsEveryFileOfItsUser()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, why);
+        if (::geteuid() != 0)
+            QSKIP("files of two users need root");
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        const QString kept = t.file(dir + "kept", "photo");
+        const QString copy = t.file(dir + "copy `id`", "photo");
+        t.forget(copy);
+        AppendDuplicateSlim(copy, kept);
+        Run r;
+        r.go({});
+        QVERIFY(isLink(copy));
+
+        const QString record = vex::madeLinkRecordPath();
+        QByteArray bytes = readFile(record);
+        QVERIFY(bytes.startsWith("VexilonMac made links"));
+        if (damage == "flipped")
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
+        else if (damage == "cut")
+            bytes.chop(4);
+        const QString planted = record + ".new";
+        Tree::write(planted, bytes);
+        if (damage == "other's")
+            QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+        QVERIFY(::rename(QFile::encodeName(planted).constData(), QFile::encodeName(record).constData()) == 0);
+        const QStringList state = stateEntries();
+
+        const QString app = "/Library/Caches/App -$(touch pwned)/";
+        t.file(app + "data.db");
+        t.file(app + "two\nlines/-rf");
+        const QString theirs = t.file(app + "theirs");
+        t.forget(theirs);
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+        r.go({t.host(app)});
+        QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].reason.contains("cannot be read: " + why), qPrintable(failures[0].reason));
+        // The item of the user whose record cannot be read stays whole,
+        // another user's file in it too.
+        QVERIFY(existsNoFollow(theirs));
+
+        const QString second = t.file(dir + "second", "photo");
+        AppendDuplicateSlim(second, kept);
+        r.go({});
+        failures = r.worker.TakeFailures();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].reason.contains("could not be written: the record of links made in "),
+                 qPrintable(failures[0].reason));
+        QVERIFY2(failures[0].reason.endsWith("cannot be read: " + why), qPrintable(failures[0].reason));
+        t.verify({});
+        QCOMPARE(readFile(record), bytes);
+        QCOMPARE(stateEntries(), state);
+    }
+
+    // The record lets go of what leads nowhere: after a clean-up, the entry
+    // whose link and file are both gone has left it; one whose link the user
+    // moved away stays while its file is there.
+    void entriesLeadingNowhereLeaveTheRecord()
+    {
+        Tree t;
+        const QString dir = "/Users/tester/Pictures/";
+        QStringList copies;
+        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's"}) {
+            const QString kept = t.file(dir + "kept " + n, n.toUtf8());
+            copies << t.file(dir + "copy " + n, n.toUtf8());
+            t.forget(copies.last());
+            AppendDuplicateSlim(copies.last(), kept);
+        }
+        Run r;
+        r.go({});
+        QCOMPARE(vex::liveMadeLinks().size(), 3);
+        QVERIFY(QFile::remove(copies[0]) && QFile::remove(t.host(dir + "kept gone $(x)")));
+        t.forget(t.host(dir + "kept gone $(x)"));
+        QVERIFY(QDir().mkpath(t.host("/Users/tester/Desktop")));
+        QVERIFY(QFile::rename(copies[1], t.host("/Users/tester/Desktop/moved")));
+
+        copies << t.file(dir + "copy again", "kept it's");
+        t.forget(copies.last());
+        AppendDuplicateSlim(copies.last(), t.host(dir + "kept kept it's"));
+        r.go({});
+        QCOMPARE(QFile::symLinkTarget(copies.last()), t.host(dir + "kept kept it's"));
+        QStringList links;
+        for (const vex::MadeLink &l : vex::recordedMadeLinks())
+            links << l.link;
+        links.sort();
+        QStringList expected{copies[1], copies[2], copies[3]};
+        expected.sort();
+        QCOMPARE(links, expected);
+        QVERIFY(!readFile(vex::madeLinkRecordPath()).contains(QFile::encodeName(copies[0]).toHex()));
+        t.verify({});
     }
 
     void itemsAlreadyGoneCountAsGone()

@@ -273,6 +273,79 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
     }
 
+    // A record far past what an earlier version could read back (more than
+    // 16 MiB, more than 22,200 entries) is written here and read whole by
+    // the agent, a process of its own: emptying a Trash that holds the kept
+    // files of the last links on record, it gives each back to its link's
+    // place, and every link reads its bytes afterwards.
+    void aRecordOfFortyThousandLinksIsReadWholeByTheNextProcess()
+    {
+        vextest::ScopedRoot root;
+        const QString home = root.path() + "/Users/" + trashfixture::kUser;
+        const QStringList albums{"it's \"$(touch pwned)\" `id`", "two\nlines", "-rf --no-preserve-root",
+                                 "semi;colon && back\\slash", "Grüße aus dem Urlaub"};
+        const QString longer = " of the summer by the sea, with everyone who came along";
+        const int kLinks = 40000;
+        QVector<vex::MadeLink> made;
+        QHash<QString, QByteArray> bytesAt; // each link, and what it must read
+        auto linkTo = [&](const QString &kept, const QString &link, const QByteArray &bytes) {
+            struct stat st;
+            if (!QDir().mkpath(QFileInfo(kept).path()) || !QDir().mkpath(QFileInfo(link).path())
+                || (!trashfixture::exists(kept) && !tasktest::writeBytes(QFile::encodeName(kept), bytes))
+                || ::symlink(QFile::encodeName(kept).constData(), QFile::encodeName(link).constData()) != 0
+                || ::stat(QFile::encodeName(kept).constData(), &st) != 0)
+                return false;
+            made.append({link, kept, st.st_dev, st.st_ino});
+            bytesAt.insert(link, bytes);
+            return true;
+        };
+        for (int i = 0; i < kLinks - 4; ++i) {
+            const QString album = albums.at(i % albums.size()) + longer + QString::number(i % 40);
+            const QByteArray bytes = "photo " + QByteArray::number(i) + '\n';
+            QVERIFY(linkTo(home + "/Documents/" + album + "/kept " + QString::number(i),
+                           home + "/Pictures/" + album + "/-copy `" + QString::number(i) + "`", bytes));
+        }
+        // The last on record lead into an application thrown in the Trash;
+        // one file has two links.
+        const QString app = trashfixture::trash(root.path()) + "/Clip -$(touch pwned).app/Contents/Resources/";
+        const QString movies = home + "/Movies/";
+        QVERIFY(linkTo(app + "clip\n1.mov", movies + "clip 1 it's.mov", "first clip\n"));
+        QVERIFY(linkTo(app + "clip\n1.mov", movies + "clip 1 again `id`.mov", "first clip\n"));
+        QVERIFY(linkTo(app + "clip 2.mov", movies + "-clip 2.mov", "second clip\n"));
+        QVERIFY(linkTo(app + "clip \"3\".mov", movies + "$(touch pwned) 3.mov", "third clip\n"));
+        QVERIFY(tasktest::writeBytes(QFile::encodeName(app + "junk.bin"), "junk"));
+        QVERIFY(vex::recordMadeLinks(made));
+        QVERIFY(vex::settleMadeLinkRecord());
+        const QString record = vex::madeLinkRecordPath();
+        QVERIFY2(QFileInfo(record).size() > 16 * 1024 * 1024, qPrintable(QString::number(QFileInfo(record).size())));
+        made.clear();
+
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(TRASH_AS_USER), {QStringLiteral("/Users/"), trashfixture::kUser});
+        QVERIFY(run.waitForFinished(600000));
+        const QByteArray said = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
+        QVERIFY(trashfixture::emptied(trashfixture::trash(root.path())));
+        for (auto it = bytesAt.cbegin(); it != bytesAt.cend(); ++it) {
+            QFile f(it.key());
+            QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == it.value(), qPrintable(it.key()));
+        }
+        // Each file went back to a link's place: one of the first clip's
+        // links is the file now, the other leads to it.
+        for (const char *clip : {"-clip 2.mov", "$(touch pwned) 3.mov"})
+            QVERIFY(!QFileInfo(movies + clip).isSymLink());
+        QVERIFY(QFileInfo(movies + "clip 1 it's.mov").isSymLink()
+                != QFileInfo(movies + "clip 1 again `id`.mov").isSymLink());
+        // Nothing was set aside; the record is still read whole, each entry
+        // with its link at its place.
+        const QDir state(QFileInfo(record).path());
+        QCOMPARE(state.entryList({"*.unreadable"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
+        QCOMPARE(vex::liveMadeLinks().size(), kLinks - 3);
+        QCOMPARE(vex::recordedMadeLinks().size(), kLinks - 3);
+        QVERIFY(!QFileInfo::exists(root.path() + "/pwned"));
+    }
+
     // While the worker empties a volume's Trash folder of the user, that
     // folder is swapped again and again with a link to a folder of the user's
     // documents holding the same names: nothing the link leads to goes.
