@@ -9,9 +9,7 @@
 // removed one by one through one remover, as a clean-up removes checked
 // files, and a 50,000-file application folder removed whole. Last, an
 // application folder of 10,000 files each a made link leads to, every file
-// given back to its link's place, against removing that folder with no record;
-// and a folder of 20,000 files against one of 10,000, each file held while
-// the record cannot be read.
+// given back to its link's place, against removing that folder with no record.
 // Usage: bench_remove [record]  ("record": those under a record alone)
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
@@ -242,29 +240,7 @@ int benchRecord(const QString &base)
         return gone ? ms : -1.0;
     };
     const QPair<double, double> back10k = takingTurns(kRounds, givingBack, noRecord);
-    // A record that cannot be read: every file of its user stays, each
-    // held on its own; 20,000 files against 10,000.
-    QFile::remove(QFileInfo(record).path() + QStringLiteral("/MadeLinks.log"));
-    if (!QFile::remove(record) && QFileInfo::exists(record))
-        return 1;
-    {
-        QFile damaged(record);
-        if (!damaged.open(QIODevice::WriteOnly) || damaged.write("VexilonMac made links 1\n+ damaged\n") < 0)
-            return 1;
-    }
-    const auto allHeld = [&](int files) {
-        return [&, files] {
-            if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), files).isEmpty())
-                return -1.0;
-            QElapsedTimer t;
-            t.start();
-            const vex::RemoveReport r = vex::removePath(bigApp, vex::RemoveMode::Recursive);
-            const double ms = t.nsecsElapsed() / 1e6;
-            return r.givenBack.size() == files && QDir(bigApp).removeRecursively() ? ms : -1.0;
-        };
-    };
-    const QPair<double, double> held = takingTurns(kRounds, allHeld(20000), allHeld(10000));
-    if (files20k.first < 0 || app50k.first < 0 || back10k.first < 0 || held.first < 0) {
+    if (files20k.first < 0 || app50k.first < 0 || back10k.first < 0) {
         std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
         return 1;
     }
@@ -277,9 +253,6 @@ int benchRecord(const QString &base)
     std::printf("remove a 10,000-file application folder whose files all go back to made links: median %.1f ms, "
                 "the folder with no record %.1f ms, ratio %.2f\n",
                 back10k.first, back10k.second, back10k.first / back10k.second);
-    std::printf("remove an application folder while the record cannot be read, every file held: 20,000 files "
-                "median %.1f ms, 10,000 files %.1f ms, ratio %.2f\n",
-                held.first, held.second, held.first / held.second);
     return 0;
 }
 

@@ -414,7 +414,7 @@ TreeOutcome removeTree(int parentFd, const QByteArray &topName, const Node &home
             return false;
         }
         if (guard && (S_ISREG(st.mode) || S_ISLNK(st.mode))
-            && guard->holds(st, levels.empty() ? QByteArray() : inside + name))
+            && guard->holds(st, inside, levels.empty() ? QByteArray() : name))
             return false;
         if (mayGo && !mayGo(st)) {
             note(EEXIST);
@@ -742,8 +742,18 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
     int fileErr = 0;
     if (!S_ISDIR(st.st_mode)) {
         if (guard && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) {
-            const EntryLook self = lookAtEntry(parentFd, name.constData());
-            if (self.err == 0 && guard->holds(self, QByteArray())) {
+            // The look already taken; the birth time only for a file held.
+            EntryLook self;
+            self.mode = st.st_mode;
+            self.dev = st.st_dev;
+            self.ino = st.st_ino;
+            self.uid = st.st_uid;
+            self.atFd = parentFd;
+            self.atName = name.constData();
+            if (guard->holds(self, QByteArray(), QByteArray())) {
+                const EntryLook born = lookAtEntry(parentFd, name.constData());
+                if (born.err == 0)
+                    guard->learnBorn(born);
                 guard->settleItem(parentFd, name, &r.givenBack);
                 r.error = heldReason();
                 if (!r.error.isEmpty())

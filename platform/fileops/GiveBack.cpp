@@ -105,10 +105,13 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     u.links = std::move(r.links);
     for (int i = 0; i < u.links.size(); ++i) {
         const MadeLink &l = u.links.at(i);
-        u.byId[idOf(l.dev, l.ino)].append(i);
-        u.byTarget[oneSpelling(l.target)].append(i);
-        u.byLink[oneSpelling(l.link)].append(i);
+        u.byId.add(idOf(l.dev, l.ino), i);
+        u.byTarget.add(oneSpelling(l.target), i);
+        u.byLink.add(oneSpelling(l.link), i);
     }
+    u.byId.seal();
+    u.byTarget.seal();
+    u.byLink.seal();
     return *m_users.insert(uid, std::move(u));
 }
 
@@ -118,19 +121,33 @@ const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(User &u)
         return u.inside;
     u.itemFor = m_item;
     u.inside.clear();
-    const auto self = u.byTarget.constFind(m_item);
-    if (self != u.byTarget.constEnd())
-        u.inside.insert(QByteArray(), self.value());
+    for (int i : u.byTarget.range(m_item))
+        u.inside[QByteArray()].append(i);
     const QString below = m_item == QLatin1String("/") ? m_item : m_item + QLatin1Char('/');
-    for (auto it = u.byTarget.lowerBound(below); it != u.byTarget.constEnd() && it.key().startsWith(below); ++it)
-        u.inside.insert(enc(it.key().mid(below.size())), it.value());
+    for (auto it = u.byTarget.lowerBound(below); it != u.byTarget.end() && it->first.startsWith(below); ++it)
+        u.inside[enc(it->first.mid(below.size()))].append(it->second);
     return u.inside;
+}
+
+QVector<int> MadeLinkGuard::targetsInItem(User &u)
+{
+    QVector<int> out;
+    // A file item is looked up alone.
+    if (m_itemIsFile) {
+        for (int i : u.byTarget.range(m_item))
+            out.append(i);
+        return out;
+    }
+    for (const QVector<int> &at : insideItem(u))
+        out += at;
+    return out;
 }
 
 void MadeLinkGuard::beginItem(const QString &path, const struct stat &st)
 {
     m_item = oneSpelling(path);
     m_itemOwner = st.st_uid;
+    m_itemIsFile = !S_ISDIR(st.st_mode);
     m_held.clear();
     m_heldIds.clear();
     m_stays.clear();
@@ -143,10 +160,12 @@ QString MadeLinkGuard::unreadableFor(uid_t uid)
     return u.known ? QString() : u.why;
 }
 
-bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
+bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QByteArray &name)
 {
+    // The path inside the item, made only when it is asked for.
+    const auto inside = [&] { return folder.isEmpty() ? name : folder + name; };
     if (S_ISLNK(e.mode)) {
-        metLink(e, inside);
+        metLink(e, inside());
         return false;
     }
     if (!S_ISREG(e.mode))
@@ -160,16 +179,28 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &inside)
     bool hold = !u.known;
     // The item itself is looked up alone; what lies in it, by one look at
     // the targets below it for the whole item.
-    if (!hold && !u.links.isEmpty())
-        hold = u.byId.contains(id)
-            || (inside.isEmpty() ? u.byTarget.contains(m_item) : insideItem(u).contains(inside));
+    QByteArray at;
+    if (!hold && !u.links.isEmpty()) {
+        hold = u.byId.contains(id);
+        if (!hold && name.isEmpty())
+            hold = u.byTarget.contains(m_item);
+        else if (!hold && !insideItem(u).isEmpty())
+            hold = insideItem(u).contains(at = inside());
+    }
     // Each file once, however many names it has; looked up, not searched
     // for, as a record that cannot be read holds every file of its user.
     if (hold && !m_heldIds.contains(id)) {
         m_heldIds.insert(id);
-        m_held.append({e.uid, inside, id, e.born});
+        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born});
     }
     return hold;
+}
+
+void MadeLinkGuard::learnBorn(const EntryLook &e)
+{
+    for (Held &h : m_held)
+        if (h.id == idOf(e.dev, e.ino))
+            h.born = e.born;
 }
 
 void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
@@ -184,8 +215,8 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
     const QString path = inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(inside);
     QByteArray holds;
     for (auto it = m_users.constBegin(); it != m_users.constEnd(); ++it) {
-        const auto at = it->byLink.constFind(path);
-        if (at == it->byLink.constEnd())
+        const auto at = it->byLink.range(path);
+        if (at.isEmpty())
             continue;
         if (holds.isNull()) {
             char buf[PATH_MAX];
@@ -194,7 +225,7 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
                 return;
             holds = QByteArray(buf, int(n));
         }
-        for (int i : *at)
+        for (int i : at)
             if (enc(it->links.at(i).target) == holds)
                 m_linksMet.append({it.key(), it->links.at(i)});
     }
@@ -220,10 +251,9 @@ void MadeLinkGuard::endItem()
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         if (!it->known || it->links.isEmpty())
             continue;
-        for (const QVector<int> &at : insideItem(*it))
-            for (int i : at)
-                if (!madeLinkLeft(it->links.at(i)))
-                    gone[it.key()].append(it->links.at(i));
+        for (int i : targetsInItem(*it))
+            if (!madeLinkLeft(it->links.at(i)))
+                gone[it.key()].append(it->links.at(i));
     }
     for (auto it = gone.constBegin(); it != gone.constEnd(); ++it) {
         QString why;
@@ -279,10 +309,10 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 queue.append(i);
             }
         };
-        for (int i : u.byTarget.value(p.line.file))
+        for (int i : u.byTarget.range(p.line.file))
             add(i);
         bool another = false;
-        for (int i : u.byId.value(h.id)) {
+        for (int i : u.byId.range(h.id)) {
             const MadeLink &l = u.links.at(i);
             if (found.contains(i))
                 continue;
@@ -307,7 +337,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             if (places.contains(at))
                 continue;
             places.insert(at);
-            for (int i : u.byTarget.value(at))
+            for (int i : u.byTarget.range(at))
                 add(i);
         }
         if (found.isEmpty()) {
@@ -491,7 +521,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
 QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
 {
     beginItem(path, {});
-    if (!holds(e, QByteArray()))
+    if (!holds(e, QByteArray(), QByteArray()))
         return QString();
     m_held.clear();
     m_heldIds.clear();

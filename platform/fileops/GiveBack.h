@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace vex {
 
 /// A file by its identity.
@@ -26,6 +30,56 @@ using FileId = QPair<quint64, quint64>;
 
 /// `path` spelled once: no empty names (doubled or trailing "/").
 QString oneSpelling(const QString &path);
+
+/// Entries of a record by a key: one sorted list, made with few
+/// allocations however many entries a record holds, looked up by halving.
+template <typename Key>
+class RecordIndex
+{
+public:
+    using Item = std::pair<Key, int>;
+    using Iter = typename std::vector<Item>::const_iterator;
+    /// The entries of one key: iterated as their numbers.
+    struct Range {
+        Iter b, e;
+        struct It {
+            Iter at;
+            int operator*() const { return at->second; }
+            It &operator++()
+            {
+                ++at;
+                return *this;
+            }
+            bool operator!=(const It &o) const { return at != o.at; }
+        };
+        It begin() const { return {b}; }
+        It end() const { return {e}; }
+        bool isEmpty() const { return b == e; }
+    };
+    void add(const Key &key, int entry) { m_items.emplace_back(key, entry); }
+    void seal()
+    {
+        std::sort(m_items.begin(), m_items.end(), [](const Item &a, const Item &b) { return a.first < b.first; });
+    }
+    Range range(const Key &key) const
+    {
+        const auto r = std::equal_range(m_items.cbegin(), m_items.cend(), Item{key, 0},
+                                        [](const Item &a, const Item &b) { return a.first < b.first; });
+        return {r.first, r.second};
+    }
+    bool contains(const Key &key) const { return !range(key).isEmpty(); }
+    bool isEmpty() const { return m_items.empty(); }
+    /// The first item whose key is not below `key`; items follow in order.
+    Iter lowerBound(const Key &key) const
+    {
+        return std::lower_bound(m_items.cbegin(), m_items.cend(), key,
+                                [](const Item &a, const Key &k) { return a.first < k; });
+    }
+    Iter end() const { return m_items.cend(); }
+
+private:
+    std::vector<Item> m_items;
+};
 
 class MadeLinkGuard
 {
@@ -37,12 +91,12 @@ public:
     /// Before the item `path` goes (`st`: the item itself).
     void beginItem(const QString &path, const struct stat &st);
 
-    /// Whether the entry `e` of the item (at `inside`, its path below the
-    /// item: empty for the item itself) stays for now: a file a made link
-    /// may lead to (by its path, or by its identity), or any file of a user
-    /// whose record cannot be read. A file decided on by settleItem is
+    /// Whether the entry `e` of the item (`name` in the folder `folder`
+    /// below the item, "a/b/"; both empty for the item itself) stays for
+    /// now: a file a made link may lead to (by its path, or by its
+    /// identity), or any file of a user whose record cannot be read. A file decided on by settleItem is
     /// answered by that decision. A made link met is noted (endItem).
-    bool holds(const EntryLook &e, const QByteArray &inside);
+    bool holds(const EntryLook &e, const QByteArray &folder, const QByteArray &name);
 
     /// After the item went as far as it could: the entries of the made
     /// links the removal took leave the record, and so do those that led
@@ -52,6 +106,9 @@ public:
     /// Why no file of the user `uid` can be told free: the user's record
     /// cannot be read. Empty when it can.
     QString unreadableFor(uid_t uid);
+
+    /// The birth time of a file holds() held, looked at only then.
+    void learnBorn(const EntryLook &e);
 
     /// True when holds() held a file not yet decided on.
     bool undecided() const { return !m_held.isEmpty(); }
@@ -71,9 +128,9 @@ private:
         bool known = false;
         QString why;
         QVector<MadeLink> links;
-        QHash<FileId, QVector<int>> byId;
-        QMap<QString, QVector<int>> byTarget; ///< by the target's one spelling
-        QHash<QString, QVector<int>> byLink;  ///< by the link's one spelling
+        RecordIndex<FileId> byId;
+        RecordIndex<QString> byTarget; ///< by the target's one spelling
+        RecordIndex<QString> byLink;   ///< by the link's one spelling
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
     };
@@ -88,8 +145,12 @@ private:
     void metLink(const EntryLook &e, const QByteArray &inside);
     const QHash<QByteArray, QVector<int>> &insideItem(User &u);
 
+    /// The entries whose target is the item or lies in it.
+    QVector<int> targetsInItem(User &u);
+
     QString m_item;          ///< the item's one spelling
     uid_t m_itemOwner = 0;
+    bool m_itemIsFile = false;
     QHash<uid_t, User> m_users;
     QVector<Held> m_held;               ///< held, not yet decided on
     QSet<FileId> m_heldIds;             ///< the identities of m_held
