@@ -448,7 +448,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             const LinkPlace &at = p.links[i].place;
             // A give-back cut short while it put a link anew may have left
             // the link's temporary name here.
-            removeLeftovers(at.at.fd, kLinkPrefix, false, true);
+            removeLinkLeftoversOnce(at.at.fd);
             if (int(i) == p.home || oneSpelling(l.target) == homePath)
                 continue;
             struct stat was;

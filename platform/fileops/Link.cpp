@@ -236,7 +236,7 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         r.error = copyIn.absent ? errorReason(ENOENT) : copyIn.error;
         return r;
     }
-    removeLeftovers(copyIn.fd, kLinkPrefix, false, true);
+    removeLinkLeftoversOnce(copyIn.fd);
     const OpenParent keptIn = openParentOf(kept);
     struct stat sk, sc;
     FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
@@ -319,7 +319,7 @@ bool placeLink(const QString &target, const QString &linkPath, QString *error)
             *error = in.absent ? errorReason(ENOENT) : in.error;
         return false;
     }
-    removeLeftovers(in.fd, kLinkPrefix, false, true);
+    removeLinkLeftoversOnce(in.fd);
     struct stat st;
     if (::fstatat(in.fd, in.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
         if (error)

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <atomic>
 #include <utility>
@@ -109,6 +111,28 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
             && (S_ISREG(st.st_mode) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
             ::unlinkat(dirFd, n.constData(), 0);
     }
+}
+
+void removeLinkLeftoversOnce(int dirFd)
+{
+    static QMutex mutex;
+    static QSet<QPair<quint64, quint64>> swept;
+    static pid_t sweeper = 0;
+    struct stat st;
+    if (::fstat(dirFd, &st) != 0)
+        return;
+    {
+        QMutexLocker lock(&mutex);
+        // A forked child's folders are its own to sweep.
+        if (sweeper != ::getpid()) {
+            swept.clear();
+            sweeper = ::getpid();
+        }
+        if (swept.contains({quint64(st.st_dev), quint64(st.st_ino)}))
+            return;
+        swept.insert({quint64(st.st_dev), quint64(st.st_ino)});
+    }
+    removeLeftovers(dirFd, kLinkPrefix, false, true);
 }
 
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong)

@@ -62,6 +62,11 @@ bool readFolderNames(int dirFd, std::vector<QByteArray> &names);
 /// the record of its move (settleInterruptedMoves).
 void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo);
 
+/// The same for links of ours, once a folder in this process: a link put in
+/// place leaves nothing behind unless the process dies, so a folder of
+/// thousands of links is read once, not once a link.
+void removeLinkLeftoversOnce(int dirFd);
+
 bool existsAt(int dirFd, const QByteArray &name);
 
 /// How many numbered names are tried before a folder counts as having none free.
