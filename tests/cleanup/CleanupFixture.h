@@ -182,6 +182,27 @@ public:
     QStringList immutable;
 };
 
+/// A universal binary of one 100-byte slice a CPU type, each slice page-aligned.
+inline QByteArray fatBinary(const QList<quint32> &cpus)
+{
+    QByteArray b;
+    auto be = [&b](quint32 v) { b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v)); };
+    be(0xCAFEBABE);
+    be(quint32(cpus.size()));
+    for (int i = 0; i < cpus.size(); ++i) {
+        be(cpus[i]);
+        be(3);
+        be(quint32(4096 * (i + 1)));
+        be(100);
+        be(12);
+    }
+    for (int i = 0; i < cpus.size(); ++i) {
+        b.append(QByteArray(4096 * (i + 1) - b.size(), '\0'));
+        b.append(QByteArray(100, char('A' + i)));
+    }
+    return b;
+}
+
 /// Names that break a shell command line or a careless parser.
 inline QStringList hostileNames()
 {

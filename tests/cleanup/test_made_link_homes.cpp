@@ -638,24 +638,7 @@ private slots:
         QFETCH(bool, unreadable);
         Tree t;
         ScopedHome home("/Users/tester");
-        QByteArray fat;
-        auto be = [&fat](quint32 v) {
-            fat.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-        };
-        const QList<quint32> cpus{universal::kCpuPpc, universal::kCpuI386};
-        be(0xCAFEBABE);
-        be(quint32(cpus.size()));
-        for (int i = 0; i < cpus.size(); ++i) {
-            be(cpus[i]);
-            be(3);
-            be(quint32(4096 * (i + 1)));
-            be(100);
-            be(12);
-        }
-        for (int i = 0; i < cpus.size(); ++i) {
-            fat.append(QByteArray(4096 * (i + 1) - fat.size(), '\0'));
-            fat.append(QByteArray(100, char('A' + i)));
-        }
+        const QByteArray fat = fatBinary({universal::kCpuPpc, universal::kCpuI386});
         const QString bin = t.file("/Applications/Clip.app/Contents/MacOS/Clip", fat);
         QVERIFY(::symlink("Applications", enc(t.host("/Apps")).constData()) == 0);
         const QString link = t.host("/Users/tester/Documents/Clip");

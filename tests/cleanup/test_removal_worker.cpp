@@ -82,26 +82,6 @@ QByteArray readFile(const QString &path)
     return !isLink(path) && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QByteArray fatBinary(const QList<quint32> &cpus)
-{
-    QByteArray b;
-    auto be = [&b](quint32 v) { b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v)); };
-    be(0xCAFEBABE);
-    be(quint32(cpus.size()));
-    for (int i = 0; i < cpus.size(); ++i) {
-        be(cpus[i]);
-        be(3);
-        be(quint32(4096 * (i + 1)));
-        be(100);
-        be(12);
-    }
-    for (int i = 0; i < cpus.size(); ++i) {
-        b.append(QByteArray(4096 * (i + 1) - b.size(), '\0'));
-        b.append(QByteArray(100, char('A' + i)));
-    }
-    return b;
-}
-
 /// The `n`th path below `folder` of exactly `chars` characters, in folders
 /// of at most 200 characters each.
 QString pathOfLength(const QString &folder, int n, int chars)
