@@ -98,6 +98,17 @@ QString usable(QString home)
         return QString();
     return macPath(home);
 }
+
+/// The password database's home of `uid`, usable; empty without one.
+QString accountHome(uid_t uid)
+{
+    std::vector<char> buffer(16384);
+    struct passwd pw;
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
+        return usable(QFile::decodeName(found->pw_dir));
+    return QString();
+}
 } // namespace
 
 QString homeOf(uid_t uid)
@@ -111,12 +122,21 @@ QString homeOf(uid_t uid)
             && (::stat(QFile::encodeName(home).constData(), &st) != 0 || st.st_uid == uid || st.st_uid == 0))
             return home;
     }
-    std::vector<char> buffer(16384);
-    struct passwd pw;
-    struct passwd *found = nullptr;
-    if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
-        return usable(QFile::decodeName(found->pw_dir));
-    return QString();
+    return accountHome(uid);
+}
+
+bool isHomeFolder(const QString &hostPath)
+{
+    if (hostPath.isEmpty())
+        return false;
+    if (homeOf(::getuid()) == hostPath)
+        return true;
+    struct stat st;
+    if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // The running user's entry counts too when the environment names
+    // another home.
+    return accountHome(st.st_uid) == hostPath;
 }
 
 QString stateFolderOf(uid_t uid)

@@ -49,6 +49,10 @@ QString homeFolder();
 /// password database's; empty when there is none, or when it is "/" or no
 /// absolute path.
 QString homeOf(uid_t uid);
+/// Whether the folder `hostPath` (under the root, spelled as homeOf spells
+/// it) is a user's home: the running user's (homeOf), or, by the password
+/// database, that of the user who owns it.
+bool isHomeFolder(const QString &hostPath);
 /// The folder of the program's own state of the user `uid`:
 /// "Library/Application Support/.VexilonMac" in that user's home itself,
 /// wherever the home lies and whatever it is called. Empty without a home.

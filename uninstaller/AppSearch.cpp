@@ -1,6 +1,6 @@
 #include "uninstaller/AppSearch.h"
 
-#include "common/ApplicationPlaces.h"
+#include "platform/ApplicationPlaces.h"
 #include "common/Globals.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/Paths.h"

@@ -2,7 +2,9 @@
 // the link's place, or leaves it where it is.
 #include "platform/fileops/GiveBack.h"
 
+#include "platform/ApplicationPlaces.h"
 #include "platform/FdGuard.h"
+#include "platform/Paths.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/MoveParts.h"
 #include "platform/fileops/Text.h"
@@ -66,6 +68,7 @@ struct Leading {
     QString path;    ///< the link's one spelling
     int entry = -1;  ///< the entry whose target the link holds
     LinkPlace place;
+    int rank = 0;    ///< keepingRank of its place
 };
 
 /// What is to happen to one held file.
@@ -386,10 +389,23 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             changed = true;
             continue;
         }
-        // It takes the place of a link on its own volume; the others,
-        // wherever they are, only need to be put anew.
+        // It takes the place of a link on its own volume, of the links
+        // that rank first as the kept copy of a duplicate set does: one
+        // inside an application only when none outside stands, as the
+        // application takes whatever lies there. The others, wherever they
+        // are, only need to be put anew.
+        int best = INT_MAX, first = -1;
+        for (size_t i = 0; i < p.links.size(); ++i) {
+            const int rank = keepingRank(unmapPath(p.links[i].path), false);
+            if (rank < best) {
+                best = rank;
+                first = int(i);
+            }
+            p.links[i].rank = rank;
+        }
         for (size_t i = 0; i < p.links.size() && p.home < 0; ++i)
-            if (p.links[i].place.why.isEmpty() && p.links[i].place.folder.st_dev == dev_t(p.id.first))
+            if (p.links[i].rank == best && p.links[i].place.why.isEmpty()
+                && p.links[i].place.folder.st_dev == dev_t(p.id.first))
                 p.home = int(i);
         for (size_t i = 0; i < p.links.size() && why.isEmpty(); ++i)
             if (int(i) != p.home && !p.links[i].place.why.isEmpty()) {
@@ -397,9 +413,9 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 whyLink = u.links.at(p.links[i].entry).link;
             }
         if (why.isEmpty() && p.home < 0) {
-            why = p.links.front().place.why.isEmpty() ? FileOpsText::tr("the link is on another volume")
-                                                      : p.links.front().place.why;
-            whyLink = u.links.at(p.links.front().entry).link;
+            const Leading &l = p.links[size_t(first)];
+            why = l.place.why.isEmpty() ? FileOpsText::tr("the link is on another volume") : l.place.why;
+            whyLink = u.links.at(l.entry).link;
         }
         if (!why.isEmpty()) {
             stay(p, why, whyLink);

@@ -1,6 +1,6 @@
 #include "scan/categories/DuplicateOwners.h"
 
-#include "common/ApplicationPlaces.h"
+#include "platform/ApplicationPlaces.h"
 #include "platform/Paths.h"
 #include "platform/VisibleText.h"
 
@@ -10,12 +10,15 @@ int KeptCopyOf(const QStringList &paths, const QList<int> &part, uid_t owner, ve
 {
     // An application updated, uninstalled or thrown away takes its copies
     // with it, and every link to them leads to nothing.
-    for (const bool inApplication : {false, true})
-        for (int at : part)
-            if (vex::liesInApplication(vex::unmapPath(paths.at(at))) == inApplication
-                && vex::keptFileRefusal(paths.at(at), owner, known).isEmpty())
-                return at;
-    return -1;
+    int best = -1, bestRank = 0;
+    for (int at : part) {
+        const int rank = vex::keepingRank(vex::unmapPath(paths.at(at)), false);
+        if ((best < 0 || rank < bestRank) && vex::keptFileRefusal(paths.at(at), owner, known).isEmpty()) {
+            best = at;
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 QList<QList<int>> SplitByOwner(const QStringList &paths, const QVector<qint64> &owners, vex::KeptFolders &known)

@@ -13,8 +13,8 @@ namespace dupowners {
 
 /// The place in `paths` of the copy a set of `owner`'s copies (`part`,
 /// places in `paths`, host paths) keeps: of the copies vex::keptFileRefusal
-/// takes, the first outside every application (vex::liesInApplication),
-/// else the first; -1 when it takes none. `known` as below.
+/// takes, the first of the best vex::keepingRank (outside every
+/// application before inside), -1 when it takes none. `known` as below.
 int KeptCopyOf(const QStringList &paths, const QList<int> &part, uid_t owner, vex::KeptFolders &known);
 
 /// The parts of the set `paths` (host paths, in the finder's order), as

@@ -1,6 +1,6 @@
 #include "scan/selection/KeptCopy.h"
 
-#include "common/ApplicationPlaces.h"
+#include "platform/ApplicationPlaces.h"
 #include "platform/Paths.h"
 #include "scan/selection/SelectionEngine.h"
 #include "scan/trees/ResultRow.h"
@@ -19,6 +19,7 @@ const char *const LinkIntoApplicationRefusal =
 namespace {
 
 constexpr int kNoRank = std::numeric_limits<int>::max();
+static_assert(InTrash < vex::kKeepingPlaces, "every place ranks apart");
 
 bool inApplication(const QString &key) { return vex::liesInApplication(vex::unmapPath(key)); }
 
@@ -52,8 +53,8 @@ int keptRank(const QTreeWidgetItem *copy, const KeepRule &rule)
     if (key.isEmpty())
         return kNoRank;
     if (ResultRow::HeldForLink(copy) || (rule.targets && rule.targets->isTarget(key)))
-        return 0;
-    return 1 + (inApplication(key) ? InTrash + 1 : 0) + placeOfKey(key, rule);
+        return vex::kLinkTargetRank;
+    return vex::keepingRank(vex::unmapPath(key), false, placeOfKey(key, rule));
 }
 
 /// A copy a made link leads to may be kept whatever its mode: that link
@@ -87,7 +88,7 @@ QTreeWidgetItem *fittestCopy(const Copies &copies, const KeepRule &rule, const Q
         *heir = nullptr;
     QTreeWidgetItem *best = nullptr;
     for (const Ranked &r : ranked(copies, rule, holder)) {
-        if (!fit(r.copy, r.rank == 0, rule))
+        if (!fit(r.copy, r.rank == vex::kLinkTargetRank, rule))
             continue;
         if (!best) {
             best = r.copy;

@@ -34,7 +34,8 @@ using MayKeep = std::function<bool(const QString &path)>;
 
 /// What decides which copy of a set is kept. A copy may be kept when a made
 /// link leads to it (its row is held for that link, or `targets` holds it)
-/// or `mayKeep` takes it. Of those, the fittest: a link target first (that
+/// or `mayKeep` takes it. Of those, the fittest by vex::keepingRank (the
+/// rank a removed file's give-back follows too): a link target first (that
 /// link reads its bytes), then a copy outside every application
 /// (vex::liesInApplication) before one inside (an application updated,
 /// uninstalled or thrown away takes its bundle and its Library folders

@@ -1,7 +1,7 @@
 #include "scan/selection/SelectionEngine.h"
 
-#include "common/ApplicationPlaces.h"
 #include "common/PathOverlap.h"
+#include "platform/ApplicationPlaces.h"
 #include "platform/Paths.h"
 #include "platform/VisibleText.h"
 #include "scan/JunkItemRecord.h"

@@ -28,6 +28,7 @@
 #include "tests/cleanup/ResultClicks.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/MadeLinkChecks.h"
 #include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
 #include "common/PrefGlobals.h"
@@ -205,6 +206,7 @@ private slots:
     void languageFoldersLeaveACopy();
     void uninstallingTheKeptCopysApplicationKeepsTheContent_data();
     void uninstallingTheKeptCopysApplicationKeepsTheContent();
+    void aTrashedKeptFileGoesBackOutsideTheBundle();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -1446,6 +1448,70 @@ void TestScanAndClean::uninstallingTheKeptCopysApplicationKeepsTheContent()
     QVERIFY(left.open(QIODevice::ReadOnly));
     QCOMPARE(left.readAll(), same);
     QVERIFY(window.m_lastFailures.isEmpty());
+    env.verifyNothingRan();
+}
+
+// Equal copies of a report in Downloads, Movies, Documents and an
+// application's bundle: a run with no click keeps one of the user's and
+// makes the others links to it. The user throws the kept file into the
+// Trash, and the next run with no click empties the Trash: the file goes
+// back to a link of the user's outside the bundle (which the application's
+// updater replaces whole), every place reads the report, and nothing of the
+// user's leads into the bundle.
+void TestScanAndClean::aTrashedKeptFileGoesBackOutsideTheBundle()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString name = "Report \"$(id)\" `id`.mov";
+    const QString bundled = env.home("/Applications/Foo -$(touch PWNED).app/Contents/Resources/") + name;
+    const QStringList users{env.home("/Downloads/") + name, env.home("/Movies/") + name,
+                            env.home("/Documents/") + name};
+    const QStringList places = users + QStringList{bundled};
+    const QByteArray report(3000, 'q');
+    QVERIFY(writeSame(places, report));
+    // The links in Downloads stay where the user has them.
+    QVariantMap prefs = wholeRunPreferences();
+    prefs.insert("DownloadFolderClean", false);
+    env.setPrefs(prefs);
+    RealScanHome homeWindow;
+    const auto run = [&](int n) {
+        put(env.home() + "/Library/Caches/run " + QString::number(n), 500);
+        homeWindow.handOvers = 0;
+        QScan *scan = QScan::StartNewScan(true, nullptr);
+        auto gone = qScopeGuard([scan] { delete scan; });
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        cleanUpNow(scan);
+    };
+
+    run(1);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList kept;
+    for (const QString &p : places)
+        if (!QFileInfo(p).isSymLink())
+            kept << p;
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(users.contains(kept.first()), qPrintable(kept.first()));
+    for (const QString &p : places)
+        QVERIFY2(p == kept.first() || QFileInfo(p).symLinkTarget() == kept.first(), qPrintable(p));
+
+    const QString thrown = env.home("/.Trash/") + name;
+    QVERIFY(QDir().mkpath(QFileInfo(thrown).path()) && QFile::rename(kept.first(), thrown));
+    run(2);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(!cleanuptest::existsNoFollow(thrown));
+    QVERIFY(!cleanuptest::existsNoFollow(kept.first()));
+    QStringList left = places;
+    left.removeOne(kept.first());
+    QVERIFY2(madelinks::givenBackWhole(left, report).isEmpty(), qPrintable(madelinks::givenBackWhole(left, report)));
+    for (const QString &p : qAsConst(left)) {
+        QVERIFY2(madelinks::readThrough(p) == report, qPrintable(p));
+        QVERIFY2(p == bundled || !QFileInfo(p).symLinkTarget().startsWith(QFileInfo(bundled).path()), qPrintable(p));
+    }
+    QVERIFY(QFileInfo(bundled).isSymLink());
     env.verifyNothingRan();
 }
 

@@ -10,15 +10,18 @@
 #include "tasks/QTrashEmptyThread.h"
 #include "tasks/QTrashWarning.h"
 #include "tasks/TaskGlobals.h"
+#include "tests/support/MadeLinkChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -271,6 +274,117 @@ private slots:
         QCOMPARE(worker.givenBack().size(), 1);
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
+    }
+
+    // Copies of the user's and one in an application were made links to a
+    // document of the user's; the user trashes the document and empties the
+    // Trash. The file goes back to a link of the user's outside every
+    // application (the application replaces its bundle and its Library
+    // folders whole when it is updated, and would take the user's file with
+    // them), the others lead there: every place reads the bytes, nothing of
+    // the user's leads into the application. Only when no link outside
+    // stands does the application's link take the file. The same for a home
+    // outside /Users, whose Library holds an application's folder. When the
+    // link outside lies on another volume, the file stays in the Trash with
+    // the reason rather than go into the bundle.
+    void emptyingGivesTheFileBackOutsideApplications_data()
+    {
+        QTest::addColumn<QString>("home");      // HOME, a macOS path; "" as the fixture has it
+        QTest::addColumn<QString>("kept");      // the document the links lead to
+        QTest::addColumn<QStringList>("links"); // the made links, macOS paths
+        QTest::addColumn<QStringList>("takers"); // the links the file may go back to; none: it stays
+        QTest::addColumn<QString>("otherVolume"); // a folder made a file system of its own first
+        const QString user = "/Users/" + trashfixture::kUser;
+        const QString name = "Report \"$(touch pwned)\" `id`.mov";
+        const QString bundled = "/Applications/Foo -$(id).app/Contents/Resources/" + name;
+        const QString downloads = user + "/Downloads/" + name, movies = user + "/Movies/-rf " + name;
+        QTest::newRow("links from Downloads, Movies and a bundle")
+            << QString() << user + "/Documents/" + name << QStringList{downloads, movies, bundled}
+            << QStringList{downloads, movies} << QString();
+        QTest::newRow("a bundle's link alone") << QString() << user + "/Documents/" + name << QStringList{bundled}
+                                               << QStringList{bundled} << QString();
+        QTest::newRow("a home at /home/al: its Application Support and Movies")
+            << "/home/al" << "/home/al/Documents/" + name
+            << QStringList{"/home/al/Library/Application Support/Paint/" + name, "/home/al/Movies/" + name}
+            << QStringList{"/home/al/Movies/" + name} << QString();
+        QTest::newRow("a home on another volume: a container and Movies")
+            << "/Volumes/Data/al" << "/Volumes/Data/al/Documents/" + name
+            << QStringList{"/Volumes/Data/al/Library/Containers/com.paint/Data/" + name,
+                           "/Volumes/Data/al/Movies/" + name}
+            << QStringList{"/Volumes/Data/al/Movies/" + name} << QString();
+        QTest::newRow("Movies on another volume and a bundle")
+            << QString() << user + "/Documents/" + name << QStringList{movies, bundled} << QStringList()
+            << user + "/Movies";
+    }
+    void emptyingGivesTheFileBackOutsideApplications()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, takers);
+        QFETCH(QString, otherVolume);
+        freshFixture();
+        const QByteArray oldHome = qgetenv("HOME");
+        auto backHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        if (!home.isEmpty())
+            qputenv("HOME", QFile::encodeName(home));
+        const QString root = m_root->path();
+        const QByteArray volume = QFile::encodeName(root + otherVolume);
+        auto unmount = qScopeGuard([&] {
+            if (!otherVolume.isEmpty())
+                ::umount2(volume.constData(), MNT_DETACH);
+        });
+        if (!otherVolume.isEmpty()) {
+            const QString why = vextest::privateMountNamespace();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
+            QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=1m") == 0);
+        }
+        const QByteArray report = "the quarterly report, the only copy\n";
+        QVERIFY(QDir().mkpath(QFileInfo(root + kept).path()));
+        QVERIFY(tasktest::writeBytes(QFile::encodeName(root + kept), report));
+        QStringList places;
+        for (const QString &l : links) {
+            places << root + l;
+            QVERIFY(QDir().mkpath(QFileInfo(places.last()).path()));
+            QVERIFY(tasktest::writeBytes(QFile::encodeName(places.last()), report));
+            QVERIFY(madelinks::linkAsACleanUpDoes(places.last(), root + kept));
+        }
+        const QString thrown = trashfixture::trash(root) + "/" + QFileInfo(kept).fileName();
+        QVERIFY(QFile::rename(root + kept, thrown));
+
+        UserTrashOnlyWorker worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        vextest::LogCapture log;
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+
+        if (takers.isEmpty()) {
+            // Every link as it was, the file where the user put it.
+            QCOMPARE(madelinks::readThrough(thrown), report);
+            for (const QString &p : qAsConst(places))
+                QCOMPARE(madelinks::linkText(p), QFile::encodeName(root + kept));
+            QVERIFY(worker.givenBack().isEmpty());
+            QVERIFY2(worker.notRemoved().contains(thrown), qPrintable(worker.notRemoved().join('\n')));
+            QVERIFY2(log.messages().filter("the link is on another volume").size() > 0,
+                     qPrintable(log.messages().join('\n')));
+            return;
+        }
+        QVERIFY(!trashfixture::exists(thrown));
+        QVERIFY2(madelinks::givenBackWhole(places, report).isEmpty(),
+                 qPrintable(madelinks::givenBackWhole(places, report)));
+        QString taker;
+        for (const QString &p : qAsConst(places)) {
+            QCOMPARE(madelinks::readThrough(p), report);
+            if (madelinks::linkText(p).isNull())
+                taker = p.mid(root.size());
+        }
+        QVERIFY2(takers.contains(taker), qPrintable(taker));
+        QCOMPARE(worker.givenBack().size(), 1);
+        QVERIFY2(worker.givenBack().first().contains(" went back to "), qPrintable(worker.givenBack().first()));
+        QVERIFY(!QFileInfo::exists(root + "/pwned"));
     }
 
     // A record far past what an earlier version could read back (more than
