@@ -271,7 +271,7 @@ private slots:
         QFile back(mine);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), movie);
-        QCOMPARE(worker.givenBack().size(), 1);
+        QCOMPARE(worker.toTell().size(), 1);
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
     }
