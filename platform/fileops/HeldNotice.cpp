@@ -1,5 +1,6 @@
 #include "platform/fileops/HeldNotice.h"
 
+#include "platform/Paths.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/Text.h"
 
@@ -44,12 +45,18 @@ QString heading(const Group &g)
     return FileOpsText::tr("%n files stay: %1", nullptr, n).arg(why);
 }
 
+/// A place as the program shows it: the Mac path, spelled out.
+QString shown(const QString &path)
+{
+    return visibleText(unmapPath(path));
+}
+
 QString fileLine(Kind kind, const GivenBack &g)
 {
-    const QString file = visibleText(g.file);
+    const QString file = shown(g.file);
     switch (kind) {
-    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, visibleText(g.link));
-    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, visibleText(g.link));
+    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, shown(g.link));
+    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, shown(g.link));
     case Stays: break;
     }
     return QStringLiteral("\u2022 ") + file;

@@ -10,8 +10,8 @@
 namespace vex {
 
 /// The lines for `files`, in the interface language: a heading per reason
-/// (how many files, and why), then a line per file as visibleText spells
-/// it. Those that went back come first, then those that stay beside the
+/// (how many files, and why), then a line per file by its place as the
+/// program shows it (unmapPath), as visibleText spells it. Those that went back come first, then those that stay beside the
 /// link they could not go back to, then the others that stay, each reason
 /// in the order first met. At most `perReason` files under a heading; a
 /// line says how many more.
