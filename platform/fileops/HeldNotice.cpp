@@ -33,7 +33,8 @@ QString heading(const Group &g)
     const QString why = visibleText(g.reason);
     switch (g.kind) {
     case WentBack:
-        return FileOpsText::tr("%n files went back to the places of the links a clean-up had made to them:", nullptr, n);
+        return FileOpsText::tr("%n files went back to the places of the links a clean-up had made to them:",
+                               nullptr, n);
     case StaysBesideLink:
         return FileOpsText::tr("%n files stay, as the links a clean-up made lead to them and they cannot go back "
                                "there: %1",

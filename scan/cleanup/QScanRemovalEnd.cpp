@@ -9,9 +9,9 @@
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QuarnelDir.h"
-#include "platform/fileops/HeldNotice.h"
 #include "dialogs/StopDialogs.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
 #include "scan/FileNodes.h"
@@ -398,7 +398,8 @@ void QScan::OnCancelLargeWarnDlg()
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty() || !m_run.givenBack.isEmpty())
+        if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty()
+            || !m_run.givenBack.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);
