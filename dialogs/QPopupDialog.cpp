@@ -233,7 +233,9 @@ void QPopupDialog::fitTexts()
     });
     const int before = height();
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int tallest = screen ? screen->availableGeometry().height() - 2 * kEdgeMargin : 1 << 20;
+    // A notice of many lines takes at most half the screen; the rest of its
+    // text scrolls, its buttons below it in sight.
+    const int tallest = screen ? screen->availableGeometry().height() / 2 : 1 << 20;
     for (QLabel *label : labels) {
         QWidget *box = label->parentWidget();
         const int right = box->width() - (box == this ? kEdgeMargin : 0);

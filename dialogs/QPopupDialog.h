@@ -68,7 +68,8 @@ public:
     /// edge is brought inside it, a line too long for its label wraps, and a
     /// label whose lines need more height grows, what lies below it moving
     /// down and the dialog growing with it (a centred dialog stays centred).
-    /// A text taller than the screen allows scrolls within its label's place.
+    /// A dialog grows to at most half the screen's height: a text taller
+    /// than that allows scrolls within its label's place.
     /// Runs each time the dialog is shown; a dialog whose texts fit is left
     /// as it is.
     void fitTexts();

@@ -46,14 +46,12 @@ void QUninstallFinishInfo::listNotRemoved(const QStringList &paths, const QStrin
     QString text = paths.isEmpty()
         ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed().toHtmlEscaped()
         : QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
-    const auto list = [&text](const QStringList &lines) {
-        for (int i = 0; i < lines.size() && i < 5; ++i)
-            text += QStringLiteral("<br>") + visibleText(lines.at(i)).toHtmlEscaped();
-        if (lines.size() > 5)
-            text += QStringLiteral("<br>\u2026");
-    };
-    list(paths);
-    list(notes);
+    for (int i = 0; i < paths.size() && i < 5; ++i)
+        text += QStringLiteral("<br>") + visibleText(paths.at(i)).toHtmlEscaped();
+    if (paths.size() > 5)
+        text += QStringLiteral("<br>\u2026");
+    for (const QString &line : notes)
+        text += QStringLiteral("<br>") + line.toHtmlEscaped();
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
     label->setText(QStringLiteral("<span style=\"color:#ffffff;\">") + text + QStringLiteral("</span>"));

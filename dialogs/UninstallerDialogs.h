@@ -33,6 +33,7 @@ public:
     void fitToLanguage();
     /// Says what could not be removed, the paths of the first five (of
     /// `paths`) and an ellipsis for more, instead of the success text; then
-    /// the first five `notes` (files that went back to a made link's place).
+    /// `notes` as they are (vex::heldNotice: spelled out already). A long
+    /// text scrolls in the notice.
     void listNotRemoved(const QStringList &paths, const QStringList &notes = {});
 };

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "scan/FolderSize.h"
@@ -22,17 +23,12 @@ namespace {
 const QString dsStore = QStringLiteral(".DS_Store");
 
 // Removes one item of a Trash; a link goes as a link, nothing it points to.
-// A file of it that a made link leads to goes back to the link's place (the
-// remover logs it); the entries of one run share a remover, which reads the
-// record of made links once.
-bool removeItem(vex::Remover &remover, const QString &path, QStringList *givenBack = nullptr)
+// A file of it that a made link leads to goes back to the link's place or
+// stays (the remover logs it); the entries of one run share a remover, which
+// reads the record of made links once.
+bool removeItem(vex::Remover &remover, const QString &path)
 {
-    const vex::RemoveReport r = remover.remove(path);
-    if (givenBack)
-        for (const vex::GivenBack &g : r.givenBack)
-            if (g.reason.isEmpty())
-                *givenBack << vex::givenBackLine(g);
-    return r.gone;
+    return remover.remove(path).gone;
 }
 
 // A folder the user owns but may not change (copied from a read-only disk,
@@ -62,13 +58,21 @@ void grantOwnerAccess(const QString &item)
 }
 
 // Removes one Trash entry, giving its owner access to its folders when a
-// first try leaves something behind.
-bool emptyEntry(vex::Remover &remover, const QString &path, QStringList *givenBack)
+// first try leaves something behind. The files that went back in the first
+// try are told with what the second met.
+vex::RemoveReport emptyEntry(vex::Remover &remover, const QString &path)
 {
-    if (removeItem(remover, path, givenBack))
-        return true;
+    const vex::RemoveReport first = remover.remove(path);
+    if (first.gone)
+        return first;
     grantOwnerAccess(path);
-    return removeItem(remover, path, givenBack);
+    vex::RemoveReport second = remover.remove(path);
+    QVector<vex::GivenBack> wentBack;
+    for (const vex::GivenBack &g : first.givenBack)
+        if (g.reason.isEmpty())
+            wentBack << g;
+    second.givenBack = wentBack + second.givenBack;
+    return second;
 }
 
 } // namespace
@@ -103,14 +107,20 @@ QTrashEmptyThread::QTrashEmptyThread(QObject *parent, Scope scope) : QThread(par
 void QTrashEmptyThread::run()
 {
     m_notRemoved.clear();
-    m_givenBack.clear();
+    m_toTell.clear();
     if (m_scope == Scope::VolumesAndUserTrash)
         listVolumeTrashes();
     const QStringList entries = GetFileFolderList(userTrashFolder());
     vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &entry : entries) {
-        if (!emptyEntry(remover, entry, &m_givenBack))
-            m_notRemoved << entry;
+        const vex::RemoveReport r = emptyEntry(remover, entry);
+        m_toTell << r.givenBack;
+        if (r.gone)
+            continue;
+        m_notRemoved << entry;
+        // An entry kept for its held files alone is told by them.
+        if (!vex::leftForHeldFiles(r))
+            m_toTell << vex::GivenBack{entry, QString(), r.error};
     }
     // Also when nothing could be listed: the dialog waits for this to close.
     emit EmptyTrashFinish();

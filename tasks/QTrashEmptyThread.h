@@ -2,7 +2,10 @@
 // The worker behind "Empty Trash": removes the user's Trash entries (and, for
 // the task mode, the user's own Trash folders of the mounted volumes) and then
 // says so.
+#include "platform/fileops/FileOps.h"
+
 #include <QMap>
+#include <QVector>
 #include <QStringList>
 #include <QThread>
 
@@ -41,9 +44,10 @@ public:
 
     /// Entries that were still there after their removal, last run.
     QStringList notRemoved() const { return m_notRemoved; }
-    /// A line each (givenBackLine) for the files of entries that went back
-    /// to the place of a link a clean-up made to them, last run.
-    QStringList givenBack() const { return m_givenBack; }
+    /// What the last run tells (vex::heldNotice): the files made links led
+    /// to, gone back to a link's place or held, and each entry that stayed
+    /// for another reason, with it.
+    QVector<vex::GivenBack> toTell() const { return m_toTell; }
 
 signals:
     /// Once at the end of every run, whatever happened in it.
@@ -59,5 +63,5 @@ private:
     void listVolumeTrashes();
     Scope m_scope;
     QStringList m_notRemoved;
-    QStringList m_givenBack;
+    QVector<vex::GivenBack> m_toTell;
 };

@@ -1,6 +1,8 @@
 #include "tasks/QTrashWarning.h"
 
+#include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/Plist.h"
 #include "preferences/SharedPlist.h"
 #include "tasks/QTrashEmptyThread.h"
@@ -90,6 +92,13 @@ void QTrashWarning::OnFinish()
     if (m_finished)
         return;
     m_finished = true;
+    // What stayed in the Trash is named, each reason once, in a notice
+    // whose text scrolls.
+    const QStringList lines = vex::heldNotice(m_pWorker->toTell());
+    if (!lines.isEmpty()) {
+        hide();
+        pApp.ShowMessage(3, lines.join(QLatin1Char('\n')), lines.size(), tr("Empty Trash"));
+    }
     end(1);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "dialogs/ResultTreeStyle.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/Paths.h"
 #include "tasks/QSchUninstallerScriptThread.h"
 #include "tasks/TaskGlobals.h"
@@ -277,11 +278,9 @@ bool UninstallerToolDlg::removeListed(vex::Remover &remover, const QString &path
     if (!insideSearchedFolders(path))
         return !existsNoFollow(path);
     // Never through a link, never made writable for everyone first. A file a
-    // made link leads to goes back to the link's place.
+    // made link leads to goes back to the link's place, or stays.
     const vex::RemoveReport r = remover.remove(path);
-    for (const vex::GivenBack &g : r.givenBack)
-        if (g.reason.isEmpty())
-            m_givenBack << visibleText(vex::givenBackLine(g));
+    m_givenBack << r.givenBack;
     return r.gone;
 }
 
@@ -355,7 +354,8 @@ void UninstallerToolDlg::showCompletionNotice()
         notice->Label->setWordWrap(true);
         // The form's label reaches the window's edge; wrapped lines keep clear of it.
         notice->Label->setContentsMargins(0, 0, 10, 0);
-        notice->Label->setText(notice->Label->text() + QLatin1Char('\n') + m_givenBack.mid(0, 5).join(QLatin1Char('\n')));
+        notice->Label->setText(notice->Label->text() + QLatin1Char('\n')
+                               + vex::heldNotice(m_givenBack).join(QLatin1Char('\n')));
     }
     notice->exec();
 }

@@ -66,7 +66,7 @@ private:
     QSchUninstallerScriptThread *m_worker = nullptr;
     QScrollBar *m_scrollBar = nullptr;
     QMovie *m_movie = nullptr;
-    QStringList m_givenBack;
+    QVector<vex::GivenBack> m_givenBack; ///< the files made links led to, last uninstall
 };
 
 /// The Trash snapshot: this user's record for "/var/tmp/.TemFile" (see

@@ -261,8 +261,7 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
 void DropArea::closeFill()
 {
     if (topLevelItemCount() > 0) {
-        setHeaderLabels({tr("Name") + QString(117, QLatin1Char(' ')), QStringLiteral("  #"),
-                         tr("File Size") + QString(6, QLatin1Char(' '))});
+        retranslateHeader();
         setAutoFillBackground(true);
         setAlternatingRowColors(true);
         setUniformRowHeights(true);
@@ -272,4 +271,12 @@ void DropArea::closeFill()
     }
     emit OnButtonShow();
     pLabel->setPixmap(QPixmap(dropHalfPicture()));
+}
+
+void DropArea::retranslateHeader()
+{
+    if (topLevelItemCount() == 0)
+        return;
+    setHeaderLabels({tr("Name") + QString(117, QLatin1Char(' ')), QStringLiteral("  #"),
+                     tr("File Size") + QString(6, QLatin1Char(' '))});
 }

@@ -56,6 +56,8 @@ public:
     static bool RootExist(const QStringList &list, const QString &name);
     /// Label font of the drop picture.
     static QFont labelFont();
+    /// The column titles in the interface language, once rows are listed.
+    void retranslateHeader();
 
 signals:
     void OnButtonHide();

@@ -197,7 +197,7 @@ void QUninstaller::buildPage(InfoPanel &p, QTreeWidget *&tree, QLabel *page, con
     p.topLine = fixedLabel(220, 2);
     p.title = fixedLabel(220, 41, 16);
     p.title->setAlignment(Qt::AlignCenter);
-    p.title->setText(trClass(title));
+    sayTr(p.title, title);
     p.iconLeft = fixedLabel(78, 64);
     p.icon = fixedLabel(64, 64);
     p.iconRight = fixedLabel(78, 64);
@@ -208,7 +208,7 @@ void QUninstaller::buildPage(InfoPanel &p, QTreeWidget *&tree, QLabel *page, con
     p.gap->setAlignment(Qt::AlignCenter);
     auto caption = [this](const char *text) {
         QLabel *l = fixedLabel(78, 24, 12);
-        l->setText(trClass(text));
+        sayTr(l, text);
         return l;
     };
     p.sizeCaption = caption(QT_TRANSLATE_NOOP("QUninstaller", "    Size :       "));
@@ -256,7 +256,7 @@ void QUninstaller::buildPage(InfoPanel &p, QTreeWidget *&tree, QLabel *page, con
     p.listingLabel = new QLabel;
     p.listingLabel->setFixedHeight(60);
     p.listingLabel->setFont(helvetica(15));
-    p.listingLabel->setText(trClass(listing));
+    sayTr(p.listingLabel, listing);
     p.listingLabel->setContentsMargins(listingLeft, 15, 0, 0);
     p.placeholder = new QLabel;
     auto *box = new QVBoxLayout;
@@ -313,7 +313,7 @@ void QUninstaller::UninstallInit()
     QPalette dropPal = palette();
     dropPal.setBrush(QPalette::Window, QBrush(QColor(96, 96, 109)));
     DragDropLabel->setPalette(dropPal);
-    DragDropLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Drop App to Uninstall")));
+    sayTr(DragDropLabel, QT_TRANSLATE_NOOP("QUninstaller", "Drop App to Uninstall"));
 
     buildPage(m_app, m_pApplicationTree, ApplicationLabel, QT_TRANSLATE_NOOP("QUninstaller", "App Information"),
               QT_TRANSLATE_NOOP("QUninstaller", "Listing Installed Apps"), 0, 0, 13);
@@ -342,11 +342,7 @@ void QUninstaller::UninstallInit()
     SetPalettePluginTree();
 
     connect(StopButton, SIGNAL(clicked()), this, SLOT(OnCancel()));
-    LeftDescLabel1->setText(
-        trClass(QT_TRANSLATE_NOOP("QUninstaller",
-                                  "You can easily uninstall applications just by dragging them to 'Uninstall Dragged App'."))
-        + QStringLiteral("\n\n")
-        + trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select Files and click 'Uninstall Now' to continue.")));
+    say(LeftDescLabel1, [this] { return pageDescription(0); });
     const char *names[] = {"DragDrop", "Application", "Widgets", "Plugin"};
     for (int i = 0; i < 4; ++i) {
         const QByteArray n(names[i]);
@@ -442,7 +438,7 @@ void QUninstaller::SetLayoutQUninstaller()
     m_pTitleLabel = new QLabel;
     m_pTitleLabel->setFixedHeight(16);
     m_pTitleLabel->setAlignment(Qt::AlignVCenter);
-    m_pTitleLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", " Vexilon Mac")));
+    sayTr(m_pTitleLabel, QT_TRANSLATE_NOOP("QUninstaller", " Vexilon Mac"));
     m_pTitleLabel->setFont(helvetica(12, QFont::Normal));
     m_pTitleLabel->setStyleSheet(QStringLiteral("QLabel {color : #B4B4BA;}"));
     m_pTitleSpacer = new QLabel;
@@ -487,7 +483,7 @@ void QUninstaller::SetLayoutQUninstaller()
     m_pSelectCategoryLabel = new QLabel;
     m_pSelectCategoryLabel->setFixedSize(258, 24);
     m_pSelectCategoryLabel->setFont(QFont(QStringLiteral("Helvetica neue"), 12));
-    m_pSelectCategoryLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "      Select Category")));
+    sayTr(m_pSelectCategoryLabel, QT_TRANSLATE_NOOP("QUninstaller", "      Select Category"));
     m_pSelectCategoryLabel->setAlignment(Qt::AlignVCenter);
     m_pSelectCategoryLabel->setStyleSheet(
         QStringLiteral("QLabel {background-color : #6c6c73;}QLabel {color : #ffffff;}"));
@@ -630,7 +626,7 @@ void QUninstaller::pressListingPage(int index)
     static const char *const headings[] = {nullptr, QT_TRANSLATE_NOOP("QUninstaller", "Listing Installed Apps"),
                                            QT_TRANSLATE_NOOP("QUninstaller", "Listing Installed Widgets"),
                                            QT_TRANSLATE_NOOP("QUninstaller", "Listing Installed Plugins")};
-    heading->setText(trClass(headings[index]));
+    sayTr(heading, headings[index]);
     TabIndex = index;
     ShowTabItem(index);
 }
@@ -681,7 +677,48 @@ void QUninstaller::freeResultLists()
     QScan::CleanList();
 }
 
+void QUninstaller::say(QLabel *label, std::function<QString()> make)
+{
+    Said &said = m_said[label];
+    said.make = std::move(make);
+    said.shown = said.make();
+    label->setText(said.shown);
+}
+
+void QUninstaller::sayTr(QLabel *label, const char *source)
+{
+    say(label, [this, source] { return source ? trClass(source) : QString(); });
+}
+
+QString QUninstaller::pageDescription(int index) const
+{
+    const QString both = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select Files and click 'Uninstall Now' to continue."));
+    if (index == 0)
+        return trClass(QT_TRANSLATE_NOOP("QUninstaller",
+                                         "You can easily uninstall applications just by dragging them to 'Uninstall Dragged App'."))
+            + QStringLiteral("\n\n") + both;
+    if (index == 1)
+        return trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select App and 'Search Associated Files'.")) + QStringLiteral("\n\n")
+            + both;
+    return both;
+}
+
 void QUninstaller::retranslateForm()
 {
+    // A text set here is made again only while it shows: one cleared or
+    // replaced since stays as it is.
+    QList<QLabel *> showing;
+    for (auto it = m_said.cbegin(); it != m_said.cend(); ++it)
+        if (it.key()->text() == it.value().shown)
+            showing << it.key();
     retranslateUi(this);
+    for (QLabel *label : qAsConst(showing)) {
+        Said &said = m_said[label];
+        said.shown = said.make();
+        label->setText(said.shown);
+    }
+    for (QTreeWidget *tree : {m_pApplicationTree, m_pWidgetTree, m_pPluginTree})
+        if (tree && tree->headerItem() && !tree->headerItem()->text(0).trimmed().isEmpty())
+            setListingTreeHeader(tree, tree->property("namePad").toInt(), tree->property("sizePad").toInt());
+    m_pDropArea->retranslateHeader();
 }

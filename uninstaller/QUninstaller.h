@@ -3,9 +3,12 @@
 // Plugins) with their trees and information panels, the uninstall of the
 // checked items, the stop of a running search, and the moves to the other
 // tool windows.
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
+
+#include <functional>
 
 #include "ui_UninstallerWdgt.h"
 #include "uninstaller/QUninstallerScriptThread.h"
@@ -148,6 +151,18 @@ private:
     void buildPage(InfoPanel &panel, QTreeWidget *&tree, QLabel *page, const char *title, const char *listing,
                    int listingLeft, int rowLeft, int pageLeft);
     void applyLanguageLayout(int language);
+    /// Shows `make()` in `label`; a language change shows it anew while the
+    /// label still shows what it made.
+    void say(QLabel *label, std::function<QString()> make);
+    /// say() of one text of this window's own, none for a null `source`.
+    void sayTr(QLabel *label, const char *source);
+    /// The words beside the page `index` (0 the drop page).
+    QString pageDescription(int index) const;
+    struct Said {
+        std::function<QString()> make;
+        QString shown;
+    };
+    QHash<QLabel *, Said> m_said;
 
     /// Page tab press of the Apps, Widgets or Plugins tab.
     void pressListingPage(int index);

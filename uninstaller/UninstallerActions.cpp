@@ -7,6 +7,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/UninstallerDialogs.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/Plist.h"
 #include "platform/ProcessRunner.h"
 #include "common/MyButtonToolBar.h"
@@ -101,7 +102,7 @@ void QUninstaller::DeleteSelectedItemsPath()
         StopButton->setEnabled(true);
 
     QSet<QString> gone, failed;
-    QStringList givenBack;
+    QVector<vex::GivenBack> givenBack;
     m_lastFailures.clear();
     // One remover for the run: the record of made links is read once.
     vex::Remover remover(vex::RemoveMode::Recursive);
@@ -115,10 +116,8 @@ void QUninstaller::DeleteSelectedItemsPath()
             continue;
         }
         const vex::RemoveReport report = remover.remove(path);
-        // A file kept for a made link is named in the item's reason.
-        for (const vex::GivenBack &g : report.givenBack)
-            if (g.reason.isEmpty())
-                givenBack << vex::givenBackLine(g);
+        // The files made links led to are said together, each reason once.
+        givenBack << report.givenBack;
         if (report.gone) {
             gone.insert(path);
         } else {
@@ -172,7 +171,7 @@ void QUninstaller::DeleteSelectedItemsPath()
         QStringList paths;
         for (const auto &failure : qAsConst(m_lastFailures))
             paths << failure.first;
-        notice->listNotRemoved(paths, givenBack);
+        notice->listNotRemoved(paths, vex::heldNotice(givenBack));
     }
     const int result = notice->exec();
     if (QPopupDialog::answeredWith(result, notice->ButtonOkUninstall))

@@ -72,15 +72,11 @@ void QUninstaller::ShowTabItem(int index)
     bStopFlag = false;
     bProcessCompleted = true;
     DeleteButtonBottom->show();
-    const QString both = trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select Files and click 'Uninstall Now' to continue."));
     if (index == 0) {
         m_pApplicationTree->clear();
         m_pWidgetTree->clear();
         m_pPluginTree->clear();
-        LeftDescLabel1->setText(
-            trClass(QT_TRANSLATE_NOOP("QUninstaller",
-                                      "You can easily uninstall applications just by dragging them to 'Uninstall Dragged App'."))
-            + QStringLiteral("\n\n") + both);
+        say(LeftDescLabel1, [this] { return pageDescription(0); });
         bStopFlag = true;
         bItem = false;
         emit setInitials();
@@ -96,9 +92,7 @@ void QUninstaller::ShowTabItem(int index)
     for (int i = 1; i <= 3; ++i)
         if (i != index)
             treeOf(i)->clear();
-    LeftDescLabel1->setText(index == 1 ? trClass(QT_TRANSLATE_NOOP("QUninstaller", "Select App and 'Search Associated Files'."))
-                                             + QStringLiteral("\n\n") + both
-                                       : both);
+    say(LeftDescLabel1, [this, index] { return pageDescription(index); });
     bStopFlag = true;
     strRootList.clear();
     m_pDropArea->clearDropArea();
@@ -151,7 +145,7 @@ void QUninstaller::OnDragProcessStart()
         StopButton->setEnabled(true);
     SizeInfoLabel->clear();
     updateUninstallButton();
-    SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
+    sayTr(SizeInfoLabel, QT_TRANSLATE_NOOP("QUninstaller", "Please wait..."));
     SizeInfoLabel->show();
     DeleteButtonBottom->show();
     StopButton->show();
@@ -167,7 +161,7 @@ void QUninstaller::OnDragProcessStart()
 
 void QUninstaller::OnScan()
 {
-    SizeInfoLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "Please wait...")));
+    sayTr(SizeInfoLabel, QT_TRANSLATE_NOOP("QUninstaller", "Please wait..."));
     updateUninstallButton();
 }
 
@@ -256,8 +250,10 @@ void QUninstaller::showInfo(InfoPanel &panel, QTreeWidgetItem *item)
         return;
     panel.icon->setPixmap(icon.pixmap(64, 64, QIcon::Normal, QIcon::Off));
     const QString path = item->text(3);
-    panel.sizeValue->setText(uninst::SizeOfFolder(uninst::sizeOfPath(path), "QUninstaller")
-                             + trClass(QT_TRANSLATE_NOOP("QUninstaller", " in Disk")));
+    const qint64 bytes = uninst::sizeOfPath(path);
+    say(panel.sizeValue, [this, bytes] {
+        return uninst::SizeOfFolder(bytes, "QUninstaller") + trClass(QT_TRANSLATE_NOOP("QUninstaller", " in Disk"));
+    });
     const QFileInfo info(path);
     panel.createdValue->setText(path.isEmpty() ? QString() : dateText(info.birthTime()));
     panel.modifiedValue->setText(path.isEmpty() ? QString() : dateText(info.lastModified()));
@@ -273,6 +269,8 @@ void QUninstaller::setListingTreeHeader(QTreeWidget *tree, int namePad, int size
     // substituted font's blanks are wider, so the words are kept at the left
     // edge instead of being cut.
     h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tree->setProperty("namePad", namePad);
+    tree->setProperty("sizePad", sizePad);
     tree->setHeaderLabels({trClass(QT_TRANSLATE_NOOP("QUninstaller", "Name")) + QString(namePad, QLatin1Char(' ')),
                            QStringLiteral("  #"),
                            trClass(QT_TRANSLATE_NOOP("QUninstaller", "File Size")) + QString(sizePad, QLatin1Char(' '))});
@@ -347,7 +345,7 @@ void QUninstaller::ReadFileApplicationFiles()
         QCoreApplication::processEvents();
     }
     m_app.listingLabel->clear();
-    m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
+    sayTr(m_app.listingLabel, QT_TRANSLATE_NOOP("QUninstaller", "All Apps"));
     m_pApplicationTree->scrollToTop();
     emit OnDropFinish();
     updateUninstallButton();
@@ -439,7 +437,7 @@ void QUninstaller::ReadAppSubFile()
     }
     m_pApplicationTree->scrollToTop();
     m_app.listingLabel->clear();
-    m_app.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Apps")));
+    sayTr(m_app.listingLabel, QT_TRANSLATE_NOOP("QUninstaller", "All Apps"));
     emit OnDropFinish();
 }
 
@@ -476,7 +474,7 @@ void QUninstaller::ReadForWidgetFiles()
         }
     }
     m_widget.listingLabel->clear();
-    m_widget.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Widgets")));
+    sayTr(m_widget.listingLabel, QT_TRANSLATE_NOOP("QUninstaller", "All Widgets"));
     emit OnDropFinish();
 }
 
@@ -512,7 +510,7 @@ void QUninstaller::ReadForPluginFiles()
     }
     emit OnDropFinish();
     m_plugin.listingLabel->clear();
-    m_plugin.listingLabel->setText(trClass(QT_TRANSLATE_NOOP("QUninstaller", "All Plugins")));
+    sayTr(m_plugin.listingLabel, QT_TRANSLATE_NOOP("QUninstaller", "All Plugins"));
 }
 
 // ---- Drop intake ----

@@ -467,5 +467,37 @@
         <source>the user has no home folder</source>
         <translation>der Benutzer hat keinen Benutzerordner</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n Datei ging an den Ort des Links zurück, den eine Bereinigung auf sie angelegt hatte:</numerusform>
+            <numerusform>%n Dateien gingen an die Orte der Links zurück, die eine Bereinigung auf sie angelegt hatte:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>%n Datei bleibt, da ein von einer Bereinigung angelegter Link auf sie verweist und sie nicht dorthin zurück kann: %1</numerusform>
+            <numerusform>%n Dateien bleiben, da von einer Bereinigung angelegte Links auf sie verweisen und sie nicht dorthin zurück können: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n Datei bleibt: %1</numerusform>
+            <numerusform>%n Dateien bleiben: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (Link: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,37 @@
         <source>the user has no home folder</source>
         <translation>the user has no home folder</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n file went back to the place of the link a clean-up had made to it:</numerusform>
+            <numerusform>%n files went back to the places of the links a clean-up had made to them:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>%n file stays, as the link a clean-up made leads to it and it cannot go back there: %1</numerusform>
+            <numerusform>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n file stays: %1</numerusform>
+            <numerusform>%n files stay: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (link: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,37 @@
         <source>the user has no home folder</source>
         <translation>el usuario no tiene carpeta de inicio</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n archivo volvió al lugar del enlace que una limpieza había creado hacia él:</numerusform>
+            <numerusform>%n archivos volvieron a los lugares de los enlaces que una limpieza había creado hacia ellos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>%n archivo se queda, ya que el enlace creado por una limpieza lleva a él y no puede volver allí: %1</numerusform>
+            <numerusform>%n archivos se quedan, ya que los enlaces creados por una limpieza llevan a ellos y no pueden volver allí: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n archivo se queda: %1</numerusform>
+            <numerusform>%n archivos se quedan: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (enlace: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

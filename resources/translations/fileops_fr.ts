@@ -467,5 +467,37 @@
         <source>the user has no home folder</source>
         <translation>l'utilisateur n'a pas de dossier de départ</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n fichier est revenu à la place du lien qu'un nettoyage avait créé vers lui :</numerusform>
+            <numerusform>%n fichiers sont revenus aux places des liens qu'un nettoyage avait créés vers eux :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>%n fichier reste, car le lien créé par un nettoyage y mène et il ne peut pas y revenir : %1</numerusform>
+            <numerusform>%n fichiers restent, car les liens créés par un nettoyage y mènent et ils ne peuvent pas y revenir : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n fichier reste : %1</numerusform>
+            <numerusform>%n fichiers restent : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (lien : %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

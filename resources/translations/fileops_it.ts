@@ -467,5 +467,37 @@
         <source>the user has no home folder</source>
         <translation>l'utente non ha una cartella Inizio</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n file è tornato al posto del collegamento che una pulizia aveva creato verso di esso:</numerusform>
+            <numerusform>%n file sono tornati ai posti dei collegamenti che una pulizia aveva creato verso di essi:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>%n file resta, perché il collegamento creato da una pulizia vi conduce e non può tornare lì: %1</numerusform>
+            <numerusform>%n file restano, perché i collegamenti creati da una pulizia vi conducono e non possono tornare lì: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n file resta: %1</numerusform>
+            <numerusform>%n file restano: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (collegamento: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,33 @@
         <source>the user has no home folder</source>
         <translation>ユーザーにホームフォルダがありません</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files went back to the places of the links a clean-up had made to them:</source>
+        <translation>
+            <numerusform>%n 個のファイルが、クリーンアップで作成されたリンクの場所に戻りました:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay, as the links a clean-up made lead to them and they cannot go back there: %1</source>
+        <translation>
+            <numerusform>クリーンアップが作成したリンクが指しており、そこへ戻せないため、%n 個のファイルが残ります: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files stay: %1</source>
+        <translation>
+            <numerusform>%n 個のファイルが残ります: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (link: %2)</source>
+        <translation>%1 (リンク: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

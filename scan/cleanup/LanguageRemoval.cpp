@@ -35,8 +35,9 @@ QString statusOf(const QString &folder, const QString &application)
 bool stopRequested() { return bRiroZuzedovStop.load(); }
 
 /// Removes one folder; false when it is still there. A file of it that a
-/// made link leads to gets a line in `notes`.
-bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFolders &f, QStringList *notes)
+/// made link leads to goes into `givenBack`.
+bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFolders &f,
+                  QVector<vex::GivenBack> *givenBack)
 {
     const QString host = HostPath(path);
     struct stat st;
@@ -45,9 +46,8 @@ bool removeFolder(vex::Remover &remover, const QString &path, const LanguageFold
     if (!RefuseLanguageFolder(host, f).isEmpty())
         return false;
     const vex::RemoveReport r = remover.remove(host);
-    for (const vex::GivenBack &g : r.givenBack)
-        if (notes)
-            *notes << ResultRow::VisibleText(vex::givenBackLine(g));
+    if (givenBack)
+        *givenBack << r.givenBack;
     if (f.freed)
         f.freed(r.freedBytes);
     if (r.gone && f.removed)
@@ -236,7 +236,8 @@ QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFold
     return units;
 }
 
-QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f, QStringList *partly)
+QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &f, QStringList *partly,
+                                           QVector<vex::GivenBack> *givenBack)
 {
     QSet<QString> stillThere;
     // One remover for the thousands of folders: its set-up, the mount table
@@ -276,7 +277,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
             QCoreApplication::processEvents();
             if (f.status)
                 f.status(statusOf(p, application.isNull() ? ApplicationOfFolder(p) : application));
-            if (removeFolder(remover, p, f, partly)) {
+            if (removeFolder(remover, p, f, givenBack)) {
                 went << p;
             } else {
                 stillThere.insert(p);

@@ -1,6 +1,8 @@
 #pragma once
 // Removal of the language folders behind the checked rows of the languages
 // tree, in the GUI thread, before the removal worker takes the other items.
+#include "platform/fileops/FileOps.h"
+
 #include <QList>
 #include <QSet>
 #include <QVector>
@@ -81,8 +83,10 @@ QVector<LanguageUnit> CheckedLanguageUnits(QTreeWidget *tree, const LanguageFold
 /// that cannot go. Returns the folders that are still there afterwards, and
 /// the folder of every entry row whose folders are not all gone. When the
 /// folders of a row still went only in part, `partly` gets one line that
-/// says which went and which stayed.
+/// says which went and which stayed. A file of them that a made link led
+/// to goes into `givenBack`, for the notice (vex::heldNotice).
 QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFolders &folders,
-                                           QStringList *partly = nullptr);
+                                           QStringList *partly = nullptr,
+                                           QVector<vex::GivenBack> *givenBack = nullptr);
 
 } // namespace cleanup

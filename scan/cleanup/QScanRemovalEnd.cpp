@@ -11,6 +11,7 @@
 #include "dialogs/QuarnelDir.h"
 #include "dialogs/StopDialogs.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UrlOpener.h"
 #include "scan/FileNodes.h"
@@ -104,7 +105,7 @@ void QScan::uncheckItemsStillPresent()
     m_run.itemsStillPresent.unite(present);
     // Each item that could not be removed, moved or linked is named with the reason.
     m_run.partlyRemoved << cleanup::FailureLines(m_RemoveFileThread->TakeFailures());
-    m_run.partlyRemoved << m_RemoveFileThread->TakeGivenBack();
+    m_run.givenBack << m_RemoveFileThread->TakeGivenBack();
 }
 
 QString cleanup::FailureLine(const Failure &failure)
@@ -202,7 +203,7 @@ void QScan::stoppedEnd()
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
     const QList<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures();
-    const QStringList givenBack = m_RemoveFileThread->TakeGivenBack();
+    const QVector<vex::GivenBack> givenBack = m_RemoveFileThread->TakeGivenBack();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
@@ -226,7 +227,7 @@ void QScan::stoppedEnd()
     // An item the stop (or anything else) kept from its removal, move or
     // link is named with the reason, as after a finished run.
     notes << cleanup::FailureLines(failures);
-    notes << givenBack;
+    notes << vex::heldNotice(m_run.givenBack + givenBack);
     notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);
@@ -274,7 +275,7 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
     for (const QString &line : ItemsLeftLines(run))
         sentence += QLatin1Char('\n') + line;
-    for (const QString &line : run.partlyRemoved + run.targetNotes)
+    for (const QString &line : run.partlyRemoved + vex::heldNotice(run.givenBack) + run.targetNotes)
         sentence += QLatin1Char('\n') + line;
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
@@ -397,7 +398,8 @@ void QScan::OnCancelLargeWarnDlg()
         stoppedEnd();
     } else {
         recountAndRefresh();
-        if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty())
+        if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty()
+            || !m_run.givenBack.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);

@@ -4,6 +4,7 @@
 #include "platform/VisibleText.h"
 #include "dialogs/DialogGlobals.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/fileops/Move.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -173,12 +174,12 @@ QList<cleanup::Failure> QThreadRemoveFile::TakeFailures()
     return failures;
 }
 
-QStringList QThreadRemoveFile::TakeGivenBack()
+QVector<vex::GivenBack> QThreadRemoveFile::TakeGivenBack()
 {
     QMutexLocker lock(&m_resultMutex);
-    QStringList lines;
-    lines.swap(m_givenBack);
-    return lines;
+    QVector<vex::GivenBack> files;
+    files.swap(m_givenBack);
+    return files;
 }
 
 void QThreadRemoveFile::run()
@@ -272,12 +273,11 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
     const vex::RemoveReport r = t_phaseRemover ? t_phaseRemover->remove(host)
                                                : vex::removePath(host, vex::RemoveMode::Recursive);
     noteFreed(r.freedBytes);
-    // A file kept for a made link is named in the failure's reason.
-    for (const vex::GivenBack &g : r.givenBack) {
-        if (g.reason.isEmpty()) {
-            QMutexLocker lock(&m_resultMutex);
-            m_givenBack << visibleText(vex::givenBackLine(g));
-        }
+    // The files made links led to, went back or held, are said together
+    // at the end (vex::heldNotice), each reason once.
+    if (!r.givenBack.isEmpty()) {
+        QMutexLocker lock(&m_resultMutex);
+        m_givenBack << r.givenBack;
     }
     // "Gone" without having been there may mean a folder above is away for
     // a moment: only an item missing from its own folder counts as gone.
@@ -287,7 +287,8 @@ void QThreadRemoveFile::removeItem(const QString &path, const QString &noted)
         noteGoneOrPresent(host, noted);
     } else {
         noteStillPresent(noted);
-        noteFailure(noted, r.error, cleanup::Failure::Removal);
+        if (!vex::leftForHeldFiles(r))
+            noteFailure(noted, r.error, cleanup::Failure::Removal);
         if (r.partly) {
             QMutexLocker lock(&m_resultMutex);
             m_partly.insert(noted);

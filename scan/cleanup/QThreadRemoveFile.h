@@ -72,9 +72,10 @@ public:
     /// (as the step said it), in the order tried; clears the record. Each is
     /// in the log as well.
     QList<cleanup::Failure> TakeFailures();
-    /// A line each for the files of removed items that went back to the
-    /// place of a link a clean-up made to them, and clears the record.
-    QStringList TakeGivenBack();
+    /// The files of the items tried that made links led to: went back to a
+    /// link's place, or stayed with the reason (an item that stayed for
+    /// them alone has no failure of its own); clears the record.
+    QVector<vex::GivenBack> TakeGivenBack();
     /// One job, on the worker thread with the job held.
     void OnFileSlimming(QStringList files, QString targetDir);
     /// Archives `path` into `path`.zip, removing `path` only once the archive
@@ -145,5 +146,5 @@ private:
     qint64 m_freed = 0;
     QSet<QString> m_partly;
     QList<cleanup::Failure> m_failures;
-    QStringList m_givenBack;
+    QVector<vex::GivenBack> m_givenBack;
 };

@@ -2,6 +2,8 @@
 // What one clean-up request keeps from its start to the end of its last
 // run: what the run settles the rows by, what it reports, and what it
 // counts as freed. One per results window; emptied when the request ends.
+#include "platform/fileops/FileOps.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -60,9 +62,12 @@ struct RemovalRun
     int inPartCount = 0;
     /// The items the run left in part: their rows are counted again.
     QSet<QString> leftInPart;
-    /// A line each: partly removed language entries, items not removed,
-    /// moved or linked, and files that went back to a made link's place.
+    /// A line each: partly removed language entries, and items not removed,
+    /// moved or linked.
     QStringList partlyRemoved;
+    /// The files made links led to that the removals met: went back to a
+    /// link's place, or stayed (vex::heldNotice says them).
+    QVector<vex::GivenBack> givenBack;
     /// A line each about the move's target folder: the one an earlier run
     /// prepared is gone.
     QStringList targetNotes;

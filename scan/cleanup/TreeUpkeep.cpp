@@ -499,16 +499,10 @@ int RecheckRowsStillPresent(QTreeWidget *tree, const QSet<QString> &present)
               [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &d : byDepth) {
         QTreeWidgetItem *r = d.second;
-        int on = 0;
-        bool partial = false;
-        for (int i = 0; i < r->childCount(); ++i) {
-            const Qt::CheckState s = r->child(i)->checkState(ColName);
-            on += s == Qt::Checked;
-            partial = partial || s == Qt::PartiallyChecked;
-        }
-        const bool all = on == r->childCount();
-        r->setCheckState(ColName, all ? Qt::Checked : (on || partial) ? Qt::PartiallyChecked : Qt::Unchecked);
-        r->setText(ColCheckMirror, all ? QStringLiteral("1") : (on || partial) ? QStringLiteral("2") : QStringLiteral("0"));
+        selection::MarkBelow below;
+        for (int i = 0; i < r->childCount(); ++i)
+            below.add(r->child(i));
+        selection::writeState(r, below.state());
     }
     return rechecked;
 }

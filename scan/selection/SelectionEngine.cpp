@@ -410,6 +410,23 @@ void holdForApplication(QTreeWidgetItem *copy, bool held)
 
 } // namespace
 
+void MarkBelow::add(const QTreeWidgetItem *child)
+{
+    if (isKept(child))
+        return;
+    const int s = stateOf(child);
+    ++counted;
+    checked += s == Qt::Checked;
+    partial += s == Qt::PartiallyChecked;
+}
+
+Qt::CheckState MarkBelow::state() const
+{
+    if (checked == counted)
+        return Qt::Checked;
+    return checked == 0 && partial == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
 void rollUpParent(const RowIndex &index, quint32 id, const KeepRule &rule)
 {
     const Rows children = index.childrenOf(id);
@@ -421,45 +438,17 @@ void rollUpParent(const RowIndex &index, quint32 id, const KeepRule &rule)
         keepOneCopy(index, id, rule);
     }
 
-    // C and P are taken before anything is written; E after the keep rule.
-    int checked = 0, partial = 0;
-    for (QTreeWidgetItem *child : children) {
-        const int s = stateOf(child);
-        if (duplicateGroup) {
-            checked += s == Qt::Checked;
-        } else if (!isKept(child)) {
-            checked += s == Qt::Checked;
-            partial += s == Qt::PartiallyChecked;
-        }
-    }
-    auto upward = [&index](QTreeWidgetItem *row) {
+    MarkBelow below;
+    for (QTreeWidgetItem *child : children)
+        below.add(child);
+    const Qt::CheckState state = below.state();
+    for (QTreeWidgetItem *row : rows) {
+        writeState(row, state);
+        if (state == Qt::PartiallyChecked && !duplicateGroup)
+            setEnabled(row, true);
         const quint32 parent = quint32(readId(row, ColParentId));
         if (parent != 0)
             rollUpGroup(index, parent);
-    };
-
-    if (checked == 0 && partial == 0) {
-        for (QTreeWidgetItem *row : rows) {
-            writeState(row, Qt::Unchecked);
-            upward(row);
-        }
-    }
-    int eligible = 0;
-    for (QTreeWidgetItem *child : children)
-        eligible += !isKept(child);
-    if (checked == eligible) {
-        for (QTreeWidgetItem *row : rows) {
-            writeState(row, Qt::Checked);
-            upward(row);
-        }
-    }
-    if (checked < eligible && (checked != 0 || partial != 0)) {
-        for (QTreeWidgetItem *row : rows) {
-            writeState(row, Qt::PartiallyChecked);
-            if (!duplicateGroup)
-                setEnabled(row, true);
-            upward(row);
-        }
     }
 }
 

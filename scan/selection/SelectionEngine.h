@@ -204,6 +204,20 @@ void rollUpRoot(const RowIndex &index, quint32 id);
 /// Group roll-up: every row of `id` follows its children (no children:
 /// checked); keep flags and enabled flags are left alone.
 void rollUpGroup(const RowIndex &index, quint32 id);
+/// The mark a row takes from the rows below it, the one rule of every tree
+/// (a click's roll-up, a run's end): a kept copy counts not, so a set whose
+/// every other copy is ticked is ticked. Ticked when every counted row is
+/// (or none is counted), unticked when none is ticked even in part, else in
+/// part.
+class MarkBelow
+{
+public:
+    void add(const QTreeWidgetItem *child);
+    Qt::CheckState state() const;
+    int checked = 0;  ///< counted rows ticked
+    int partial = 0;  ///< counted rows ticked in part
+    int counted = 0;  ///< rows that are not kept copies
+};
 /// Parent roll-up: the rows of `id` follow their children that are not kept
 /// copies, then the level above follows them. For a duplicate group, first
 /// a kept copy checked while no unchecked copy of its group may take its

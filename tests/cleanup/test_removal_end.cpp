@@ -19,6 +19,7 @@
 #include "scan/cleanup/LanguageRemoval.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 #include "scan/cleanup/TreeUpkeep.h"
+#include "platform/fileops/HeldNotice.h"
 #include "scan/trees/ResultRow.h"
 #include "dialogs/QSlimsWarning.h"
 #include "tests/cleanup/CleanupFixture.h"
@@ -915,6 +916,51 @@ private slots:
                                 << "\n1 Objekt konnte nicht entfernt werden; es bleibt markiert."
                                    "\n%1 wurde nicht entfernt: der Vorgang ist nicht erlaubt.";
     }
+    // After a run the copies it could not remove are ticked again, and the
+    // set's box says what the copies' boxes say: the kept copy, never ticked,
+    // counts not. A copy the user left unticked keeps the set ticked in part.
+    void aSetFollowsItsCopiesAfterARun_data()
+    {
+        QTest::addColumn<bool>("secondTicked"); // the user ticked the second copy too
+        QTest::addColumn<bool>("secondLeft");   // the run left the second copy as well
+        QTest::addColumn<int>("expected");
+        QTest::newRow("every copy refused") << true << true << int(Qt::Checked);
+        QTest::newRow("one refused, one gone") << true << false << int(Qt::Checked);
+        QTest::newRow("one refused, one never ticked") << false << false << int(Qt::PartiallyChecked);
+    }
+    void aSetFollowsItsCopiesAfterARun()
+    {
+        QFETCH(bool, secondTicked);
+        QFETCH(bool, secondLeft);
+        QFETCH(int, expected);
+        QTreeWidget tree;
+        QTreeWidgetItem *root = group(&tree, RowDuplicate, 0);
+        root->setText(ColParentId, QString());
+        QTreeWidgetItem *set = new QTreeWidgetItem(root);
+        set->setText(ColRowId, QString::number(FirstDuplicateSet + 1));
+        set->setText(ColParentId, "33");
+        QTreeWidgetItem *kept = fileRow(set, "/Users/tester/kept.mov", 10, false);
+        kept->setText(ColKeepFlag, "1");
+        QTreeWidgetItem *first = fileRow(set, "/Users/tester/-copy \"$(id)\".mov", 10);
+        QTreeWidgetItem *second = fileRow(set, "/Users/tester/copy\n2.mov", 10, secondTicked);
+        SetCheck(set, secondTicked ? Qt::Checked : Qt::PartiallyChecked);
+        SetCheck(root, set->checkState(ColName));
+
+        QSet<QString> left{first->text(ColEntryPath)};
+        if (secondLeft)
+            left.insert(second->text(ColEntryPath));
+        cleanup::UncheckRowsStillPresent(&tree, left);
+        if (secondTicked && !secondLeft)
+            delete second; // gone: its row left the tree
+        cleanup::RecheckRowsStillPresent(&tree, left);
+
+        QCOMPARE(first->checkState(ColName), Qt::Checked);
+        QCOMPARE(kept->checkState(ColName), Qt::Unchecked);
+        QCOMPARE(int(set->checkState(ColName)), expected);
+        QCOMPARE(set->text(ColCheckMirror), QString::number(expected == Qt::Checked ? 1 : 2));
+        QCOMPARE(int(root->checkState(ColName)), expected);
+    }
+
     void aRemovalThatFailsNamesTheItemAndWhy()
     {
         QFETCH(QString, language);
@@ -1329,16 +1375,19 @@ private slots:
         folders.freed = [&](qint64 bytes) { freed += bytes; };
         const qint64 folderBlocks = blocksOf(frFolder);
 
-        QStringList notes;
-        QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders, &notes).isEmpty());
+        QStringList partly;
+        QVector<vex::GivenBack> givenBack;
+        QVERIFY(cleanup::RemoveCheckedLanguageFolders(&tree, folders, &partly, &givenBack).isEmpty());
         QVERIFY(!existsNoFollow(frFolder));
         QVERIFY(!isLink(copy));
         QFile back(copy);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), movie);
         QCOMPARE(freed, folderBlocks);
-        QCOMPARE(notes.size(), 1);
-        QVERIFY2(notes.first().contains("intro\\n.mov"), qPrintable(notes.first()));
+        QVERIFY(partly.isEmpty());
+        const QStringList notes = vex::heldNotice(givenBack);
+        QCOMPARE(notes.size(), 2);
+        QVERIFY2(notes.last().contains("intro\\n.mov"), qPrintable(notes.last()));
     }
 
     // By language: an entry row stands for every folder of its language in

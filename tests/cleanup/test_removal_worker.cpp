@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
+#include "platform/fileops/HeldNotice.h"
+
 #include <QtTest>
 
 #include <sched.h>
@@ -426,9 +428,9 @@ private slots:
         QCOMPARE(r.worker.TakeFreedBytes(), freed);
         QCOMPARE(r.worker.TakeItemsRemoved(), QSet<QString>{folder});
         QVERIFY(r.worker.TakeFailures().isEmpty());
-        const QStringList lines = r.worker.TakeGivenBack();
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains("clip\\n.mov"), qPrintable(lines.first()));
+        const QStringList lines = vex::heldNotice(r.worker.TakeGivenBack());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.last().contains("clip\\n.mov"), qPrintable(lines.last()));
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFile::exists(t.root.path() + "/pwned"));
     }

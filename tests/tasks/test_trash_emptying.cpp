@@ -271,7 +271,7 @@ private slots:
         QFile back(mine);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), movie);
-        QCOMPARE(worker.givenBack().size(), 1);
+        QCOMPARE(worker.toTell().size(), 1);
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
     }
@@ -366,7 +366,10 @@ private slots:
             QCOMPARE(madelinks::readThrough(thrown), report);
             for (const QString &p : qAsConst(places))
                 QCOMPARE(madelinks::linkText(p), QFile::encodeName(root + kept));
-            QVERIFY(worker.givenBack().isEmpty());
+            // Nothing went back; the file is told as one that stays, with the reason.
+            QVERIFY(!worker.toTell().isEmpty());
+            for (const vex::GivenBack &g : worker.toTell())
+                QVERIFY2(!g.reason.isEmpty(), qPrintable(vex::givenBackLine(g)));
             QVERIFY2(worker.notRemoved().contains(thrown), qPrintable(worker.notRemoved().join('\n')));
             QVERIFY2(log.messages().filter("the link is on another volume").size() > 0,
                      qPrintable(log.messages().join('\n')));
@@ -382,8 +385,8 @@ private slots:
                 taker = p.mid(root.size());
         }
         QVERIFY2(takers.contains(taker), qPrintable(taker));
-        QCOMPARE(worker.givenBack().size(), 1);
-        QVERIFY2(worker.givenBack().first().contains(" went back to "), qPrintable(worker.givenBack().first()));
+        QCOMPARE(worker.toTell().size(), 1);
+        QVERIFY2(worker.toTell().first().reason.isEmpty(), qPrintable(vex::givenBackLine(worker.toTell().first())));
         QVERIFY(!QFileInfo::exists(root + "/pwned"));
     }
 

@@ -1,7 +1,10 @@
 // The tray agent: its gauge rules, start-up language and paths, finding the
 // running application, and the controller's menu with Empty Trash and Exit.
 #include "../tasks/TrashFixture.h"
+#include "common/ExtendedSmallMessageDlg.h"
 #include "common/Globals.h"
+#include "platform/LinkRecords.h"
+#include "platform/fileops/Move.h"
 #include "preferences/SharedPlist.h"
 #include "tasks/QTrashWarning.h"
 #include "tests/support/TestSupport.h"
@@ -16,21 +19,57 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using tray::Gauge;
 Q_DECLARE_METATYPE(tray::Gauge)
+
+namespace {
+/// Reads the next message box once it shows, then closes it with OK.
+class NoticeReader : public QObject
+{
+public:
+    NoticeReader()
+    {
+        m_look.setInterval(5);
+        connect(&m_look, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<ExtendedSmallMessageDlg *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                text = box->textEdit->toPlainText();
+                title = box->stripTitle();
+                okBelowText = box->OkButton->mapTo(box, QPoint(0, 0)).y()
+                    >= box->textEdit->mapTo(box, QPoint(0, box->textEdit->height())).y();
+                m_look.stop();
+                box->OkButton->click();
+                return;
+            }
+        });
+        m_look.start();
+    }
+    QString text, title;
+    bool okBelowText = false;
+
+private:
+    QTimer m_look;
+};
+} // namespace
 
 class TestTrayAgent : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_home;
+    QTranslator m_english; // the agent's own catalog: its menu and the reasons a file stays
 
 private slots:
     void initTestCase()
     {
         qputenv("HOME", QFile::encodeName(m_home.path() + "/" + trashfixture::kUser));
+        QVERIFY(m_english.load(QStringLiteral(VEX_TRAY_TR_DIR "/EN/LANG_EN.qm")));
+        QCoreApplication::installTranslator(&m_english);
     }
     void cleanup() { QPopupDialog::clearQueuedAnswers(); }
 
@@ -229,6 +268,44 @@ private slots:
         QCOMPARE(sharedplist::read().value("SystemTrayLaunchTrash"), QVariant(true));
         app.kill();
         app.waitForFinished();
+    }
+
+    // A kept file thrown into the Trash while its made link was moved away
+    // stays there, and Empty Trash says so: the file by its name, the
+    // reason, in a notice whose text scrolls above its button.
+    void emptyTrashNamesTheFileThatStays()
+    {
+        vextest::ScopedRoot root;
+        const QString home = root.path() + "/Users/" + trashfixture::kUser;
+        const QString trash = trashfixture::trash(root.path());
+        const QString kept = home + "/Documents/Report \"$(id)\"\n.mov";
+        const QString copy = home + "/Movies/Report.mov";
+        for (const QString &f : {kept, copy}) {
+            QVERIFY(QDir().mkpath(QFileInfo(f).path()));
+            QFile out(f);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write("frames\n") == 7);
+        }
+        QVERIFY(QDir().mkpath(trash) && QDir().mkpath(home + "/Desktop"));
+        const vex::LinkReport linked = vex::replaceDuplicateByLink(copy, kept);
+        QVERIFY(linked.replaced);
+        QVERIFY(vex::recordMadeLinks({{copy, kept, linked.keptDev, linked.keptIno}}));
+        QVERIFY(QFile::rename(copy, home + "/Desktop/Renamed Report.mov"));
+        const QString thrown = trash + "/Report \"$(id)\"\n.mov";
+        QVERIFY(QFile::rename(kept, thrown));
+        sharedplist::update({{"VexilonMacIcone", true}, {"TrashLimit", "100"}, {"LanguageType", 0},
+                             {"DonotAskEmptyTrash", false}});
+
+        const auto agent = std::make_unique<tray::QWaitClass>(nullptr);
+        QPopupDialog::queueAnswer("QTrashWarning", "EmptyTrashButton");
+        NoticeReader notice;
+        agent->m_pEmptyTrashAction->trigger();
+        QVERIFY(agent->m_pTrashWarning->isHidden());
+        QVERIFY(QFileInfo::exists(thrown));
+        QCOMPARE(notice.title, QString("Empty Trash"));
+        QVERIFY2(notice.text.contains("1 file stays") && notice.text.contains("Report \"$(id)\"\\n.mov")
+                     && notice.text.contains("link"),
+                 qPrintable(notice.text));
+        QVERIFY(notice.okBelowText);
     }
 
     // Last: Exit ends the event loop of the test program as well.

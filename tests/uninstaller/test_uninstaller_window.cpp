@@ -5,10 +5,12 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <functional>
 
 #include "common/GlobalApp.h"
+#include "common/Language.h"
 #include "common/Globals.h"
 #include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
@@ -43,6 +45,74 @@ QTreeWidgetItem *rowWithPath(QTreeWidget *tree, const QString &path)
         if ((*it)->text(3) == path)
             return *it;
     return nullptr;
+}
+/// Every text the window shows: labels (rich text as its words) and
+/// buttons line by line, and the column titles of its trees, each trimmed.
+QStringList shownTexts(QWidget *window)
+{
+    QStringList out;
+    auto add = [&out](const QString &text) {
+        for (const QString &line : text.split('\n')) {
+            const QString t = line.trimmed();
+            if (!t.isEmpty())
+                out << t;
+        }
+    };
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(window))
+            continue;
+        if (Qt::mightBeRichText(l->text())) {
+            QTextDocument doc;
+            doc.setHtml(l->text());
+            add(doc.toPlainText());
+        } else {
+            add(l->text());
+        }
+    }
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(window))
+            add(b->text());
+    for (QTreeWidget *t : window->findChildren<QTreeWidget *>())
+        if (t->isVisibleTo(window) && t->headerItem())
+            for (int c = 0; c < t->columnCount(); ++c)
+                add(t->headerItem()->text(c));
+    return out;
+}
+
+/// The German words of the program's catalogs that are not English too,
+/// line by line and trimmed.
+QSet<QString> germanTexts()
+{
+    QSet<QString> out;
+    const QDir folder(QStringLiteral(VEX_FIXTURES "/../../resources/translations"));
+    for (const QString &name : folder.entryList({"*_de.ts"})) {
+        QFile f(folder.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&f);
+        QString source;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform")) {
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (text.trimmed().isEmpty() || text == source)
+                    continue;
+                QString words = text;
+                if (Qt::mightBeRichText(words)) {
+                    QTextDocument doc;
+                    doc.setHtml(words);
+                    words = doc.toPlainText();
+                }
+                for (const QString &line : words.split('\n'))
+                    if (line.trimmed().size() > 3 && !source.contains(line.trimmed()))
+                        out.insert(line.trimmed());
+            }
+        }
+    }
+    return out;
 }
 } // namespace
 
@@ -495,6 +565,55 @@ private slots:
         QCOMPARE(m_win->width(), 1000);
         pApp.bJapanese = false;
         m_win->SetFixedSizeWidget();
+    }
+
+    // Last, on a window of its own: German is switched to English in the
+    // preferences while the Apps page shows. No German word is left on the
+    // window, the texts it set itself included, and each reads as in a
+    // window opened in English.
+    void aSwitchFromGermanLeavesNoGermanWord()
+    {
+        delete m_win;
+        m_win = nullptr;
+        const QSet<QString> german = germanTexts();
+        QVERIFY(german.size() > 50);
+        loadAndInstallTranslators(pApp, QFileInfo(QStringLiteral(VEX_TR_DIR)).path(), GlobalApp::German);
+        setLanguageFlags(pApp, GlobalApp::German);
+        QUninstaller win(nullptr);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QTest::mousePress(win.m_pApplicationButton, Qt::LeftButton);
+        QTest::mouseRelease(win.m_pApplicationButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&win] { return !bUninstallerScan && win.m_ScriptThread.pendingCount() == 0; }, 60000));
+        QVERIFY(win.m_pApplicationTree->topLevelItemCount() > 0);
+        QStringList shown = shownTexts(&win);
+        int inGerman = 0;
+        for (const QString &t : shown)
+            inGerman += german.contains(t);
+        QVERIFY2(inGerman > 8, qPrintable(shown.join(" | ")));
+
+        switchInterfaceLanguage(pApp, GlobalApp::English);
+        // The switch reaches the windows through the event loop.
+        QTRY_COMPARE(win.DeleteButtonBottom->text(), QString("Uninstall Now"));
+        shown = shownTexts(&win);
+        QStringList left;
+        for (const QString &t : shown)
+            if (german.contains(t))
+                left << t;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+        QCOMPARE(win.LeftDescLabel1->text(),
+                 QString("Select App and 'Search Associated Files'.\n\nSelect Files and click 'Uninstall Now' to continue."));
+        QCOMPARE(win.m_app.listingLabel->text(), QString("All Apps"));
+        QCOMPARE(win.m_app.sizeCaption->text().trimmed(), QString("Size :"));
+        QVERIFY2(win.m_app.sizeValue->text().endsWith(" in Disk"), qPrintable(win.m_app.sizeValue->text()));
+        QCOMPARE(win.m_pApplicationTree->headerItem()->text(0).trimmed(), QString("Name"));
+        QCOMPARE(win.m_pApplicationButton->text(), QString("Apps"));
+        // Back on the drop page, its own words.
+        QTest::mousePress(win.m_pDragDropButton, Qt::LeftButton);
+        QTest::mouseRelease(win.m_pDragDropButton, Qt::LeftButton);
+        QVERIFY2(win.LeftDescLabel1->text().startsWith("You can easily uninstall applications"),
+                 qPrintable(win.LeftDescLabel1->text()));
+        QCOMPARE(win.DragDropLabel->text(), QString("Drop App to Uninstall"));
     }
 };
 
