@@ -545,13 +545,40 @@ QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
     return u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why;
 }
 
+QString MadeLinkGuard::holdReasonIn(const QString &path, int parentFd, const QByteArray &name, const EntryLook &e)
+{
+    struct stat st {};
+    st.st_mode = e.mode;
+    st.st_uid = e.uid;
+    beginItem(path, st);
+    // As a removal: a folder of a user whose record cannot be read stays whole.
+    const QString unknown = unreadableFor(e.uid);
+    if (!unknown.isEmpty())
+        return unknown;
+    QString why;
+    forEachEntryAt(parentFd, name, [&](const EntryLook &f, const QByteArray &inside) {
+        if (!S_ISREG(f.mode))
+            return true;
+        const int cut = inside.lastIndexOf('/') + 1;
+        if (!holds(f, inside.left(cut), inside.mid(cut)))
+            return true;
+        const User &u = user(f.uid);
+        why = givenBackLine({m_item + QLatin1Char('/') + QFile::decodeName(inside), QString(),
+                             u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why});
+        return false;
+    });
+    m_held.clear();
+    m_heldIds.clear();
+    return why;
+}
+
 QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name)
 {
     const EntryLook e = lookAtEntry(folderFd, name.constData());
     if (e.err != 0)
         return QString();
     MadeLinkGuard guard;
-    return guard.holdReason(path, e);
+    return S_ISDIR(e.mode) ? guard.holdReasonIn(path, folderFd, name, e) : guard.holdReason(path, e);
 }
 
 QString givenBackLine(const GivenBack &g)

@@ -123,6 +123,10 @@ public:
     /// madeLinkHold for the file `e` at `path`.
     QString holdReason(const QString &path, const EntryLook &e);
 
+    /// madeLinkHold for the folder `e`, the item `name` of the open folder
+    /// `parentFd` at `path`: the first file in it held, named.
+    QString holdReasonIn(const QString &path, int parentFd, const QByteArray &name, const EntryLook &e);
+
 private:
     struct User {
         bool known = false;
