@@ -4,8 +4,9 @@
 // a removal set up anew for each against one remover for all of them. Then
 // those folders under a root whose record holds many links made in place of
 // duplicate copies (none leading into them) against the same with no record.
-// Then, under a record of 10,000 links that lead elsewhere against none,
-// taking turns with the order swapped each round (medians): 20,000 files
+// Then, under a record of 40,000 links that lead elsewhere against none,
+// and of 10,000 against none, taking turns with the order swapped each
+// round (medians): 20,000 files
 // removed one by one through one remover, as a clean-up removes checked
 // files, and a 50,000-file application folder removed whole. Last, an
 // application folder of 10,000 files each a made link leads to, every file
@@ -155,20 +156,21 @@ QPair<double, double> takingTurns(int rounds, const std::function<double()> &a, 
 
 } // namespace
 
-/// Removals under a record of 10,000 links that lead elsewhere against the
-/// same with no record, and files given back against a plain removal.
-int benchRecord(const QString &base)
+/// Removals under a record of `links` links that lead elsewhere against
+/// the same with no record, each in a root of its own (`root`): 20,000 files
+/// removed one by one, and a 50,000-file application folder. False when a
+/// removal failed.
+bool underRecord(const QString &root, int links, int rounds)
 {
-    // A root of its own whose record holds 10,000 links to files elsewhere,
-    // put in place or set aside before each run.
-    const QString recorded10k = base + QStringLiteral("/recorded");
-    qputenv("VEXILON_ROOT", QFile::encodeName(recorded10k));
+    // The record holds `links` links to files elsewhere, put in place or
+    // set aside before each run.
+    qputenv("VEXILON_ROOT", QFile::encodeName(root));
     const QVector<vex::MadeLink> elsewhere =
-        linkEach(makeFiles(recorded10k + QStringLiteral("/Users/Shared/kept"), 10000),
-                 recorded10k + QStringLiteral("/Users/Shared/links"));
-    if (elsewhere.size() != 10000 || !vex::recordMadeLinks(elsewhere) || !vex::settleMadeLinkRecord()) {
+        linkEach(makeFiles(root + QStringLiteral("/Users/Shared/kept"), links),
+                 root + QStringLiteral("/Users/Shared/links"));
+    if (elsewhere.size() != links || !vex::recordMadeLinks(elsewhere) || !vex::settleMadeLinkRecord()) {
         std::fprintf(stderr, "bench_remove: the record could not be made\n");
-        return 1;
+        return false;
     }
     // Each run with the record reads it anew, as a process of its own would.
     const QString record = vex::madeLinkRecordPath();
@@ -179,9 +181,8 @@ int benchRecord(const QString &base)
         return (QFile::rename(aside, record) || QFileInfo::exists(record))
             && ::utimensat(AT_FDCWD, QFile::encodeName(record).constData(), nullptr, 0) == 0;
     };
-    const int kRounds = 5;
     // 20,000 files, each an item of one remover.
-    const QString items = recorded10k + QStringLiteral("/Users/me/Library/Caches/com.example.items");
+    const QString items = root + QStringLiteral("/Users/me/Library/Caches/com.example.items");
     const auto oneByOneRun = [&](bool on) {
         const QStringList paths = makeFiles(items, 20000);
         if (paths.isEmpty() || !withRecord(on))
@@ -196,9 +197,9 @@ int benchRecord(const QString &base)
         return QDir(items).removeRecursively() ? ms : -1.0;
     };
     const QPair<double, double> files20k =
-        takingTurns(kRounds, [&] { return oneByOneRun(true); }, [&] { return oneByOneRun(false); });
+        takingTurns(rounds, [&] { return oneByOneRun(true); }, [&] { return oneByOneRun(false); });
     // A 50,000-file application folder, one item.
-    const QString bigApp = recorded10k + QStringLiteral("/Applications/Big.app");
+    const QString bigApp = root + QStringLiteral("/Applications/Big.app");
     const auto appRun = [&](bool on) {
         if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 50000).isEmpty() || !withRecord(on))
             return -1.0;
@@ -209,10 +210,40 @@ int benchRecord(const QString &base)
         return gone ? ms : -1.0;
     };
     const QPair<double, double> app50k =
-        takingTurns(kRounds, [&] { return appRun(true); }, [&] { return appRun(false); });
+        takingTurns(rounds, [&] { return appRun(true); }, [&] { return appRun(false); });
+    withRecord(true);
+    if (files20k.first < 0 || app50k.first < 0) {
+        std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
+        return false;
+    }
+    std::printf("remove 20,000 files one by one with %d made links recorded elsewhere: median %.1f ms, "
+                "with none %.1f ms, ratio %.2f\n",
+                links, files20k.first, files20k.second, files20k.first / files20k.second);
+    std::printf("remove a 50,000-file application folder with %d made links recorded elsewhere: median %.1f ms, "
+                "with none %.1f ms, ratio %.2f\n",
+                links, app50k.first, app50k.second, app50k.first / app50k.second);
+    std::fflush(stdout);
+    return true;
+}
+
+/// Removals under records of 40,000 and 10,000 links that lead elsewhere
+/// against the same with no record, and files given back against a plain
+/// removal.
+int benchRecord(const QString &base)
+{
+    const int kRounds = 5;
+    const QString recorded40k = base + QStringLiteral("/recorded40k");
+    if (!underRecord(recorded40k, 40000, kRounds))
+        return 1;
+    QDir(recorded40k).removeRecursively();
+    const QString recorded10k = base + QStringLiteral("/recorded");
+    if (!underRecord(recorded10k, 10000, kRounds))
+        return 1;
+    const QString record = vex::madeLinkRecordPath();
+    const QString bigApp = recorded10k + QStringLiteral("/Applications/Big.app");
     // An application folder of 10,000 files, each a made link leads to and
     // each given back to its link's place; the record holds only those.
-    withRecord(false);
+    QFile::remove(record);
     const QString movies = recorded10k + QStringLiteral("/Users/me/Movies");
     const auto givingBack = [&] {
         const QStringList kept = makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 10000);
@@ -240,16 +271,10 @@ int benchRecord(const QString &base)
         return gone ? ms : -1.0;
     };
     const QPair<double, double> back10k = takingTurns(kRounds, givingBack, noRecord);
-    if (files20k.first < 0 || app50k.first < 0 || back10k.first < 0) {
+    if (back10k.first < 0) {
         std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
         return 1;
     }
-    std::printf("remove 20,000 files one by one with 10,000 made links recorded elsewhere: median %.1f ms, "
-                "with none %.1f ms, ratio %.2f\n",
-                files20k.first, files20k.second, files20k.first / files20k.second);
-    std::printf("remove a 50,000-file application folder with 10,000 made links recorded elsewhere: median %.1f ms, "
-                "with none %.1f ms, ratio %.2f\n",
-                app50k.first, app50k.second, app50k.first / app50k.second);
     std::printf("remove a 10,000-file application folder whose files all go back to made links: median %.1f ms, "
                 "the folder with no record %.1f ms, ratio %.2f\n",
                 back10k.first, back10k.second, back10k.first / back10k.second);

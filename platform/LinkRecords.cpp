@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <QXmlStreamReader>
 
+#include <array>
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -67,9 +69,38 @@ QString unreadable(const QString &folder, const QString &why)
 
 // ---- an entry as a line
 
+/// The check of a line's fields: the CRC of ISO 3309 that qChecksum gives,
+/// eight bytes a step, as a record of any size is checked whole at each read.
+quint16 checkValue(const char *p, int n)
+{
+    using Tables = std::array<std::array<quint16, 256>, 8>;
+    static const Tables t = [] {
+        Tables made{};
+        for (int i = 0; i < 256; ++i) {
+            quint16 c = quint16(i);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? quint16((c >> 1) ^ 0x8408) : quint16(c >> 1);
+            made[0][size_t(i)] = c;
+        }
+        for (size_t k = 1; k < 8; ++k)
+            for (size_t i = 0; i < 256; ++i)
+                made[k][i] = quint16((made[k - 1][i] >> 8) ^ made[0][made[k - 1][i] & 0xff]);
+        return made;
+    }();
+    quint16 c = 0xffff;
+    const uchar *q = reinterpret_cast<const uchar *>(p);
+    const uchar *end = q + n;
+    for (; end - q >= 8; q += 8)
+        c = quint16(t[7][(c ^ q[0]) & 0xff] ^ t[6][((c >> 8) ^ q[1]) & 0xff] ^ t[5][q[2]] ^ t[4][q[3]] ^ t[3][q[4]]
+                    ^ t[2][q[5]] ^ t[1][q[6]] ^ t[0][q[7]]);
+    for (; q < end; ++q)
+        c = quint16((c >> 8) ^ t[0][(c ^ *q) & 0xff]);
+    return quint16(~c);
+}
+
 QByteArray checkOf(const QByteArray &fields)
 {
-    return QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16);
+    return QByteArray::number(checkValue(fields.constData(), fields.size()), 16);
 }
 
 /// Appends `bytes` spelled in lower-case hex digits.
@@ -101,7 +132,7 @@ QByteArray lineOf(char op, const MadeLink &l)
     if (op == '+')
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
                                      qlonglong(l.born)));
-    const unsigned check = qChecksum(f.constData(), uint(f.size()));
+    const unsigned check = checkValue(f.constData(), f.size());
     return f.append(tail, std::snprintf(tail, sizeof tail, " %x\n", check));
 }
 
@@ -129,19 +160,28 @@ struct Field {
 /// A path spelled in hex digits; empty when a digit is wrong.
 QString pathFromHex(Field hex)
 {
+    static const auto digits = [] {
+        std::array<signed char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = static_cast<signed char>(hexDigit(char(c)));
+        return t;
+    }();
     thread_local QByteArray bytes;
     if (hex.size % 2)
         return QString();
     bytes.resize(hex.size / 2);
-    const char *in = hex.at;
+    const uchar *in = reinterpret_cast<const uchar *>(hex.at);
     char *out = bytes.data();
-    for (const char *end = in + hex.size; in < end; in += 2) {
-        const int hi = hexDigit(in[0]), lo = hexDigit(in[1]);
-        if (hi < 0 || lo < 0)
-            return QString();
+    int any = 0; // any digit wrong (below 0), any byte past ASCII
+    for (const uchar *end = in + hex.size; in < end; in += 2) {
+        const int hi = digits[in[0]], lo = digits[in[1]];
+        any |= hi | lo | (hi & 8);
         *out++ = char(hi * 16 + lo);
     }
-    return QFile::decodeName(bytes);
+    if (any < 0)
+        return QString();
+    // Plain ASCII, as most paths are, reads the same in every encoding.
+    return any & 8 ? QFile::decodeName(bytes) : QString::fromLatin1(bytes);
 }
 
 /// A number spelled in decimal digits, the field whole.
@@ -161,19 +201,22 @@ bool parseLine(const char *p, int n, Change *c)
     if (cut <= 0)
         return false;
     char check[16];
-    const int checkSize = std::snprintf(check, sizeof check, "%x", unsigned(qChecksum(p, uint(cut))));
+    int checkSize = 0;
+    for (unsigned v = checkValue(p, cut), shift = 12; shift <= 12; shift -= 4)
+        if (v >> shift || checkSize > 0 || shift == 0)
+            check[checkSize++] = "0123456789abcdef"[(v >> shift) & 15];
     if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
     // The fields, split at each space where they lie; more than six make no line.
     Field f[6];
     int count = 0;
-    for (int i = 0, start = 0; i <= cut; ++i) {
-        if (i < cut && p[i] != ' ')
-            continue;
+    for (const char *at = p, *end = p + cut; at <= end;) {
+        const void *space = std::memchr(at, ' ', size_t(end - at));
+        const char *stop = space ? static_cast<const char *>(space) : end;
         if (count == 6)
             return false;
-        f[count++] = {p + start, i - start};
-        start = i + 1;
+        f[count++] = {at, int(stop - at)};
+        at = stop + 1;
     }
     c->link = MadeLink();
     c->link.link = pathFromHex(f[1]);
@@ -207,32 +250,31 @@ public:
     /// of its link path, with `wholePath`).
     void put(const MadeLink &l, bool wholePath = false)
     {
+        index();
         if (wholePath)
             dropPath(l.link);
         QVector<int> &at = m_byLink[l.link];
         for (int i : qAsConst(at))
-            if (m_list[size_t(i)].target == l.target) {
+            if (m_list.at(i).target == l.target) {
                 if (m_measured)
-                    m_bytes += lineOf('+', l).size() - lineOf('+', m_list[size_t(i)]).size();
-                m_list[size_t(i)] = l;
+                    m_bytes += lineOf('+', l).size() - lineOf('+', m_list.at(i)).size();
+                m_list[i] = l;
                 return;
             }
-        at.append(int(m_list.size()));
-        m_list.push_back(l);
-        if (m_measured)
-            m_bytes += lineOf('+', l).size();
-        ++m_count;
+        at.append(m_list.size());
+        append(l);
     }
     void drop(const QString &link, const QString &target)
     {
+        index();
         auto it = m_byLink.find(link);
         if (it == m_byLink.end())
             return;
         for (int k = 0; k < it->size(); ++k) {
-            MadeLink &e = m_list[size_t(it->at(k))];
-            if (e.target != target)
+            const int i = it->at(k);
+            if (m_list.at(i).target != target)
                 continue;
-            gone(e);
+            gone(i);
             it->remove(k);
             break;
         }
@@ -241,33 +283,44 @@ public:
     }
     void dropPath(const QString &link)
     {
+        index();
         auto it = m_byLink.find(link);
         if (it == m_byLink.end())
             return;
         for (int i : qAsConst(*it))
-            gone(m_list[size_t(i)]);
+            gone(i);
         m_byLink.erase(it);
     }
     void apply(const Change &c)
     {
-        if (c.op == '+')
+        // A record written whole holds each entry once: its lines are taken
+        // as they come, and the index by link is made only once a change
+        // asks for it.
+        if (!m_indexed && c.op == '+' && !c.wholePath)
+            append(c.link);
+        else if (c.op == '+')
             put(c.link, c.wholePath);
         else if (c.wholePath)
             dropPath(c.link.link);
         else
             drop(c.link.link, c.link.target);
     }
-    const MadeLink *find(const QString &link, const QString &target) const
+    const MadeLink *find(const QString &link, const QString &target)
     {
+        index();
         const auto it = m_byLink.constFind(link);
         if (it != m_byLink.constEnd())
             for (int i : *it)
-                if (m_list[size_t(i)].target == target)
-                    return &m_list[size_t(i)];
+                if (m_list.at(i).target == target)
+                    return &m_list.at(i);
         return nullptr;
     }
+    /// Every entry; while none has gone, the very list held (shared, not
+    /// copied), so readers of an unchanged record copy nothing.
     QVector<MadeLink> all() const
     {
+        if (m_count == m_list.size())
+            return m_list;
         QVector<MadeLink> out;
         out.reserve(m_count);
         for (const MadeLink &l : m_list)
@@ -275,15 +328,21 @@ public:
                 out.append(l);
         return out;
     }
-    /// Entries put from now on are measured only once bytes() is asked:
-    /// a record read for a look alone is never.
-    void measureLater() { m_measured = false; }
+    /// Entries put from now on are measured only once bytes() is asked,
+    /// and indexed only once a change is made: a record read for a look
+    /// alone is never.
+    void measureLater()
+    {
+        m_measured = false;
+        if (m_list.isEmpty())
+            m_indexed = false;
+    }
     /// What the whole record of these entries comes to.
     qint64 bytes()
     {
         if (!m_measured) {
             m_bytes = 0;
-            for (const MadeLink &l : m_list)
+            for (const MadeLink &l : qAsConst(m_list))
                 if (!l.link.isNull())
                     m_bytes += lineOf('+', l).size();
             m_measured = true;
@@ -291,31 +350,66 @@ public:
         return kHeader.size() + m_bytes + 32;
     }
     int count() const { return m_count; }
+    void reserve(int n) { m_list.reserve(n); }
 
 private:
-    void gone(MadeLink &e)
+    void append(const MadeLink &l)
+    {
+        m_list.append(l);
+        if (m_measured)
+            m_bytes += lineOf('+', l).size();
+        ++m_count;
+    }
+    /// The index by link, made when first needed; an entry found twice
+    /// stands once, as its later line says.
+    void index()
+    {
+        if (m_indexed)
+            return;
+        m_indexed = true;
+        m_byLink.reserve(m_count);
+        for (int i = 0; i < m_list.size(); ++i) {
+            if (m_list.at(i).link.isNull())
+                continue;
+            QVector<int> &at = m_byLink[m_list.at(i).link];
+            bool twice = false;
+            for (int k : qAsConst(at))
+                if (m_list.at(k).target == m_list.at(i).target) {
+                    m_measured = false; // measured anew when asked
+                    m_list[k] = m_list.at(i);
+                    gone(i);
+                    twice = true;
+                    break;
+                }
+            if (!twice)
+                at.append(i);
+        }
+    }
+    void gone(int i)
     {
         if (m_measured)
-            m_bytes -= lineOf('+', e).size();
+            m_bytes -= lineOf('+', m_list.at(i)).size();
         --m_count;
-        e = MadeLink();
+        m_list[i] = MadeLink();
     }
-    std::vector<MadeLink> m_list; ///< in the order they came; a gone one has a null link
+    QVector<MadeLink> m_list; ///< in the order they came; a gone one has a null link
     QHash<QString, QVector<int>> m_byLink;
     qint64 m_bytes = 0;
     bool m_measured = true;
+    bool m_indexed = true;
     int m_count = 0;
 };
 
 /// Applies each line of `data` that reads whole; with `strict`, false at
-/// the first that does not.
-bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *applied = nullptr)
+/// the first that does not. Only the lines before `upTo`, when given.
+bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *applied = nullptr, int upTo = -1)
 {
     int count = 0;
-    for (int at = from; at < data.size();) {
+    const int stop = upTo < 0 ? data.size() : upTo;
+    for (int at = from; at < stop;) {
         int end = data.indexOf('\n', at);
-        if (end < 0)
-            end = data.size();
+        if (end < 0 || end > stop)
+            end = stop;
         Change c;
         if (end > at) {
             if (parseLine(data.constData() + at, end - at, &c)) {
@@ -357,7 +451,9 @@ bool parseRecord(const QByteArray &data, Entries &e)
         return false;
     const int count = end.mid(2, cut - 2).toInt(&ok);
     int applied = 0;
-    return ok && applyLines(data.left(last), kHeader.size(), e, true, &applied) && applied == count
+    if (ok)
+        e.reserve(count);
+    return ok && applyLines(data, kHeader.size(), e, true, &applied, last) && applied == count
         && e.count() == count;
 }
 

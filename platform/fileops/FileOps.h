@@ -62,7 +62,9 @@ QString refuseRemovalReason(const QString &path);
 /// Why the file `name` of the open folder `folderFd` (at `path`) must stay
 /// as it is: a link a clean-up made may lead to it (by its path or its
 /// identity), or its user's record of those links cannot be read. Empty when
-/// no such link may. For a step that rewrites a file in place.
+/// no such link may. For a folder, the first file in it that must stay,
+/// named, or the folder's user's record that cannot be read. For a step
+/// that rewrites or moves an item in place.
 QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name);
 
 /// Removes one item. A file in it that a live made link outside it leads

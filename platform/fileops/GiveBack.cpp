@@ -10,6 +10,7 @@
 #include "platform/fileops/Text.h"
 
 #include <QFile>
+#include <QMutex>
 
 #include <cerrno>
 #include <climits>
@@ -96,6 +97,50 @@ QString oneSpelling(const QString &path)
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
+namespace {
+
+/// The indexes of a user's record as this process last made them: shared by
+/// every guard while the record reads the same (its very list of entries),
+/// so that a removal neither copies nor sorts it again.
+struct Indexed {
+    QVector<MadeLink> links;
+    RecordIndex<FileId> byId;
+    RecordIndex<QString> byTarget;
+    RecordIndex<QString> byLink;
+    bool byLinkMade = false;
+};
+
+QMutex g_indexedMutex;
+QHash<uid_t, Indexed> g_indexed;
+
+/// The indexes of `links`, the record of `uid` as just read; the one by
+/// link too when `withLinks`.
+Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, bool withLinks)
+{
+    QMutexLocker lock(&g_indexedMutex);
+    Indexed &x = g_indexed[uid];
+    // The cache keeps its list alive, so the same data means the same record.
+    if (x.links.size() != links.size() || (!links.isEmpty() && x.links.constData() != links.constData())) {
+        x = Indexed();
+        x.links = links;
+        for (int i = 0; i < links.size(); ++i) {
+            x.byId.add(idOf(links.at(i).dev, links.at(i).ino), i);
+            x.byTarget.add(oneSpelling(links.at(i).target), i);
+        }
+        x.byId.seal();
+        x.byTarget.seal();
+    }
+    if (withLinks && !x.byLinkMade) {
+        for (int i = 0; i < links.size(); ++i)
+            x.byLink.add(oneSpelling(links.at(i).link), i);
+        x.byLink.seal();
+        x.byLinkMade = true;
+    }
+    return x;
+}
+
+} // namespace
+
 MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
 {
     auto it = m_users.find(uid);
@@ -106,16 +151,21 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     u.known = r.known;
     u.why = r.why;
     u.links = std::move(r.links);
-    for (int i = 0; i < u.links.size(); ++i) {
-        const MadeLink &l = u.links.at(i);
-        u.byId.add(idOf(l.dev, l.ino), i);
-        u.byTarget.add(oneSpelling(l.target), i);
-        u.byLink.add(oneSpelling(l.link), i);
+    if (!u.links.isEmpty()) {
+        const Indexed x = indexedFor(uid, u.links, false);
+        u.byId = x.byId;
+        u.byTarget = x.byTarget;
     }
-    u.byId.seal();
-    u.byTarget.seal();
-    u.byLink.seal();
     return *m_users.insert(uid, std::move(u));
+}
+
+const RecordIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
+{
+    if (!u.byLinkMade && !u.links.isEmpty()) {
+        u.byLink = indexedFor(uid, u.links, true).byLink;
+        u.byLinkMade = true;
+    }
+    return u.byLink;
 }
 
 const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(User &u)
@@ -212,13 +262,13 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
     user(e.uid);
     bool any = false;
     for (const User &u : qAsConst(m_users))
-        any = any || !u.byLink.isEmpty();
+        any = any || !u.links.isEmpty();
     if (!any)
         return;
     const QString path = inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(inside);
     QByteArray holds;
-    for (auto it = m_users.constBegin(); it != m_users.constEnd(); ++it) {
-        const auto at = it->byLink.range(path);
+    for (auto it = m_users.begin(); it != m_users.end(); ++it) {
+        const auto at = linkIndex(it.key(), *it).range(path);
         if (at.isEmpty())
             continue;
         if (holds.isNull()) {
@@ -545,13 +595,40 @@ QString MadeLinkGuard::holdReason(const QString &path, const EntryLook &e)
     return u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why;
 }
 
+QString MadeLinkGuard::holdReasonIn(const QString &path, int parentFd, const QByteArray &name, const EntryLook &e)
+{
+    struct stat st {};
+    st.st_mode = e.mode;
+    st.st_uid = e.uid;
+    beginItem(path, st);
+    // As a removal: a folder of a user whose record cannot be read stays whole.
+    const QString unknown = unreadableFor(e.uid);
+    if (!unknown.isEmpty())
+        return unknown;
+    QString why;
+    forEachEntryAt(parentFd, name, [&](const EntryLook &f, const QByteArray &inside) {
+        if (!S_ISREG(f.mode))
+            return true;
+        const int cut = inside.lastIndexOf('/') + 1;
+        if (!holds(f, inside.left(cut), inside.mid(cut)))
+            return true;
+        const User &u = user(f.uid);
+        why = givenBackLine({m_item + QLatin1Char('/') + QFile::decodeName(inside), QString(),
+                             u.known ? FileOpsText::tr("a link a clean-up made leads to it") : u.why});
+        return false;
+    });
+    m_held.clear();
+    m_heldIds.clear();
+    return why;
+}
+
 QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name)
 {
     const EntryLook e = lookAtEntry(folderFd, name.constData());
     if (e.err != 0)
         return QString();
     MadeLinkGuard guard;
-    return guard.holdReason(path, e);
+    return S_ISDIR(e.mode) ? guard.holdReasonIn(path, folderFd, name, e) : guard.holdReason(path, e);
 }
 
 QString givenBackLine(const GivenBack &g)

@@ -20,6 +20,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ QString oneSpelling(const QString &path);
 
 /// Entries of a record by a key: one sorted list, made with few
 /// allocations however many entries a record holds, looked up by halving.
+/// Sealed, it is shared by its copies: every guard that reads an unchanged
+/// record uses the one list.
 template <typename Key>
 class RecordIndex
 {
@@ -56,29 +59,47 @@ public:
         It end() const { return {e}; }
         bool isEmpty() const { return b == e; }
     };
-    void add(const Key &key, int entry) { m_items.emplace_back(key, entry); }
+    void add(const Key &key, int entry)
+    {
+        if (!m_building)
+            m_building = std::make_shared<std::vector<Item>>();
+        m_building->emplace_back(key, entry);
+    }
     void seal()
     {
-        std::sort(m_items.begin(), m_items.end(), [](const Item &a, const Item &b) { return a.first < b.first; });
+        if (m_building)
+            std::sort(m_building->begin(), m_building->end(),
+                      [](const Item &a, const Item &b) { return a.first < b.first; });
+        m_items = std::move(m_building);
     }
     Range range(const Key &key) const
     {
-        const auto r = std::equal_range(m_items.cbegin(), m_items.cend(), Item{key, 0},
+        const auto r = std::equal_range(items().cbegin(), items().cend(), Item{key, 0},
                                         [](const Item &a, const Item &b) { return a.first < b.first; });
         return {r.first, r.second};
     }
-    bool contains(const Key &key) const { return !range(key).isEmpty(); }
-    bool isEmpty() const { return m_items.empty(); }
+    bool contains(const Key &key) const
+    {
+        const Iter at = lowerBound(key);
+        return at != end() && at->first == key;
+    }
+    bool isEmpty() const { return items().empty(); }
     /// The first item whose key is not below `key`; items follow in order.
     Iter lowerBound(const Key &key) const
     {
-        return std::lower_bound(m_items.cbegin(), m_items.cend(), key,
+        return std::lower_bound(items().cbegin(), items().cend(), key,
                                 [](const Item &a, const Key &k) { return a.first < k; });
     }
-    Iter end() const { return m_items.cend(); }
+    Iter end() const { return items().cend(); }
 
 private:
-    std::vector<Item> m_items;
+    const std::vector<Item> &items() const
+    {
+        static const std::vector<Item> none;
+        return m_items ? *m_items : none;
+    }
+    std::shared_ptr<std::vector<Item>> m_building;
+    std::shared_ptr<const std::vector<Item>> m_items;
 };
 
 class MadeLinkGuard
@@ -123,14 +144,19 @@ public:
     /// madeLinkHold for the file `e` at `path`.
     QString holdReason(const QString &path, const EntryLook &e);
 
+    /// madeLinkHold for the folder `e`, the item `name` of the open folder
+    /// `parentFd` at `path`: the first file in it held, named.
+    QString holdReasonIn(const QString &path, int parentFd, const QByteArray &name, const EntryLook &e);
+
 private:
     struct User {
         bool known = false;
         QString why;
-        QVector<MadeLink> links;
+        QVector<MadeLink> links; ///< shared with every reader of the unchanged record
         RecordIndex<FileId> byId;
         RecordIndex<QString> byTarget; ///< by the target's one spelling
-        RecordIndex<QString> byLink;   ///< by the link's one spelling
+        RecordIndex<QString> byLink;   ///< by the link's one spelling; made once a link is met
+        bool byLinkMade = false;
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
     };
@@ -141,6 +167,8 @@ private:
         qint64 born = 0;
     };
     User &user(uid_t uid);
+    /// The user's index by link, made when first asked for.
+    const RecordIndex<QString> &linkIndex(uid_t uid, User &u);
     /// Notes a link of the item that a record knows, for endItem.
     void metLink(const EntryLook &e, const QByteArray &inside);
     const QHash<QByteArray, QVector<int>> &insideItem(User &u);

@@ -124,6 +124,12 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
             return r;
         }
     }
+    // A file a made link may lead to holds the only bytes of the copy the
+    // link replaced: it stays where the link reads it, as every removal
+    // keeps it, and nothing is made for it.
+    r.error = madeLinkHold(path, item.fd, item.name);
+    if (!r.error.isEmpty())
+        return r;
     FdGuard target(openTargetFolder(targetFolder, &r.error));
     if (target.fd < 0)
         return r;

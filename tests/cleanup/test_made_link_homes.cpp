@@ -264,8 +264,11 @@ private slots:
         const QStringList unlinked = matching(lines, "photo.jpg was not replaced by a link: " + why);
         QVERIFY2(unlinked.size() == 1 && (!noLink.isEmpty() || unlinked.first().contains(openFolder)),
                  qPrintable(lines.join('\n')));
-        const QStringList notMoved = matching(lines, "holiday.mov was not moved: the move cannot be recorded (");
-        QVERIFY2(notMoved.size() == 1 && notMoved.first().contains(openFolder), qPrintable(lines.join('\n')));
+        // Not moved either: the guard every move asks cannot read the record.
+        const QStringList notMoved = matching(lines, "holiday.mov was not moved: the record of links made in ");
+        QVERIFY2(notMoved.size() == 1 && notMoved.first().contains(" cannot be read: ")
+                     && notMoved.first().contains(openFolder),
+                 qPrintable(lines.join('\n')));
         QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!existsNoFollow(big + ".zip"));
         // Nothing of the user's went, each named with the reason.

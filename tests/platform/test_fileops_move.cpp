@@ -3,6 +3,7 @@
 // fit names of any length or leave the item untouched.
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
+#include "tests/support/MadeLinkChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -1280,6 +1281,80 @@ private slots:
             QVERIFY(!isLink(item + ".zip"));
         }
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A move asks what a removal asks: a file a made link leads to, or any
+    // file of a user whose record cannot be read, is neither archived nor
+    // removed; it stays whole with the reason, and the target folder is
+    // left as it was. A plain file still moves.
+    void aFileAMadeLinkMayLeadToStaysWhereItIs_data()
+    {
+        QTest::addColumn<QString>("item");   // below Movies
+        QTest::addColumn<QString>("kept");   // the file a made link leads to, below Movies; empty: none
+        QTest::addColumn<bool>("damaged");   // a byte of the record flipped
+        QTest::addColumn<QString>("why");    // empty: the item moves
+        QTest::newRow("a made link's file") << "-rf it's.mov" << "-rf it's.mov" << false
+                                            << "a link a clean-up made leads to it";
+        QTest::newRow("a made link's file deep in a folder")
+            << "clips $(x)" << "clips $(x)/a\nb/`kept`.mov" << false
+            << "clips $(x)/a\nb/`kept`.mov stays: a link a clean-up made leads to it";
+        QTest::newRow("a file of a user whose record is damaged") << "plain.mov" << "" << true
+                                                                  << "MadeLinks.record is damaged";
+        QTest::newRow("a folder of a user whose record is damaged") << "clips $(x)" << "" << true
+                                                                    << "MadeLinks.record is damaged";
+        QTest::newRow("a plain file") << "plain.mov" << "" << false << "";
+        QTest::newRow("a plain folder") << "clips $(x)" << "" << false << "";
+    }
+    void aFileAMadeLinkMayLeadToStaysWhereItIs()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, kept);
+        QFETCH(bool, damaged);
+        QFETCH(QString, why);
+        vextest::ScopedRoot root;
+        const QString movies = root.path() + "/Users/tester/Movies/";
+        const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
+        const QString pictures = root.path() + "/Users/tester/Pictures/";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QDir().mkpath(QFileInfo(vex::madeLinkRecordPath()).path()));
+        // The item, its files; one of them, or a file elsewhere, kept for a
+        // made link that stands in Pictures.
+        const QString keptFile = kept.isEmpty() ? pictures + "kept" : movies + kept;
+        QVERIFY(write(keptFile, "frames kept"));
+        if (item.startsWith("clips")) {
+            QVERIFY(write(movies + item + "/plain", "frames plain"));
+            QVERIFY(write(movies + item + "/-rf/deeper", "frames deeper"));
+        } else if (movies + item != keptFile) {
+            QVERIFY(write(movies + item, "frames plain"));
+        }
+        QVERIFY(write(pictures + "copy \"x\"", "frames kept"));
+        QVERIFY(madelinks::linkAsACleanUpDoes(pictures + "copy \"x\"", keptFile));
+        if (damaged) {
+            // Written whole, then put back with a byte flipped, as a new file.
+            QVERIFY(vex::settleMadeLinkRecord());
+            const QString record = vex::madeLinkRecordPath();
+            QByteArray bytes = read(record);
+            QVERIFY(bytes.startsWith("VexilonMac made links"));
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
+            QVERIFY(write(record + ".new", bytes));
+            QVERIFY(::rename(enc(record + ".new").constData(), enc(record).constData()) == 0);
+        }
+        const QMap<QString, QByteArray> before = snapshot(movies);
+
+        const vex::ArchiveReport r = vex::moveIntoArchive(movies + item, vex::targetFolderAt(target), true);
+        QCOMPARE(madelinks::readThrough(pictures + "copy \"x\""), QByteArray("frames kept"));
+        if (why.isEmpty()) {
+            QVERIFY2(r.originalGone, qPrintable(r.error));
+            QVERIFY(!exists(movies + item));
+            QCOMPARE(entriesOf(target), QStringList{item + ".zip"});
+            return;
+        }
+        QVERIFY(!r.originalGone);
+        QVERIFY2(r.error.endsWith(why), qPrintable(r.error));
+        if (why.contains(" stays: "))
+            QVERIFY2(r.error.startsWith(movies + item + "/"), qPrintable(r.error));
+        QCOMPARE(snapshot(movies), before);
+        QCOMPARE(entriesOf(target), QStringList());
     }
 
     void leftoversOfAnInterruptedRunGoAndNothingElse()
