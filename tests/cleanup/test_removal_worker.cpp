@@ -557,15 +557,17 @@ private slots:
         QCOMPARE(stateEntries(), state);
     }
 
-    // The record lets go of what leads nowhere: after a clean-up, the entry
-    // whose link and file are both gone has left it; one whose link the user
-    // moved away stays while its file is there.
-    void entriesLeadingNowhereLeaveTheRecord()
+    // The record lets go of an entry only when the program took its link or
+    // its file. After a clean-up, the entry whose link and file the user
+    // removed by other means stays (either may merely have been moved), as
+    // does one whose link the user moved away; the entry of a link thrown
+    // into the Trash leaves once the Trash is emptied.
+    void entriesLeaveTheRecordOnlyByTheProgramsOwnHand()
     {
         Tree t;
         const QString dir = "/Users/tester/Pictures/";
         QStringList copies;
-        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's"}) {
+        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's", "trashed\n-rf"}) {
             const QString kept = t.file(dir + "kept " + n, n.toUtf8());
             copies << t.file(dir + "copy " + n, n.toUtf8());
             t.forget(copies.last());
@@ -573,11 +575,15 @@ private slots:
         }
         Run r;
         r.go({});
-        QCOMPARE(vex::liveMadeLinks().size(), 3);
+        QCOMPARE(vex::liveMadeLinks().size(), 4);
         QVERIFY(QFile::remove(copies[0]) && QFile::remove(t.host(dir + "kept gone $(x)")));
         t.forget(t.host(dir + "kept gone $(x)"));
         QVERIFY(QDir().mkpath(t.host("/Users/tester/Desktop")));
         QVERIFY(QFile::rename(copies[1], t.host("/Users/tester/Desktop/moved")));
+        const QString trash = t.host("/Users/tester/.Trash");
+        QVERIFY(QDir().mkpath(trash));
+        QVERIFY(QFile::rename(copies[3], trash + "/thrown"));
+        QVERIFY(vex::removePath(trash + "/thrown").gone);
 
         copies << t.file(dir + "copy again", "kept it's");
         t.forget(copies.last());
@@ -588,10 +594,10 @@ private slots:
         for (const vex::MadeLink &l : vex::recordedMadeLinks())
             links << l.link;
         links.sort();
-        QStringList expected{copies[1], copies[2], copies[3]};
+        QStringList expected{copies[0], copies[1], copies[2], copies[4]};
         expected.sort();
         QCOMPARE(links, expected);
-        QVERIFY(!readFile(vex::madeLinkRecordPath()).contains(QFile::encodeName(copies[0]).toHex()));
+        QVERIFY(!readFile(vex::madeLinkRecordPath()).contains(QFile::encodeName(copies[3]).toHex()));
         t.verify({});
     }
 

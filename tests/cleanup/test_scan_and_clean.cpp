@@ -17,6 +17,7 @@
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
+#include "platform/fileops/FileOps.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -1563,7 +1564,7 @@ void TestScanAndClean::whatTheUserMovesByHandOutlastsTheNextRun()
     const QString link = copies[at], kept = copies[1 - at];
     const QString trash = env.home() + "/.Trash", thrown = trash + "/" + QFileInfo(kept).fileName();
     const QString moved = env.home() + "/Desktop/Renamed Report\n`id`.mov";
-    QVERIFY(QDir().mkpath(trash));
+    QVERIFY(QDir().mkpath(trash) && QDir().mkpath(QFileInfo(moved).path()));
     const QByteArray bytes = savedAnew ? anew : same;
     if (savedAnew) {
         // As an editor saves: a new file renamed over the old name.
@@ -1593,10 +1594,10 @@ void TestScanAndClean::whatTheUserMovesByHandOutlastsTheNextRun()
     if (savedAnew) {
         QVERIFY2(said.first().reason.isEmpty(), qPrintable(said.first().reason));
         QVERIFY(!cleanuptest::existsNoFollow(thrown));
-        for (const QString &p : copies) {
-            QFile f(p);
-            QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, qPrintable(p));
-        }
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QFile f(link);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
     } else {
         QVERIFY2(said.first().reason.contains("no longer in its place"), qPrintable(said.first().reason));
         QVERIFY(::rename(QFile::encodeName(thrown).constData(), QFile::encodeName(kept).constData()) == 0);
