@@ -902,6 +902,11 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
 {
     if (l.ino == 0)
         return false;
+    // Most links stand, or are gone: one look tells, before the careful one.
+    struct stat st;
+    if (::lstat(enc(l.link).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        || (S_ISREG(st.st_mode) && (st.st_dev != l.dev || st.st_ino != l.ino)) || madeLinkStands(l))
+        return false;
     const OpenParent at = openParentOf(l.link);
     struct statx sx;
     if (!at.error.isEmpty() || at.absent || at.fd < 0
@@ -914,7 +919,8 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
     if (!S_ISLNK(sx.stx_mode))
         return false;
     for (const MadeLink &o : samePlace)
-        if (o.target != l.target && o.dev == l.dev && o.ino == l.ino && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
+        if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
+            && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
             return true;
     return false;
 }
@@ -935,12 +941,12 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const bool known = ::statx(AT_FDCWD, target.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
                                &sx) == 0
         && isKnownFile(sx);
-    if (known && l.linkIno != 0)
+    struct stat link;
+    if ((known && l.linkIno != 0) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return false;
     // Through the link as it stands at its place, its folders and the
     // target's reached from the root without passing a link.
     const OpenParent at = openParentOf(l.link);
-    struct stat link;
     if (!at.error.isEmpty() || at.absent || at.fd < 0
         || ::fstatat(at.fd, at.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)
         || (link.st_uid != uid && link.st_uid != 0) || !moveparts::linkHolds(at.fd, at.name, target))
