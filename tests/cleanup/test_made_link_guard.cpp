@@ -114,6 +114,23 @@ QVector<vex::GivenBack> emptyTrash(const QString &trash)
     return out;
 }
 
+/// Writes the record's entries again as an earlier version wrote them:
+/// lines of six fields, no link known by itself, in a log of changes alone.
+bool writeAsAnEarlierVersion(const QVector<vex::MadeLink> &entries)
+{
+    QByteArray lines;
+    for (const vex::MadeLink &l : entries) {
+        const QByteArray f = "+ " + QFile::encodeName(l.link).toHex() + ' ' + QFile::encodeName(l.target).toHex()
+            + ' ' + QByteArray::number(qulonglong(l.dev)) + ' ' + QByteArray::number(qulonglong(l.ino)) + ' '
+            + QByteArray::number(l.born);
+        lines += f + ' ' + QByteArray::number(qChecksum(f.constData(), uint(f.size())), 16) + '\n';
+    }
+    const QString folder = QFileInfo(vex::madeLinkRecordPath()).path();
+    QFile log(folder + "/MadeLinks.log");
+    return QFile::remove(vex::madeLinkRecordPath()) && log.open(QIODevice::WriteOnly)
+        && log.write(lines) == lines.size();
+}
+
 bool moveTo(const QString &from, const QString &to)
 {
     return QDir().mkpath(QFileInfo(to).path())
@@ -144,25 +161,33 @@ private slots:
     {
         QTest::addColumn<QStringList>("acts");
         QTest::addColumn<QString>("outcome"); // "back", "stays: <reason>" or "freed"
+        QTest::addColumn<bool>("earlier");    // the record as an earlier version wrote it
         QTest::newRow("a link renamed and moved, the kept file trashed, a link step")
             << QStringList{"move link", "trash kept", "step", "empty"}
-            << "stays: the link is no longer in its place";
+            << "stays: the link is no longer in its place" << false;
         QTest::newRow("a link renamed and moved after a link step, the kept file trashed")
             << QStringList{"step", "move link", "trash kept", "step", "empty"}
-            << "stays: the link is no longer in its place";
+            << "stays: the link is no longer in its place" << false;
+        QTest::newRow("an earlier version's record, a link renamed and moved, the kept file trashed, a link step")
+            << QStringList{"move link", "trash kept", "step", "empty"}
+            << "stays: the link is no longer in its place" << true;
         QTest::newRow("the kept file saved anew, a link step, then trashed")
-            << QStringList{"save anew", "step", "trash kept", "empty"} << "back";
+            << QStringList{"save anew", "step", "trash kept", "empty"} << "back" << false;
         QTest::newRow("the kept file saved anew, another removal, then trashed")
-            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back";
+            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back" << false;
         QTest::newRow("the kept file saved anew and trashed at once, a link step")
-            << QStringList{"save anew", "trash kept", "step", "empty"} << "stays: may be that file saved anew";
+            << QStringList{"save anew", "trash kept", "step", "empty"} << "stays: may be that file saved anew"
+            << false;
         QTest::newRow("both links thrown into the Trash, one moved before")
-            << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed";
+            << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
+        QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")
+            << QStringList{"step", "move link", "trash links", "empty", "trash kept", "empty"} << "freed" << true;
     }
     void whatTheUserMovesByHandStaysKnown()
     {
         QFETCH(QStringList, acts);
         QFETCH(QString, outcome);
+        QFETCH(bool, earlier);
         Tree t;
         const QByteArray old = "the report as first saved\n", anew = "the report saved anew\n";
         const QString kept = t.root.writeFile("/Users/tester/Documents/Report \"$(id)\".mov", old);
@@ -177,6 +202,8 @@ private slots:
             return;
         for (const QString &p : places)
             QCOMPARE(linkText(p), QFile::encodeName(kept));
+        if (earlier)
+            QVERIFY(writeAsAnEarlierVersion(vex::recordedMadeLinks()));
 
         QVector<vex::GivenBack> said;
         int steps = 0;
