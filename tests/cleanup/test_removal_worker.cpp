@@ -437,9 +437,11 @@ private slots:
 
     // The record never grows past what it can read back. Full, it takes no
     // new link: the copy stays as it is, and the notice and the log name it
-    // with the reason. Entries that lead nowhere are let go first: once the
-    // file most entries led to is gone, the copy is linked, and the entries
-    // that still lead somewhere stay.
+    // with the reason. Entries whose link was never made and of which nothing
+    // is left are let go first: once the file most entries led to is gone,
+    // the copy is linked, and the entries that still lead somewhere stay, as
+    // does that of a link made, then moved with its kept file thrown into the
+    // Trash (the link may still lead to it).
     void aFullRecordTakesNoLinkUntilEntriesLeadNowhere()
     {
         Tree t;
@@ -448,6 +450,20 @@ private slots:
         const QString copy = t.file(dir + "copy \"$(x)\" of the photo taken at the lake on the first day", "photo");
         const QString filler = t.file("/Users/tester/Documents/filler", "old");
         t.forget(filler);
+        const QString movedKept = t.file("/Users/tester/Music/song", "tune");
+        const QString movedLink = t.file("/Users/tester/Music/song copy", "tune");
+        t.forget(movedKept);
+        t.forget(movedLink);
+        AppendDuplicateSlim(movedLink, movedKept);
+        {
+            Run first;
+            first.go({});
+        }
+        FreeDuplicateSlimList();
+        QVERIFY(isLink(movedLink));
+        const QString trashed = t.host("/Users/tester/.Trash/song");
+        QVERIFY(QDir().mkpath(t.host("/Users/tester/.Trash")) && QFile::rename(movedKept, trashed));
+        QVERIFY(QFile::rename(movedLink, t.host("/Users/tester/Music/renamed song")));
         // Long entries leading to the filler, then entries a little shorter
         // than the copy's leading to the kept file, until one more does not fit.
         QString why;
@@ -483,9 +499,11 @@ private slots:
         QVERIFY(r.worker.TakeFailures().isEmpty());
         QCOMPARE(QFile::symLinkTarget(copy), kept);
         const QVector<vex::MadeLink> left = vex::recordedMadeLinks();
-        QCOMPARE(left.size(), toKept + 1);
+        QCOMPARE(left.size(), toKept + 2);
         for (const vex::MadeLink &l : left)
-            QVERIFY2(l.target == kept, qPrintable(l.link));
+            QVERIFY2(l.target == kept || (l.link == movedLink && l.target == movedKept), qPrintable(l.link));
+        QVERIFY(!vex::removePath(trashed).gone);
+        QCOMPARE(readFile(trashed), QByteArray("tune"));
     }
 
     // A record that cannot be read whole (damaged, or another user's file in
