@@ -28,6 +28,7 @@
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -116,9 +117,11 @@ void appendHex(QByteArray &out, const QByteArray &bytes)
     }
 }
 
-/// "+ link target dev ino born" or "- link target", hex-spelled paths, then
-/// a check of the fields, so that a line cut short reads as nothing. Built
-/// in one buffer: a record is a great many of them.
+/// "+ link target dev ino born linkdev linkino" or "- link target",
+/// hex-spelled paths, then a check of the fields, so that a line cut short
+/// reads as nothing. An entry of an earlier version whose link was never
+/// seen keeps its six fields, which say so. Built in one buffer: a record
+/// is a great many of them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
     const QByteArray link = enc(l.link), target = enc(l.target);
@@ -128,10 +131,14 @@ QByteArray lineOf(char op, const MadeLink &l)
     appendHex(f, link);
     f.append(' ');
     appendHex(f, target);
-    char tail[80];
-    if (op == '+')
+    char tail[120];
+    if (op == '+' && l.earlier && l.linkIno == 0)
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
                                      qlonglong(l.born)));
+    else if (op == '+')
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu", qulonglong(l.dev),
+                                     qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
+                                     qulonglong(l.linkIno)));
     const unsigned check = checkValue(f.constData(), f.size());
     return f.append(tail, std::snprintf(tail, sizeof tail, " %x\n", check));
 }
@@ -207,13 +214,13 @@ bool parseLine(const char *p, int n, Change *c)
             check[checkSize++] = "0123456789abcdef"[(v >> shift) & 15];
     if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
-    // The fields, split at each space where they lie; more than six make no line.
-    Field f[6];
+    // The fields, split at each space where they lie; more than eight make no line.
+    Field f[8];
     int count = 0;
     for (const char *at = p, *end = p + cut; at <= end;) {
         const void *space = std::memchr(at, ' ', size_t(end - at));
         const char *stop = space ? static_cast<const char *>(space) : end;
-        if (count == 6)
+        if (count == 8)
             return false;
         f[count++] = {at, int(stop - at)};
         at = stop + 1;
@@ -228,15 +235,19 @@ bool parseLine(const char *p, int n, Change *c)
         c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (count != 5 && count != 6) || c->link.target.isEmpty())
+    if (c->op != '+' || (count != 5 && count != 6 && count != 8) || c->link.target.isEmpty())
         return false;
-    qulonglong dev = 0, ino = 0;
+    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0;
     qlonglong born = 0;
-    if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count == 6 && !numberIn(f[5], &born)))
+    if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count >= 6 && !numberIn(f[5], &born))
+        || (count == 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno))))
         return false;
     c->link.dev = dev_t(dev);
     c->link.ino = ino_t(ino);
     c->link.born = born;
+    c->link.linkDev = dev_t(linkDev);
+    c->link.linkIno = ino_t(linkIno);
+    c->link.earlier = count < 8;
     c->wholePath = count == 5;
     return true;
 }
@@ -314,6 +325,15 @@ public:
                 if (m_list.at(i).target == target)
                     return &m_list.at(i);
         return nullptr;
+    }
+    /// The entries of the link path `link`.
+    QVector<MadeLink> atLink(const QString &link)
+    {
+        index();
+        QVector<MadeLink> out;
+        for (int i : m_byLink.value(link))
+            out.append(m_list.at(i));
+        return out;
     }
     /// Every entry; while none has gone, the very list held (shared, not
     /// copied), so readers of an unchanged record copy nothing.
@@ -463,7 +483,7 @@ bool parseOldRecord(const QByteArray &data, Entries &e)
 {
     auto add = [&e](const QString &link, const QString &target, qint64 dev, qint64 ino) {
         if (link.startsWith(QLatin1Char('/')) && !target.isEmpty())
-            e.put({link, target, dev_t(dev), ino_t(ino), 0}, true);
+            e.put({link, target, dev_t(dev), ino_t(ino), 0, 0, 0, true}, true);
     };
     if (data.startsWith("bplist")) {
         const QVariant root = plistFromBytes(data);
@@ -593,6 +613,9 @@ struct UserState {
     Entries entries;
     int logLines = 0;
     bool loaded = false;
+    /// The entries as read were brought up to what their standing links
+    /// read: once a reading of the record, not once a reader.
+    bool followed = false;
     /// Full the last time entries were let go; looked at again only once
     /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
@@ -695,15 +718,32 @@ bool writeWhole(int dirFd, uid_t uid, UserState &s, QString *why)
     return true;
 }
 
-/// Lets go the entries with nothing left; true when any went.
-bool prune(Entries &e)
+/// Whether the entries `a` and `b` say the same.
+bool sameEntry(const MadeLink &a, const MadeLink &b)
+{
+    return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino && a.born == b.born
+        && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier;
+}
+
+/// Brings the user's entries up to date with what their standing links
+/// read, and lets go those whose link a give-back of the program's took.
+/// With `full`, also those of this version whose link was never seen and of
+/// which nothing is left: the act they were recorded for did not happen (a
+/// link made is seen, and so known, by the step that made it). True when
+/// anything changed.
+bool tend(Entries &e, uid_t uid, bool full)
 {
     bool any = false;
-    for (const MadeLink &l : e.all())
-        if (!madeLinkLeft(l)) {
+    for (MadeLink l : e.all()) {
+        if (madeLinkReplaced(l, e.atLink(l.link))
+            || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
             e.drop(l.link, l.target);
             any = true;
+        } else if (followMadeLink(l, uid)) {
+            e.put(l);
+            any = true;
         }
+    }
     return any;
 }
 
@@ -766,7 +806,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     QSet<QPair<QString, QString>> added;
     for (const MadeLink &l : add) {
         const MadeLink *was = s.entries.find(l.link, l.target);
-        if (was && was->dev == l.dev && was->ino == l.ino && was->born == l.born)
+        if (was && sameEntry(*was, l))
             continue;
         const QByteArray line = lineOf('+', l);
         lines += line;
@@ -782,7 +822,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     // lead nowhere go first, and a change that still does not fit is refused.
     if (grows > 0 && s.entries.bytes() + grows > kMaxMadeLinkRecordBytes) {
         if (s.fullAt < 0 || s.entries.bytes() < s.fullAt) {
-            if (prune(s.entries) && !writeWhole(dir.fd, uid, s, &why))
+            if (tend(s.entries, uid, true) && !writeWhole(dir.fd, uid, s, &why))
                 return fail(why);
             s.fullAt = s.entries.bytes();
         }
@@ -834,8 +874,8 @@ uid_t ownerOf(const MadeLink &l, qint64 *born = nullptr)
     return ::getuid();
 }
 
-/// Writes the user's record whole, the log folded in and the entries with
-/// nothing left let go, when there is anything to fold or let go.
+/// Writes the user's record whole, the log folded in and the entries
+/// tended, when there is anything to fold or change.
 bool settleUser(uid_t uid)
 {
     QMutexLocker lock(&g_mutex);
@@ -849,9 +889,9 @@ bool settleUser(uid_t uid)
         qWarning("%s", qUtf8Printable(visibleText(why)));
         return false;
     }
-    const bool pruned = prune(s.entries);
-    // Entries may lead nowhere by now that did not before: a full record
-    // is looked at again at the next change.
+    const bool pruned = tend(s.entries, uid, false);
+    // Entries may be let go by now that were not before: a full record is
+    // looked at again at the next change.
     s.fullAt = -1;
     if (!s.log.present && !s.oldRecord.present && !pruned)
         return true;
@@ -958,6 +998,78 @@ bool madeLinkLeft(const MadeLink &l)
     return madeLinkStands(l) || ::lstat(enc(l.target).constData(), &st) == 0 || errno != ENOENT;
 }
 
+bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
+{
+    if (l.ino == 0)
+        return false;
+    // Most links stand, or are gone: one look tells, before the careful one.
+    struct stat st;
+    if (::lstat(enc(l.link).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        || (S_ISREG(st.st_mode) && (st.st_dev != l.dev || st.st_ino != l.ino)) || madeLinkStands(l))
+        return false;
+    const OpenParent at = openParentOf(l.link);
+    struct statx sx;
+    if (!at.error.isEmpty() || at.absent || at.fd < 0
+        || ::statx(at.fd, at.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return false;
+    if (S_ISREG(sx.stx_mode))
+        return makedev(sx.stx_dev_major, sx.stx_dev_minor) == l.dev && sx.stx_ino == l.ino
+            && (l.born == 0 || !(sx.stx_mask & STATX_BTIME)
+                || qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec == l.born);
+    if (!S_ISLNK(sx.stx_mode))
+        return false;
+    for (const MadeLink &o : samePlace)
+        if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
+            && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
+            return true;
+    return false;
+}
+
+bool followMadeLink(MadeLink &l, uid_t uid)
+{
+    // Most entries read the very file they know, their link already known:
+    // one look at the target tells.
+    struct statx sx;
+    const QByteArray target = enc(l.target);
+    const auto bornOf = [](const struct statx &x) {
+        return (x.stx_mask & STATX_BTIME) ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec : 0;
+    };
+    const auto isKnownFile = [&](const struct statx &x) {
+        return S_ISREG(x.stx_mode) && makedev(x.stx_dev_major, x.stx_dev_minor) == l.dev && x.stx_ino == l.ino
+            && (l.born == 0 || bornOf(x) == 0 || bornOf(x) == l.born);
+    };
+    const bool known = ::statx(AT_FDCWD, target.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+                               &sx) == 0
+        && isKnownFile(sx);
+    struct stat link;
+    if ((known && l.linkIno != 0) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return false;
+    // Through the link as it stands at its place, its folders and the
+    // target's reached from the root without passing a link.
+    const OpenParent at = openParentOf(l.link);
+    if (!at.error.isEmpty() || at.absent || at.fd < 0
+        || ::fstatat(at.fd, at.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)
+        || (link.st_uid != uid && link.st_uid != 0) || !moveparts::linkHolds(at.fd, at.name, target))
+        return false;
+    bool changed = false;
+    if (l.linkIno == 0) {
+        l.linkDev = link.st_dev;
+        l.linkIno = link.st_ino;
+        changed = true;
+    }
+    if (known)
+        return changed;
+    const OpenParent file = openParentOf(l.target);
+    if (!file.error.isEmpty() || file.absent || file.fd < 0
+        || ::statx(file.fd, file.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0
+        || !S_ISREG(sx.stx_mode) || sx.stx_uid != uid || isKnownFile(sx))
+        return changed;
+    l.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    l.ino = sx.stx_ino;
+    l.born = bornOf(sx);
+    return true;
+}
+
 MadeLinkRecord readMadeLinkRecord(uid_t uid)
 {
     // Root's record of an earlier version may hold this user's entries.
@@ -984,6 +1096,27 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     }
     r.known = true;
     r.links = s.entries.all();
+    const bool follow = !std::exchange(s.followed, true);
+    ::close(std::exchange(dir.fd, -1));
+    lock.unlock();
+    if (!follow)
+        return r;
+    // What the standing links read now goes on record; the removal that
+    // asked knows it even when it cannot. The list stays shared with the
+    // record as read unless an entry changes.
+    QVector<MadeLink> followed;
+    QVector<int> at;
+    for (int i = 0; i < r.links.size(); ++i) {
+        MadeLink l = r.links.at(i);
+        if (followMadeLink(l, uid)) {
+            followed.append(l);
+            at.append(i);
+        }
+    }
+    for (int k = 0; k < at.size(); ++k)
+        r.links[at.at(k)] = followed.at(k);
+    if (!followed.isEmpty() && !change(uid, followed, {}, &why))
+        qWarning("%s", qUtf8Printable(visibleText(why)));
     return r;
 }
 

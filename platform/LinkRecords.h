@@ -20,15 +20,34 @@ struct MadeLink
     /// The kept file's birth time in nanoseconds since the epoch; 0 when not
     /// known (records of earlier versions, a file system that keeps none).
     qint64 born = 0;
+    /// The link itself, once seen in place: known by it wherever the user
+    /// moves it. 0 until then.
+    dev_t linkDev = 0;
+    ino_t linkIno = 0;
+    /// From a line of an earlier version, which knew no link by itself:
+    /// whether its link was ever made is not known.
+    bool earlier = false;
 };
 
 /// The link is at its place and holds its target.
 bool madeLinkStands(const MadeLink &link);
 
 /// Whether anything of an entry is left: its link at its place, or anything
-/// at its target's path. An entry with neither leads nowhere and leaves the
-/// record.
+/// at its target's path.
 bool madeLinkLeft(const MadeLink &link);
+
+/// Whether a give-back of the program's own took the entry's link from its
+/// place: the entry's very file stands there now, or a link that another
+/// entry of the same file (`samePlace`: the entries of the link's path)
+/// holds, which a give-back puts on record before it puts the link anew.
+bool madeLinkReplaced(const MadeLink &link, const QVector<MadeLink> &samePlace);
+
+/// The entry as its standing link reads it now: the link's own identity
+/// learned, and the file at the target followed when it is another one of
+/// the user `uid`'s (a file saved anew by a rename over the old one). Only a
+/// link at its place, holding its target, reached from the root without
+/// passing a link, is followed. True when anything changed.
+bool followMadeLink(MadeLink &link, uid_t uid);
 
 /// A user's record as it could be read.
 struct MadeLinkRecord
@@ -42,7 +61,8 @@ struct MadeLinkRecord
 
 /// The record of the user `uid`, in that user's own state folder (read as
 /// that user's file, never through a link). A user with no home, or no
-/// record yet, has a known empty one.
+/// record yet, has a known empty one. Its entries follow what their standing
+/// links read (followMadeLink), on record as well.
 MadeLinkRecord readMadeLinkRecord(uid_t uid);
 
 /// The entries of this user's record (the user the program runs for).
@@ -71,8 +91,10 @@ bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<Ma
                      QString *error = nullptr);
 
 /// Writes this user's record whole, the single changes logged since folded
-/// in and the entries with nothing left let go; for the end of a step that
-/// recorded links one by one.
+/// in and the entries following their standing links; for the end of a
+/// step that recorded links one by one. An entry leaves the record only
+/// when the program took its link or its file, never because its link and
+/// its file are not where they were: the user may have moved both.
 bool settleMadeLinkRecord();
 
 /// Where this user's record is written whole; single changes since lie in a

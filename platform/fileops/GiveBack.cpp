@@ -107,6 +107,7 @@ struct Indexed {
     RecordIndex<FileId> byId;
     RecordIndex<QString> byTarget;
     RecordIndex<QString> byLink;
+    RecordIndex<FileId> byLinkId;
     bool byLinkMade = false;
 };
 
@@ -131,9 +132,13 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, bool withLinks)
         x.byTarget.seal();
     }
     if (withLinks && !x.byLinkMade) {
-        for (int i = 0; i < links.size(); ++i)
+        for (int i = 0; i < links.size(); ++i) {
             x.byLink.add(oneSpelling(links.at(i).link), i);
+            if (links.at(i).linkIno != 0)
+                x.byLinkId.add(idOf(links.at(i).linkDev, links.at(i).linkIno), i);
+        }
         x.byLink.seal();
+        x.byLinkId.seal();
         x.byLinkMade = true;
     }
     return x;
@@ -162,7 +167,9 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
 const RecordIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
 {
     if (!u.byLinkMade && !u.links.isEmpty()) {
-        u.byLink = indexedFor(uid, u.links, true).byLink;
+        const Indexed x = indexedFor(uid, u.links, true);
+        u.byLink = x.byLink;
+        u.byLinkId = x.byLinkId;
         u.byLinkMade = true;
     }
     return u.byLink;
@@ -205,6 +212,7 @@ void MadeLinkGuard::beginItem(const QString &path, const struct stat &st)
     m_heldIds.clear();
     m_stays.clear();
     m_mayGo.clear();
+    m_goesAlong.clear();
 }
 
 QString MadeLinkGuard::unreadableFor(uid_t uid)
@@ -240,13 +248,43 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
         else if (!hold && !insideItem(u).isEmpty())
             hold = insideItem(u).contains(at = inside());
     }
+    // A kept file saved anew is another file at the same place, unknown to
+    // the record until a look at its link follows it: moved away before
+    // that, it is known by its name alone.
+    QString byNameOf;
+    if (!hold && u.known && !u.links.isEmpty() && !m_heldIds.contains(id)) {
+        byNameOf = leadsNowhereByName(u, name.isEmpty() ? enc(m_item.mid(m_item.lastIndexOf(QLatin1Char('/')) + 1))
+                                                        : name);
+        hold = !byNameOf.isEmpty();
+    }
     // Each file once, however many names it has; looked up, not searched
     // for, as a record that cannot be read holds every file of its user.
     if (hold && !m_heldIds.contains(id)) {
         m_heldIds.insert(id);
-        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born});
+        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born, byNameOf});
     }
     return hold;
+}
+
+QString MadeLinkGuard::leadsNowhereByName(User &u, const QByteArray &name)
+{
+    if (!u.namesMade) {
+        u.namesMade = true;
+        for (int i = 0; i < u.links.size(); ++i) {
+            const QString &t = u.links.at(i).target;
+            u.byName[enc(t.mid(t.lastIndexOf(QLatin1Char('/')) + 1))].append(i);
+        }
+    }
+    const auto it = u.byName.constFind(name);
+    if (it == u.byName.constEnd())
+        return QString();
+    for (int i : *it) {
+        const MadeLink &l = u.links.at(i);
+        struct stat st;
+        if (::lstat(enc(l.target).constData(), &st) != 0 && madeLinkStands(l))
+            return l.link;
+    }
+    return QString();
 }
 
 void MadeLinkGuard::learnBorn(const EntryLook &e)
@@ -263,13 +301,18 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
     bool any = false;
     for (const User &u : qAsConst(m_users))
         any = any || !u.links.isEmpty();
-    if (!any)
+    // A link of another name as well stays there when this one goes.
+    if (!any || e.links > 1)
         return;
     const QString path = inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(inside);
+    const FileId id = idOf(e.dev, e.ino);
     QByteArray holds;
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
-        const auto at = linkIndex(it.key(), *it).range(path);
-        if (at.isEmpty())
+        // At its place, unless the record knows it as another link; or
+        // wherever the user moved it, by its own identity.
+        const auto atPath = linkIndex(it.key(), *it).range(path);
+        const auto byId = it->byLinkId.range(id);
+        if (atPath.isEmpty() && byId.isEmpty())
             continue;
         if (holds.isNull()) {
             char buf[PATH_MAX];
@@ -278,35 +321,55 @@ void MadeLinkGuard::metLink(const EntryLook &e, const QByteArray &inside)
                 return;
             holds = QByteArray(buf, int(n));
         }
-        for (int i : at)
+        QSet<int> met;
+        for (int i : atPath) {
+            const MadeLink &l = it->links.at(i);
+            if (enc(l.target) == holds && (l.linkIno == 0 || idOf(l.linkDev, l.linkIno) == id))
+                met.insert(i);
+        }
+        for (int i : byId)
             if (enc(it->links.at(i).target) == holds)
-                m_linksMet.append({it.key(), it->links.at(i)});
+                met.insert(i);
+        for (int i : qAsConst(met))
+            m_linksMet.append({it.key(), it->links.at(i), path});
     }
 }
 
 void MadeLinkGuard::endItem()
 {
+    const auto goneFrom = [](const QString &path) {
+        const OpenParent at = openParentOf(path);
+        struct stat st;
+        return at.error.isEmpty()
+            && (at.absent || (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT));
+    };
     // A made link the removal took leads nowhere any more: its entry goes,
     // so that the file it led to is free again.
     QHash<uid_t, QVector<MadeLink>> gone;
-    for (const auto &met : qAsConst(m_linksMet)) {
-        const OpenParent at = openParentOf(met.second.link);
-        struct stat st;
-        if (at.error.isEmpty()
-            && (at.absent || (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)))
-            gone[met.first].append(met.second);
-    }
+    for (const Met &met : qAsConst(m_linksMet))
+        if (goneFrom(met.at))
+            gone[met.uid].append(met.entry);
     m_linksMet.clear();
-    // So do the entries that led into the item and have nothing left, such
-    // as those of a file's old place that a give-back cut short had moved
-    // away: a file put there later would be held by them for good.
+    // So do the entries of a file the removal took along with every link to it.
+    for (const GoesAlong &g : qAsConst(m_goesAlong))
+        if (goneFrom(g.at))
+            gone[g.uid] += g.entries;
+    m_goesAlong.clear();
+    // And those that led into the item from a place a give-back cut short
+    // had already put the file or a new link at: a file put there later
+    // would be held by them for good.
     user(m_itemOwner);
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         if (!it->known || it->links.isEmpty())
             continue;
-        for (int i : targetsInItem(*it))
-            if (!madeLinkLeft(it->links.at(i)))
-                gone[it.key()].append(it->links.at(i));
+        for (int i : targetsInItem(*it)) {
+            const MadeLink &l = it->links.at(i);
+            QVector<MadeLink> samePlace;
+            for (int k : linkIndex(it.key(), *it).range(oneSpelling(l.link)))
+                samePlace.append(it->links.at(k));
+            if (madeLinkReplaced(l, samePlace))
+                gone[it.key()].append(l);
+        }
     }
     for (auto it = gone.constBegin(); it != gone.constEnd(); ++it) {
         QString why;
@@ -339,6 +402,12 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         p.inside = h.inside;
         p.line.file = h.inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(h.inside);
         User &u = user(h.uid);
+        if (u.known && !h.byNameOf.isEmpty()) {
+            stay(p, FileOpsText::tr("it bears the name of the file a made link leads to, which is no longer there, "
+                                    "and may be that file saved anew"),
+                 h.byNameOf);
+            continue;
+        }
         if (!u.known) {
             // Every file of the user's stays; the item is named once.
             m_stays.insert(p.id, u.why);
@@ -436,6 +505,10 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         if (p.links.empty()) {
             // Every link to it goes along: so may the file.
             m_mayGo.insert(p.id);
+            GoesAlong g{p.uid, {}, p.line.file};
+            for (int i : qAsConst(p.entries))
+                g.entries.append(u.links.at(i));
+            m_goesAlong.append(g);
             changed = true;
             continue;
         }
@@ -479,7 +552,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
 
     // First on record: the other links lead to the link that takes the
     // file, once for all files of the item.
-    QHash<uid_t, QVector<MadeLink>> adds, drops;
+    QHash<uid_t, QVector<MadeLink>> adds, drops, placed;
     for (Plan &p : plans) {
         const User &u = user(p.uid);
         const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
@@ -507,6 +580,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         const User &u = user(p.uid);
         const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
         const QString homePath = p.links[size_t(p.home)].path;
+        QVector<MadeLink> putAnew; // the links put anew, by their own identity
         size_t next = 0; // the first link not looked at yet
         for (; next < p.links.size() && !p.done; ++next) {
             const size_t i = next;
@@ -527,10 +601,16 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 why = FileOpsText::tr("the link has changed since it was made");
             else
                 placeLinkAt(at.at.fd, at.at.name, enc(home.link), sameLink, &why);
-            if (!why.isEmpty() && !linkHolds(at.at.fd, at.at.name, enc(home.link)))
+            struct stat put;
+            if (!why.isEmpty() && !linkHolds(at.at.fd, at.at.name, enc(home.link))) {
                 stay(p, why, l.link);
-            else
-                reached("give-back-led");
+                continue;
+            }
+            if (why.isEmpty() && ::fstatat(at.at.fd, at.at.name.constData(), &put, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISLNK(put.st_mode))
+                putAnew.append({l.link, home.link, dev_t(p.id.first), ino_t(p.id.second), p.born, put.st_dev,
+                                put.st_ino});
+            reached("give-back-led");
         }
         if (p.done) {
             // The links not led there (the one that failed and those after
@@ -566,14 +646,17 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         out->append(p.line);
         qInfo("%s went back to %s, a link made in place of a copy of it", qUtf8Printable(visibleText(p.line.file)),
               qUtf8Printable(visibleText(p.line.link)));
+        placed[p.uid] += putAnew;
         // The entries that led to it before go; those leading to its new place stay.
         for (int i : qAsConst(p.entries))
             if (u.links.at(i).target != home.link)
                 drops[p.uid].append(u.links.at(i));
     }
+    for (auto it = placed.constBegin(); it != placed.constEnd(); ++it)
+        drops[it.key()];
     for (auto it = drops.constBegin(); it != drops.constEnd(); ++it) {
         QString why;
-        if (!changeMadeLinks(it.key(), {}, it.value(), &why))
+        if (!changeMadeLinks(it.key(), placed.value(it.key()), it.value(), &why))
             qWarning("%s", qUtf8Printable(visibleText(why)));
     }
     // What the record now says is read again at the next file met.

@@ -115,13 +115,18 @@ public:
     /// Whether the entry `e` of the item (`name` in the folder `folder`
     /// below the item, "a/b/"; both empty for the item itself) stays for
     /// now: a file a made link may lead to (by its path, or by its
-    /// identity), or any file of a user whose record cannot be read. A file decided on by settleItem is
-    /// answered by that decision. A made link met is noted (endItem).
+    /// identity), a file bearing the name of a target a standing link no
+    /// longer finds (it may be that file, saved anew and moved), or any file
+    /// of a user whose record cannot be read. A file decided on by
+    /// settleItem is answered by that decision. A made link met, by its path
+    /// or its own identity, is noted (endItem).
     bool holds(const EntryLook &e, const QByteArray &folder, const QByteArray &name);
 
     /// After the item went as far as it could: the entries of the made
-    /// links the removal took leave the record, and so do those that led
-    /// into the item and have nothing left.
+    /// links the removal took leave the record, and so do those of the
+    /// files it took once every link to them went with it, and those whose
+    /// link a give-back took (madeLinkReplaced). An entry whose link and
+    /// file merely are not where they were stays.
     void endItem();
 
     /// Why no file of the user `uid` can be told free: the user's record
@@ -156,7 +161,10 @@ private:
         RecordIndex<FileId> byId;
         RecordIndex<QString> byTarget; ///< by the target's one spelling
         RecordIndex<QString> byLink;   ///< by the link's one spelling; made once a link is met
+        RecordIndex<FileId> byLinkId;  ///< by the link's own identity, once known; made with byLink
         bool byLinkMade = false;
+        bool namesMade = false;
+        QHash<QByteArray, QVector<int>> byName; ///< by the target's file name, made when first asked
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
     };
@@ -165,7 +173,23 @@ private:
         QByteArray inside;
         FileId id;
         qint64 born = 0;
+        QString byNameOf; ///< held by its name alone: the link that no longer finds it
     };
+    /// A made link met in the item, where.
+    struct Met {
+        uid_t uid = 0;
+        MadeLink entry;
+        QString at;
+    };
+    /// The entries of a file that goes with the item, where it is.
+    struct GoesAlong {
+        uid_t uid = 0;
+        QVector<MadeLink> entries;
+        QString at;
+    };
+    /// The link of `u` whose target bears the name `name` and which stands
+    /// while nothing is at its target; empty when none.
+    QString leadsNowhereByName(User &u, const QByteArray &name);
     User &user(uid_t uid);
     /// The user's index by link, made when first asked for.
     const RecordIndex<QString> &linkIndex(uid_t uid, User &u);
@@ -184,7 +208,8 @@ private:
     QSet<FileId> m_heldIds;             ///< the identities of m_held
     QHash<FileId, QString> m_stays;     ///< decided: stays, and why
     QSet<FileId> m_mayGo;               ///< decided: goes with the item
-    QVector<QPair<uid_t, MadeLink>> m_linksMet; ///< made links met in the item
+    QVector<Met> m_linksMet;            ///< made links met in the item
+    QVector<GoesAlong> m_goesAlong;     ///< files let go with the item
 };
 
 } // namespace vex

@@ -456,6 +456,10 @@
         <translation>该链接已不在原处，可能已被移动</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>它与已创建链接指向的文件同名，而该文件已不在原处，它可能是重新保存后的该文件</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>清理创建的链接指向它</translation>
     </message>

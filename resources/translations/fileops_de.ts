@@ -456,6 +456,10 @@
         <translation>der Link ist nicht mehr an seinem Ort und wurde vielleicht verschoben</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>sie trägt den Namen der Datei, auf die ein angelegter Link verweist und die nicht mehr dort ist, und könnte diese Datei sein, neu gespeichert</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>ein von einer Bereinigung angelegter Link verweist darauf</translation>
     </message>

@@ -456,6 +456,10 @@
         <translation>the link is no longer in its place and may have been moved</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>a link a clean-up made leads to it</translation>
     </message>

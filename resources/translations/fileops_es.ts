@@ -456,6 +456,10 @@
         <translation>el enlace ya no está en su lugar y puede haberse movido</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>lleva el nombre del archivo al que lleva un enlace creado, que ya no está allí, y puede ser ese archivo guardado de nuevo</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>un enlace creado por una limpieza lleva a él</translation>
     </message>

@@ -456,6 +456,10 @@
         <translation>le lien n'est plus à sa place et a peut-être été déplacé</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>il porte le nom du fichier vers lequel mène un lien créé, qui n&apos;est plus là, et peut être ce fichier enregistré à nouveau</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>un lien créé par un nettoyage y mène</translation>
     </message>

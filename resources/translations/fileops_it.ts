@@ -456,6 +456,10 @@
         <translation>il collegamento non è più al suo posto e potrebbe essere stato spostato</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>porta il nome del file a cui porta un collegamento creato, che non è più lì, e può essere quel file salvato di nuovo</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>un collegamento creato da una pulizia vi conduce</translation>
     </message>

@@ -456,6 +456,10 @@
         <translation>リンクが元の場所になく、移動された可能性があります</translation>
     </message>
     <message>
+        <source>it bears the name of the file a made link leads to, which is no longer there, and may be that file saved anew</source>
+        <translation>作成したリンクが指すファイルと同じ名前で、そのファイルはもう元の場所になく、新しく保存されたそのファイルである可能性があります</translation>
+    </message>
+    <message>
         <source>a link a clean-up made leads to it</source>
         <translation>クリーンアップが作成したリンクがこれを指しています</translation>
     </message>

@@ -413,6 +413,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     // Each link is on record before it takes the copy's place, so no later
     // run takes the file it leads to, however this run ends; a copy whose
     // link cannot be recorded stays.
+    QVector<vex::MadeLink> made;
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -435,13 +436,23 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         }
         const QString kept = cleanup::HostPath(pair.second);
         bool recorded = false;
+        vex::MadeLink entry{host, kept};
         const vex::LinkReport r =
             vex::replaceDuplicateByLink(host, kept, [&](dev_t dev, ino_t ino, QString *why) {
-                recorded = vex::recordMadeLink({host, kept, dev, ino}, why);
+                entry.dev = dev;
+                entry.ino = ino;
+                recorded = vex::recordMadeLink(entry, why);
                 return recorded;
             });
         noteFreed(r.freedBytes);
         if (r.replaced) {
+            // The link is known by itself from now on, wherever the user moves it.
+            struct stat st;
+            if (::lstat(QFile::encodeName(host).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+                entry.linkDev = st.st_dev;
+                entry.linkIno = st.st_ino;
+                made.append(entry);
+            }
             noteRemoved(path);
             continue;
         }
@@ -452,8 +463,11 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);
     }
-    // Also after a step whose every link was refused: entries that lead
-    // nowhere meanwhile are let go, and a full record is looked at anew.
+    QString why;
+    if (!made.isEmpty() && !vex::recordMadeLinks(made, &why))
+        qWarning("%s", qUtf8Printable(visibleText(why)));
+    // Also after a step whose every link was refused: the entries follow
+    // their links, and a full record is looked at anew.
     if (!m_job.pairs.isEmpty())
         vex::settleMadeLinkRecord();
 }

@@ -1,14 +1,18 @@
 // A removal that meets a file a made link may lead to: a file that only has
 // the number of the file a link was made to is not that file, and a
 // give-back whose re-pointing of a link fails leaves every link reading.
+#include "dialogs/DialogGlobals.h"
 #include "platform/FdGuard.h"
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
+#include "scan/cleanup/DuplicateSlim.h"
+#include "scan/cleanup/QThreadRemoveFile.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/support/MadeLinkChecks.h"
 
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -84,12 +88,184 @@ void hinderGiveBack(const char *step)
     }
 }
 
+/// The clean-up's link step for `pairs` (copy, kept), as a run starts it.
+void linkStep(const QVector<QPair<QString, QString>> &pairs)
+{
+    FreeDuplicateSlimList();
+    for (const auto &p : pairs)
+        AppendDuplicateSlim(p.first, p.second);
+    QThreadRemoveFile worker;
+    QSignalSpy finish(&worker, &QThreadRemoveFile::OnSlimFinish);
+    worker.OnSlimmingProcessStart({}, vex::TargetFolder(), false, false, false, {}, {}, {});
+    QTRY_COMPARE_WITH_TIMEOUT(finish.count(), 1, 60000);
+    FreeDuplicateSlimList();
+    QVERIFY(worker.TakeFailures().isEmpty());
+}
+
+/// Empties the Trash `trash` as the Trash emptying does, one Remover for
+/// all its entries; what the removals said of made links' files.
+QVector<vex::GivenBack> emptyTrash(const QString &trash)
+{
+    QVector<vex::GivenBack> out;
+    vex::Remover remover;
+    for (const QString &name : QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot))
+        out += remover.remove(trash + "/" + name).givenBack;
+    return out;
+}
+
+/// Writes the record's entries again as an earlier version wrote them:
+/// lines of six fields, no link known by itself, in a log of changes alone.
+bool writeAsAnEarlierVersion(const QVector<vex::MadeLink> &entries)
+{
+    QByteArray lines;
+    for (const vex::MadeLink &l : entries) {
+        const QByteArray f = "+ " + QFile::encodeName(l.link).toHex() + ' ' + QFile::encodeName(l.target).toHex()
+            + ' ' + QByteArray::number(qulonglong(l.dev)) + ' ' + QByteArray::number(qulonglong(l.ino)) + ' '
+            + QByteArray::number(l.born);
+        lines += f + ' ' + QByteArray::number(qChecksum(f.constData(), uint(f.size())), 16) + '\n';
+    }
+    const QString folder = QFileInfo(vex::madeLinkRecordPath()).path();
+    QFile log(folder + "/MadeLinks.log");
+    return QFile::remove(vex::madeLinkRecordPath()) && log.open(QIODevice::WriteOnly)
+        && log.write(lines) == lines.size();
+}
+
+bool moveTo(const QString &from, const QString &to)
+{
+    return QDir().mkpath(QFileInfo(to).path())
+        && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 } // namespace
 
 class TestMadeLinkGuard : public QObject
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        bRiroZuzedovStop = false;
+        FreeDuplicateSlimList();
+    }
+
+    // A clean-up made two copies links to a kept file; the user then moves
+    // things by hand (`acts`, in order), a later clean-up links a pair of its
+    // own in between, and the Trash is emptied. The record lets an entry go
+    // only when the program took its link or its file: a kept file whose
+    // link was moved as well stays in the Trash with the reason; a kept file
+    // saved anew is followed through its standing link, or held by its name
+    // while that link finds nothing; a link thrown into the Trash, moved or
+    // not, frees its file once it is emptied.
+    void whatTheUserMovesByHandStaysKnown_data()
+    {
+        QTest::addColumn<QStringList>("acts");
+        QTest::addColumn<QString>("outcome"); // "back", "stays: <reason>" or "freed"
+        QTest::addColumn<bool>("earlier");    // the record as an earlier version wrote it
+        QTest::newRow("a link renamed and moved, the kept file trashed, a link step")
+            << QStringList{"move link", "trash kept", "step", "empty"}
+            << "stays: the link is no longer in its place" << false;
+        QTest::newRow("a link renamed and moved after a link step, the kept file trashed")
+            << QStringList{"step", "move link", "trash kept", "step", "empty"}
+            << "stays: the link is no longer in its place" << false;
+        QTest::newRow("an earlier version's record, a link renamed and moved, the kept file trashed, a link step")
+            << QStringList{"move link", "trash kept", "step", "empty"}
+            << "stays: the link is no longer in its place" << true;
+        QTest::newRow("the kept file saved anew, a link step, then trashed")
+            << QStringList{"save anew", "step", "trash kept", "empty"} << "back" << false;
+        QTest::newRow("the kept file saved anew, another removal, then trashed")
+            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back" << false;
+        QTest::newRow("the kept file saved anew and trashed at once, a link step")
+            << QStringList{"save anew", "trash kept", "step", "empty"} << "stays: may be that file saved anew"
+            << false;
+        QTest::newRow("both links thrown into the Trash, one moved before")
+            << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
+        QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")
+            << QStringList{"step", "move link", "trash links", "empty", "trash kept", "empty"} << "freed" << true;
+    }
+    void whatTheUserMovesByHandStaysKnown()
+    {
+        QFETCH(QStringList, acts);
+        QFETCH(QString, outcome);
+        QFETCH(bool, earlier);
+        Tree t;
+        const QByteArray old = "the report as first saved\n", anew = "the report saved anew\n";
+        const QString kept = t.root.writeFile("/Users/tester/Documents/Report \"$(id)\".mov", old);
+        const QStringList places{t.root.writeFile("/Users/tester/Movies/Report \"$(id)\".mov", old),
+                                 t.root.writeFile("/Users/tester/Downloads/-rf Report`id`.mov", old)};
+        const QString moved = t.host("/Users/tester/Desktop/Renamed Report\n$(id).mov");
+        const QString trash = t.host("/Users/tester/.Trash");
+        const QString photo = t.root.writeFile("/Users/tester/Pictures/lake.jpg", "photo");
+        QVERIFY(QDir().mkpath(trash));
+        linkStep({{places[0], kept}, {places[1], kept}});
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &p : places)
+            QCOMPARE(linkText(p), QFile::encodeName(kept));
+        if (earlier)
+            QVERIFY(writeAsAnEarlierVersion(vex::recordedMadeLinks()));
+
+        QVector<vex::GivenBack> said;
+        int steps = 0;
+        for (const QString &act : acts) {
+            if (act == "move link") {
+                QVERIFY(moveTo(places[0], moved));
+            } else if (act == "trash kept") {
+                QVERIFY(moveTo(kept, trash + "/" + QFileInfo(kept).fileName()));
+            } else if (act == "trash links") {
+                QVERIFY(moveTo(moved, trash + "/moved link"));
+                QVERIFY(moveTo(places[1], trash + "/" + QFileInfo(places[1]).fileName()));
+            } else if (act == "save anew") {
+                // As an editor saves: a new file renamed over the old name.
+                Tree::write(kept + ".sb-tmp", anew);
+                QVERIFY(moveTo(kept + ".sb-tmp", kept));
+            } else if (act == "step") {
+                // A later clean-up links a pair of its own.
+                const QString copy = t.root.writeFile("/Users/tester/Pictures/lake " + QString::number(++steps) + ".jpg",
+                                                      "photo");
+                linkStep({{copy, photo}});
+                if (QTest::currentTestFailed())
+                    return;
+                QCOMPARE(linkText(copy), QFile::encodeName(photo));
+            } else if (act == "empty") {
+                // Always something of the user's to remove besides.
+                Tree::write(trash + "/old note " + QString::number(said.size() + steps), "note");
+                said += emptyTrash(trash);
+            }
+        }
+
+        const QByteArray bytes = acts.contains("save anew") ? anew : old;
+        const QString inTrash = trash + "/" + QFileInfo(kept).fileName();
+        const QStringList standing = acts.contains("move link") ? QStringList{places[1]} : places;
+        if (outcome == "back") {
+            // Every link reads the bytes, one place holding the file.
+            QVERIFY(!existsNoFollow(inTrash));
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().reason.isEmpty(), qPrintable(said.first().reason));
+            for (const QString &p : places)
+                QVERIFY2(readThrough(p) == bytes, qPrintable(p));
+            QVERIFY2(madelinks::unrecordedLink(places).isEmpty(), qPrintable(madelinks::unrecordedLink(places)));
+        } else if (outcome.startsWith("stays: ")) {
+            // The file stays where the user can see it, with the reason;
+            // put back, every link still reads it.
+            QCOMPARE(readThrough(inTrash), bytes);
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().reason.contains(outcome.mid(7)), qPrintable(said.first().reason));
+            QVERIFY(moveTo(inTrash, kept));
+            for (const QString &p : standing + (acts.contains("move link") ? QStringList{moved} : QStringList()))
+                QVERIFY2(readThrough(p) == bytes, qPrintable(p));
+            QVERIFY2(madelinks::unrecordedLink(standing).isEmpty(), qPrintable(madelinks::unrecordedLink(standing)));
+        } else {
+            // Once no made link is left, the kept file goes as any other.
+            QVERIFY(said.isEmpty());
+            QCOMPARE(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                QVERIFY2(l.target == photo, qPrintable(l.link + " -> " + l.target));
+        }
+        QCOMPARE(readThrough(photo), QByteArray("photo"));
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+    }
+
     // The kept file was deleted by other means, and a new file took its
     // number; then the folder holding the new file is removed. The new file
     // is not the file the link was made to: it never comes to the link's

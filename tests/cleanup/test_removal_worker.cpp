@@ -437,9 +437,11 @@ private slots:
 
     // The record never grows past what it can read back. Full, it takes no
     // new link: the copy stays as it is, and the notice and the log name it
-    // with the reason. Entries that lead nowhere are let go first: once the
-    // file most entries led to is gone, the copy is linked, and the entries
-    // that still lead somewhere stay.
+    // with the reason. Entries whose link was never made and of which nothing
+    // is left are let go first: once the file most entries led to is gone,
+    // the copy is linked, and the entries that still lead somewhere stay, as
+    // does that of a link made, then moved with its kept file thrown into the
+    // Trash (the link may still lead to it).
     void aFullRecordTakesNoLinkUntilEntriesLeadNowhere()
     {
         Tree t;
@@ -448,6 +450,20 @@ private slots:
         const QString copy = t.file(dir + "copy \"$(x)\" of the photo taken at the lake on the first day", "photo");
         const QString filler = t.file("/Users/tester/Documents/filler", "old");
         t.forget(filler);
+        const QString movedKept = t.file("/Users/tester/Music/song", "tune");
+        const QString movedLink = t.file("/Users/tester/Music/song copy", "tune");
+        t.forget(movedKept);
+        t.forget(movedLink);
+        AppendDuplicateSlim(movedLink, movedKept);
+        {
+            Run first;
+            first.go({});
+        }
+        FreeDuplicateSlimList();
+        QVERIFY(isLink(movedLink));
+        const QString trashed = t.host("/Users/tester/.Trash/song");
+        QVERIFY(QDir().mkpath(t.host("/Users/tester/.Trash")) && QFile::rename(movedKept, trashed));
+        QVERIFY(QFile::rename(movedLink, t.host("/Users/tester/Music/renamed song")));
         // Long entries leading to the filler, then entries a little shorter
         // than the copy's leading to the kept file, until one more does not fit.
         QString why;
@@ -483,9 +499,11 @@ private slots:
         QVERIFY(r.worker.TakeFailures().isEmpty());
         QCOMPARE(QFile::symLinkTarget(copy), kept);
         const QVector<vex::MadeLink> left = vex::recordedMadeLinks();
-        QCOMPARE(left.size(), toKept + 1);
+        QCOMPARE(left.size(), toKept + 2);
         for (const vex::MadeLink &l : left)
-            QVERIFY2(l.target == kept, qPrintable(l.link));
+            QVERIFY2(l.target == kept || (l.link == movedLink && l.target == movedKept), qPrintable(l.link));
+        QVERIFY(!vex::removePath(trashed).gone);
+        QCOMPARE(readFile(trashed), QByteArray("tune"));
     }
 
     // A record that cannot be read whole (damaged, or another user's file in
@@ -557,15 +575,17 @@ private slots:
         QCOMPARE(stateEntries(), state);
     }
 
-    // The record lets go of what leads nowhere: after a clean-up, the entry
-    // whose link and file are both gone has left it; one whose link the user
-    // moved away stays while its file is there.
-    void entriesLeadingNowhereLeaveTheRecord()
+    // The record lets go of an entry only when the program took its link or
+    // its file. After a clean-up, the entry whose link and file the user
+    // removed by other means stays (either may merely have been moved), as
+    // does one whose link the user moved away; the entry of a link thrown
+    // into the Trash leaves once the Trash is emptied.
+    void entriesLeaveTheRecordOnlyByTheProgramsOwnHand()
     {
         Tree t;
         const QString dir = "/Users/tester/Pictures/";
         QStringList copies;
-        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's"}) {
+        for (const QString &n : QStringList{"gone $(x)", "moved `id`", "kept it's", "trashed\n-rf"}) {
             const QString kept = t.file(dir + "kept " + n, n.toUtf8());
             copies << t.file(dir + "copy " + n, n.toUtf8());
             t.forget(copies.last());
@@ -573,11 +593,15 @@ private slots:
         }
         Run r;
         r.go({});
-        QCOMPARE(vex::liveMadeLinks().size(), 3);
+        QCOMPARE(vex::liveMadeLinks().size(), 4);
         QVERIFY(QFile::remove(copies[0]) && QFile::remove(t.host(dir + "kept gone $(x)")));
         t.forget(t.host(dir + "kept gone $(x)"));
         QVERIFY(QDir().mkpath(t.host("/Users/tester/Desktop")));
         QVERIFY(QFile::rename(copies[1], t.host("/Users/tester/Desktop/moved")));
+        const QString trash = t.host("/Users/tester/.Trash");
+        QVERIFY(QDir().mkpath(trash));
+        QVERIFY(QFile::rename(copies[3], trash + "/thrown"));
+        QVERIFY(vex::removePath(trash + "/thrown").gone);
 
         copies << t.file(dir + "copy again", "kept it's");
         t.forget(copies.last());
@@ -588,10 +612,10 @@ private slots:
         for (const vex::MadeLink &l : vex::recordedMadeLinks())
             links << l.link;
         links.sort();
-        QStringList expected{copies[1], copies[2], copies[3]};
+        QStringList expected{copies[0], copies[1], copies[2], copies[4]};
         expected.sort();
         QCOMPARE(links, expected);
-        QVERIFY(!readFile(vex::madeLinkRecordPath()).contains(QFile::encodeName(copies[0]).toHex()));
+        QVERIFY(!readFile(vex::madeLinkRecordPath()).contains(QFile::encodeName(copies[3]).toHex()));
         t.verify({});
     }
 

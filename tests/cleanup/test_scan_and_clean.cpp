@@ -17,6 +17,7 @@
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
 #include "preferences/PrefStore.h"
+#include "platform/fileops/FileOps.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -207,6 +208,8 @@ private slots:
     void uninstallingTheKeptCopysApplicationKeepsTheContent_data();
     void uninstallingTheKeptCopysApplicationKeepsTheContent();
     void aTrashedKeptFileGoesBackOutsideTheBundle();
+    void whatTheUserMovesByHandOutlastsTheNextRun_data();
+    void whatTheUserMovesByHandOutlastsTheNextRun();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -1512,6 +1515,97 @@ void TestScanAndClean::aTrashedKeptFileGoesBackOutsideTheBundle()
         QVERIFY2(p == bundled || !QFileInfo(p).symLinkTarget().startsWith(QFileInfo(bundled).path()), qPrintable(p));
     }
     QVERIFY(QFileInfo(bundled).isSymLink());
+    env.verifyNothingRan();
+}
+
+// A run (a scan with no click and "CleanUp Now") made a copy a link to the
+// kept file. The user then renames and moves the link and throws the kept
+// file into the Trash, or saves the kept file anew (a new file renamed over
+// it) and, after the next run, throws it into the Trash. The next run links
+// a pair of its own; then the Trash is emptied. The bytes stay where the user
+// sees them: the file stays in the Trash with the reason (put back, the
+// moved link reads it), or goes back to the link's place.
+/// A scan with no click and "CleanUp Now", with something else to clean.
+static void scanAndCleanUp(RealScanHome &homeWindow, const QString &home, int n)
+{
+    homeWindow.handOvers = 0;
+    put(home + "/Library/Caches/run " + QString::number(n), 500);
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto gone = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    cleanUpNow(scan);
+}
+
+void TestScanAndClean::whatTheUserMovesByHandOutlastsTheNextRun_data()
+{
+    QTest::addColumn<bool>("savedAnew");
+    QTest::newRow("the link renamed and moved, the kept file trashed") << false;
+    QTest::newRow("the kept file saved anew, then trashed") << true;
+}
+
+void TestScanAndClean::whatTheUserMovesByHandOutlastsTheNextRun()
+{
+    QFETCH(bool, savedAnew);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray same(3000, 'r'), anew(2000, 'n');
+    const QStringList copies{env.home() + "/Documents/Report \"$(id)\".mov", env.home() + "/Movies/Report \"$(id)\".mov"};
+    QVERIFY(writeSame(copies, same));
+    QVariantMap prefs = wholeRunPreferences();
+    prefs.insert("LargeFileClean", false);
+    env.setPrefs(prefs);
+    RealScanHome homeWindow;
+    scanAndCleanUp(homeWindow, env.home(), 1);
+    if (QTest::currentTestFailed())
+        return;
+    const int at = QFileInfo(copies[0]).isSymLink() ? 0 : 1;
+    QVERIFY2(QFileInfo(copies[at]).isSymLink(), "the run made no link");
+    const QString link = copies[at], kept = copies[1 - at];
+    const QString trash = env.home() + "/.Trash", thrown = trash + "/" + QFileInfo(kept).fileName();
+    const QString moved = env.home() + "/Desktop/Renamed Report\n`id`.mov";
+    QVERIFY(QDir().mkpath(trash) && QDir().mkpath(QFileInfo(moved).path()));
+    const QByteArray bytes = savedAnew ? anew : same;
+    if (savedAnew) {
+        // As an editor saves: a new file renamed over the old name.
+        cleanuptest::Tree::write(kept + ".sb-tmp", anew);
+        QVERIFY(::rename(QFile::encodeName(kept + ".sb-tmp").constData(), QFile::encodeName(kept).constData()) == 0);
+    } else {
+        QVERIFY(::rename(QFile::encodeName(link).constData(), QFile::encodeName(moved).constData()) == 0);
+        QVERIFY(::rename(QFile::encodeName(kept).constData(), QFile::encodeName(thrown).constData()) == 0);
+    }
+    // The next run links a pair of its own.
+    QVERIFY(writeSame({env.home() + "/Pictures/lake.jpg", env.home() + "/Music/lake.jpg"}, QByteArray(2500, 'p')));
+    scanAndCleanUp(homeWindow, env.home(), 2);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo(env.home() + "/Pictures/lake.jpg").isSymLink() != QFileInfo(env.home() + "/Music/lake.jpg").isSymLink());
+    if (savedAnew)
+        QVERIFY(::rename(QFile::encodeName(kept).constData(), QFile::encodeName(thrown).constData()) == 0);
+
+    // The Trash emptied, as the Trash emptying does.
+    QVector<vex::GivenBack> said;
+    {
+        vex::Remover remover;
+        for (const QString &name : QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            said += remover.remove(trash + "/" + name).givenBack;
+    }
+    QCOMPARE(said.size(), 1);
+    if (savedAnew) {
+        QVERIFY2(said.first().reason.isEmpty(), qPrintable(said.first().reason));
+        QVERIFY(!cleanuptest::existsNoFollow(thrown));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QFile f(link);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    } else {
+        QVERIFY2(said.first().reason.contains("no longer in its place"), qPrintable(said.first().reason));
+        QVERIFY(::rename(QFile::encodeName(thrown).constData(), QFile::encodeName(kept).constData()) == 0);
+        for (const QString &p : {kept, moved}) {
+            QFile f(p);
+            QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, qPrintable(p));
+        }
+    }
     env.verifyNothingRan();
 }
 
