@@ -15,6 +15,9 @@ public:
     /// The title strip's text; empty by default.
     void setStripTitle(const QString &title);
     QString stripTitle() const;
+    /// Grows the box to the text it holds, up to half the screen's height;
+    /// a longer text scrolls, showing whole lines, the button below it.
+    void fitToText();
 
 protected:
     void retranslateShell() override;

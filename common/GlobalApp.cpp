@@ -53,6 +53,7 @@ void GlobalApp::ShowMessage(unsigned int id, QString text, int lines, const QStr
         cursor.insertBlock();
     cursor.insertText(text, format);
     // A message longer than the box reads from its start, not its end.
+    box.fitToText();
     box.textEdit->moveCursor(QTextCursor::Start);
     box.exec();
 }

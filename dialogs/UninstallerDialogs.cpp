@@ -1,7 +1,6 @@
 #include "dialogs/UninstallerDialogs.h"
 
 #include "common/GlobalApp.h"
-#include "platform/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QTextDocumentFragment>
@@ -39,17 +38,13 @@ void QUninstallFinishInfo::fitToLanguage()
     label->setFixedWidth(f.label);
 }
 
-void QUninstallFinishInfo::listNotRemoved(const QStringList &paths, const QStringList &notes)
+void QUninstallFinishInfo::listNotRemoved(bool someLeft, const QStringList &notes)
 {
     // With nothing left behind, the lines follow the form's own words, which
     // its text holds as markup.
-    QString text = paths.isEmpty()
+    QString text = !someLeft
         ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed().toHtmlEscaped()
         : QCoreApplication::translate("QUninstaller", "Some items could not be removed:");
-    for (int i = 0; i < paths.size() && i < 5; ++i)
-        text += QStringLiteral("<br>") + visibleText(paths.at(i)).toHtmlEscaped();
-    if (paths.size() > 5)
-        text += QStringLiteral("<br>\u2026");
     for (const QString &line : notes)
         text += QStringLiteral("<br>") + line.toHtmlEscaped();
     label->setWordWrap(true);

@@ -31,9 +31,8 @@ public:
     /// Widths of the notice, its OK button place and its labels for the
     /// interface language.
     void fitToLanguage();
-    /// Says what could not be removed, the paths of the first five (of
-    /// `paths`) and an ellipsis for more, instead of the success text; then
-    /// `notes` as they are (vex::heldNotice: spelled out already). A long
-    /// text scrolls in the notice.
-    void listNotRemoved(const QStringList &paths, const QStringList &notes = {});
+    /// Says that something could not be removed instead of the success text
+    /// when `someLeft`; then `notes` as they are (vex::heldNotice: spelled
+    /// out already). A long text scrolls in the notice.
+    void listNotRemoved(bool someLeft, const QStringList &notes);
 };

@@ -22,15 +22,6 @@ namespace {
 
 const QString dsStore = QStringLiteral(".DS_Store");
 
-// Removes one item of a Trash; a link goes as a link, nothing it points to.
-// A file of it that a made link leads to goes back to the link's place or
-// stays (the remover logs it); the entries of one run share a remover, which
-// reads the record of made links once.
-bool removeItem(vex::Remover &remover, const QString &path)
-{
-    return remover.remove(path).gone;
-}
-
 // A folder the user owns but may not change (copied from a read-only disk,
 // say) keeps its contents. Each such folder below the item gets read, write
 // and search access for its owner, taken without following a link; nothing
@@ -75,6 +66,20 @@ vex::RemoveReport emptyEntry(vex::Remover &remover, const QString &path)
     return second;
 }
 
+// Empties `entries` with one remover (it reads the record of made links
+// once), and notes what stays: the user's Trash and the volumes' alike.
+void emptyEntries(const QStringList &entries, vex::Told *told, QStringList *notRemoved)
+{
+    vex::Remover remover(vex::RemoveMode::Recursive);
+    for (const QString &entry : entries) {
+        const vex::RemoveReport r = emptyEntry(remover, entry);
+        if (told)
+            told->add(entry, r);
+        if (!r.gone && notRemoved)
+            *notRemoved << entry;
+    }
+}
+
 } // namespace
 
 QString ownVolumeTrash(const QString &volume)
@@ -85,15 +90,16 @@ QString ownVolumeTrash(const QString &volume)
     return volume + QStringLiteral("/.Trashes/") + QString::number(::getuid());
 }
 
-void emptyVolumeTrashFolder(const QString &folder)
+void emptyVolumeTrashFolder(const QString &folder, vex::Told *told, QStringList *notRemoved)
 {
     // Each entry goes by its path below the volume, never by where a link led
     // the listing: a link on the way refuses the removal. The folder stays.
-    vex::Remover remover(vex::RemoveMode::Recursive);
+    QStringList entries;
     for (const QString &name : vexscan::listFolderNames(folder)) {
         if (vexscan::isPlainName(name))
-            removeItem(remover, folder + QLatin1Char('/') + name);
+            entries << folder + QLatin1Char('/') + name;
     }
+    emptyEntries(entries, told, notRemoved);
 }
 
 QTrashEmptyThread::QTrashEmptyThread(QObject *parent) : QTrashEmptyThread(parent, Scope::VolumesAndUserTrash)
@@ -107,21 +113,10 @@ QTrashEmptyThread::QTrashEmptyThread(QObject *parent, Scope scope) : QThread(par
 void QTrashEmptyThread::run()
 {
     m_notRemoved.clear();
-    m_toTell.clear();
+    m_toTell = vex::Told();
     if (m_scope == Scope::VolumesAndUserTrash)
         listVolumeTrashes();
-    const QStringList entries = GetFileFolderList(userTrashFolder());
-    vex::Remover remover(vex::RemoveMode::Recursive);
-    for (const QString &entry : entries) {
-        const vex::RemoveReport r = emptyEntry(remover, entry);
-        m_toTell << r.givenBack;
-        if (r.gone)
-            continue;
-        m_notRemoved << entry;
-        // An entry kept for its held files alone is told by them.
-        if (!vex::leftForHeldFiles(r))
-            m_toTell << vex::GivenBack{entry, QString(), r.error};
-    }
+    emptyEntries(GetFileFolderList(userTrashFolder()), &m_toTell, &m_notRemoved);
     // Also when nothing could be listed: the dialog waits for this to close.
     emit EmptyTrashFinish();
 }
@@ -148,7 +143,7 @@ QStringList QTrashEmptyThread::GetFileFolderList(const QString &trashPath)
         // A volume that is a link (the start-up disk's entry) refuses the
         // removals, so only real volume folders lose their Trash.
         for (const QString &volumeTrash : qAsConst(strVolNameList))
-            emptyVolumeTrashFolder(vex::macPath(volumeTrash));
+            emptyVolumeTrashFolder(vex::macPath(volumeTrash), &m_toTell, &m_notRemoved);
     }
     if (listed.isEmpty())
         return result;

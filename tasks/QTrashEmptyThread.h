@@ -3,6 +3,7 @@
 // the task mode, the user's own Trash folders of the mounted volumes) and then
 // says so.
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 
 #include <QMap>
 #include <QVector>
@@ -20,8 +21,9 @@ extern QMap<QString, QString> m_FileIgnoreFileList;
 QString ownVolumeTrash(const QString &volume);
 /// Removes every entry of a volume's Trash folder (a host path), each as a
 /// link where it is one; the folder itself stays. A link on the way from the
-/// root refuses the removal, so nothing a link leads to goes.
-void emptyVolumeTrashFolder(const QString &folder);
+/// root refuses the removal, so nothing a link leads to goes. What stays is
+/// added to `told` and its entries to `notRemoved`, when given.
+void emptyVolumeTrashFolder(const QString &folder, vex::Told *told = nullptr, QStringList *notRemoved = nullptr);
 
 class QTrashEmptyThread : public QThread
 {
@@ -42,12 +44,13 @@ public:
     /// True when `name` holds, case ignored, any ignore-list item.
     static bool IsIgnoreFile(const QString &name);
 
-    /// Entries that were still there after their removal, last run.
+    /// Entries that were still there after their removal, last run, of the
+    /// volumes' Trash folders and the user's Trash alike.
     QStringList notRemoved() const { return m_notRemoved; }
     /// What the last run tells (vex::heldNotice): the files made links led
     /// to, gone back to a link's place or held, and each entry that stayed
     /// for another reason, with it.
-    QVector<vex::GivenBack> toTell() const { return m_toTell; }
+    const vex::Told &toTell() const { return m_toTell; }
 
 signals:
     /// Once at the end of every run, whatever happened in it.
@@ -63,5 +66,5 @@ private:
     void listVolumeTrashes();
     Scope m_scope;
     QStringList m_notRemoved;
-    QVector<vex::GivenBack> m_toTell;
+    vex::Told m_toTell;
 };

@@ -94,7 +94,7 @@ void QTrashWarning::OnFinish()
     m_finished = true;
     // What stayed in the Trash is named, each reason once, in a notice
     // whose text scrolls.
-    const QStringList lines = vex::heldNotice(m_pWorker->toTell());
+    const QStringList lines = m_pWorker->toTell().lines();
     if (!lines.isEmpty()) {
         hide();
         pApp.ShowMessage(3, lines.join(QLatin1Char('\n')), lines.size(), tr("Empty Trash"));

@@ -280,7 +280,7 @@ bool UninstallerToolDlg::removeListed(vex::Remover &remover, const QString &path
     // Never through a link, never made writable for everyone first. A file a
     // made link leads to goes back to the link's place, or stays.
     const vex::RemoveReport r = remover.remove(path);
-    m_givenBack << r.givenBack;
+    m_told.add(path, r);
     return r.gone;
 }
 
@@ -304,7 +304,7 @@ void UninstallerToolDlg::OnUninstallButton()
     // A bundle listed before the items inside it takes them along; their own
     // removal then finds nothing, which counts as gone.
     vex::Remover remover(vex::RemoveMode::Recursive);
-    m_givenBack.clear();
+    m_told = vex::Told();
     for (const QString &path : qAsConst(ticked))
         removeListed(remover, path);
     OnRefreshTreeWidget();
@@ -349,13 +349,13 @@ void UninstallerToolDlg::mouseMoveEvent(QMouseEvent *event)
 void UninstallerToolDlg::showCompletionNotice()
 {
     auto notice = makePopup<QUninstallerComplete>();
-    if (!m_givenBack.isEmpty()) {
+    if (!m_told.isEmpty()) {
         notice->Label->setTextFormat(Qt::PlainText);
         notice->Label->setWordWrap(true);
         // The form's label reaches the window's edge; wrapped lines keep clear of it.
         notice->Label->setContentsMargins(0, 0, 10, 0);
         notice->Label->setText(notice->Label->text() + QLatin1Char('\n')
-                               + vex::heldNotice(m_givenBack).join(QLatin1Char('\n')));
+                               + m_told.lines().join(QLatin1Char('\n')));
     }
     notice->exec();
 }

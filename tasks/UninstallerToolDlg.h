@@ -5,6 +5,7 @@
 // applications are new.
 #include "dialogs/QPopupDialog.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "ui_UninstallerTool.h"
 
 #include <QStringList>
@@ -66,7 +67,7 @@ private:
     QSchUninstallerScriptThread *m_worker = nullptr;
     QScrollBar *m_scrollBar = nullptr;
     QMovie *m_movie = nullptr;
-    QVector<vex::GivenBack> m_givenBack; ///< the files made links led to, last uninstall
+    vex::Told m_told; ///< what stayed of the last uninstall, and the files made links led to
 };
 
 /// The Trash snapshot: this user's record for "/var/tmp/.TemFile" (see

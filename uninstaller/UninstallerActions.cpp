@@ -102,7 +102,7 @@ void QUninstaller::DeleteSelectedItemsPath()
         StopButton->setEnabled(true);
 
     QSet<QString> gone, failed;
-    QVector<vex::GivenBack> givenBack;
+    vex::Told told;
     m_lastFailures.clear();
     // One remover for the run: the record of made links is read once.
     vex::Remover remover(vex::RemoveMode::Recursive);
@@ -113,11 +113,12 @@ void QUninstaller::DeleteSelectedItemsPath()
         if (uninst::isProtectedApplication(path)) {
             failed.insert(path);
             m_lastFailures.append({path, trClass(QT_TRANSLATE_NOOP("QUninstaller", "protected application"))});
+            told.items.append({path, m_lastFailures.last().second, vex::LeftItem::Removal});
             continue;
         }
         const vex::RemoveReport report = remover.remove(path);
-        // The files made links led to are said together, each reason once.
-        givenBack << report.givenBack;
+        // What stays is said together, each reason once.
+        told.add(path, report);
         if (report.gone) {
             gone.insert(path);
         } else {
@@ -166,12 +167,9 @@ void QUninstaller::DeleteSelectedItemsPath()
     // What could not be removed stays checked, ready to try again.
     updateUninstallButton();
 
-    if (!m_lastFailures.isEmpty() || !givenBack.isEmpty()) {
+    if (!told.isEmpty()) {
         // The notice says what could not be removed instead of reporting success.
-        QStringList paths;
-        for (const auto &failure : qAsConst(m_lastFailures))
-            paths << failure.first;
-        notice->listNotRemoved(paths, vex::heldNotice(givenBack));
+        notice->listNotRemoved(!m_lastFailures.isEmpty(), told.lines());
     }
     const int result = notice->exec();
     if (QPopupDialog::answeredWith(result, notice->ButtonOkUninstall))

@@ -12,12 +12,20 @@
 namespace vex {
 
 namespace {
-enum Kind { WentBack, StaysBesideLink, Stays };
+// The items left, by what was not done to them, then the held files.
+enum Kind { NotRemoved, NotMoved, NotLinked, WentBack, StaysBesideLink, Stays };
+
+struct Entry {
+    Kind kind;
+    QString path;
+    QString link;
+    QString reason;
+};
 
 struct Group {
     Kind kind;
     QString reason;
-    QVector<const GivenBack *> files;
+    QVector<const Entry *> entries;
 };
 
 Kind kindOf(const GivenBack &g)
@@ -27,11 +35,24 @@ Kind kindOf(const GivenBack &g)
     return g.link.isEmpty() ? Stays : StaysBesideLink;
 }
 
+Kind kindOf(LeftItem::Act act)
+{
+    switch (act) {
+    case LeftItem::Move: return NotMoved;
+    case LeftItem::Link: return NotLinked;
+    case LeftItem::Removal: break;
+    }
+    return NotRemoved;
+}
+
 QString heading(const Group &g)
 {
-    const int n = g.files.size();
+    const int n = g.entries.size();
     const QString why = visibleText(g.reason);
     switch (g.kind) {
+    case NotRemoved: return FileOpsText::tr("%n items were not removed: %1", nullptr, n).arg(why);
+    case NotMoved: return FileOpsText::tr("%n items were not moved: %1", nullptr, n).arg(why);
+    case NotLinked: return FileOpsText::tr("%n items were not replaced by a link: %1", nullptr, n).arg(why);
     case WentBack:
         return FileOpsText::tr("%n files went back to the places of the links a clean-up had made to them:",
                                nullptr, n);
@@ -52,43 +73,58 @@ QString shown(const QString &path)
     return visibleText(unmapPath(path));
 }
 
-QString fileLine(Kind kind, const GivenBack &g)
+QString entryLine(const Entry &e)
 {
-    const QString file = shown(g.file);
-    switch (kind) {
-    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, shown(g.link));
-    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, shown(g.link));
-    case Stays: break;
+    const QString file = shown(e.path);
+    switch (e.kind) {
+    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, shown(e.link));
+    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, shown(e.link));
+    default: break;
     }
     return QStringLiteral("\u2022 ") + file;
 }
 } // namespace
 
-QStringList heldNotice(const QVector<GivenBack> &files, int perReason)
+QStringList heldNotice(const QVector<GivenBack> &files, const QVector<LeftItem> &items, int perReason)
 {
+    QVector<Entry> entries;
+    entries.reserve(items.size() + files.size());
+    // One left without a reason is only counted, by its window.
+    for (const LeftItem &i : items)
+        if (!i.reason.isEmpty())
+            entries.append({kindOf(i.act), i.path, QString(), i.reason});
+    for (const GivenBack &g : files)
+        entries.append({kindOf(g), g.file, g.link, g.reason});
     QVector<Group> groups;
     QHash<QPair<int, QString>, int> at;
-    for (const GivenBack &g : files) {
-        const Kind kind = kindOf(g);
-        const QPair<int, QString> key(kind, g.reason);
+    for (const Entry &e : qAsConst(entries)) {
+        const QPair<int, QString> key(e.kind, e.reason);
         auto it = at.find(key);
         if (it == at.end()) {
             it = at.insert(key, groups.size());
-            groups.append({kind, g.reason, {}});
+            groups.append({e.kind, e.reason, {}});
         }
-        groups[*it].files.append(&g);
+        groups[*it].entries.append(&e);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.kind < b.kind; });
     QStringList lines;
     for (const Group &g : qAsConst(groups)) {
         lines << heading(g);
-        const int shown = qMin(g.files.size(), qMax(1, perReason));
+        const int shown = qMin(g.entries.size(), qMax(1, perReason));
         for (int i = 0; i < shown; ++i)
-            lines << fileLine(g.kind, *g.files.at(i));
-        if (g.files.size() > shown)
-            lines << QStringLiteral("\u2022 ") + FileOpsText::tr("and %n more", nullptr, g.files.size() - shown);
+            lines << entryLine(*g.entries.at(i));
+        if (g.entries.size() > shown)
+            lines << QStringLiteral("\u2022 ") + FileOpsText::tr("and %n more", nullptr, g.entries.size() - shown);
     }
     return lines;
+}
+
+void Told::add(const QString &path, const RemoveReport &r)
+{
+    files << r.givenBack;
+    // An item kept for its held files alone is told by them.
+    if (!r.gone && !leftForHeldFiles(r))
+        items.append({path, r.error, LeftItem::Removal});
 }
 
 bool leftForHeldFiles(const RemoveReport &r)

@@ -29,12 +29,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>保留的副本位于应用程序内，该应用程序随时可能替换或删除它</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>另有 %n 个项目保留；日志中列出了每一项及其原因。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>打开目录</translation>

@@ -30,13 +30,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>die verbleibende Kopie liegt in einem Programm, das sie jederzeit ersetzen oder entfernen kann</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>%n weiteres Objekt bleibt; das Protokoll nennt es mit seinem Grund.</numerusform>
-            <numerusform>%n weitere Objekte bleiben; das Protokoll nennt jedes mit seinem Grund.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>

@@ -30,13 +30,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>the copy that stays lies inside an application, which may replace or remove it at any time</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>%n more item stays; the log names it with its reason.</numerusform>
-            <numerusform>%n more items stay; the log names each with its reason.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>

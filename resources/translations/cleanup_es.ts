@@ -30,13 +30,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>la copia que se conserva está dentro de una aplicación, que puede reemplazarla o eliminarla en cualquier momento</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>%n elemento más queda; el registro lo nombra con su motivo.</numerusform>
-            <numerusform>%n elementos más quedan; el registro nombra cada uno con su motivo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>Abrir carpeta</translation>

@@ -30,13 +30,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>la copie conservée se trouve dans une application, qui peut la remplacer ou la supprimer à tout moment</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>%n autre élément reste ; le journal le nomme avec sa raison.</numerusform>
-            <numerusform>%n autres éléments restent ; le journal nomme chacun avec sa raison.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>

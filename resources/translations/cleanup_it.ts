@@ -30,13 +30,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>la copia conservata si trova all&apos;interno di un&apos;applicazione, che può sostituirla o rimuoverla in qualsiasi momento</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>%n altro elemento resta; il registro lo indica con il motivo.</numerusform>
-            <numerusform>%n altri elementi restano; il registro indica ciascuno con il motivo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>

@@ -29,12 +29,6 @@
         <source>the copy that stays lies inside an application, which may replace or remove it at any time</source>
         <translation>残すコピーがアプリケーション内にあり、アプリケーションがいつでも置き換えたり削除したりする可能性があります</translation>
     </message>
-    <message numerus="yes">
-        <source>%n more items stay; the log names each with its reason.</source>
-        <translation>
-            <numerusform>ほかに %n 個の項目が残ります。それぞれの名前と理由はログに記録されています。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Open Directory</source>
         <translation>フォルダを開く</translation>

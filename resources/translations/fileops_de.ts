@@ -503,5 +503,26 @@
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n Objekt wurde nicht entfernt: %1</numerusform>
+            <numerusform>%n Objekte wurden nicht entfernt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n Objekt wurde nicht verschoben: %1</numerusform>
+            <numerusform>%n Objekte wurden nicht verschoben: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n Objekt wurde nicht durch eine Verknüpfung ersetzt: %1</numerusform>
+            <numerusform>%n Objekte wurden nicht durch eine Verknüpfung ersetzt: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,26 @@
             <numerusform>and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n item was not removed: %1</numerusform>
+            <numerusform>%n items were not removed: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n item was not moved: %1</numerusform>
+            <numerusform>%n items were not moved: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n item was not replaced by a link: %1</numerusform>
+            <numerusform>%n items were not replaced by a link: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,26 @@
             <numerusform>y %n más</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n elemento no se ha eliminado: %1</numerusform>
+            <numerusform>%n elementos no se han eliminado: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n elemento no se ha movido: %1</numerusform>
+            <numerusform>%n elementos no se han movido: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n elemento no se ha sustituido por un enlace: %1</numerusform>
+            <numerusform>%n elementos no se han sustituido por un enlace: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,26 @@
             <numerusform>et %n autres</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas été supprimé : %1</numerusform>
+            <numerusform>%n éléments n&apos;ont pas été supprimés : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas été déplacé : %1</numerusform>
+            <numerusform>%n éléments n&apos;ont pas été déplacés : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas été remplacé par un lien : %1</numerusform>
+            <numerusform>%n éléments n&apos;ont pas été remplacés par un lien : %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

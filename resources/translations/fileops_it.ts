@@ -503,5 +503,26 @@
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n elemento non è stato rimosso: %1</numerusform>
+            <numerusform>%n elementi non sono stati rimossi: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n elemento non è stato spostato: %1</numerusform>
+            <numerusform>%n elementi non sono stati spostati: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n elemento non è stato sostituito da un collegamento: %1</numerusform>
+            <numerusform>%n elementi non sono stati sostituiti da un collegamento: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

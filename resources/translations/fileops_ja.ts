@@ -499,5 +499,23 @@
             <numerusform>ほか %n 個</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n items were not removed: %1</source>
+        <translation>
+            <numerusform>%n 個の項目は削除されませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not moved: %1</source>
+        <translation>
+            <numerusform>%n 個の項目は移動されませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items were not replaced by a link: %1</source>
+        <translation>
+            <numerusform>%n 個の項目はリンクに置き換えられませんでした: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

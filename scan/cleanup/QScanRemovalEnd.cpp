@@ -103,8 +103,8 @@ void QScan::uncheckItemsStillPresent()
     cleanup::CountItemsLeft(m_run, notRemoved, partly);
     m_run.leftInPart.unite(partly);
     m_run.itemsStillPresent.unite(present);
-    // Each item that could not be removed, moved or linked is named with the reason.
-    m_run.partlyRemoved << cleanup::FailureLines(m_RemoveFileThread->TakeFailures());
+    // Each item that could not be removed, moved or linked is named under its reason.
+    m_run.failures << m_RemoveFileThread->TakeFailures().toVector();
     m_run.givenBack << m_RemoveFileThread->TakeGivenBack();
 }
 
@@ -116,25 +116,6 @@ QString cleanup::FailureLine(const Failure &failure)
     const QString &path = failure.path;
     return QCoreApplication::translate("QScan", kLines[failure.act])
         .arg(VisibleText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)), VisibleText(failure.reason));
-}
-
-QStringList cleanup::FailureLines(const QList<Failure> &failures)
-{
-    // A notice of a few lines: a run that left thousands names them in the log.
-    const int named = 10;
-    QStringList lines;
-    int more = 0;
-    for (const Failure &f : failures) {
-        if (f.reason.isEmpty())
-            continue;
-        if (lines.size() < named)
-            lines << FailureLine(f);
-        else
-            ++more;
-    }
-    if (more > 0)
-        lines << trScan("%n more items stay; the log names each with its reason.", more);
-    return lines;
 }
 
 void QScan::recheckItemsStillPresent()
@@ -202,7 +183,7 @@ void QScan::stoppedEnd()
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
     m_RemoveFileThread->TakeFreedBytes();
-    const QList<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures();
+    const QVector<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures().toVector();
     const QVector<vex::GivenBack> givenBack = m_RemoveFileThread->TakeGivenBack();
     settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
     present.unite(m_run.languageFoldersStillPresent);
@@ -225,9 +206,8 @@ void QScan::stoppedEnd()
     cleanup::CountItemsLeft(m_run, left, partly);
     QStringList notes = cleanup::ItemsLeftLines(m_run);
     // An item the stop (or anything else) kept from its removal, move or
-    // link is named with the reason, as after a finished run.
-    notes << cleanup::FailureLines(failures);
-    notes << vex::heldNotice(m_run.givenBack + givenBack);
+    // link is named under its reason, as after a finished run.
+    notes << vex::heldNotice(m_run.givenBack + givenBack, m_run.failures + failures);
     notes << m_run.targetNotes;
     QSlimAborted notice;
     notice.addNotes(notes);
@@ -275,7 +255,7 @@ QString cleanup::completionSentence(const RemovalRun &run, int removedCount, con
     QString sentence = trScan("Total %n items removed creating %1 free space.", removedCount).arg(freedSize);
     for (const QString &line : ItemsLeftLines(run))
         sentence += QLatin1Char('\n') + line;
-    for (const QString &line : run.partlyRemoved + vex::heldNotice(run.givenBack) + run.targetNotes)
+    for (const QString &line : run.partlyRemoved + vex::heldNotice(run.givenBack, run.failures) + run.targetNotes)
         sentence += QLatin1Char('\n') + line;
     if (run.lastCopiesKept > 0)
         sentence += QLatin1Char('\n')
@@ -399,7 +379,7 @@ void QScan::OnCancelLargeWarnDlg()
     } else {
         recountAndRefresh();
         if (llItemCount > 0 || !cleanup::ItemsLeftLines(m_run).isEmpty() || !m_run.partlyRemoved.isEmpty()
-            || !m_run.givenBack.isEmpty())
+            || !m_run.givenBack.isEmpty() || !m_run.failures.isEmpty())
             showCompletionNotice();
     }
     endRemovalCommon(true);

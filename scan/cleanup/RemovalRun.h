@@ -3,6 +3,7 @@
 // run: what the run settles the rows by, what it reports, and what it
 // counts as freed. One per results window; emptied when the request ends.
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 
 #include <QList>
 #include <QSet>
@@ -62,9 +63,11 @@ struct RemovalRun
     int inPartCount = 0;
     /// The items the run left in part: their rows are counted again.
     QSet<QString> leftInPart;
-    /// A line each: partly removed language entries, and items not removed,
-    /// moved or linked.
+    /// A line each: partly removed language entries.
     QStringList partlyRemoved;
+    /// The items not removed, moved or linked, with why (vex::heldNotice
+    /// says them with the files below).
+    QVector<vex::LeftItem> failures;
     /// The files made links led to that the removals met: went back to a
     /// link's place, or stayed (vex::heldNotice says them).
     QVector<vex::GivenBack> givenBack;
@@ -86,19 +89,9 @@ QStringList ItemsLeftLines(const RemovalRun &run);
 QString completionSentence(const RemovalRun &run, int removedCount, const QString &freedSize);
 /// An item a run tried and left, whole or in part, and why (as the removal,
 /// the move or the link said it).
-struct Failure
-{
-    enum Act { Removal, Move, Link };
-    QString path;
-    QString reason;
-    Act act = Removal;
-};
+using Failure = vex::LeftItem;
 /// The notice's line for one item left: its name, what was not done to it
 /// and why, in the interface language.
 QString FailureLine(const Failure &failure);
-/// The notice's lines for the items left, in the order tried: the first
-/// few each by name, the rest in one counted line (the log names each).
-/// An item left without a reason is counted in ItemsLeftLines alone.
-QStringList FailureLines(const QList<Failure> &failures);
 
 } // namespace cleanup

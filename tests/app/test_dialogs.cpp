@@ -135,7 +135,7 @@ private slots:
     // scrolling.
     void aLongMessageReadsFromItsStart()
     {
-        const QString text = QString("The first words. ") + QString("More and more text. ").repeated(30);
+        const QString text = QString("The first words. ") + QString("More and more text. ").repeated(150);
         int scrolled = -1, maximum = -1;
         QTimer::singleShot(0, [&] {
             if (auto *box = qobject_cast<ExtendedSmallMessageDlg *>(QApplication::activeModalWidget())) {

@@ -132,22 +132,7 @@ public:
         immutable << hostPath;
         return true;
     }
-    /// The file system's own flag, set or cleared through the file itself
-    /// (no tool needed); false when the file system has no such flag.
-    static bool setImmutable(const QString &hostPath, bool on)
-    {
-        const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
+    static bool setImmutable(const QString &hostPath, bool on) { return vextest::setImmutable(hostPath, on); }
 
     /// Every recorded file not in `gone` still holds its bytes, every one in
     /// `gone` is gone, and the outside canary is untouched.

@@ -330,10 +330,11 @@ private slots:
             // The message counts what went, and says what stayed.
             QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(stays ? 2 : 3)), qPrintable(text));
             QCOMPARE(text.contains("\n1 items could not be removed; they stay checked."), stays);
-            // A large file that could not be moved is named, with why.
-            const QString notMoved = "\nphotos 'x'.zip was not moved: ";
-            const bool toldWhy = text.contains(notMoved)
-                && text.section(notMoved, 1).section('\n', 0, 0).size() > QStringLiteral(".").size();
+            // A large file that could not be moved is named, under why.
+            const QString notMoved = " not moved: ";
+            const QString told = text.section(notMoved, 1);
+            const bool toldWhy = text.contains(notMoved) && !told.section('\n', 0, 0).isEmpty()
+                && told.section('\n', 1, 1).endsWith("/photos 'x'.zip");
             QCOMPARE(toldWhy, stays && target == "large" && choice == "move");
             // The row of an item that stayed stays checked.
             if (QTreeWidgetItem *r = rowOf(tree, item))
@@ -499,7 +500,8 @@ private slots:
         QVERIFY(scan.ProgressInfoDialog->LabelRemovedFile->text().startsWith("Total 2 items removed creating "));
         QVERIFY2(scan.ProgressInfoDialog->LabelRemovedFile->text().endsWith(
                      "\n1 item could not be removed; it stays checked."
-                     "\nx was not removed: the path has a \"..\" component."),
+                     "\n1 item was not removed: the path has a \"..\" component"
+                     "\n\u2022 /Library/Caches/x/../x"),
                  qPrintable(scan.ProgressInfoDialog->LabelRemovedFile->text()));
         QCOMPARE(lltoUdateUnckeLabelOnDeletion, 11000);
         QVERIFY(scan.RemoveFileButton->isEnabled());
@@ -551,8 +553,10 @@ private slots:
                  "Total 1 items removed creating " + scan.GetSize(freed)
                      + " free space.\n1 items could not be removed; they stay checked."
                        "\n1 items were removed only in part; they stay checked."
-                       "\n-com.x it's $(id) was not removed: the folder is not empty."
-                       "\nx was not removed: the path has a \"..\" component.");
+                       "\n1 items were not removed: the folder is not empty"
+                       "\n\u2022 " + caches + "-com.x it's $(id)"
+                       "\n1 items were not removed: the path has a \"..\" component"
+                       "\n\u2022 " + caches + "x/../x");
         for (const QString &p : {s_folder, refused}) {
             const QTreeWidgetItem *r = rowOf(scan.treeWidgetCache, p);
             QVERIFY(r);
@@ -683,8 +687,9 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->checkState(ColName), Qt::Checked);
         QCOMPARE(rowOf(scan.treeWidgetCache, later)->checkState(ColName), Qt::Unchecked);
-        QCOMPARE(notes, QStringLiteral("1 items were removed only in part; they stay checked.\n"
-                                       "com.big it's $(id) was not removed: it was stopped before all of it was removed."));
+        QCOMPARE(notes, "1 items were removed only in part; they stay checked.\n"
+                        "1 items were not removed: it was stopped before all of it was removed\n"
+                        "\u2022 " + caches + "com.big it's $(id)");
         QVERIFY(fits);
         verifyTotals(scan);
     }
@@ -794,8 +799,8 @@ private slots:
         }
     }
 
-    // A run that leaves many items names the first few in the notice and
-    // counts the rest; the log names every one with why.
+    // A run that leaves many items for one reason says it once, with the
+    // first twenty under it and how many more; the log names every one with why.
     void manyItemsLeftAreNamedInTheLog()
     {
         Tree t;
@@ -803,13 +808,13 @@ private slots:
         QScan scan(nullptr, true, nullptr);
         QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
         QStringList items;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 23; ++i) {
             items << t.file(QString("/Users/tester/Library/Caches/locked %1 `x`").arg(i, 2, 10, QChar('0')));
             if (!t.makeImmutable(items.last()))
                 QSKIP("the file system here has no immutable files");
             fileRow(g, items.last(), 20);
         }
-        SetGroupTotals(g, 13 * 20, 13);
+        SetGroupTotals(g, 23 * 20, 23);
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(VEX_TR_DIR "/EN/LANG_EN.qm")));
         QCoreApplication::installTranslator(&english);
@@ -819,13 +824,12 @@ private slots:
         scan.m_RemoveFileThread->OnSlimmingProcessStart(items, {}, false, false, false, {}, {}, {});
         QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted, 60000);
 
-        QStringList lines = scan.ProgressInfoDialog->LabelRemovedFile->text().split('\n');
-        QCOMPARE(lines.takeLast(), QStringLiteral("3 more items stay; the log names each with its reason."));
-        QCOMPARE(lines.mid(lines.size() - 10), [&] {
-            QStringList named;
-            for (const QString &item : items.mid(0, 10))
-                named << QFileInfo(item).fileName() + " was not removed: the operation is not permitted.";
-            return named;
+        const QStringList lines = scan.ProgressInfoDialog->LabelRemovedFile->text().split('\n');
+        QCOMPARE(lines.mid(lines.size() - 22), [&] {
+            QStringList named{"23 items were not removed: the operation is not permitted"};
+            for (const QString &item : items.mid(0, 20))
+                named << "\u2022 " + item.mid(t.root.path().size());
+            return named << "\u2022 and 3 more";
         }());
         for (const QString &item : items)
             QVERIFY2(log.messages().contains("removal of " + item + ": the operation is not permitted"),
@@ -911,10 +915,12 @@ private slots:
         QTest::addColumn<QString>("tail"); // the notice's last lines, "%1" for the name
         QTest::newRow("English") << "EN"
                                  << "\n1 item could not be removed; it stays checked."
-                                    "\n%1 was not removed: the operation is not permitted.";
+                                    "\n1 item was not removed: the operation is not permitted"
+                                    "\n\u2022 /Users/tester/Movies/%1";
         QTest::newRow("German") << "DE"
                                 << "\n1 Objekt konnte nicht entfernt werden; es bleibt markiert."
-                                   "\n%1 wurde nicht entfernt: der Vorgang ist nicht erlaubt.";
+                                   "\n1 Objekt wurde nicht entfernt: der Vorgang ist nicht erlaubt"
+                                   "\n\u2022 /Users/tester/Movies/%1";
     }
     // After a run the copies it could not remove are ticked again, and the
     // set's box says what the copies' boxes say: the kept copy, never ticked,
@@ -1102,14 +1108,14 @@ private slots:
             for (auto it = after.cbegin(); it != after.cend(); ++it)
                 QCOMPARE(it.value(), before.value(it.key()));
             QCOMPARE(made, QStringList{name + ".zip"});
-            QCOMPARE(notes, "1 items were removed only in part; they stay checked.\n" + name
-                                + " was not moved: it was stopped before all of it was removed; part of the item "
-                                  "went, its archive stays.");
+            QCOMPARE(notes, "1 items were removed only in part; they stay checked.\n"
+                            "1 items were not moved: it was stopped before all of it was removed; part of the item "
+                            "went, its archive stays\n\u2022 " + docs + name);
         } else {
             QCOMPARE(snapshot(item), before);
             QCOMPARE(made, QStringList());
-            QCOMPARE(notes, "1 items could not be removed; they stay checked.\n" + name
-                                + " was not moved: it was stopped before the move was finished.");
+            QCOMPARE(notes, "1 items could not be removed; they stay checked.\n"
+                            "1 items were not moved: it was stopped before the move was finished\n\u2022 " + docs + name);
         }
         QCOMPARE(rowOf(scan.treeWidget11, item)->checkState(ColName), Qt::Checked);
         // The large file after it was never tried.

@@ -1006,12 +1006,14 @@ void TestScanAndClean::aStateFolderRenamedAsideKeepsTheDownload()
         QVERIFY2(!QFileInfo(p).isSymLink() && f.open(QIODevice::ReadOnly) && f.readAll() == photo, qPrintable(p));
     }
     const QString notice = scan->ProgressInfoDialog->LabelRemovedFile->text();
-    QVERIFY2(notice.contains("-rf photo.jpg was not replaced by a link: the record of links made could not be "
-                             "written: "),
+    // Each reason once, with the item it kept from its step under it.
+    const QString unlinked = " not replaced by a link: the record of links made could not be written: ";
+    QVERIFY2(notice.count(unlinked) == 1 && notice.section(unlinked, 1).section('\n', 1, 1).endsWith("/-rf photo.jpg"),
              qPrintable(notice));
-    const QString held = "report \"$(id)\".pdf was not removed: the record of links made in " + state
-                         + " cannot be read: the folder " + support + " is not the user's own, or others may write in it.";
-    QVERIFY2(notice.contains(held), qPrintable(notice));
+    const QString held = " not removed: the record of links made in " + state + " cannot be read: the folder "
+        + support + " is not the user's own, or others may write in it";
+    QVERIFY2(notice.count(held) == 1 && notice.section(held, 1).section('\n', 1, 1).endsWith("/report \"$(id)\".pdf"),
+             qPrintable(notice));
     // Nothing was made where the member may write, and what the member
     // set aside is as it was.
     QVERIFY(!cleanuptest::existsNoFollow(state));

@@ -125,9 +125,9 @@ inline QList<DialogShowing> everyDialogShowing()
                     run.inPartCount = 2;
                     run.unlinkedCopies = 2;
                     run.lastCopiesKept = 4;
-                    run.partlyRemoved << cleanup::FailureLine({QStringLiteral("/Users/me/Holiday pictures 2019.zip"),
-                                                                vex::errorReason(EPERM), cleanup::Failure::Move})
-                                      << QCoreApplication::translate("QScan", "%1: %2 removed; %3 still there.")
+                    run.failures << cleanup::Failure{QStringLiteral("/Users/me/Holiday pictures 2019.zip"),
+                                                     vex::errorReason(EPERM), cleanup::Failure::Move};
+                    run.partlyRemoved << QCoreApplication::translate("QScan", "%1: %2 removed; %3 still there.")
                                              .arg(QStringLiteral("Preview"), QStringLiteral("de.lproj"),
                                                   QStringLiteral("fr.lproj"));
                     auto *d = new QProgressInfo;
@@ -137,9 +137,11 @@ inline QList<DialogShowing> everyDialogShowing()
     all.append({"QProgressInfo at the end with a note per item", [] {
                     // More notes than a screen holds: they scroll.
                     cleanup::RemovalRun run;
+                    const int errors[] = {ENOSPC, EPERM, EACCES, EROFS, EIO, EBUSY, ENAMETOOLONG, EXDEV};
                     for (int i = 0; i < 200; ++i)
-                        run.partlyRemoved << cleanup::FailureLine({QStringLiteral("/Users/me/archive %1.zip").arg(i),
-                                                                    vex::errorReason(ENOSPC), cleanup::Failure::Move});
+                        run.failures << cleanup::Failure{QStringLiteral("/Users/me/archive %1.zip").arg(i),
+                                                         vex::errorReason(errors[i % 8]),
+                                                         cleanup::Failure::Act(i % 3)};
                     auto *d = new QProgressInfo;
                     d->prepareCompletion(cleanup::completionSentence(run, 5, QStringLiteral("12 KB")));
                     return d;
@@ -166,7 +168,10 @@ inline QList<DialogShowing> everyDialogShowing()
                     QStringList paths;
                     for (int i = 0; i < 7; ++i)
                         paths << QStringLiteral("/Applications/A rather long application name %1.app").arg(i);
-                    d->listNotRemoved(paths);
+                    QVector<vex::LeftItem> left;
+                    for (const QString &p : qAsConst(paths))
+                        left.append({p, vex::errorReason(EBUSY), vex::LeftItem::Removal});
+                    d->listNotRemoved(true, vex::heldNotice({}, left));
                     return d;
                 }});
     all.append({"QTrashWarning", [] { return new QTrashWarning; }});

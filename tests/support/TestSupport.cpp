@@ -19,6 +19,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -359,6 +361,21 @@ int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, con
     if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit)
         return -1;
     return run.exitCode();
+}
+
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
 }
 
 bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntry> entries)

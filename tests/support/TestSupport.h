@@ -184,6 +184,11 @@ bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntr
 /// a default ACL).
 bool hasAcl(const QString &path, const char *kind);
 
+/// Sets or clears the file system's immutable flag of `path` (even root
+/// cannot remove such a file), through the file itself, no tool needed;
+/// false when the file system has no such flag.
+bool setImmutable(const QString &path, bool on);
+
 /// A copy of the built program `built` that any user may run, in a folder of
 /// its own: the build tree may lie where others cannot reach (under /root,
 /// say). Gone with the object.

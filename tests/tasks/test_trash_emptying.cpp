@@ -228,6 +228,46 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_root->path() + "/var/tmp/FileList"));
     }
 
+    // Two entries no removal can take, one in the user's Trash and one in a
+    // volume's (which only the task mode empties): both stay, and what the
+    // run tells says the reason once with both entries under it.
+    void entriesThatStayAreToldUnderTheirReasonOnce()
+    {
+        freshFixture();
+        const QString root = m_root->path();
+        const QStringList locked{trashfixture::trash(root) + "/Beach -$(id).mov",
+                                 m_layout.volumeTrashes.first() + "/it's\nlocked `x`.mov"};
+        QStringList flagged;
+        auto unflag = qScopeGuard([&] {
+            for (const QString &f : qAsConst(flagged))
+                vextest::setImmutable(f, false);
+        });
+        for (const QString &f : locked) {
+            QVERIFY(tasktest::writeBytes(QFile::encodeName(f), "sand\n"));
+            if (!vextest::setImmutable(f, true))
+                QSKIP("the file system here has no immutable files");
+            flagged << f;
+        }
+        QTrashEmptyThread worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+
+        const QStringList lines = worker.toTell().lines();
+        const QString why = "the operation is not permitted";
+        QCOMPARE(lines.filter(why).size(), 1);
+        QVERIFY2(lines.filter(why).first().startsWith("2 items were not removed: "), qPrintable(lines.join('\n')));
+        for (const QString &f : locked) {
+            QVERIFY(QFileInfo::exists(f));
+            QVERIFY2(worker.notRemoved().contains(f), qPrintable(worker.notRemoved().join('\n')));
+            // As the program shows the place: from the Mac's root, a line break spelled out.
+            QString shown = f.mid(root.size());
+            shown.replace('\n', "\\n");
+            QCOMPARE(lines.filter(shown).size(), 1);
+        }
+    }
+
     void agentWorkerEmptiesEveryEntryOfTheUserTrash()
     {
         freshFixture();
@@ -271,7 +311,7 @@ private slots:
         QFile back(mine);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), movie);
-        QCOMPARE(worker.toTell().size(), 1);
+        QCOMPARE(worker.toTell().files.size(), 1);
         QVERIFY(vex::liveMadeLinks().isEmpty());
         QVERIFY(!QFileInfo::exists(m_root->path() + "/pwned"));
     }
@@ -367,8 +407,8 @@ private slots:
             for (const QString &p : qAsConst(places))
                 QCOMPARE(madelinks::linkText(p), QFile::encodeName(root + kept));
             // Nothing went back; the file is told as one that stays, with the reason.
-            QVERIFY(!worker.toTell().isEmpty());
-            for (const vex::GivenBack &g : worker.toTell())
+            QVERIFY(!worker.toTell().files.isEmpty());
+            for (const vex::GivenBack &g : worker.toTell().files)
                 QVERIFY2(!g.reason.isEmpty(), qPrintable(vex::givenBackLine(g)));
             QVERIFY2(worker.notRemoved().contains(thrown), qPrintable(worker.notRemoved().join('\n')));
             QVERIFY2(log.messages().filter("the link is on another volume").size() > 0,
@@ -385,8 +425,8 @@ private slots:
                 taker = p.mid(root.size());
         }
         QVERIFY2(takers.contains(taker), qPrintable(taker));
-        QCOMPARE(worker.toTell().size(), 1);
-        QVERIFY2(worker.toTell().first().reason.isEmpty(), qPrintable(vex::givenBackLine(worker.toTell().first())));
+        QCOMPARE(worker.toTell().files.size(), 1);
+        QVERIFY2(worker.toTell().files.first().reason.isEmpty(), qPrintable(vex::givenBackLine(worker.toTell().files.first())));
         QVERIFY(!QFileInfo::exists(root + "/pwned"));
     }
 

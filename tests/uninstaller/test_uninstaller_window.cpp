@@ -16,6 +16,7 @@
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
 #include "dialogs/UninstallerDialogs.h"
+#include "platform/fileops/HeldNotice.h"
 #include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/ResultLists.h"
@@ -406,10 +407,10 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, shown);
         QUninstallFinishInfo notice;
-        notice.listNotRemoved({path});
+        notice.listNotRemoved(true, vex::heldNotice({}, {{path, "busy", vex::LeftItem::Removal}}));
         QTextDocument doc;
         doc.setHtml(notice.label->text());
-        QCOMPARE(doc.toPlainText(), "Some items could not be removed:\n" + shown);
+        QCOMPARE(doc.toPlainText(), "Some items could not be removed:\n1 items were not removed: busy\n\u2022 " + shown);
     }
     // Nothing stayed, but a file went back where a made link was: the
     // form's own words come first, as words, then the line.
@@ -417,7 +418,7 @@ private slots:
     {
         QUninstallFinishInfo notice;
         const QString line = "/Users/x/<b>clip</b>.mov went back to /Users/x/b.app/clip.mov.";
-        notice.listNotRemoved({}, {line});
+        notice.listNotRemoved(false, {line});
         QTextDocument doc;
         doc.setHtml(notice.label->text());
         QCOMPARE(doc.toPlainText(), "Uninstall completed successfully.\n" + line);
