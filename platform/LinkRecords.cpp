@@ -723,8 +723,7 @@ bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
         ::nanosleep(&step, nullptr);
     }
     heldLong.insert(uid, QDeadlineTimer(kLockRetryAfterMs));
-    *why = FileOpsText::tr("another program holds it in use (for longer than %n seconds)", nullptr,
-                           int(kLockWaitMs / 1000));
+    *why = FileOpsText::tr("another program keeps it in use");
     return false;
 }
 

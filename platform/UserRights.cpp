@@ -46,7 +46,7 @@ UserRights::UserRights(uid_t uid)
     if (now == uid)
         return; // already hers
     if (now != 0) {
-        m_why = FileOpsText::tr("the thread acts for another user already");
+        m_why = FileOpsText::tr("the rights of the user %1 could not be taken").arg(uid);
         return;
     }
     std::vector<char> buffer(16384);

@@ -395,6 +395,13 @@ int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner
         if (at.fd >= 0) {
             level = from;
             folder = h;
+        } else if (errno == ENOENT && !(create && owner == ::geteuid())) {
+            // No home on the system's way to it: nothing below it is there,
+            // whatever links that way passes.
+            if (absent)
+                *absent = true;
+            *why = errorReason(ENOENT);
+            return -1;
         }
     }
     if (at.fd < 0)

@@ -947,10 +947,13 @@ private slots:
         HerFiles her;
         QVERIFY(prepareHer(t, pw, &her));
         QVERIFY(vex::settleMadeLinkRecord());
-        // Writable by her too: only the file's own owner and names refuse it.
-        const QString roots = t.file("/Library/Preferences/root `id`.plist", "root's settings");
+        // Each holds a record that reads whole, and her rights may write it:
+        // only the file's own owner and names refuse it.
+        const QByteArray valid = readsThrough(her.state + "/MadeLinks.record");
+        QVERIFY(valid.contains(enc(her.link).toHex()));
+        const QString roots = t.file("/Library/Preferences/root `id`.plist", valid);
         QVERIFY(::chmod(enc(roots).constData(), 0666) == 0);
-        const QString hers = t.file(QFile::decodeName(pw->pw_dir) + "/Documents/notes.txt", "her notes");
+        const QString hers = t.file(QFile::decodeName(pw->pw_dir) + "/Documents/notes.txt", valid);
         QVERIFY(setOwner(QFileInfo(hers).path(), her.uid, her.gid) && setOwner(hers, her.uid, her.gid));
         const QString at = her.state + "/" + name;
         QVERIFY(!QFileInfo::exists(at) || QFile::remove(at));
