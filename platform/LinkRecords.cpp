@@ -10,8 +10,8 @@
 #include "platform/fileops/MoveParts.h"
 #include "platform/fileops/Text.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
