@@ -91,12 +91,15 @@ QString homeFolder()
 }
 
 namespace {
+// The home as the program shows it (root's as "/private/var/root", a
+// machine's home as "/Users/<name>"), mapped once: the record and the
+// folders the user sees are the same ones, under any root.
 QString usable(QString home)
 {
     home = QDir::cleanPath(home);
     if (!home.startsWith(QLatin1Char('/')) || home == QLatin1String("/"))
         return QString();
-    return macPath(home);
+    return macPath(macHomePath(home));
 }
 
 /// The password database's home of `uid`, usable; empty without one.

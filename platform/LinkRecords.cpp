@@ -4,11 +4,13 @@
 #include "platform/FdGuard.h"
 #include "platform/Plist.h"
 #include "platform/UserRecords.h"
+#include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/MoveParts.h"
 #include "platform/fileops/Text.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -51,6 +53,11 @@ const char kLogName[] = "MadeLinks.log";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
 constexpr qint64 kMaxLogBytes = 16 * 1024 * 1024;
+// How long the folder's lock is waited for (every writer holds it for the
+// write of one record at most), and how long after a user's lock was held
+// past that her folder is tried once a time.
+constexpr qint64 kLockWaitMs = 3000;
+constexpr qint64 kLockRetryAfterMs = 60000;
 const QByteArray kHeader = QByteArrayLiteral("VexilonMac made links 1\n");
 
 QByteArray enc(const QString &p)
@@ -164,7 +171,9 @@ struct Field {
     int size = 0;
 };
 
-/// A path spelled in hex digits; empty when a digit is wrong.
+/// A path spelled in hex digits; empty when a digit is wrong, or when no
+/// path can be what it spells (longer than a path or a name may be): such
+/// a line is no entry, and its bytes reach no reason and no log.
 QString pathFromHex(Field hex)
 {
     static const auto digits = [] {
@@ -174,21 +183,38 @@ QString pathFromHex(Field hex)
         return t;
     }();
     thread_local QByteArray bytes;
-    if (hex.size % 2)
+    if (hex.size % 2 || hex.size / 2 >= PATH_MAX)
         return QString();
     bytes.resize(hex.size / 2);
     const uchar *in = reinterpret_cast<const uchar *>(hex.at);
     char *out = bytes.data();
     int any = 0; // any digit wrong (below 0), any byte past ASCII
+    int name = 0, longest = 0; // a name's bytes so far, the most of any
     for (const uchar *end = in + hex.size; in < end; in += 2) {
         const int hi = digits[in[0]], lo = digits[in[1]];
         any |= hi | lo | (hi & 8);
-        *out++ = char(hi * 16 + lo);
+        const char c = char(hi * 16 + lo);
+        *out++ = c;
+        name = c == '/' ? 0 : name + 1;
+        longest = qMax(longest, name);
     }
-    if (any < 0)
+    if (any < 0 || longest > NAME_MAX)
         return QString();
     // Plain ASCII, as most paths are, reads the same in every encoding.
     return any & 8 ? QFile::decodeName(bytes) : QString::fromLatin1(bytes);
+}
+
+/// True when a path could be `path`: no longer than a path, no name in it
+/// longer than a name may be.
+bool pathCanBe(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= PATH_MAX)
+        return false;
+    for (const QByteArray &name : bytes.split('/'))
+        if (name.size() > NAME_MAX)
+            return false;
+    return true;
 }
 
 /// A number spelled in decimal digits, the field whole.
@@ -482,7 +508,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
 bool parseOldRecord(const QByteArray &data, Entries &e)
 {
     auto add = [&e](const QString &link, const QString &target, qint64 dev, qint64 ino) {
-        if (link.startsWith(QLatin1Char('/')) && !target.isEmpty())
+        if (link.startsWith(QLatin1Char('/')) && !target.isEmpty() && pathCanBe(link) && pathCanBe(target))
             e.put({link, target, dev_t(dev), ino_t(ino), 0, 0, 0, true}, true);
     };
     if (data.startsWith("bplist")) {
@@ -570,10 +596,13 @@ Seen seenAt(int dirFd, const char *name)
     return ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? Seen::of(st) : Seen();
 }
 
-/// A record file is the user's own (or root's, who wrote it for the user).
-bool ownedFor(const struct stat &st, uid_t uid)
+/// A record file is the user's own, and the only name it has: a file of
+/// root's in a user's folder was put there (or left by an earlier version,
+/// which wrote records for users as root), and a second name could be any
+/// file's, so neither is read or written for the user.
+bool ownSingleFile(const struct stat &st, uid_t uid)
 {
-    return st.st_uid == uid || st.st_uid == 0;
+    return S_ISREG(st.st_mode) && st.st_uid == uid && st.st_nlink == 1;
 }
 
 /// Reads the file `name` of the open folder whole: only a regular file of
@@ -587,7 +616,7 @@ bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArr
         *why = errorReason(errno);
         return false;
     }
-    if (!S_ISREG(st.st_mode) || !ownedFor(st, uid)) {
+    if (!ownSingleFile(st, uid)) {
         *why = FileOpsText::tr("something else stands in its place");
         return false;
     }
@@ -669,9 +698,39 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
     return true;
 }
 
+/// Takes the folder's lock within a short while: the lock is the user's
+/// too, and a run that meets one of her files never waits on her for good.
+/// Once a user's lock has been held past that, this process tries hers
+/// once a time for a while, so a run that meets many of her files still
+/// ends promptly, each file held with the reason.
+bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
+{
+    static QHash<uid_t, QDeadlineTimer> heldLong; // guarded by g_mutex
+    const int op = (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    QDeadlineTimer until(heldLong.value(uid).hasExpired() ? kLockWaitMs : 0);
+    for (int pause = 1;; pause = qMin(pause * 2, 50)) {
+        if (::flock(dirFd, op) == 0) {
+            heldLong.remove(uid);
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            *why = errorReason(errno);
+            return false;
+        }
+        if (until.hasExpired())
+            break;
+        const struct timespec step = {0, long(qMin<qint64>(pause, until.remainingTime())) * 1000000};
+        ::nanosleep(&step, nullptr);
+    }
+    heldLong.insert(uid, QDeadlineTimer(kLockRetryAfterMs));
+    *why = FileOpsText::tr("another program keeps it in use");
+    return false;
+}
+
 /// The user's state folder opened (made when `create`) and locked
 /// (exclusively when `exclusive`: other processes change the record too).
-/// -1 with why, `absent` telling a folder that is not there yet.
+/// -1 with why, `absent` telling a folder that is not there yet. The
+/// caller then acts in it with the user's rights (UserRights).
 int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absent = nullptr)
 {
     const QString folder = stateFolderOf(uid);
@@ -693,10 +752,8 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
             *why = FileOpsText::tr("the user has no home folder");
         return -1;
     }
-    if (::flock(dir.fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
-        *why = errorReason(errno);
+    if (!lockWithin(dir.fd, uid, exclusive, why))
         return -1;
-    }
     g_states[uid].folder = folder;
     return std::exchange(dir.fd, -1);
 }
@@ -704,9 +761,9 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
 /// Writes the user's entries as the whole record and lets the log (and a
 /// record of an earlier version) go; the caller holds g_mutex and the
 /// folder's exclusive lock.
-bool writeWhole(int dirFd, uid_t uid, UserState &s, QString *why)
+bool writeWhole(int dirFd, uid_t, UserState &s, QString *why)
 {
-    if (!writeFileAt(dirFd, kRecordName, serialize(s.entries), 0600, why, uid))
+    if (!writeFileAt(dirFd, kRecordName, serialize(s.entries), 0600, why))
         return false;
     s.record = seenAt(dirFd, kRecordName);
     for (const char *name : {kLogName, kOldRecordName})
@@ -757,13 +814,9 @@ bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QS
         *why = errorReason(errno);
         return false;
     }
-    if (::fstat(log.fd, &st) != 0 || !S_ISREG(st.st_mode) || !ownedFor(st, uid)
+    if (::fstat(log.fd, &st) != 0 || !ownSingleFile(st, uid)
         || !(Seen::of(st) == s.log || (made && st.st_size == 0))) {
         *why = FileOpsText::tr("something else stands in its place");
-        return false;
-    }
-    if (made && st.st_uid != uid && ::fchown(log.fd, uid, gid_t(-1)) != 0) {
-        *why = errorReason(errno);
         return false;
     }
     // Each change starts a line of its own, after whatever a crash cut short.
@@ -797,6 +850,9 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     FdGuard dir(openLocked(uid, !add.isEmpty(), true, &why, &absent));
     if (dir.fd < 0)
         return add.isEmpty() && absent ? true : fail(why);
+    const UserRights as(uid);
+    if (!as.ok())
+        return fail(as.why());
     UserState &s = g_states[uid];
     if (!loadAt(dir.fd, uid, s, &why))
         return fail(why);
@@ -883,6 +939,13 @@ bool settleUser(uid_t uid)
     FdGuard dir(openLocked(uid, false, true, &why));
     if (dir.fd < 0)
         return true;
+    // What her entries name is looked at as she would: root learns nothing
+    // of her folders' contents, nor she through her record of others'.
+    const UserRights as(uid);
+    if (!as.ok()) {
+        qWarning("%s", qUtf8Printable(visibleText(recordFailure(as.why()))));
+        return false;
+    }
     UserState &s = g_states[uid];
     if (!loadAt(dir.fd, uid, s, &why)) {
         g_states.remove(uid);
@@ -939,6 +1002,9 @@ void takeOverOld(uid_t uid)
         FdGuard dir(openLocked(uid, false, false, &why));
         if (dir.fd < 0)
             return;
+        const UserRights as(uid);
+        if (!as.ok())
+            return;
         for (const char *name : kSetAsideNames) {
             QByteArray data;
             Seen seen;
@@ -957,7 +1023,8 @@ void takeOverOld(uid_t uid)
         QMutexLocker lock(&g_mutex);
         QString why;
         FdGuard dir(openLocked(uid, false, true, &why));
-        if (dir.fd >= 0 && seenAt(dir.fd, f.name) == f.seen)
+        const UserRights as(uid);
+        if (dir.fd >= 0 && as.ok() && seenAt(dir.fd, f.name) == f.seen)
             ::unlinkat(dir.fd, f.name, 0);
     }
     if (roots.isEmpty())
@@ -1086,6 +1153,11 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
         r.known = absent;
         if (!absent)
             r.why = unreadable(stateFolderOf(uid), why);
+        return r;
+    }
+    const UserRights as(uid);
+    if (!as.ok()) {
+        r.why = unreadable(stateFolderOf(uid), as.why());
         return r;
     }
     UserState &s = g_states[uid];

@@ -88,15 +88,20 @@ bool decodeExactly(const QByteArray &raw, QString *text)
     return QFile::encodeName(*text) == raw;
 }
 
-QString displayPath(const QString &hostPath)
+QString macHomePath(const QString &hostPath)
 {
-    if (hasMappedRoot())
-        return unmapPath(hostPath);
     if (isUnder(hostPath, QLatin1String("/root")))
         return QStringLiteral("/private/var/root") + hostPath.mid(5);
-    if (isUnder(hostPath, QLatin1String("/home")))
+    // "/home/Shared" would come back as the shared folder, which no macPath
+    // maps to a home.
+    if (isUnder(hostPath, QLatin1String("/home")) && !isUnder(hostPath, QLatin1String("/home/Shared")))
         return QStringLiteral("/Users") + hostPath.mid(5);
     return hostPath;
+}
+
+QString displayPath(const QString &hostPath)
+{
+    return hasMappedRoot() ? unmapPath(hostPath) : macHomePath(hostPath);
 }
 
 QString resolvedUnderRoot(const QString &hostPath)

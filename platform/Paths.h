@@ -27,6 +27,11 @@ QString unmapPath(const QString &hostPath);
 /// (not valid in the file-system encoding): the text would name another
 /// file, or none, so such a name is never acted on.
 bool decodeExactly(const QByteArray &raw, QString *text);
+/// A path of the machine's own homes spelled as the Mac spells it: "/root"
+/// is "/private/var/root" and "/home/<name>" is "/Users/<name>"; any other
+/// comes back as it is. With the root "/" macPath maps it back to where it
+/// was; under another root it is where the program shows that home.
+QString macHomePath(const QString &hostPath);
 /// The path as a user of the Mac would see it, for texts on screen only:
 /// the root's prefix taken off, and with the root "/" the Linux home
 /// folders shown as the macOS ones.

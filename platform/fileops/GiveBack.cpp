@@ -5,6 +5,7 @@
 #include "platform/ApplicationPlaces.h"
 #include "platform/FdGuard.h"
 #include "platform/Paths.h"
+#include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/MoveParts.h"
 #include "platform/fileops/Text.h"
@@ -361,6 +362,10 @@ void MadeLinkGuard::endItem()
     user(m_itemOwner);
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         if (!it->known || it->links.isEmpty())
+            continue;
+        // Looked at as the user would: root learns nothing of her folders.
+        const UserRights as(it.key());
+        if (!as.ok())
             continue;
         for (int i : targetsInItem(*it)) {
             const MadeLink &l = it->links.at(i);

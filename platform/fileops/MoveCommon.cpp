@@ -4,6 +4,7 @@
 
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
+#include "platform/UserRights.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Text.h"
 #include "platform/WholeLook.h"
@@ -314,6 +315,52 @@ FolderFit folderFitFor(const struct stat &st, uid_t owner)
     return FolderFit::Fit;
 }
 
+namespace {
+
+/// Makes the folder `name` in the open folder `parentFd` for `owner` alone
+/// and opens it with `flags`. Made with her own rights, so it is hers from
+/// the start; only where root alone may write above it (nothing of hers can
+/// be put at its name there) is it made by root and given to her through
+/// the descriptor opened. Never given by name: a name she can exchange
+/// would hand her whatever she put there.
+int makeFolderFor(int parentFd, const QByteArray &name, int flags, uid_t owner, QString *why)
+{
+    struct stat up;
+    const bool rootsAlone = ::geteuid() == 0 && owner != 0 && ::fstat(parentFd, &up) == 0 && up.st_uid == 0
+        && !(up.st_mode & 022);
+    int made = -1, err = 0;
+    {
+        const UserRights as(rootsAlone ? 0 : owner);
+        if (!as.ok()) {
+            *why = as.why();
+            return -1;
+        }
+        made = ::mkdirat(parentFd, name.constData(), 0700);
+        err = errno;
+    }
+    if (made != 0 && err != EEXIST) {
+        *why = errorReason(err);
+        return -1;
+    }
+    FdGuard fd(::openat(parentFd, name.constData(), flags));
+    if (fd.fd < 0) {
+        *why = errorReason(errno);
+        return -1;
+    }
+    if (made == 0 && rootsAlone) {
+        struct stat st;
+        errno = EPERM;
+        if (::fstat(fd.fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0
+            || ::fchownat(fd.fd, "", owner, gid_t(-1), AT_EMPTY_PATH) != 0) {
+            *why = errorReason(errno);
+            return -1;
+        }
+    }
+    return std::exchange(fd.fd, -1);
+}
+
+} // namespace
+
 int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner, bool create,
                      const FolderJudge &judge, QString *why, bool *absent)
 {
@@ -348,6 +395,13 @@ int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner
         if (at.fd >= 0) {
             level = from;
             folder = h;
+        } else if (errno == ENOENT && !(create && owner == ::geteuid())) {
+            // No home on the system's way to it: nothing below it is there,
+            // whatever links that way passes.
+            if (absent)
+                *absent = true;
+            *why = errorReason(ENOENT);
+            return -1;
         }
     }
     if (at.fd < 0)
@@ -372,17 +426,9 @@ int openJudgedFolder(const QString &folderPath, const QString &home, uid_t owner
         // Below the home only, unless for ourselves: another user's home
         // that is not there is no folder of ours to make.
         if (next.fd < 0 && errno == ENOENT && create && (level >= from || owner == ::geteuid())) {
-            // Made for its user alone; given to that user when made for another.
-            if (::mkdirat(at.fd, name.constData(), 0700) != 0 && errno != EEXIST) {
-                *why = errorReason(errno);
+            next.fd = makeFolderFor(at.fd, name, flags, owner, why);
+            if (next.fd < 0)
                 return -1;
-            }
-            next.fd = ::openat(at.fd, name.constData(), flags);
-            if (next.fd >= 0 && ::geteuid() == 0 && owner != 0
-                && ::fchownat(at.fd, name.constData(), owner, gid_t(-1), AT_SYMLINK_NOFOLLOW) != 0) {
-                *why = errorReason(errno);
-                return -1;
-            }
         }
         if (next.fd < 0) {
             if (absent)

@@ -517,5 +517,17 @@
             <numerusform>%n 个项目未被替换为链接：%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>另一个程序正在使用它</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>此计算机不认识用户 %1</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>无法取得用户 %1 的权限</translation>
+    </message>
 </context>
 </TS>

@@ -524,5 +524,17 @@
             <numerusform>%n Objekte wurden nicht durch eine Verknüpfung ersetzt: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>ein anderes Programm verwendet es gerade</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>der Benutzer %1 ist auf diesem Rechner nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>die Rechte des Benutzers %1 konnten nicht angenommen werden</translation>
+    </message>
 </context>
 </TS>

@@ -524,5 +524,17 @@
             <numerusform>%n items were not replaced by a link: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>another program keeps it in use</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>the user %1 is not known to this machine</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>the rights of the user %1 could not be taken</translation>
+    </message>
 </context>
 </TS>

@@ -524,5 +524,17 @@
             <numerusform>%n elementos no se han sustituido por un enlace: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>el usuario %1 no es conocido en este equipo</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>no se pudieron tomar los derechos del usuario %1</translation>
+    </message>
 </context>
 </TS>

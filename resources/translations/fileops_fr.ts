@@ -524,5 +524,17 @@
             <numerusform>%n éléments n&apos;ont pas été remplacés par un lien : %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>un autre programme l&apos;utilise en ce moment</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>l&apos;utilisateur %1 n&apos;est pas connu sur cette machine</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>les droits de l&apos;utilisateur %1 n&apos;ont pas pu être pris</translation>
+    </message>
 </context>
 </TS>

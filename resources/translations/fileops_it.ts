@@ -524,5 +524,17 @@
             <numerusform>%n elementi non sono stati sostituiti da un collegamento: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>un altro programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>l'utente %1 non è noto a questo computer</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>non è stato possibile assumere i diritti dell'utente %1</translation>
+    </message>
 </context>
 </TS>

@@ -517,5 +517,17 @@
             <numerusform>%n 個の項目はリンクに置き換えられませんでした: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>another program keeps it in use</source>
+        <translation>別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the user %1 is not known to this machine</source>
+        <translation>ユーザー %1 はこのコンピュータで認識されていません</translation>
+    </message>
+    <message>
+        <source>the rights of the user %1 could not be taken</source>
+        <translation>ユーザー %1 の権限を取得できませんでした</translation>
+    </message>
 </context>
 </TS>

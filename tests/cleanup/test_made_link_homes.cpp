@@ -6,9 +6,11 @@
 // gives a file back only into that owner's own folders. Every rewrite asks
 // the same guard, and the guard knows a path however it is spelled.
 #include "common/GlobalApp.h"
+#include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
 #include "platform/Environment.h"
 #include "platform/LinkRecords.h"
+#include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
@@ -22,7 +24,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +173,70 @@ void noteJournal(const char *step)
 {
     if (qstrcmp(step, "move-recorded") == 0)
         g_journalSeen = QDir(g_journalFolder).entryList(QDir::Files | QDir::Hidden);
+}
+
+/// The second user's home under the root, hers and reachable by her, with
+/// a kept file of hers in Movies, another file beside it, and a made link
+/// in Downloads on her record (written by root for her).
+struct HerFiles {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    QString home, kept, other, link, state;
+    QByteArray clip;
+};
+bool prepareHer(Tree &t, const struct passwd *pw, HerFiles *her)
+{
+    her->uid = pw->pw_uid;
+    her->gid = pw->pw_gid;
+    her->home = t.host(QFile::decodeName(pw->pw_dir));
+    her->state = her->home + "/Library/Application Support/.VexilonMac";
+    her->clip = "frames of \"$(id)\" her clip\n";
+    if (!QDir().mkpath(her->home + "/Movies") || !QDir().mkpath(her->home + "/Downloads")
+        || !openWayTo(t.root.path(), her->home))
+        return false;
+    for (const QString &p : {her->home, her->home + "/Movies", her->home + "/Downloads"})
+        if (!setOwner(p, her->uid, her->gid))
+            return false;
+    her->kept = t.file(QFile::decodeName(pw->pw_dir) + "/Movies/clip `id`.mov", her->clip);
+    her->other = t.file(QFile::decodeName(pw->pw_dir) + "/Movies/other.mov", "her other file");
+    her->link = her->home + "/Downloads/clip `id`.mov";
+    const struct stat st = statOf(her->kept);
+    return setOwner(her->kept, her->uid, her->gid) && setOwner(her->other, her->uid, her->gid)
+        && ::symlink(enc(her->kept).constData(), enc(her->link).constData()) == 0
+        && vex::changeMadeLinks(her->uid, {{her->link, her->kept, st.st_dev, st.st_ino, 0}}, {});
+}
+
+/// Runs `act` on a thread of its own; whether it ended is asked by the
+/// test (a run that waits for good is left behind, never joined).
+class Background
+{
+public:
+    explicit Background(std::function<void()> act)
+        : m_thread([this, act] {
+              act();
+              m_done = true;
+          })
+    {
+    }
+    ~Background()
+    {
+        if (m_done)
+            m_thread.join();
+        else
+            m_thread.detach();
+    }
+    bool done() const { return m_done; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+/// Bytes and owner of `path` as they are, links not followed.
+QByteArray ownerAndBytes(const QString &path)
+{
+    const struct stat st = statOf(path);
+    return QByteArray::number(st.st_uid) + ' ' + QByteArray::number(qulonglong(st.st_nlink)) + ' ' + readsThrough(path);
 }
 
 } // namespace
@@ -609,7 +683,9 @@ private slots:
         ScopedHome home("/Users/alice");
         const struct passwd *pw = ::getpwuid(0);
         QVERIFY(pw);
-        QCOMPARE(vex::homeOf(0), t.host(QFile::decodeName(pw->pw_dir)));
+        // Root's home is the one the program shows, /private/var/root.
+        const QString rootsHome = QByteArray(pw->pw_dir) == "/root" ? "/private/var/root" : QFile::decodeName(pw->pw_dir);
+        QCOMPARE(vex::homeOf(0), t.host(rootsHome));
         QVERIFY(vex::recordMadeLink({t.host("/Users/tester/a"), t.host("/Users/tester/b"), 1, 2, 0}));
         QVERIFY(!existsNoFollow(t.host("/Users/alice/Library")));
     }
@@ -720,6 +796,324 @@ private slots:
         // Nothing is left to lead anywhere: every entry went with its link or file.
         QVERIFY(vex::settleMadeLinkRecord());
         QCOMPARE(vex::readMadeLinkRecord(0).links.size(), 0);
+        t.verify({});
+    }
+
+    // A run with root's rights makes the folders of her record for her while
+    // she exchanges their names with a thing of root's, over and over (a
+    // folder, a file, a second name of a file elsewhere): nothing of root's
+    // becomes hers, whichever name it is under when the folders are made.
+    void herFoldersAreNeverGivenByName_data()
+    {
+        QTest::addColumn<QString>("bait"); // what of root's she puts at the names
+        QTest::newRow("a folder of root's") << "folder";
+        QTest::newRow("a file of root's") << "file";
+        QTest::newRow("a second name of a file of root's elsewhere") << "hard link";
+    }
+    void herFoldersAreNeverGivenByName()
+    {
+        QFETCH(QString, bait);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        const QString roots = t.file("/Library/Preferences/com.apple.system `id`.plist", "root's settings");
+        const QString at = her.home + "/bait";
+        if (bait == "folder")
+            QVERIFY(QDir().mkdir(at) && ::chmod(enc(at).constData(), 0755) == 0);
+        else if (bait == "file")
+            QVERIFY(QFile::copy(roots, at));
+        else
+            QVERIFY(::link(enc(roots).constData(), enc(at).constData()) == 0);
+        const QMap<QString, QByteArray> rootsBefore = snapshot(t.host("/Library"));
+        const int baitFd = ::open(enc(at).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        QVERIFY(baitFd >= 0);
+        struct stat baitSt;
+        QVERIFY(::fstat(baitFd, &baitSt) == 0 && baitSt.st_uid == 0);
+        const QString library = her.home + "/Library", support = library + "/Application Support";
+        const struct stat keptSt = statOf(her.kept);
+        const vex::MadeLink made{her.home + "/Downloads/another", her.kept, keptSt.st_dev, keptSt.st_ino, 0};
+
+        int swaps = 0;
+        for (int round = 0; round < 150; ++round) {
+            // Her folders go, so that they are made anew in this round.
+            QVERIFY(QDir(library).removeRecursively());
+            std::atomic<bool> stop{false};
+            std::atomic<int> done{0};
+            std::thread she([&] {
+                // She alone: this thread's file-system rights are hers.
+                ::syscall(SYS_setfsgid, her.gid);
+                ::syscall(SYS_setfsuid, her.uid);
+                for (int i = 0; !stop; ++i) {
+                    const QString name = i % 2 ? library : support;
+                    if (::syscall(SYS_renameat2, AT_FDCWD, enc(name).constData(), AT_FDCWD, enc(at).constData(),
+                                  RENAME_EXCHANGE)
+                        == 0)
+                        ++done;
+                }
+            });
+            QString why;
+            vex::changeMadeLinks(her.uid, {made}, {}, &why);
+            stop = true;
+            she.join();
+            swaps += done;
+            struct stat now;
+            QVERIFY(::fstat(baitFd, &now) == 0);
+            QCOMPARE(now.st_uid, uid_t(0));
+            QCOMPARE(now.st_mode, baitSt.st_mode);
+            // Root's thing back at its name, wherever she left it.
+            QString found;
+            QDirIterator it(her.home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (found.isEmpty() && it.hasNext()) {
+                const QString p = it.next();
+                if (statOf(p).st_ino == baitSt.st_ino)
+                    found = p;
+            }
+            const QString safe = her.home + "/.root's";
+            QVERIFY(!found.isEmpty() && ::rename(enc(found).constData(), enc(safe).constData()) == 0);
+            QVERIFY(QDir(at).removeRecursively() && ::rename(enc(safe).constData(), enc(at).constData()) == 0);
+        }
+        ::close(baitFd);
+        QVERIFY2(swaps > 0, "her names were never exchanged");
+        QCOMPARE(snapshot(t.host("/Library")), rootsBefore);
+        QCOMPARE(readsThrough(roots), QByteArray("root's settings"));
+        QCOMPARE(statOf(roots).st_uid, uid_t(0));
+        QCOMPARE(readsThrough(her.kept), her.clip);
+    }
+
+    // She holds her record's lock and keeps it. A removal with root's rights
+    // that meets her files ends all the same, her files held with the
+    // reason; so does the next one, and both leave everything as it was.
+    void herLockHeldHoldsHerFilesAndTheRunEnds()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        const int lockFd = ::open(enc(her.state).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lockFd >= 0);
+        QVERIFY(::flock(lockFd, LOCK_EX | LOCK_NB) == 0);
+        const QMap<QString, QByteArray> before = snapshot(her.home);
+
+        for (const QString &item : {her.home + "/Movies", her.other}) {
+            const auto r = std::make_shared<vex::RemoveReport>();
+            Background removal([r, item] { *r = vex::removePath(item); });
+            QTRY_VERIFY_WITH_TIMEOUT(removal.done(), 60000);
+            QVERIFY(!r->gone);
+            QVERIFY2(r->error.contains(her.state) && r->error.contains("in use"), qPrintable(r->error));
+            QCOMPARE(snapshot(her.home), before);
+        }
+        ::flock(lockFd, LOCK_UN);
+        ::close(lockFd);
+        QCOMPARE(readsThrough(her.link), her.clip);
+        t.verify({});
+    }
+
+    // What sits at her log's or record's name is read and written only as
+    // her own file of one name: a file of root's put there, a second name of
+    // root's file or of another of hers is never appended to or read; the
+    // record counts as not known, so her files stay, and the file keeps its
+    // bytes and owner.
+    void herRecordIsReadOnlyAsHerOwnFileOfOneName_data()
+    {
+        QTest::addColumn<QString>("name"); // MadeLinks.log or MadeLinks.record
+        QTest::addColumn<QString>("put");  // "root's file", "root's file's second name", "her file's second name"
+        for (const char *name : {"MadeLinks.log", "MadeLinks.record"})
+            for (const char *put : {"root's file", "root's file's second name", "her file's second name"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(name, put))) << QString(name) << QString(put);
+    }
+    void herRecordIsReadOnlyAsHerOwnFileOfOneName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, put);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        QVERIFY(vex::settleMadeLinkRecord());
+        // Each holds a record that reads whole, and her rights may write it:
+        // only the file's own owner and names refuse it.
+        const QByteArray valid = readsThrough(her.state + "/MadeLinks.record");
+        QVERIFY(valid.contains(enc(her.link).toHex()));
+        const QString roots = t.file("/Library/Preferences/root `id`.plist", valid);
+        QVERIFY(::chmod(enc(roots).constData(), 0666) == 0);
+        const QString hers = t.file(QFile::decodeName(pw->pw_dir) + "/Documents/notes.txt", valid);
+        QVERIFY(setOwner(QFileInfo(hers).path(), her.uid, her.gid) && setOwner(hers, her.uid, her.gid));
+        const QString at = her.state + "/" + name;
+        QVERIFY(!QFileInfo::exists(at) || QFile::remove(at));
+        if (put == "root's file")
+            QVERIFY(QFile::copy(roots, at) && ::chmod(enc(at).constData(), 0666) == 0);
+        else
+            QVERIFY(::link(enc(put == "root's file's second name" ? roots : hers).constData(), enc(at).constData())
+                    == 0);
+        const QByteArray rootsBefore = ownerAndBytes(roots), hersBefore = ownerAndBytes(hers),
+                         atBefore = ownerAndBytes(at);
+
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(her.uid);
+        QVERIFY(!record.known);
+        QVERIFY2(record.why.contains(her.state), qPrintable(record.why));
+        const struct stat st = statOf(her.kept);
+        QString why;
+        QVERIFY(!vex::changeMadeLinks(her.uid, {{her.home + "/Downloads/x", her.kept, st.st_dev, st.st_ino, 0}}, {},
+                                      &why));
+        const vex::RemoveReport r = vex::removePath(her.home + "/Movies");
+        QVERIFY(!r.gone);
+        QVERIFY2(r.error.contains(her.state), qPrintable(r.error));
+        vex::settleMadeLinkRecord();
+        QCOMPARE(ownerAndBytes(roots), rootsBefore);
+        QCOMPARE(ownerAndBytes(hers), hersBefore);
+        QCOMPARE(ownerAndBytes(at), atBefore);
+        t.verify({});
+    }
+
+    // A settle with root's rights of her record looks at what her entries
+    // name as she would: of another user's closed folder she learns nothing,
+    // so an entry of a file there that is and one of a file there that is
+    // not fare alike, and that user's folder is as it was.
+    void aSettleAsRootTellsHerNothingOfAnotherUsersFolder()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        const QString closed = t.host("/Users/third");
+        const QString present = t.file("/Users/third/present `id`.txt", "the third user's file");
+        QVERIFY(openWayTo(t.root.path(), t.host("/Users")));
+        QVERIFY(setOwner(closed, kThird, kThird) && setOwner(present, kThird, kThird)
+                && ::chmod(enc(closed).constData(), 0700) == 0);
+        const QMap<QString, QByteArray> closedBefore = snapshot(closed);
+        const vex::MadeLink toPresent{her.home + "/Downloads/a", present, 1, 2, 0},
+            toAbsent{her.home + "/Downloads/b", closed + "/absent `id`.txt", 1, 3, 0};
+        QVERIFY(vex::changeMadeLinks(her.uid, {toPresent, toAbsent}, {}));
+
+        QVERIFY(vex::settleMadeLinkRecord());
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(her.uid);
+        QVERIFY(record.known);
+        int named = 0;
+        for (const vex::MadeLink &l : record.links)
+            named += l.target == toPresent.target ? 1 : l.target == toAbsent.target ? 2 : 0;
+        QCOMPARE(named, 3);
+        QCOMPARE(snapshot(closed), closedBefore);
+        t.verify({});
+    }
+
+    // A line of her record that no path can be (a path longer than a path,
+    // a name longer than a name) is no entry: the record it is in counts as
+    // damaged and her files stay, a log's is passed over; no reason and no
+    // line of the notice carries its bytes.
+    void aLineNoPathCanBeIsRefused_data()
+    {
+        QTest::addColumn<QString>("in");    // "record" or "log"
+        QTest::addColumn<QString>("which"); // "path" or "name"
+        for (const char *in : {"record", "log"})
+            for (const char *which : {"path", "name"})
+                QTest::newRow(qPrintable(QString("a %1 too long, in the %2").arg(which, in)))
+                    << QString(in) << QString(which);
+    }
+    void aLineNoPathCanBeIsRefused()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, which);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        QString tooLong = her.home + "/Downloads/";
+        if (which == "name")
+            tooLong += QString(NAME_MAX + 1, 'n');
+        else
+            while (enc(tooLong).size() < PATH_MAX + 8)
+                tooLong += QString(200, 'p') + "/";
+        const struct stat st = statOf(her.kept);
+        // Written as an earlier run could have: the record's own writer.
+        QVERIFY(vex::changeMadeLinks(her.uid, {{tooLong, her.kept, st.st_dev, st.st_ino, 0}}, {}));
+        if (in == "record")
+            QVERIFY(vex::settleMadeLinkRecord());
+        // The file as another process leaves it: a new file of hers.
+        const QString file = her.state + (in == "record" ? "/MadeLinks.record" : "/MadeLinks.log");
+        const QByteArray bytes = readsThrough(file);
+        QVERIFY(bytes.contains(enc(her.link).toHex()) && QFile::remove(file));
+        QFile again(file);
+        QVERIFY(again.open(QIODevice::WriteOnly) && again.write(bytes) == bytes.size());
+        again.close();
+        QVERIFY(setOwner(file, her.uid, her.gid) && ::chmod(enc(file).constData(), 0600) == 0);
+
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(her.uid);
+        QCOMPARE(record.known, in == "log");
+        for (const vex::MadeLink &l : record.links)
+            QVERIFY(l.link != tooLong);
+        const vex::RemoveReport r = vex::removePath(her.home + "/Movies");
+        QStringList said{record.why, r.error};
+        for (const vex::GivenBack &g : r.givenBack)
+            said << vex::givenBackLine(g);
+        for (const QString &line : said)
+            QVERIFY2(line.size() < 2000 && !line.contains(QString(100, which == "name" ? 'n' : 'p')),
+                     qPrintable(line.left(300)));
+        if (in == "record") {
+            QVERIFY(!r.gone);
+            QVERIFY2(r.error.contains("damaged"), qPrintable(r.error));
+            QCOMPARE(readsThrough(her.kept), her.clip);
+            t.verify({});
+        } else {
+            // Known without it: the file goes back to her link.
+            QVERIFY2(r.gone, qPrintable(r.error));
+            QCOMPARE(readsThrough(her.link), her.clip);
+        }
+    }
+
+    // Root's home is shown as /private/var/root; under a root of a Mac-like
+    // tree the record lies in that very home, and nothing is made where the
+    // machine's own spelling (/root) would map.
+    void rootsRecordLiesInTheHomeShown()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("root's home needs root");
+        Tree t;
+        ScopedHome home("/root");
+        const QString wasName = userName, wasPath = userPath;
+        GetUserName();
+        const QString shown = vex::macPath(userPath + userName);
+        userName = wasName;
+        userPath = wasPath;
+        QCOMPARE(shown, t.host("/private/var/root"));
+        QCOMPARE(vex::homeOf(0), shown);
+        QCOMPARE(vex::ownStateFolder(), shown + "/Library/Application Support/.VexilonMac");
+        const QString kept = t.file("/private/var/root/Pictures/photo.jpg", "photo");
+        const QString copy = t.file("/private/var/root/Desktop/photo.jpg", "photo");
+        QVERIFY(linkAsACleanUpDoes(copy, kept));
+        t.forget(copy);
+        QVERIFY(QFileInfo(shown + "/Library/Application Support/.VexilonMac/MadeLinks.log").isFile());
+        QVERIFY(!existsNoFollow(t.host("/root")));
+        const vex::RemoveReport r = vex::removePath(kept);
+        QVERIFY2(r.gone, qPrintable(r.error));
+        QCOMPARE(readsThrough(copy), QByteArray("photo"));
+        t.forget(kept);
         t.verify({});
     }
 };

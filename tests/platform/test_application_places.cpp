@@ -74,15 +74,18 @@ private slots:
                                                      << false;
         QTest::newRow("a user's document") << "/Users/u/Movies/clip.mov" << asIs << false << false;
 
-        // Homes outside /Users: the machine's own tree, another volume.
-        const QString al("/home/al -$(id)"), data("/Volumes/Data `id`/al");
+        // Homes outside /Users: the machine's own tree, another volume. Under
+        // a root the machine's /home/al is shown (and mapped) as /Users/al,
+        // so a home of its own place there lies elsewhere.
+        const QString data("/Volumes/Data `id`/al");
         for (bool mapped : {false, true}) {
             const char *where = mapped ? "under a root" : "on the machine's own tree";
-            QTest::addRow("a home at /home/al, application support, %s", where)
+            const QString al = mapped ? "/srv/homes/al -$(id)" : "/home/al -$(id)";
+            QTest::addRow("a home at %s, application support, %s", qPrintable(al.left(al.indexOf(" -"))), where)
                 << al + "/Library/Application Support/Paint/brush.png" << al << mapped << true;
-            QTest::addRow("a home at /home/al, a document, %s", where)
+            QTest::addRow("a home at %s, a document, %s", qPrintable(al.left(al.indexOf(" -"))), where)
                 << al + "/Documents/brush.png" << al << mapped << false;
-            QTest::addRow("a home at /home/al, a log, %s", where)
+            QTest::addRow("a home at %s, a log, %s", qPrintable(al.left(al.indexOf(" -"))), where)
                 << al + "/Library/Logs/Paint.log" << al << mapped << false;
             QTest::addRow("a home on another volume, a container, %s", where)
                 << data + "/Library/Containers/com.paint/Data/x" << data << mapped << true;
@@ -90,6 +93,7 @@ private slots:
                 << data + "/Documents/Library/Caches/x" << data << mapped << false;
         }
         // Homes the account database knows, the folders made under the root.
+        const QString al("/home/al -$(id)");
         QTest::newRow("another user's home, a cache") << "<other>/Library/Caches/com.paint/x" << al << true << true;
         QTest::newRow("another user's folder that is no home")
             << "/Volumes/Other/al/Library/Caches/com.paint/x" << al << true << false;
@@ -113,8 +117,14 @@ private slots:
         if (path.startsWith("<own>")) {
             const struct passwd *pw = ::getpwuid(::getuid());
             QVERIFY(pw && pw->pw_dir[0] == '/' && QByteArray(pw->pw_dir) != "/");
-            path.replace("<own>", QFile::decodeName(pw->pw_dir));
-            QVERIFY(QDir().mkpath(root->path() + QFile::decodeName(pw->pw_dir)));
+            // Spelled as the program shows the home under a root.
+            QString own = QFile::decodeName(pw->pw_dir);
+            if (own == "/root")
+                own = "/private/var/root";
+            else if (own.startsWith("/home/"))
+                own = "/Users" + own.mid(5);
+            path.replace("<own>", own);
+            QVERIFY(QDir().mkpath(root->path() + own));
         }
         if (path.startsWith("<other>") || path.startsWith("/Volumes/Other")) {
             if (::geteuid() != 0)

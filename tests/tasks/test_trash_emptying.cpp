@@ -343,10 +343,12 @@ private slots:
             << QStringList{downloads, movies} << QString();
         QTest::newRow("a bundle's link alone") << QString() << user + "/Documents/" + name << QStringList{bundled}
                                                << QStringList{bundled} << QString();
-        QTest::newRow("a home at /home/al: its Application Support and Movies")
-            << "/home/al" << "/home/al/Documents/" + name
-            << QStringList{"/home/al/Library/Application Support/Paint/" + name, "/home/al/Movies/" + name}
-            << QStringList{"/home/al/Movies/" + name} << QString();
+        // Under a root the machine's /home/al is shown as /Users/al: a home
+        // of a place of its own lies elsewhere there.
+        QTest::newRow("a home at /srv/homes/al: its Application Support and Movies")
+            << "/srv/homes/al" << "/srv/homes/al/Documents/" + name
+            << QStringList{"/srv/homes/al/Library/Application Support/Paint/" + name, "/srv/homes/al/Movies/" + name}
+            << QStringList{"/srv/homes/al/Movies/" + name} << QString();
         QTest::newRow("a home on another volume: a container and Movies")
             << "/Volumes/Data/al" << "/Volumes/Data/al/Documents/" + name
             << QStringList{"/Volumes/Data/al/Library/Containers/com.paint/Data/" + name,
