@@ -582,6 +582,13 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
     for (Plan &p : plans) {
         if (p.done)
             continue;
+        // Her file goes back into her folders as she could put it there
+        // herself: a run with root's rights lends her none of them.
+        const UserRights as(p.uid);
+        if (!as.ok()) {
+            stay(p, as.why(), p.line.link);
+            continue;
+        }
         const User &u = user(p.uid);
         const MadeLink &home = u.links.at(p.links[size_t(p.home)].entry);
         const QString homePath = p.links[size_t(p.home)].path;
