@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -1234,18 +1235,23 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
         return r;
     // What the standing links read now goes on record; the removal that
     // asked knows it even when it cannot. The list stays shared with the
-    // record as read unless an entry changes.
-    // An entry whose target is the very file it knows is left as read: its
-    // link's own identity is learned at the end of a link step.
+    // record as read unless an entry changes. An entry whose target is the
+    // very file it knows is left as read: its link's own identity is
+    // learned at the end of a link step.
     // Each look is a call of its own: a large record's are shared among a
-    // few threads, each taking a stretch of entries.
+    // few threads, each taking a stretch of entries with the user's rights
+    // (a stretch whose thread cannot take them is followed here).
     const int n = r.links.size();
     const int parts = std::max(1, std::min(4, n / 8192));
     std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
     const auto lookAt = [&](int part) {
+        const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
+        std::optional<UserRights> rights; // this thread's are taken already
+        if (part > 0)
+            rights.emplace(uid);
         TargetLooks looks;
-        for (int i = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts); i < end; ++i)
-            if (!looks.known(r.links.at(i)))
+        for (int i = from; i < end; ++i)
+            if ((rights && !rights->ok()) || !looks.known(r.links.at(i)))
                 unknown[size_t(part)].push_back(i);
     };
     std::vector<std::thread> helpers;
