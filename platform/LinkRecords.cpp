@@ -28,7 +28,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -182,26 +184,35 @@ QString pathFromHex(Field hex)
             t[size_t(c)] = static_cast<signed char>(hexDigit(char(c)));
         return t;
     }();
-    thread_local QByteArray bytes;
     if (hex.size % 2 || hex.size / 2 >= PATH_MAX)
         return QString();
-    bytes.resize(hex.size / 2);
+    // Plain ASCII, as most paths are, reads the same in every encoding: its
+    // bytes go straight into the string, spelled anew only when one is not.
+    QString path(hex.size / 2, Qt::Uninitialized);
     const uchar *in = reinterpret_cast<const uchar *>(hex.at);
-    char *out = bytes.data();
-    int any = 0; // any digit wrong (below 0), any byte past ASCII
-    int name = 0, longest = 0; // a name's bytes so far, the most of any
-    for (const uchar *end = in + hex.size; in < end; in += 2) {
+    ushort *out = reinterpret_cast<ushort *>(path.data());
+    int wrong = 0, high = 0; // any digit wrong (below 0); any byte past ASCII (high digit 8 on)
+    int slash = -1, longest = 0; // where the last '/' was, the longest name before it
+    for (int at = 0, size = hex.size / 2; at < size; ++at, in += 2) {
         const int hi = digits[in[0]], lo = digits[in[1]];
-        any |= hi | lo | (hi & 8);
-        const char c = char(hi * 16 + lo);
+        wrong |= hi | lo;
+        high |= hi;
+        const ushort c = ushort(hi * 16 + lo);
         *out++ = c;
-        name = c == '/' ? 0 : name + 1;
-        longest = qMax(longest, name);
+        if (c == '/') {
+            longest = qMax(longest, at - slash - 1);
+            slash = at;
+        }
     }
-    if (any < 0 || longest > NAME_MAX)
+    if (wrong < 0 || qMax(longest, hex.size / 2 - slash - 1) > NAME_MAX)
         return QString();
-    // Plain ASCII, as most paths are, reads the same in every encoding.
-    return any & 8 ? QFile::decodeName(bytes) : QString::fromLatin1(bytes);
+    if (!(high & 8))
+        return path;
+    QByteArray bytes(path.size(), Qt::Uninitialized);
+    char *b = bytes.data();
+    for (const QChar c : qAsConst(path))
+        *b++ = char(c.unicode());
+    return QFile::decodeName(bytes);
 }
 
 /// True when a path could be `path`: no longer than a path, no name in it
@@ -328,13 +339,13 @@ public:
             gone(i);
         m_byLink.erase(it);
     }
-    void apply(const Change &c)
+    void apply(Change &c)
     {
         // A record written whole holds each entry once: its lines are taken
         // as they come, and the index by link is made only once a change
         // asks for it.
         if (!m_indexed && c.op == '+' && !c.wholePath)
-            append(c.link);
+            append(std::move(c.link));
         else if (c.op == '+')
             put(c.link, c.wholePath);
         else if (c.wholePath)
@@ -399,11 +410,11 @@ public:
     void reserve(int n) { m_list.reserve(n); }
 
 private:
-    void append(const MadeLink &l)
+    void append(MadeLink l)
     {
-        m_list.append(l);
         if (m_measured)
             m_bytes += lineOf('+', l).size();
+        m_list.append(std::move(l));
         ++m_count;
     }
     /// The index by link, made when first needed; an entry found twice
@@ -453,9 +464,8 @@ bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *
     int count = 0;
     const int stop = upTo < 0 ? data.size() : upTo;
     for (int at = from; at < stop;) {
-        int end = data.indexOf('\n', at);
-        if (end < 0 || end > stop)
-            end = stop;
+        const void *nl = std::memchr(data.constData() + at, '\n', size_t(stop - at));
+        const int end = nl ? int(static_cast<const char *>(nl) - data.constData()) : stop;
         Change c;
         if (end > at) {
             if (parseLine(data.constData() + at, end - at, &c)) {
@@ -1092,22 +1102,72 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
     return false;
 }
 
+namespace {
+
+qint64 bornOf(const struct statx &x)
+{
+    return (x.stx_mask & STATX_BTIME) ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec : 0;
+}
+
+/// `x`, a look at an entry's target, shows the very file the entry knows.
+bool isKnownFile(const MadeLink &l, const struct statx &x)
+{
+    return S_ISREG(x.stx_mode) && makedev(x.stx_dev_major, x.stx_dev_minor) == l.dev && x.stx_ino == l.ino
+        && (l.born == 0 || bornOf(x) == 0 || bornOf(x) == l.born);
+}
+
+/// Looks at the targets of a record read anew, one after another: a folder
+/// met again by the next entry is opened once for those that follow, so a
+/// look costs one step of a path rather than the whole path.
+class TargetLooks
+{
+public:
+    ~TargetLooks()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    /// The target of `l` is the very file the entry knows.
+    bool known(const MadeLink &l)
+    {
+        const QByteArray target = enc(l.target);
+        const int cut = target.lastIndexOf('/');
+        struct statx sx;
+        const auto look = [&](int at, const char *name) {
+            return ::statx(at, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) == 0
+                && isKnownFile(l, sx);
+        };
+        if (cut <= 0 || cut + 1 >= target.size())
+            return look(AT_FDCWD, target.constData());
+        const QByteArray folder = target.left(cut);
+        if (folder != m_folder) {
+            if (m_fd >= 0)
+                ::close(std::exchange(m_fd, -1));
+            // Opened only once a second entry of the folder comes.
+            if (folder == m_last)
+                m_fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            m_folder = m_fd >= 0 ? folder : QByteArray();
+            m_last = folder;
+        }
+        return m_fd >= 0 ? look(m_fd, target.constData() + cut + 1) : look(AT_FDCWD, target.constData());
+    }
+
+private:
+    QByteArray m_folder, m_last;
+    int m_fd = -1;
+};
+
+} // namespace
+
 bool followMadeLink(MadeLink &l, uid_t uid)
 {
     // Most entries read the very file they know, their link already known:
     // one look at the target tells.
     struct statx sx;
     const QByteArray target = enc(l.target);
-    const auto bornOf = [](const struct statx &x) {
-        return (x.stx_mask & STATX_BTIME) ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec : 0;
-    };
-    const auto isKnownFile = [&](const struct statx &x) {
-        return S_ISREG(x.stx_mode) && makedev(x.stx_dev_major, x.stx_dev_minor) == l.dev && x.stx_ino == l.ino
-            && (l.born == 0 || bornOf(x) == 0 || bornOf(x) == l.born);
-    };
     const bool known = ::statx(AT_FDCWD, target.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
                                &sx) == 0
-        && isKnownFile(sx);
+        && isKnownFile(l, sx);
     struct stat link;
     if ((known && l.linkIno != 0) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return false;
@@ -1129,7 +1189,7 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const OpenParent file = openParentOf(l.target);
     if (!file.error.isEmpty() || file.absent || file.fd < 0
         || ::statx(file.fd, file.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0
-        || !S_ISREG(sx.stx_mode) || sx.stx_uid != uid || isKnownFile(sx))
+        || !S_ISREG(sx.stx_mode) || sx.stx_uid != uid || isKnownFile(l, sx))
         return changed;
     l.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     l.ino = sx.stx_ino;
@@ -1175,14 +1235,40 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
         return r;
     // What the standing links read now goes on record; the removal that
     // asked knows it even when it cannot. The list stays shared with the
-    // record as read unless an entry changes.
+    // record as read unless an entry changes. An entry whose target is the
+    // very file it knows is left as read: its link's own identity is
+    // learned at the end of a link step.
+    // Each look is a call of its own: a large record's are shared among a
+    // few threads, each taking a stretch of entries with the user's rights
+    // (a stretch whose thread cannot take them is followed here).
+    const int n = r.links.size();
+    const int parts = std::max(1, std::min(4, n / 8192));
+    std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
+    const auto lookAt = [&](int part) {
+        const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
+        std::optional<UserRights> rights; // this thread's are taken already
+        if (part > 0)
+            rights.emplace(uid);
+        TargetLooks looks;
+        for (int i = from; i < end; ++i)
+            if ((rights && !rights->ok()) || !looks.known(r.links.at(i)))
+                unknown[size_t(part)].push_back(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < parts; ++part)
+        helpers.emplace_back(lookAt, part);
+    lookAt(0);
+    for (std::thread &t : helpers)
+        t.join();
     QVector<MadeLink> followed;
     QVector<int> at;
-    for (int i = 0; i < r.links.size(); ++i) {
-        MadeLink l = r.links.at(i);
-        if (followMadeLink(l, uid)) {
-            followed.append(l);
-            at.append(i);
+    for (const std::vector<int> &stretch : unknown) {
+        for (int i : stretch) {
+            MadeLink l = r.links.at(i);
+            if (followMadeLink(l, uid)) {
+                followed.append(l);
+                at.append(i);
+            }
         }
     }
     for (int k = 0; k < at.size(); ++k)

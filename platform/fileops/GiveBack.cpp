@@ -92,8 +92,11 @@ QString oneSpelling(const QString &path)
 {
     // Most paths are spelled once already; they are taken as they are,
     // which spares the record's index a copy of each.
-    if (path.startsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//"))
-        && (path.size() == 1 || !path.endsWith(QLatin1Char('/'))))
+    const QChar *c = path.constData(), *end = c + path.size();
+    bool once = c < end && *c == QLatin1Char('/') && (path.size() == 1 || end[-1] != QLatin1Char('/'));
+    for (++c; once && c < end; ++c)
+        once = !(*c == QLatin1Char('/') && c[-1] == QLatin1Char('/'));
+    if (once)
         return path;
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
