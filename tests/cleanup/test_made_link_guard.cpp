@@ -217,6 +217,12 @@ private slots:
                 QVERIFY(moveTo(places[1], trash + "/" + QFileInfo(places[1]).fileName()));
             } else if (act == "save anew") {
                 // As an editor saves: a new file renamed over the old name.
+                // The old file lives on out of the way, so that no file made
+                // later (a note in the Trash) takes its number and is held
+                // for it.
+                QVERIFY(::link(QFile::encodeName(kept).constData(),
+                               QFile::encodeName(t.host("/old report " + QString::number(steps))).constData())
+                        == 0);
                 Tree::write(kept + ".sb-tmp", anew);
                 QVERIFY(moveTo(kept + ".sb-tmp", kept));
             } else if (act == "step") {
