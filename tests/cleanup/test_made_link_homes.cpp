@@ -74,16 +74,7 @@ const struct passwd *accountWithAHome()
     return pw && pw->pw_uid != 0 && pw->pw_dir[0] == '/' && QByteArray(pw->pw_dir) != "/" ? pw : nullptr;
 }
 
-/// HOME (a macOS path under the root) while the object lives.
-class ScopedHome
-{
-public:
-    explicit ScopedHome(const QByteArray &home) : m_old(qgetenv("HOME")) { qputenv("HOME", home); }
-    ~ScopedHome() { qputenv("HOME", m_old); }
-
-private:
-    QByteArray m_old;
-};
+using vextest::ScopedHome;
 
 QByteArray enc(const QString &p) { return QFile::encodeName(p); }
 

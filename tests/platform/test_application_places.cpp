@@ -16,16 +16,7 @@
 
 namespace {
 
-/// HOME while the object lives.
-class ScopedHome
-{
-public:
-    explicit ScopedHome(const QByteArray &home) : m_old(qgetenv("HOME")) { qputenv("HOME", home); }
-    ~ScopedHome() { qputenv("HOME", m_old); }
-
-private:
-    QByteArray m_old;
-};
+using vextest::ScopedHome;
 
 /// An account of the machine's other than ours with a home of its own, or null.
 const struct passwd *anotherAccount()

@@ -28,6 +28,17 @@ private:
     bool m_hadRoot;
 };
 
+/// HOME while the object lives.
+class ScopedHome
+{
+public:
+    explicit ScopedHome(const QByteArray &home) : m_old(qgetenv("HOME")) { qputenv("HOME", home); }
+    ~ScopedHome() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
 QString fixturePath(const QString &relative);
 
 /// The bytes of entry `name` in the zip archive at `zipPath` (checked whole),
