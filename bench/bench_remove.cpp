@@ -6,7 +6,7 @@
 // duplicate copies (none leading into them) against the same with no record.
 // Then, under a record of 40,000 links that lead elsewhere against none,
 // and of 10,000 against none, taking turns with the order swapped each
-// round (medians): 20,000 files
+// round (medians of the times and of each round's ratio): 20,000 files
 // removed one by one through one remover, as a clean-up removes checked
 // files, and a 50,000-file application folder removed whole. Last, an
 // application folder of 10,000 files each a made link leads to, every file
@@ -138,20 +138,26 @@ double median(std::vector<double> v)
 }
 
 /// Medians in milliseconds of `a` and `b`, `rounds` runs each taking turns,
-/// the order swapped every round; -1 as soon as a run fails.
-QPair<double, double> takingTurns(int rounds, const std::function<double()> &a, const std::function<double()> &b)
+/// the order swapped every round, and the median of each round's ratio a/b
+/// (the machine's load drifts less within a round than across rounds); -1
+/// as soon as a run fails.
+struct Turns {
+    double a = -1, b = -1, ratio = -1;
+};
+Turns takingTurns(int rounds, const std::function<double()> &a, const std::function<double()> &b)
 {
-    std::vector<double> as, bs;
+    std::vector<double> as, bs, ratios;
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < 2; ++k) {
             const bool first = (k == 0) == (round % 2 == 0);
             const double ms = first ? a() : b();
             if (ms < 0)
-                return {-1, -1};
+                return {};
             (first ? as : bs).push_back(ms);
         }
+        ratios.push_back(as.back() / bs.back());
     }
-    return {median(as), median(bs)};
+    return {median(as), median(bs), median(ratios)};
 }
 
 } // namespace
@@ -196,7 +202,7 @@ bool underRecord(const QString &root, int links, int rounds)
         const double ms = t.nsecsElapsed() / 1e6;
         return QDir(items).removeRecursively() ? ms : -1.0;
     };
-    const QPair<double, double> files20k =
+    const Turns files20k =
         takingTurns(rounds, [&] { return oneByOneRun(true); }, [&] { return oneByOneRun(false); });
     // A 50,000-file application folder, one item.
     const QString bigApp = root + QStringLiteral("/Applications/Big.app");
@@ -209,19 +215,19 @@ bool underRecord(const QString &root, int links, int rounds)
         const double ms = t.nsecsElapsed() / 1e6;
         return gone ? ms : -1.0;
     };
-    const QPair<double, double> app50k =
+    const Turns app50k =
         takingTurns(rounds, [&] { return appRun(true); }, [&] { return appRun(false); });
     withRecord(true);
-    if (files20k.first < 0 || app50k.first < 0) {
+    if (files20k.a < 0 || app50k.a < 0) {
         std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
         return false;
     }
     std::printf("remove 20,000 files one by one with %d made links recorded elsewhere: median %.1f ms, "
                 "with none %.1f ms, ratio %.2f\n",
-                links, files20k.first, files20k.second, files20k.first / files20k.second);
+                links, files20k.a, files20k.b, files20k.ratio);
     std::printf("remove a 50,000-file application folder with %d made links recorded elsewhere: median %.1f ms, "
                 "with none %.1f ms, ratio %.2f\n",
-                links, app50k.first, app50k.second, app50k.first / app50k.second);
+                links, app50k.a, app50k.b, app50k.ratio);
     std::fflush(stdout);
     return true;
 }
@@ -231,7 +237,7 @@ bool underRecord(const QString &root, int links, int rounds)
 /// removal.
 int benchRecord(const QString &base)
 {
-    const int kRounds = 5;
+    const int kRounds = 7;
     const QString recorded40k = base + QStringLiteral("/recorded40k");
     if (!underRecord(recorded40k, 40000, kRounds))
         return 1;
@@ -270,14 +276,14 @@ int benchRecord(const QString &base)
         const double ms = t.nsecsElapsed() / 1e6;
         return gone ? ms : -1.0;
     };
-    const QPair<double, double> back10k = takingTurns(kRounds, givingBack, noRecord);
-    if (back10k.first < 0) {
+    const Turns back10k = takingTurns(kRounds, givingBack, noRecord);
+    if (back10k.a < 0) {
         std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
         return 1;
     }
     std::printf("remove a 10,000-file application folder whose files all go back to made links: median %.1f ms, "
                 "the folder with no record %.1f ms, ratio %.2f\n",
-                back10k.first, back10k.second, back10k.first / back10k.second);
+                back10k.a, back10k.b, back10k.ratio);
     return 0;
 }
 

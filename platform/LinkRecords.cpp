@@ -18,11 +18,14 @@
 #include <QVariant>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +33,7 @@
 #include <sys/sysmacros.h>
 #include <optional>
 #include <sys/stat.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -506,11 +510,51 @@ bool parseRecord(const QByteArray &data, Entries &e)
     if (!end.startsWith("= ") || cut < 0 || end.mid(cut + 1) != checkOf(end.left(cut)))
         return false;
     const int count = end.mid(2, cut - 2).toInt(&ok);
+    if (!ok)
+        return false;
+    e.reserve(count);
+    // A large record's lines are read by a few threads, a stretch each,
+    // then applied in their order.
+    const int from = kHeader.size();
+    const int parts = std::max(1, std::min({8, int(std::thread::hardware_concurrency()), (last - from) >> 17}));
+    std::vector<int> bounds{from};
+    for (int k = 1; k < parts; ++k) {
+        const int nl = data.indexOf('\n', std::max(bounds.back(), from + int(qint64(last - from) * k / parts)));
+        bounds.push_back(nl < 0 || nl >= last ? last : nl + 1);
+    }
+    bounds.push_back(last);
+    std::vector<std::vector<Change>> lines(static_cast<size_t>(parts));
+    std::vector<char> whole(size_t(parts), 1);
+    const auto readStretch = [&](int k) {
+        std::vector<Change> &out = lines[size_t(k)];
+        for (int at = bounds[size_t(k)], stop = bounds[size_t(k) + 1]; at < stop;) {
+            const void *nl = std::memchr(data.constData() + at, '\n', size_t(stop - at));
+            const int lineEnd = nl ? int(static_cast<const char *>(nl) - data.constData()) : stop;
+            if (lineEnd > at) {
+                out.emplace_back();
+                if (!parseLine(data.constData() + at, lineEnd - at, &out.back())) {
+                    whole[size_t(k)] = 0;
+                    return;
+                }
+            }
+            at = lineEnd + 1;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < parts; ++k)
+        helpers.emplace_back(readStretch, k);
+    readStretch(0);
+    for (std::thread &t : helpers)
+        t.join();
     int applied = 0;
-    if (ok)
-        e.reserve(count);
-    return ok && applyLines(data, kHeader.size(), e, true, &applied, last) && applied == count
-        && e.count() == count;
+    for (int k = 0; k < parts; ++k) {
+        if (!whole[size_t(k)])
+            return false;
+        for (Change &c : lines[size_t(k)])
+            e.apply(c);
+        applied += int(lines[size_t(k)].size());
+    }
+    return applied == count && e.count() == count;
 }
 
 /// A record of an earlier version, a property list of any size: a
@@ -655,6 +699,9 @@ struct UserState {
     /// The entries as read were brought up to what their standing links
     /// read: once a reading of the record, not once a reader.
     bool followed = false;
+    /// The entries as they were then, and when each was seen at its target.
+    QVector<MadeLink> seenList;
+    QVector<qint64> seenAt;
     /// Full the last time entries were let go; looked at again only once
     /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
@@ -704,6 +751,9 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
         applyLines(data, 0, fresh.entries, false, &fresh.logLines);
     }
     fresh.loaded = true;
+    // A large reading before is let go of off the reader's way.
+    if (s.entries.count() > 4096)
+        std::thread([old = std::exchange(s, UserState())] {}).detach();
     s = std::move(fresh);
     return true;
 }
@@ -1139,10 +1189,13 @@ public:
         };
         if (cut <= 0 || cut + 1 >= target.size())
             return look(AT_FDCWD, target.constData());
-        const QByteArray folder = target.left(cut);
-        if (folder != m_folder) {
+        const auto isFolder = [&](const QByteArray &f) {
+            return f.size() == cut && std::memcmp(f.constData(), target.constData(), size_t(cut)) == 0;
+        };
+        if (!isFolder(m_folder)) {
             if (m_fd >= 0)
                 ::close(std::exchange(m_fd, -1));
+            const QByteArray folder = target.left(cut);
             // Opened only once a second entry of the folder comes.
             if (folder == m_last)
                 m_fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -1197,6 +1250,34 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     return true;
 }
 
+qint64 madeLinkSeenNow()
+{
+    // The real-time clock runs with the boot-time clock unless it is set;
+    // a file changed after a look may then bear an earlier time.
+    static std::atomic<qint64> s_apart{0};
+    static std::atomic<bool> s_set{false};
+    const auto ns = [](clockid_t c) {
+        struct timespec t;
+        ::clock_gettime(c, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    // Read between two reads of the real time close together, so that a
+    // pause in between is not taken for the clock being set.
+    for (int tries = 0; tries < 3 && !s_set; ++tries) {
+        const qint64 now = ns(CLOCK_REALTIME), boot = ns(CLOCK_BOOTTIME), after = ns(CLOCK_REALTIME);
+        if (after - now > 1000000)
+            continue;
+        const qint64 apart = now - boot;
+        qint64 first = 0;
+        if (s_apart.compare_exchange_strong(first, apart))
+            first = apart;
+        if (std::abs(apart - first) > 5000000)
+            s_set = true;
+        return s_set ? -1 : now;
+    }
+    return -1;
+}
+
 MadeLinkRecord readMadeLinkRecord(uid_t uid)
 {
     // Root's record of an earlier version may hold this user's entries.
@@ -1228,6 +1309,8 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     }
     r.known = true;
     r.links = s.entries.all();
+    if (r.links.constData() == s.seenList.constData())
+        r.seenAt = s.seenAt;
     const bool follow = !std::exchange(s.followed, true);
     ::close(std::exchange(dir.fd, -1));
     lock.unlock();
@@ -1242,7 +1325,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     // few threads, each taking a stretch of entries with the user's rights
     // (a stretch whose thread cannot take them is followed here).
     const int n = r.links.size();
-    const int parts = std::max(1, std::min(4, n / 8192));
+    const int parts = std::max(1, std::min({8, int(std::thread::hardware_concurrency()), n / 1024}));
     std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
@@ -1254,12 +1337,27 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
             if ((rights && !rights->ok()) || !looks.known(r.links.at(i)))
                 unknown[size_t(part)].push_back(i);
     };
+    const qint64 lookedAt = madeLinkSeenNow();
     std::vector<std::thread> helpers;
     for (int part = 1; part < parts; ++part)
         helpers.emplace_back(lookAt, part);
     lookAt(0);
     for (std::thread &t : helpers)
         t.join();
+    // Which entries were seen at their targets, and when, for removals to
+    // come while the record reads the same.
+    if (lookedAt > 0) {
+        r.seenAt.fill(lookedAt, n);
+        for (const std::vector<int> &stretch : unknown)
+            for (int i : stretch)
+                r.seenAt[i] = 0;
+        QMutexLocker again(&g_mutex);
+        const auto it = g_states.find(uid);
+        if (it != g_states.end() && it->entries.all().constData() == r.links.constData()) {
+            it->seenList = r.links;
+            it->seenAt = r.seenAt;
+        }
+    }
     QVector<MadeLink> followed;
     QVector<int> at;
     for (const std::vector<int> &stretch : unknown) {

@@ -29,6 +29,11 @@ struct MadeLink
     bool earlier = false;
 };
 
+/// The real-time clock in nanoseconds as MadeLinkRecord::seenAt takes it;
+/// -1 once the clock was set otherwise than it ran since this process first
+/// asked, which puts every earlier time in doubt.
+qint64 madeLinkSeenNow();
+
 /// The link is at its place and holds its target.
 bool madeLinkStands(const MadeLink &link);
 
@@ -57,6 +62,9 @@ struct MadeLinkRecord
     bool known = false;
     QString why; ///< when not known: why, in the interface language
     QVector<MadeLink> links;
+    /// When this process last saw each entry's target be its very file
+    /// (madeLinkSeenNow), 0 when it has not; empty when it saw none.
+    QVector<qint64> seenAt;
 };
 
 /// The record of the user `uid`, in that user's own state folder (read as

@@ -748,6 +748,7 @@ RemoveReport removeIn(Remover::State &d, int parentFd, const QByteArray &name, c
             self.dev = st.st_dev;
             self.ino = st.st_ino;
             self.uid = st.st_uid;
+            self.ctime = st.st_ctim;
             self.atFd = parentFd;
             self.atName = name.constData();
             if (guard->holds(self, QByteArray(), QByteArray())) {

@@ -13,9 +13,13 @@
 #include <QFile>
 #include <QMutex>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +30,37 @@ using namespace moveparts;
 namespace {
 
 FileId idOf(dev_t dev, ino_t ino) { return {quint64(dev), quint64(ino)}; }
+
+/// The bits of `k` spread over all of its bits.
+quint64 mixed(quint64 k)
+{
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    k *= 0xc4ceb9fe1a85ec53ull;
+    return k ^ (k >> 33);
+}
+
+qint64 timespecNs(const struct timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+/// How far a file system's stamp of a change may lag the clock: a few of
+/// the kernel's coarse ticks.
+constexpr qint64 kClockSlackNs = 50000000;
+
+/// File systems whose changes this machine's clock stamps.
+bool isLocalFileSystem(__fsword_t type)
+{
+    switch (quint32(type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // XFS
+    case 0x9123683E: // Btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // F2FS
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool within(const QString &p, const QString &item)
 {
@@ -88,6 +123,33 @@ struct Plan {
 
 } // namespace
 
+quint64 indexHash(quint64 key)
+{
+    return mixed(key);
+}
+
+quint64 indexHash(const FileId &id)
+{
+    return mixed(id.first * 0x9e3779b97f4a7c15ull ^ mixed(id.second));
+}
+
+quint64 indexHash(const QString &key)
+{
+    // Eight bytes a step: the paths of a large record are hashed whole.
+    const char *p = reinterpret_cast<const char *>(key.constData());
+    size_t n = size_t(key.size()) * sizeof(QChar);
+    quint64 h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = ((h ^ w) * 0xff51afd7ed558ccdull);
+        h ^= h >> 29;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, p, n);
+    return mixed(h ^ tail);
+}
+
 QString oneSpelling(const QString &path)
 {
     // Most paths are spelled once already; they are taken as they are,
@@ -108,24 +170,66 @@ namespace {
 /// so that a removal neither copies nor sorts it again.
 struct Indexed {
     QVector<MadeLink> links;
-    RecordIndex<FileId> byId;
-    RecordIndex<QString> byTarget;
-    RecordIndex<QString> byLink;
-    RecordIndex<FileId> byLinkId;
+    HashedIndex<FileId> byId;
+    HashedIndex<QString> byTarget;
+    RecordIndex<QString> targetsInOrder;
+    bool inOrderMade = false;
+    HashedIndex<QString> byLink;
+    HashedIndex<FileId> byLinkId;
     bool byLinkMade = false;
+    HashedIndex<quint64> byName;
+    bool byNameMade = false;
 };
+
+/// Which indexes a caller of indexedFor needs besides those by identity and
+/// target.
+enum IndexNeed { kByLink = 1, kByName = 2, kInOrder = 4 };
 
 QMutex g_indexedMutex;
 QHash<uid_t, Indexed> g_indexed;
 
-/// The indexes of `links`, the record of `uid` as just read; the one by
-/// link too when `withLinks`.
-Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, bool withLinks)
+/// A file name's bytes hashed (FNV-1a).
+quint64 nameHash(const char *b, const char *e)
+{
+    quint64 h = 14695981039346656037ull;
+    for (; b < e; ++b)
+        h = (h ^ quint8(*b)) * 1099511628211ull;
+    return h;
+}
+
+/// The file name of `path` as it is spelled on disk.
+QByteArray fileNameOf(const QString &path)
+{
+    return enc(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+/// nameHash of the file name of `path` as spelled on disk; ASCII names
+/// without a copy.
+quint64 nameHashOf(const QString &path)
+{
+    const int from = path.lastIndexOf(QLatin1Char('/')) + 1;
+    quint64 h = 14695981039346656037ull;
+    for (const QChar *c = path.constData() + from, *end = path.constData() + path.size(); c < end; ++c) {
+        if (c->unicode() >= 0x80) {
+            const QByteArray name = fileNameOf(path);
+            return nameHash(name.constData(), name.constData() + name.size());
+        }
+        h = (h ^ quint8(c->unicode())) * 1099511628211ull;
+    }
+    return h;
+}
+
+/// The indexes of `links`, the record of `uid` as just read, with those
+/// `need` asks for (IndexNeed).
+Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
 {
     QMutexLocker lock(&g_indexedMutex);
     Indexed &x = g_indexed[uid];
     // The cache keeps its list alive, so the same data means the same record.
     if (x.links.size() != links.size() || (!links.isEmpty() && x.links.constData() != links.constData())) {
+        // The last reading's lists are let go of off the removal's way.
+        if (x.links.size() > 4096)
+            std::thread([old = std::exchange(x, Indexed())] {}).detach();
         x = Indexed();
         x.links = links;
         for (int i = 0; i < links.size(); ++i) {
@@ -135,7 +239,13 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, bool withLinks)
         x.byId.seal();
         x.byTarget.seal();
     }
-    if (withLinks && !x.byLinkMade) {
+    if ((need & kInOrder) && !x.inOrderMade) {
+        for (int i = 0; i < links.size(); ++i)
+            x.targetsInOrder.add(oneSpelling(links.at(i).target), i);
+        x.targetsInOrder.seal();
+        x.inOrderMade = true;
+    }
+    if ((need & kByLink) && !x.byLinkMade) {
         for (int i = 0; i < links.size(); ++i) {
             x.byLink.add(oneSpelling(links.at(i).link), i);
             if (links.at(i).linkIno != 0)
@@ -144,6 +254,12 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, bool withLinks)
         x.byLink.seal();
         x.byLinkId.seal();
         x.byLinkMade = true;
+    }
+    if ((need & kByName) && !x.byNameMade) {
+        for (int i = 0; i < links.size(); ++i)
+            x.byName.add(nameHashOf(links.at(i).target), i);
+        x.byName.seal();
+        x.byNameMade = true;
     }
     return x;
 }
@@ -160,18 +276,30 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     u.known = r.known;
     u.why = r.why;
     u.links = std::move(r.links);
+    u.seenAt = std::move(r.seenAt);
+    if (u.seenAt.size() == u.links.size() && !u.seenAt.isEmpty())
+        u.seenSince = *std::min_element(u.seenAt.cbegin(), u.seenAt.cend());
     if (!u.links.isEmpty()) {
-        const Indexed x = indexedFor(uid, u.links, false);
+        const Indexed x = indexedFor(uid, u.links, 0);
         u.byId = x.byId;
         u.byTarget = x.byTarget;
     }
     return *m_users.insert(uid, std::move(u));
 }
 
-const RecordIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
+const RecordIndex<QString> &MadeLinkGuard::targetsInOrder(uid_t uid, User &u)
+{
+    if (!u.inOrderMade && !u.links.isEmpty()) {
+        u.targetsInOrder = indexedFor(uid, u.links, kInOrder).targetsInOrder;
+        u.inOrderMade = true;
+    }
+    return u.targetsInOrder;
+}
+
+const HashedIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
 {
     if (!u.byLinkMade && !u.links.isEmpty()) {
-        const Indexed x = indexedFor(uid, u.links, true);
+        const Indexed x = indexedFor(uid, u.links, kByLink);
         u.byLink = x.byLink;
         u.byLinkId = x.byLinkId;
         u.byLinkMade = true;
@@ -179,30 +307,31 @@ const RecordIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
     return u.byLink;
 }
 
-const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(User &u)
+const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(uid_t uid, User &u)
 {
     if (u.itemFor == m_item)
         return u.inside;
     u.itemFor = m_item;
     u.inside.clear();
-    for (int i : u.byTarget.range(m_item))
+    for (int i : u.byTarget.range(m_item, m_itemHash))
         u.inside[QByteArray()].append(i);
     const QString below = m_item == QLatin1String("/") ? m_item : m_item + QLatin1Char('/');
-    for (auto it = u.byTarget.lowerBound(below); it != u.byTarget.end() && it->first.startsWith(below); ++it)
+    const RecordIndex<QString> &inOrder = targetsInOrder(uid, u);
+    for (auto it = inOrder.lowerBound(below); it != inOrder.end() && it->first.startsWith(below); ++it)
         u.inside[enc(it->first.mid(below.size()))].append(it->second);
     return u.inside;
 }
 
-QVector<int> MadeLinkGuard::targetsInItem(User &u)
+QVector<int> MadeLinkGuard::targetsInItem(uid_t uid, User &u)
 {
     QVector<int> out;
     // A file item is looked up alone.
     if (m_itemIsFile) {
-        for (int i : u.byTarget.range(m_item))
+        for (int i : u.byTarget.range(m_item, m_itemHash))
             out.append(i);
         return out;
     }
-    for (const QVector<int> &at : insideItem(u))
+    for (const QVector<int> &at : insideItem(uid, u))
         out += at;
     return out;
 }
@@ -210,6 +339,7 @@ QVector<int> MadeLinkGuard::targetsInItem(User &u)
 void MadeLinkGuard::beginItem(const QString &path, const struct stat &st)
 {
     m_item = oneSpelling(path);
+    m_itemHash = indexHash(m_item);
     m_itemOwner = st.st_uid;
     m_itemIsFile = !S_ISDIR(st.st_mode);
     m_held.clear();
@@ -248,17 +378,16 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     if (!hold && !u.links.isEmpty()) {
         hold = u.byId.contains(id);
         if (!hold && name.isEmpty())
-            hold = u.byTarget.contains(m_item);
-        else if (!hold && !insideItem(u).isEmpty())
-            hold = insideItem(u).contains(at = inside());
+            hold = !u.byTarget.range(m_item, m_itemHash).isEmpty();
+        else if (!hold && !insideItem(e.uid, u).isEmpty())
+            hold = insideItem(e.uid, u).contains(at = inside());
     }
     // A kept file saved anew is another file at the same place, unknown to
     // the record until a look at its link follows it: moved away before
     // that, it is known by its name alone.
     QString byNameOf;
     if (!hold && u.known && !u.links.isEmpty() && !m_heldIds.contains(id)) {
-        byNameOf = leadsNowhereByName(u, name.isEmpty() ? enc(m_item.mid(m_item.lastIndexOf(QLatin1Char('/')) + 1))
-                                                        : name);
+        byNameOf = leadsNowhereByName(e.uid, u, e, name);
         hold = !byNameOf.isEmpty();
     }
     // Each file once, however many names it has; looked up, not searched
@@ -270,25 +399,52 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     return hold;
 }
 
-QString MadeLinkGuard::leadsNowhereByName(User &u, const QByteArray &name)
+QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name)
 {
-    if (!u.namesMade) {
-        u.namesMade = true;
-        for (int i = 0; i < u.links.size(); ++i) {
-            const QString &t = u.links.at(i).target;
-            u.byName[enc(t.mid(t.lastIndexOf(QLatin1Char('/')) + 1))].append(i);
-        }
-    }
-    const auto it = u.byName.constFind(name);
-    if (it == u.byName.constEnd())
+    // A file that last changed before every target was seen to be its
+    // entry's very file is none of them: nothing to look up.
+    const bool stamped = stampedHere(e);
+    if (stamped && u.seenSince > 0 && timespecNs(e.ctime) < u.seenSince - kClockSlackNs)
         return QString();
-    for (int i : *it) {
+    if (!u.namesMade) {
+        u.byName = indexedFor(uid, u.links, kByName).byName;
+        u.namesMade = true;
+    }
+    // An empty name stands for the item's own, spelled only when needed.
+    const auto candidates =
+        u.byName.range(name.isEmpty() ? nameHashOf(m_item) : nameHash(name.constData(), name.constData() + name.size()));
+    if (candidates.isEmpty())
+        return QString();
+    QByteArray own;
+    for (int i : candidates) {
+        // This file last changed before the target was seen to be the
+        // entry's very file: it was not there then, nor moved since.
+        const qint64 seen = i < u.seenAt.size() ? u.seenAt.at(i) : 0;
+        if (stamped && seen > 0 && timespecNs(e.ctime) < seen - kClockSlackNs)
+            continue;
         const MadeLink &l = u.links.at(i);
+        if (name.isEmpty() && own.isNull())
+            own = fileNameOf(m_item);
         struct stat st;
-        if (::lstat(enc(l.target).constData(), &st) != 0 && madeLinkStands(l))
+        if (fileNameOf(l.target) == (name.isEmpty() ? own : name) && ::lstat(enc(l.target).constData(), &st) != 0
+            && madeLinkStands(l))
             return l.link;
     }
     return QString();
+}
+
+bool MadeLinkGuard::stampedHere(const EntryLook &e)
+{
+    // Only a file system of this machine stamps changes by its clock.
+    if (e.atFd < 0 || (e.ctime.tv_sec == 0 && e.ctime.tv_nsec == 0) || madeLinkSeenNow() < 0)
+        return false;
+    const auto known = m_localDevs.constFind(e.dev);
+    if (known != m_localDevs.constEnd())
+        return *known;
+    struct statfs fs;
+    const bool local = ::fstatfs(e.atFd, &fs) == 0 && isLocalFileSystem(fs.f_type);
+    m_localDevs.insert(e.dev, local);
+    return local;
 }
 
 void MadeLinkGuard::learnBorn(const EntryLook &e)
@@ -366,11 +522,14 @@ void MadeLinkGuard::endItem()
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         if (!it->known || it->links.isEmpty())
             continue;
+        const QVector<int> inItem = targetsInItem(it.key(), *it);
+        if (inItem.isEmpty())
+            continue;
         // Looked at as the user would: root learns nothing of her folders.
         const UserRights as(it.key());
         if (!as.ok())
             continue;
-        for (int i : targetsInItem(*it)) {
+        for (int i : inItem) {
             const MadeLink &l = it->links.at(i);
             QVector<MadeLink> samePlace;
             for (int k : linkIndex(it.key(), *it).range(oneSpelling(l.link)))

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,7 @@ public:
     void seal()
     {
         if (m_building)
-            std::sort(m_building->begin(), m_building->end(),
-                      [](const Item &a, const Item &b) { return a.first < b.first; });
+            sortInStretches(*m_building);
         m_items = std::move(m_building);
     }
     Range range(const Key &key) const
@@ -93,6 +93,34 @@ public:
     Iter end() const { return items().cend(); }
 
 private:
+    /// Sorted: a large index by a few threads, a stretch each, then merged.
+    static void sortInStretches(std::vector<Item> &v)
+    {
+        const auto less = [](const Item &a, const Item &b) { return a.first < b.first; };
+        const size_t parts =
+            v.size() < 16384 ? 1 : std::min<size_t>(8, std::max<size_t>(1, std::thread::hardware_concurrency()));
+        std::vector<size_t> at;
+        for (size_t k = 0; k <= parts; ++k)
+            at.push_back(v.size() * k / parts);
+        const auto together = [](std::vector<std::thread> &threads) {
+            for (std::thread &t : threads)
+                t.join();
+            threads.clear();
+        };
+        std::vector<std::thread> threads;
+        for (size_t k = 1; k < parts; ++k)
+            threads.emplace_back([&v, &at, less, k] { std::sort(v.begin() + at[k], v.begin() + at[k + 1], less); });
+        std::sort(v.begin(), v.begin() + at[1], less);
+        together(threads);
+        for (size_t width = 1; width < parts; width *= 2) {
+            for (size_t k = 0; k + width < parts; k += 2 * width) {
+                const size_t b = at[k], m = at[k + width], e = at[std::min(parts, k + 2 * width)];
+                threads.emplace_back(
+                    [&v, less, b, m, e] { std::inplace_merge(v.begin() + b, v.begin() + m, v.begin() + e, less); });
+            }
+            together(threads);
+        }
+    }
     const std::vector<Item> &items() const
     {
         static const std::vector<Item> none;
@@ -100,6 +128,116 @@ private:
     }
     std::shared_ptr<std::vector<Item>> m_building;
     std::shared_ptr<const std::vector<Item>> m_items;
+};
+
+/// A key's 64-bit hash, for HashedIndex.
+quint64 indexHash(quint64 key);
+quint64 indexHash(const FileId &id);
+quint64 indexHash(const QString &key);
+
+/// Entries of a record by a key, looked up in a step or two however many
+/// entries a record holds: one list in the order of the keys' hashes, and
+/// where each stretch of hashes starts. Sealed, it is shared by its copies.
+template <typename Key>
+class HashedIndex
+{
+public:
+    struct Item {
+        quint64 hash = 0;
+        Key key{};
+        int entry = 0;
+    };
+    using Iter = typename std::vector<Item>::const_iterator;
+    /// The entries of one key: iterated as their numbers.
+    struct Range {
+        Iter b, e;
+        struct It {
+            Iter at;
+            int operator*() const { return at->entry; }
+            It &operator++()
+            {
+                ++at;
+                return *this;
+            }
+            bool operator!=(const It &o) const { return at != o.at; }
+        };
+        It begin() const { return {b}; }
+        It end() const { return {e}; }
+        bool isEmpty() const { return b == e; }
+    };
+    void add(const Key &key, int entry)
+    {
+        if (!m_building)
+            m_building = std::make_shared<Table>();
+        m_building->items.push_back({indexHash(key), key, entry});
+    }
+    void seal()
+    {
+        if (!m_building)
+            return;
+        // Placed by the top bits of their hashes, then in order within each
+        // stretch, so that the entries of one key lie together.
+        Table &t = *m_building;
+        int bits = 2;
+        while (bits < 30 && (size_t(1) << bits) < t.items.size())
+            ++bits;
+        t.shift = 64 - bits;
+        const size_t buckets = size_t(1) << bits;
+        t.starts.assign(buckets + 1, 0);
+        for (const Item &i : t.items)
+            ++t.starts[size_t(i.hash >> t.shift) + 1];
+        for (size_t b = 0; b < buckets; ++b)
+            t.starts[b + 1] += t.starts[b];
+        std::vector<quint32> next(t.starts.begin(), t.starts.end() - 1);
+        std::vector<Item> placed(t.items.size());
+        for (Item &i : t.items)
+            placed[next[size_t(i.hash >> t.shift)]++] = std::move(i);
+        for (size_t b = 0; b < buckets; ++b)
+            if (t.starts[b + 1] - t.starts[b] > 1)
+                std::sort(placed.begin() + t.starts[b], placed.begin() + t.starts[b + 1], [](const Item &x, const Item &y) {
+                    return x.hash < y.hash || (x.hash == y.hash && x.key < y.key);
+                });
+        t.items = std::move(placed);
+        // A bit a hash, sixteen for each stretch: most keys not there are
+        // told by one look at a small table.
+        t.filterShift = t.shift - 4;
+        t.filter.assign((size_t(1) << (bits + 4)) / 64, 0);
+        for (const Item &i : t.items)
+            t.filter[size_t(i.hash >> t.filterShift) / 64] |= quint64(1) << ((i.hash >> t.filterShift) % 64);
+        m_table = std::move(m_building);
+    }
+    Range range(const Key &key) const { return range(key, indexHash(key)); }
+    /// The same, with the key's indexHash already at hand.
+    Range range(const Key &key, quint64 h) const
+    {
+        if (!m_table)
+            return {};
+        const Table &t = *m_table;
+        const quint64 bit = h >> t.filterShift;
+        if (!(t.filter[size_t(bit / 64)] & (quint64(1) << (bit % 64))))
+            return {t.items.cend(), t.items.cend()};
+        const size_t bucket = size_t(h >> t.shift);
+        Iter at = t.items.cbegin() + t.starts[bucket], end = t.items.cbegin() + t.starts[bucket + 1];
+        while (at != end && (at->hash != h || !(at->key == key)))
+            ++at;
+        Iter last = at;
+        while (last != end && last->hash == h && last->key == key)
+            ++last;
+        return {at, last};
+    }
+    bool contains(const Key &key) const { return !range(key).isEmpty(); }
+    bool isEmpty() const { return !m_table || m_table->items.empty(); }
+
+private:
+    struct Table {
+        std::vector<Item> items;
+        std::vector<quint32> starts; ///< by the top bits of a hash
+        int shift = 63;
+        std::vector<quint64> filter; ///< a bit for each hash met, by its top bits
+        int filterShift = 59;
+    };
+    std::shared_ptr<Table> m_building;
+    std::shared_ptr<const Table> m_table;
 };
 
 class MadeLinkGuard
@@ -158,13 +296,17 @@ private:
         bool known = false;
         QString why;
         QVector<MadeLink> links; ///< shared with every reader of the unchanged record
-        RecordIndex<FileId> byId;
-        RecordIndex<QString> byTarget; ///< by the target's one spelling
-        RecordIndex<QString> byLink;   ///< by the link's one spelling; made once a link is met
-        RecordIndex<FileId> byLinkId;  ///< by the link's own identity, once known; made with byLink
+        QVector<qint64> seenAt;  ///< MadeLinkRecord::seenAt
+        qint64 seenSince = 0;    ///< when every entry had been seen at its target; 0 when some was not
+        HashedIndex<FileId> byId;
+        HashedIndex<QString> byTarget;      ///< by the target's one spelling
+        RecordIndex<QString> targetsInOrder; ///< the same in order, made once a folder asks
+        bool inOrderMade = false;
+        HashedIndex<QString> byLink;  ///< by the link's one spelling; made once a link is met
+        HashedIndex<FileId> byLinkId; ///< by the link's own identity, once known; made with byLink
         bool byLinkMade = false;
         bool namesMade = false;
-        QHash<QByteArray, QVector<int>> byName; ///< by the target's file name, made when first asked
+        HashedIndex<quint64> byName; ///< by a hash of the target's file name, made when first asked
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
     };
@@ -187,20 +329,27 @@ private:
         QVector<MadeLink> entries;
         QString at;
     };
-    /// The link of `u` whose target bears the name `name` and which stands
-    /// while nothing is at its target; empty when none.
-    QString leadsNowhereByName(User &u, const QByteArray &name);
+    /// The link of `u` whose target bears the name `name` of the file `e`
+    /// (empty: the item's own) and which stands while nothing is at its
+    /// target; empty when none.
+    QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name);
+    /// Whether `e`'s last change is stamped by this machine's clock, so that
+    /// an entry seen at its target after that change tells it was elsewhere.
+    bool stampedHere(const EntryLook &e);
     User &user(uid_t uid);
     /// The user's index by link, made when first asked for.
-    const RecordIndex<QString> &linkIndex(uid_t uid, User &u);
+    const HashedIndex<QString> &linkIndex(uid_t uid, User &u);
+    /// The user's targets in order, made when first asked for.
+    const RecordIndex<QString> &targetsInOrder(uid_t uid, User &u);
     /// Notes a link of the item that a record knows, for endItem.
     void metLink(const EntryLook &e, const QByteArray &inside);
-    const QHash<QByteArray, QVector<int>> &insideItem(User &u);
+    const QHash<QByteArray, QVector<int>> &insideItem(uid_t uid, User &u);
 
     /// The entries whose target is the item or lies in it.
-    QVector<int> targetsInItem(User &u);
+    QVector<int> targetsInItem(uid_t uid, User &u);
 
     QString m_item;          ///< the item's one spelling
+    quint64 m_itemHash = 0;  ///< its indexHash
     uid_t m_itemOwner = 0;
     bool m_itemIsFile = false;
     QHash<uid_t, User> m_users;
@@ -210,6 +359,7 @@ private:
     QSet<FileId> m_mayGo;               ///< decided: goes with the item
     QVector<Met> m_linksMet;            ///< made links met in the item
     QVector<GoesAlong> m_goesAlong;     ///< files let go with the item
+    QHash<dev_t, bool> m_localDevs;     ///< devices whose changes this machine's clock stamps
 };
 
 } // namespace vex

@@ -178,6 +178,9 @@ private slots:
         QTest::newRow("the kept file saved anew and trashed at once, a link step")
             << QStringList{"save anew", "trash kept", "step", "empty"} << "stays: may be that file saved anew"
             << false;
+        QTest::newRow("the kept file saved anew and trashed after a removal read the record")
+            << QStringList{"empty", "save anew", "trash kept", "empty"} << "stays: may be that file saved anew"
+            << false;
         QTest::newRow("both links thrown into the Trash, one moved before")
             << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
         QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")

@@ -515,6 +515,8 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("why");
         QTest::newRow("a byte flipped in the middle") << "flipped" << "MadeLinks.record is damaged";
+        // Read in stretches side by side: the last one's damage counts too.
+        QTest::newRow("a byte flipped late in a large record") << "flipped late" << "MadeLinks.record is damaged";
         QTest::newRow("the end line cut") << "cut" << "MadeLinks.record is damaged";
         QTest::newRow("another user's file in its place") << "other's" << "something else stands in its place";
     }
@@ -534,9 +536,20 @@ private slots:
         r.go({});
         QVERIFY(isLink(copy));
 
+        if (damage == "flipped late") {
+            QVector<vex::MadeLink> more;
+            for (int i = 0; i < 8000; ++i)
+                more.append({pathOfLength(t.host("/Users/tester/Filler"), i, 200), kept});
+            QVERIFY(vex::recordMadeLinks(more));
+            QVERIFY(vex::settleMadeLinkRecord());
+        }
         const QString record = vex::madeLinkRecordPath();
         QByteArray bytes = readFile(record);
         QVERIFY(bytes.startsWith("VexilonMac made links"));
+        if (damage == "flipped late") {
+            QVERIFY2(bytes.size() > 2 * 1024 * 1024, qPrintable(QString::number(bytes.size())));
+            bytes[bytes.size() * 9 / 10] = char(bytes.at(bytes.size() * 9 / 10) ^ 1);
+        }
         if (damage == "flipped")
             bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
         else if (damage == "cut")
