@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/Plist.h"
+#include "platform/SideBySide.h"
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
@@ -516,7 +517,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
     // A large record's lines are read by a few threads, a stretch each,
     // then applied in their order.
     const int from = kHeader.size();
-    const int parts = std::max(1, std::min({8, int(std::thread::hardware_concurrency()), (last - from) >> 17}));
+    const int parts = stretchesFor(last - from, 128 * 1024);
     std::vector<int> bounds{from};
     for (int k = 1; k < parts; ++k) {
         const int nl = data.indexOf('\n', std::max(bounds.back(), from + int(qint64(last - from) * k / parts)));
@@ -540,12 +541,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
             at = lineEnd + 1;
         }
     };
-    std::vector<std::thread> helpers;
-    for (int k = 1; k < parts; ++k)
-        helpers.emplace_back(readStretch, k);
-    readStretch(0);
-    for (std::thread &t : helpers)
-        t.join();
+    sideBySide(parts, readStretch);
     int applied = 0;
     for (int k = 0; k < parts; ++k) {
         if (!whole[size_t(k)])
@@ -1325,7 +1321,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     // few threads, each taking a stretch of entries with the user's rights
     // (a stretch whose thread cannot take them is followed here).
     const int n = r.links.size();
-    const int parts = std::max(1, std::min({8, int(std::thread::hardware_concurrency()), n / 1024}));
+    const int parts = stretchesFor(n, 1024);
     std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
@@ -1338,12 +1334,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
                 unknown[size_t(part)].push_back(i);
     };
     const qint64 lookedAt = madeLinkSeenNow();
-    std::vector<std::thread> helpers;
-    for (int part = 1; part < parts; ++part)
-        helpers.emplace_back(lookAt, part);
-    lookAt(0);
-    for (std::thread &t : helpers)
-        t.join();
+    sideBySide(parts, lookAt);
     // Which entries were seen at their targets, and when, for removals to
     // come while the record reads the same.
     if (lookedAt > 0) {

@@ -5,6 +5,7 @@
 // removal that would take it puts it at the link's place instead, or leaves
 // it where it is.
 #include "platform/LinkRecords.h"
+#include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
 #include "platform/fileops/FileOps.h"
 
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,29 +37,33 @@ QString oneSpelling(const QString &path);
 /// allocations however many entries a record holds, looked up by halving.
 /// Sealed, it is shared by its copies: every guard that reads an unchanged
 /// record uses the one list.
+/// The entries of one key in an index (items whose `second` is the
+/// entry): iterated as their numbers.
+template <typename Iter>
+struct EntryRange {
+    Iter b, e;
+    struct It {
+        Iter at;
+        int operator*() const { return at->second; }
+        It &operator++()
+        {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const It &o) const { return at != o.at; }
+    };
+    It begin() const { return {b}; }
+    It end() const { return {e}; }
+    bool isEmpty() const { return b == e; }
+};
+
 template <typename Key>
 class RecordIndex
 {
 public:
     using Item = std::pair<Key, int>;
     using Iter = typename std::vector<Item>::const_iterator;
-    /// The entries of one key: iterated as their numbers.
-    struct Range {
-        Iter b, e;
-        struct It {
-            Iter at;
-            int operator*() const { return at->second; }
-            It &operator++()
-            {
-                ++at;
-                return *this;
-            }
-            bool operator!=(const It &o) const { return at != o.at; }
-        };
-        It begin() const { return {b}; }
-        It end() const { return {e}; }
-        bool isEmpty() const { return b == e; }
-    };
+    using Range = EntryRange<Iter>;
     void add(const Key &key, int entry)
     {
         if (!m_building)
@@ -97,28 +101,18 @@ private:
     static void sortInStretches(std::vector<Item> &v)
     {
         const auto less = [](const Item &a, const Item &b) { return a.first < b.first; };
-        const size_t parts =
-            v.size() < 16384 ? 1 : std::min<size_t>(8, std::max<size_t>(1, std::thread::hardware_concurrency()));
+        const int parts = v.size() < 16384 ? 1 : stretchesFor(8, 1);
         std::vector<size_t> at;
-        for (size_t k = 0; k <= parts; ++k)
-            at.push_back(v.size() * k / parts);
-        const auto together = [](std::vector<std::thread> &threads) {
-            for (std::thread &t : threads)
-                t.join();
-            threads.clear();
-        };
-        std::vector<std::thread> threads;
-        for (size_t k = 1; k < parts; ++k)
-            threads.emplace_back([&v, &at, less, k] { std::sort(v.begin() + at[k], v.begin() + at[k + 1], less); });
-        std::sort(v.begin(), v.begin() + at[1], less);
-        together(threads);
-        for (size_t width = 1; width < parts; width *= 2) {
-            for (size_t k = 0; k + width < parts; k += 2 * width) {
-                const size_t b = at[k], m = at[k + width], e = at[std::min(parts, k + 2 * width)];
-                threads.emplace_back(
-                    [&v, less, b, m, e] { std::inplace_merge(v.begin() + b, v.begin() + m, v.begin() + e, less); });
-            }
-            together(threads);
+        for (int k = 0; k <= parts; ++k)
+            at.push_back(v.size() * size_t(k) / size_t(parts));
+        sideBySide(parts, [&](int k) { std::sort(v.begin() + at[k], v.begin() + at[k + 1], less); });
+        for (int width = 1; width < parts; width *= 2) {
+            const int pairs = (parts - width + 2 * width - 1) / (2 * width);
+            sideBySide(pairs, [&](int p) {
+                const int k = 2 * width * p;
+                std::inplace_merge(v.begin() + at[k], v.begin() + at[k + width],
+                                   v.begin() + at[std::min(parts, k + 2 * width)], less);
+            });
         }
     }
     const std::vector<Item> &items() const
@@ -144,27 +138,11 @@ class HashedIndex
 public:
     struct Item {
         quint64 hash = 0;
-        Key key{};
-        int entry = 0;
+        Key first{};    ///< the key
+        int second = 0; ///< the entry
     };
     using Iter = typename std::vector<Item>::const_iterator;
-    /// The entries of one key: iterated as their numbers.
-    struct Range {
-        Iter b, e;
-        struct It {
-            Iter at;
-            int operator*() const { return at->entry; }
-            It &operator++()
-            {
-                ++at;
-                return *this;
-            }
-            bool operator!=(const It &o) const { return at != o.at; }
-        };
-        It begin() const { return {b}; }
-        It end() const { return {e}; }
-        bool isEmpty() const { return b == e; }
-    };
+    using Range = EntryRange<Iter>;
     void add(const Key &key, int entry)
     {
         if (!m_building)
@@ -195,7 +173,7 @@ public:
         for (size_t b = 0; b < buckets; ++b)
             if (t.starts[b + 1] - t.starts[b] > 1)
                 std::sort(placed.begin() + t.starts[b], placed.begin() + t.starts[b + 1], [](const Item &x, const Item &y) {
-                    return x.hash < y.hash || (x.hash == y.hash && x.key < y.key);
+                    return x.hash < y.hash || (x.hash == y.hash && x.first < y.first);
                 });
         t.items = std::move(placed);
         // A bit a hash, sixteen for each stretch: most keys not there are
@@ -218,10 +196,10 @@ public:
             return {t.items.cend(), t.items.cend()};
         const size_t bucket = size_t(h >> t.shift);
         Iter at = t.items.cbegin() + t.starts[bucket], end = t.items.cbegin() + t.starts[bucket + 1];
-        while (at != end && (at->hash != h || !(at->key == key)))
+        while (at != end && (at->hash != h || !(at->first == key)))
             ++at;
         Iter last = at;
-        while (last != end && last->hash == h && last->key == key)
+        while (last != end && last->hash == h && last->first == key)
             ++last;
         return {at, last};
     }
