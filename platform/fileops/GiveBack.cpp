@@ -62,6 +62,16 @@ bool isLocalFileSystem(__fsword_t type)
     }
 }
 
+/// Something is at `path`, reached from the root without passing a link;
+/// in doubt, nothing is.
+bool standsAt(const QString &path)
+{
+    const OpenParent at = openParentOf(path);
+    struct stat st;
+    return at.error.isEmpty() && !at.absent && at.fd >= 0
+        && ::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool within(const QString &p, const QString &item)
 {
     return p == item || (p.size() > item.size() && p.startsWith(item) && p.at(item.size()) == QLatin1Char('/'));
@@ -425,9 +435,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         const MadeLink &l = u.links.at(i);
         if (name.isEmpty() && own.isNull())
             own = fileNameOf(m_item);
-        struct stat st;
-        if (fileNameOf(l.target) == (name.isEmpty() ? own : name) && ::lstat(enc(l.target).constData(), &st) != 0
-            && madeLinkStands(l))
+        if (fileNameOf(l.target) == (name.isEmpty() ? own : name) && !standsAt(l.target) && madeLinkStands(l))
             return l.link;
     }
     return QString();

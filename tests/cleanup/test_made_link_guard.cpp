@@ -181,6 +181,9 @@ private slots:
         QTest::newRow("the kept file saved anew and trashed after a removal read the record")
             << QStringList{"empty", "save anew", "trash kept", "empty"} << "stays: may be that file saved anew"
             << false;
+        QTest::newRow("the kept file saved anew and trashed, its folder swapped for a link to a file of its name")
+            << QStringList{"save anew", "trash kept", "swap folder", "empty"} << "stays: may be that file saved anew"
+            << false;
         QTest::newRow("both links thrown into the Trash, one moved before")
             << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
         QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")
@@ -228,6 +231,13 @@ private slots:
                         == 0);
                 Tree::write(kept + ".sb-tmp", anew);
                 QVERIFY(moveTo(kept + ".sb-tmp", kept));
+            } else if (act == "swap folder") {
+                // Looked at through the link, the target would seem there.
+                const QString folder = QFileInfo(kept).path(), decoys = t.host("/Users/tester/Decoys");
+                QVERIFY(QDir().mkpath(decoys));
+                Tree::write(decoys + "/" + QFileInfo(kept).fileName(), "decoy");
+                QVERIFY(moveTo(folder, folder + " aside"));
+                QVERIFY(QFile::link(decoys, folder));
             } else if (act == "step") {
                 // A later clean-up links a pair of its own.
                 const QString copy = t.root.writeFile("/Users/tester/Pictures/lake " + QString::number(++steps) + ".jpg",
