@@ -3,6 +3,7 @@
 #include "platform/fileops/MoveParts.h"
 
 #include "platform/Environment.h"
+#include "platform/Paths.h"
 #include "platform/FdGuard.h"
 #include "platform/UserRights.h"
 #include "platform/fileops/FileOps.h"
@@ -452,12 +453,12 @@ int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner,
             if (last) {
                 return S_ISDIR(st.st_mode) && (st.st_uid == owner || st.st_uid == 0) && !(st.st_mode & 022)
                     ? QString()
-                    : FileOpsText::tr("%1 is not this user's own folder").arg(folder);
+                    : FileOpsText::tr("%1 is not this user's own folder").arg(displayPath(folder));
             }
             return folderFitFor(st, owner) == FolderFit::Fit
                 ? QString()
                 : FileOpsText::tr("the folder %1 is not the user's own, or others may write in it")
-                      .arg(QFile::decodeName(at));
+                      .arg(displayPath(QFile::decodeName(at)));
         },
         why, absent);
 }
