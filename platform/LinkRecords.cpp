@@ -1,7 +1,6 @@
 #include "platform/LinkRecords.h"
 
 #include "platform/Environment.h"
-#include "platform/Paths.h"
 #include "platform/FdGuard.h"
 #include "platform/Plist.h"
 #include "platform/SideBySide.h"
@@ -80,8 +79,7 @@ QString recordFailure(const QString &why)
 
 QString unreadable(const QString &folder, const QString &why)
 {
-    // The folder as the program shows it: the reason goes into notices.
-    return FileOpsText::tr("the record of links made in %1 cannot be read: %2").arg(displayPath(folder), why);
+    return FileOpsText::tr("the record of links made in %1 cannot be read: %2").arg(folder, why);
 }
 
 // ---- an entry as a line

@@ -3,7 +3,6 @@
 #include "platform/fileops/MoveParts.h"
 
 #include "platform/Environment.h"
-#include "platform/Paths.h"
 #include "platform/FdGuard.h"
 #include "platform/UserRights.h"
 #include "platform/fileops/FileOps.h"
@@ -453,12 +452,12 @@ int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner,
             if (last) {
                 return S_ISDIR(st.st_mode) && (st.st_uid == owner || st.st_uid == 0) && !(st.st_mode & 022)
                     ? QString()
-                    : FileOpsText::tr("%1 is not this user's own folder").arg(displayPath(folder));
+                    : FileOpsText::tr("%1 is not this user's own folder").arg(folder);
             }
             return folderFitFor(st, owner) == FolderFit::Fit
                 ? QString()
                 : FileOpsText::tr("the folder %1 is not the user's own, or others may write in it")
-                      .arg(displayPath(QFile::decodeName(at)));
+                      .arg(QFile::decodeName(at));
         },
         why, absent);
 }

@@ -12,7 +12,6 @@
 #include "dialogs/QSlimsWarning.h"
 #include "platform/Environment.h"
 #include "platform/LinkRecords.h"
-#include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/UrlOpener.h"
 #include "preferences/FilterList.h"
@@ -1011,9 +1010,8 @@ void TestScanAndClean::aStateFolderRenamedAsideKeepsTheDownload()
     const QString unlinked = " not replaced by a link: the record of links made could not be written: ";
     QVERIFY2(notice.count(unlinked) == 1 && notice.section(unlinked, 1).section('\n', 1, 1).endsWith("/-rf photo.jpg"),
              qPrintable(notice));
-    // The folders as the program shows them.
-    const QString held = " not removed: the record of links made in " + vex::displayPath(state)
-        + " cannot be read: the folder " + vex::displayPath(support) + " is not the user's own, or others may write in it";
+    const QString held = " not removed: the record of links made in " + state + " cannot be read: the folder "
+        + support + " is not the user's own, or others may write in it";
     QVERIFY2(notice.count(held) == 1 && notice.section(held, 1).section('\n', 1, 1).endsWith("/report \"$(id)\".pdf"),
              qPrintable(notice));
     // Nothing was made where the member may write, and what the member
