@@ -7,9 +7,10 @@
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
-#include "platform/fileops/FileOps.h"
-#include "platform/fileops/MoveParts.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
+#include "platform/fdio/FileIo.h"
+#include "platform/fdio/OwnFolder.h"
+#include "platform/fdio/Reach.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -676,7 +677,7 @@ bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArr
     }
     data->resize(int(st.st_size));
     size_t got = 0;
-    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
+    if (!readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
         *why = errorReason(errno ? errno : EIO);
         return false;
     }
@@ -799,7 +800,7 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
         return -1;
     }
     bool missing = false;
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, &missing));
+    FdGuard dir(openOwnFolder(folder, create, why, uid, &missing));
     if (absent)
         *absent = missing;
     if (dir.fd < 0) {
@@ -1143,7 +1144,7 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
         return false;
     for (const MadeLink &o : samePlace)
         if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
-            && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
+            && linkHolds(at.fd, at.name, enc(o.target)))
             return true;
     return false;
 }
@@ -1225,7 +1226,7 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const OpenParent at = openParentOf(l.link);
     if (!at.error.isEmpty() || at.absent || at.fd < 0
         || ::fstatat(at.fd, at.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)
-        || (link.st_uid != uid && link.st_uid != 0) || !moveparts::linkHolds(at.fd, at.name, target))
+        || (link.st_uid != uid && link.st_uid != 0) || !linkHolds(at.fd, at.name, target))
         return false;
     bool changed = false;
     if (l.linkIno == 0) {

@@ -8,7 +8,7 @@
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/MoveParts.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QFile>
 #include <QMutex>

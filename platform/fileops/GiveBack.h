@@ -7,7 +7,8 @@
 #include "platform/LinkRecords.h"
 #include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
-#include "platform/fileops/FileOps.h"
+#include "platform/fdio/Reach.h"
+#include "platform/fileops/GivenBack.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/VisibleText.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QHash>
 #include <QPair>

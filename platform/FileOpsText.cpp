@@ -1,4 +1,4 @@
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <cerrno>
 
