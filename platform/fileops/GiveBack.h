@@ -128,6 +128,7 @@ private:
 quint64 indexHash(quint64 key);
 quint64 indexHash(const FileId &id);
 quint64 indexHash(const QString &key);
+quint64 indexHash(const QChar *key, int size);
 
 /// Entries of a record by a key, looked up in a step or two however many
 /// entries a record holds: one list in the order of the keys' hashes, and
@@ -148,6 +149,26 @@ public:
         if (!m_building)
             m_building = std::make_shared<Table>();
         m_building->items.push_back({indexHash(key), key, entry});
+    }
+    /// Adds `keyOf(i)` for each entry i below `n`: a large record's keys
+    /// are spelled and hashed by a few threads, a stretch each.
+    template <typename KeyOf>
+    void addEach(int n, const KeyOf &keyOf)
+    {
+        if (!m_building)
+            m_building = std::make_shared<Table>();
+        std::vector<Item> &items = m_building->items;
+        const size_t from = items.size();
+        items.resize(from + size_t(n));
+        const int parts = stretchesFor(n, 4096);
+        sideBySide(parts, [&](int k) {
+            for (int i = int(qint64(n) * k / parts), end = int(qint64(n) * (k + 1) / parts); i < end; ++i) {
+                Item &item = items[from + size_t(i)];
+                item.first = keyOf(i);
+                item.hash = indexHash(item.first);
+                item.second = i;
+            }
+        });
     }
     void seal()
     {
@@ -205,6 +226,12 @@ public:
     }
     bool contains(const Key &key) const { return !range(key).isEmpty(); }
     bool isEmpty() const { return !m_table || m_table->items.empty(); }
+    /// Every item, in the order of their hashes.
+    const std::vector<Item> &items() const
+    {
+        static const std::vector<Item> none;
+        return m_table ? m_table->items : none;
+    }
 
 private:
     struct Table {
@@ -216,6 +243,17 @@ private:
     };
     std::shared_ptr<Table> m_building;
     std::shared_ptr<const Table> m_table;
+};
+
+/// The targets of a record by the folders that hold them: each such folder
+/// spelled with its closing '/', in order, and the targets in it. Only the
+/// folders are sorted, far fewer than the targets of a large record.
+struct TargetFolders {
+    using Targets = std::vector<std::pair<QString, int>>; ///< one spelling, entry
+    RecordIndex<QString> folders; ///< a folder, and its place in `targets`
+    std::shared_ptr<const std::vector<Targets>> targets;
+    /// Made from the index by target.
+    static TargetFolders of(const HashedIndex<QString> &byTarget);
 };
 
 class MadeLinkGuard
@@ -278,7 +316,7 @@ private:
         qint64 seenSince = 0;    ///< when every entry had been seen at its target; 0 when some was not
         HashedIndex<FileId> byId;
         HashedIndex<QString> byTarget;      ///< by the target's one spelling
-        RecordIndex<QString> targetsInOrder; ///< the same in order, made once a folder asks
+        TargetFolders targetFolders; ///< the same by folder, made once a folder asks
         bool inOrderMade = false;
         HashedIndex<QString> byLink;  ///< by the link's one spelling; made once a link is met
         HashedIndex<FileId> byLinkId; ///< by the link's own identity, once known; made with byLink
@@ -317,8 +355,8 @@ private:
     User &user(uid_t uid);
     /// The user's index by link, made when first asked for.
     const HashedIndex<QString> &linkIndex(uid_t uid, User &u);
-    /// The user's targets in order, made when first asked for.
-    const RecordIndex<QString> &targetsInOrder(uid_t uid, User &u);
+    /// The user's targets by folder, made when first asked for.
+    const TargetFolders &targetFolders(uid_t uid, User &u);
     /// Notes a link of the item that a record knows, for endItem.
     void metLink(const EntryLook &e, const QByteArray &inside);
     const QHash<QByteArray, QVector<int>> &insideItem(uid_t uid, User &u);
