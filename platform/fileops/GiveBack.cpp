@@ -286,8 +286,21 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
             std::thread([old = std::exchange(x, Indexed())] {}).detach();
         x = Indexed();
         x.links = links;
-        x.byId.addEach(links.size(), [&](int i) { return idOf(links.at(i).dev, links.at(i).ino); });
-        x.byTarget.addEach(links.size(), [&](int i) { return oneSpelling(links.at(i).target); });
+        // A large record's keys are spelled and hashed by a few threads, a stretch each.
+        const int n = links.size();
+        std::vector<HashedIndex<FileId>::Item> ids(static_cast<size_t>(n));
+        std::vector<HashedIndex<QString>::Item> targets(static_cast<size_t>(n));
+        const int parts = stretchesFor(n, 4096);
+        sideBySide(parts, [&](int k) {
+            for (int i = int(qint64(n) * k / parts), end = int(qint64(n) * (k + 1) / parts); i < end; ++i) {
+                const FileId id = idOf(links.at(i).dev, links.at(i).ino);
+                ids[size_t(i)] = {indexHash(id), id, i};
+                const QString target = oneSpelling(links.at(i).target);
+                targets[size_t(i)] = {indexHash(target), target, i};
+            }
+        });
+        x.byId.addAll(std::move(ids));
+        x.byTarget.addAll(std::move(targets));
         x.byId.seal();
         x.byTarget.seal();
     }
@@ -296,8 +309,8 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
         x.inOrderMade = true;
     }
     if ((need & kByLink) && !x.byLinkMade) {
-        x.byLink.addEach(links.size(), [&](int i) { return oneSpelling(links.at(i).link); });
         for (int i = 0; i < links.size(); ++i) {
+            x.byLink.add(oneSpelling(links.at(i).link), i);
             if (links.at(i).linkIno != 0)
                 x.byLinkId.add(idOf(links.at(i).linkDev, links.at(i).linkIno), i);
         }
@@ -306,7 +319,8 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
         x.byLinkMade = true;
     }
     if ((need & kByName) && !x.byNameMade) {
-        x.byName.addEach(links.size(), [&](int i) { return nameHashOf(links.at(i).target); });
+        for (int i = 0; i < links.size(); ++i)
+            x.byName.add(nameHashOf(links.at(i).target), i);
         x.byName.seal();
         x.byNameMade = true;
     }

@@ -150,25 +150,16 @@ public:
             m_building = std::make_shared<Table>();
         m_building->items.push_back({indexHash(key), key, entry});
     }
-    /// Adds `keyOf(i)` for each entry i below `n`: a large record's keys
-    /// are spelled and hashed by a few threads, a stretch each.
-    template <typename KeyOf>
-    void addEach(int n, const KeyOf &keyOf)
+    /// Adds the items of `entries` at once: made by the caller, each
+    /// with its key's indexHash (a large record's by a few threads).
+    void addAll(std::vector<Item> entries)
     {
         if (!m_building)
             m_building = std::make_shared<Table>();
-        std::vector<Item> &items = m_building->items;
-        const size_t from = items.size();
-        items.resize(from + size_t(n));
-        const int parts = stretchesFor(n, 4096);
-        sideBySide(parts, [&](int k) {
-            for (int i = int(qint64(n) * k / parts), end = int(qint64(n) * (k + 1) / parts); i < end; ++i) {
-                Item &item = items[from + size_t(i)];
-                item.first = keyOf(i);
-                item.hash = indexHash(item.first);
-                item.second = i;
-            }
-        });
+        if (m_building->items.empty())
+            m_building->items = std::move(entries);
+        else
+            m_building->items.insert(m_building->items.end(), entries.begin(), entries.end());
     }
     void seal()
     {
