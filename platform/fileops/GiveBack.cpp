@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/vfs.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -283,7 +282,7 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
     if (x.links.size() != links.size() || (!links.isEmpty() && x.links.constData() != links.constData())) {
         // The last reading's lists are let go of off the removal's way.
         if (x.links.size() > 4096)
-            std::thread([old = std::exchange(x, Indexed())] {}).detach();
+            letGoAside(std::exchange(x, Indexed()));
         x = Indexed();
         x.links = links;
         // A large record's keys are spelled and hashed by a few threads, a stretch each.

@@ -444,6 +444,10 @@
         <translation>它已容纳了所能容纳的全部链接</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>路径太长，无法记入已创建链接的记录</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>它与某个已创建链接所指向的文件编号相同，但可能是另一个文件</translation>
     </message>

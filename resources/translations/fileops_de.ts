@@ -444,6 +444,10 @@
         <translation>sie enthält bereits so viele Verknüpfungen, wie sie fassen kann</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>der Pfad ist zu lang für die Liste der angelegten Verknüpfungen</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>sie hat die Nummer einer Datei, auf die ein angelegter Link verweist, kann aber eine andere Datei sein</translation>
     </message>

@@ -444,6 +444,10 @@
         <translation>it holds as many links as it can</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>the path is too long to be on record</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>it has the number of a file a made link leads to, but may be another file</translation>
     </message>

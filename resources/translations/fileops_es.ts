@@ -444,6 +444,10 @@
         <translation>ya contiene tantos enlaces como puede</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>la ruta es demasiado larga para constar en la lista de enlaces creados</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>tiene el número de un archivo al que lleva un enlace creado, pero puede ser otro archivo</translation>
     </message>

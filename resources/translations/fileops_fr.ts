@@ -444,6 +444,10 @@
         <translation>elle contient déjà autant de liens qu'elle le peut</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>le chemin est trop long pour figurer dans la liste des liens créés</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>il porte le numéro d'un fichier vers lequel mène un lien créé, mais peut être un autre fichier</translation>
     </message>

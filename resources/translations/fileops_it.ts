@@ -444,6 +444,10 @@
         <translation>contiene già tutti i collegamenti che può contenere</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>il percorso è troppo lungo per figurare nell'elenco dei collegamenti creati</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>ha il numero di un file a cui conduce un collegamento creato, ma può essere un altro file</translation>
     </message>

@@ -444,6 +444,10 @@
         <translation>記録できるリンクの数が上限に達しています</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>パスが長すぎて、作成したリンクの記録に載せられません</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>作成したリンクが指すファイルと同じ番号を持っていますが、別のファイルの可能性があります</translation>
     </message>
