@@ -11,7 +11,7 @@
 #include "dialogs/UninstallerDialogs.h"
 #include "platform/Paths.h"
 #include "platform/fileops/HeldNotice.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QAbstractTextDocumentLayout>
