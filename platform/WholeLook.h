@@ -40,18 +40,6 @@ struct EntryLook {
 /// never through a link.
 EntryLook lookAtEntry(int dirFd, const char *name);
 
-#ifndef STATX_MNT_ID_UNIQUE
-#define STATX_MNT_ID_UNIQUE 0x00004000U
-#endif
-
-/// The id of the mount `sx` was taken on, asked for with STATX_MNT_ID_UNIQUE:
-/// no other mount ever has it, so a volume mounted anew has another one. 0
-/// when the kernel does not tell it (before Linux 6.8).
-inline quint64 uniqueMountOf(const struct statx &sx)
-{
-    return (sx.stx_mask & STATX_MNT_ID_UNIQUE) ? quint64(sx.stx_mnt_id) : 0;
-}
-
 /// True for an entry of any kind (folder, file, link, device) that another
 /// file system, or a bind mount of the same one, is mounted on, or that lies
 /// on another mount than `home` (judged by mount id where the kernel tells
