@@ -791,9 +791,11 @@ struct UserState {
     /// The entries as read were brought up to what their standing links
     /// read: once a reading of the record, not once a reader.
     bool followed = false;
-    /// The entries as they were then, and when each was seen at its target.
+    /// The entries as they were then, and when and on which mount each was
+    /// seen at its target.
     QVector<MadeLink> seenList;
     QVector<qint64> seenAt;
+    QVector<quint64> seenOn;
     /// Full the last time entries were let go; looked at again only once
     /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
@@ -1269,15 +1271,20 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    /// The target of `l` is the very file the entry knows.
-    bool known(const MadeLink &l)
+    /// The target of `l` is the very file the entry knows; `mount`, when
+    /// given, is set to the mount it lies on (uniqueMountOf).
+    bool known(const MadeLink &l, quint64 *mount = nullptr)
     {
         const QByteArray target = enc(l.target);
         const int cut = target.lastIndexOf('/');
         struct statx sx;
         const auto look = [&](int at, const char *name) {
-            return ::statx(at, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) == 0
+            const bool very =
+                ::statx(at, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID_UNIQUE, &sx) == 0
                 && isKnownFile(l, sx);
+            if (very && mount)
+                *mount = uniqueMountOf(sx);
+            return very;
         };
         if (cut <= 0 || cut + 1 >= target.size())
             return look(AT_FDCWD, target.constData());
@@ -1303,6 +1310,11 @@ private:
 };
 
 } // namespace
+
+bool madeLinkLeadsToItsFile(const MadeLink &link)
+{
+    return TargetLooks().known(link);
+}
 
 bool followMadeLink(MadeLink &l, uid_t uid)
 {
@@ -1401,8 +1413,10 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     }
     r.known = true;
     r.links = s.entries.all();
-    if (r.links.constData() == s.seenList.constData())
+    if (r.links.constData() == s.seenList.constData()) {
         r.seenAt = s.seenAt;
+        r.seenOn = s.seenOn;
+    }
     const bool follow = !std::exchange(s.followed, true);
     ::close(std::exchange(dir.fd, -1));
     lock.unlock();
@@ -1419,6 +1433,8 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     const int n = r.links.size();
     const int parts = stretchesFor(n, 1024);
     std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
+    QVector<quint64> seenOn(n, 0); // each part fills its own stretch
+    quint64 *on = seenOn.data();
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
         std::optional<UserRights> rights; // this thread's are taken already
@@ -1426,7 +1442,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
             rights.emplace(uid);
         TargetLooks looks;
         for (int i = from; i < end; ++i)
-            if ((rights && !rights->ok()) || !looks.known(r.links.at(i)))
+            if ((rights && !rights->ok()) || !looks.known(r.links.at(i), on + i))
                 unknown[size_t(part)].push_back(i);
     };
     const qint64 lookedAt = madeLinkSeenNow();
@@ -1438,11 +1454,13 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
         for (const std::vector<int> &stretch : unknown)
             for (int i : stretch)
                 r.seenAt[i] = 0;
+        r.seenOn = std::move(seenOn);
         QMutexLocker again(&g_mutex);
         const auto it = g_states.find(uid);
         if (it != g_states.end() && it->entries.all().constData() == r.links.constData()) {
             it->seenList = r.links;
             it->seenAt = r.seenAt;
+            it->seenOn = r.seenOn;
         }
     }
     QVector<MadeLink> followed;

@@ -37,6 +37,10 @@ qint64 madeLinkSeenNow();
 /// The link is at its place and holds its target.
 bool madeLinkStands(const MadeLink &link);
 
+/// The link's target, looked at by its path as the link itself reads it,
+/// is the very file the entry knows.
+bool madeLinkLeadsToItsFile(const MadeLink &link);
+
 /// Whether anything of an entry is left: its link at its place, or anything
 /// at its target's path.
 bool madeLinkLeft(const MadeLink &link);
@@ -65,6 +69,9 @@ struct MadeLinkRecord
     /// When this process last saw each entry's target be its very file
     /// (madeLinkSeenNow), 0 when it has not; empty when it saw none.
     QVector<qint64> seenAt;
+    /// The mount each target was then seen on (uniqueMountOf), 0 when not
+    /// told; empty with seenAt.
+    QVector<quint64> seenOn;
 };
 
 /// The record of the user `uid`, in that user's own state folder (read as

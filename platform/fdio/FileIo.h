@@ -3,11 +3,24 @@
 // what every record and property list stands on.
 #include <QByteArray>
 #include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
 
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
+
 namespace vex {
+
+/// The id of the mount `sx` was taken on, asked for with STATX_MNT_ID_UNIQUE:
+/// no other mount ever has it, so a volume mounted anew has another one. 0
+/// when the kernel does not tell it (before Linux 6.8).
+inline quint64 uniqueMountOf(const struct statx &sx)
+{
+    return (sx.stx_mask & STATX_MNT_ID_UNIQUE) ? quint64(sx.stx_mnt_id) : 0;
+}
 
 /// Writes a file that passes between processes or runs (markers, shared plists,
 /// launch agents): write to a temporary file in the same folder, then rename.

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
+#include "platform/fdio/FileIo.h"
 #include "platform/fileops/MoveParts.h"
 #include "platform/FileOpsText.h"
 
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -46,29 +48,100 @@ qint64 timespecNs(const struct timespec &t) { return qint64(t.tv_sec) * 10000000
 /// the kernel's coarse ticks.
 constexpr qint64 kClockSlackNs = 50000000;
 
-/// File systems whose changes this machine's clock stamps.
-bool isLocalFileSystem(__fsword_t type)
+/// The step in nanoseconds of the change stamps of a file system whose
+/// changes this machine's clock stamps; 0 for any other. ext2 and ext3, and
+/// ext4 in 128-byte inodes, keep whole seconds: a stamp of second x stands
+/// for any time in it.
+qint64 stampStepOf(__fsword_t type)
 {
     switch (quint32(type)) {
-    case 0xEF53:     // ext2, ext3, ext4
+    case 0xEF53: // ext2, ext3, ext4
+        return 1000000000;
     case 0x58465342: // XFS
     case 0x9123683E: // Btrfs
     case 0x01021994: // tmpfs
     case 0xF2F52010: // F2FS
-        return true;
+        return 1;
     default:
-        return false;
+        return 0;
     }
 }
 
-/// Something is at `path`, reached from the root without passing a link;
-/// in doubt, nothing is.
-bool standsAt(const QString &path)
+/// What is at a target's place, its folder reached from the root without
+/// passing a link.
+enum class Place {
+    Taken,     ///< something stands there
+    Empty,     ///< the folder was reached, and nothing stands at the name
+    Unreached, ///< in doubt: a link, or nothing, where a folder should be
+};
+
+Place placeOfTarget(const QString &path)
 {
     const OpenParent at = openParentOf(path);
     struct stat st;
-    return at.error.isEmpty() && !at.absent && at.fd >= 0
-        && ::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!at.error.isEmpty() || at.absent || at.fd < 0)
+        return Place::Unreached;
+    if (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return Place::Taken;
+    return errno == ENOENT ? Place::Empty : Place::Unreached;
+}
+
+/// Whether the folder `path` is a Trash as the program empties them: a
+/// folder named ".Trash" (a home's), or a user's folder in a volume's
+/// ".Trashes".
+bool isTrashFolder(const QStringRef &path)
+{
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    const QStringRef last = path.mid(cut + 1);
+    if (last == QLatin1String(".Trash"))
+        return true;
+    if (last.isEmpty() || cut <= 0)
+        return false;
+    for (const QChar c : last)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    const int up = path.lastIndexOf(QLatin1Char('/'), cut - 1);
+    return path.mid(up + 1, cut - up - 1) == QLatin1String(".Trashes");
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The same for the folder `folder` (a path below it ending in "/", one name
+/// at least) of the folder `item`.
+bool isTrashFolder(const QString &item, const QByteArray &folder)
+{
+    const std::string_view f(folder.constData(), size_t(folder.size() - 1));
+    const size_t cut = f.rfind('/');
+    const std::string_view last = cut == std::string_view::npos ? f : f.substr(cut + 1);
+    if (last == ".Trash")
+        return true;
+    if (last.empty() || last.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    if (cut == std::string_view::npos)
+        return item.endsWith(QLatin1String("/.Trashes"));
+    const std::string_view above = f.substr(0, cut);
+    const size_t up = above.rfind('/');
+    return (up == std::string_view::npos ? above : above.substr(up + 1)) == ".Trashes";
+}
+
+/// `name` without what a Trash adds to a name it holds already: a space and
+/// a number ("Backup 2.dmg"), or a space and a time ("Backup 22-27-10.dmg",
+/// "Backup 10.27.10 PM.dmg"), before the extension. Empty when it has none.
+QByteArray withoutTrashAddition(const QByteArray &name)
+{
+    int ext = name.lastIndexOf('.');
+    if (ext <= 0)
+        ext = name.size();
+    int end = ext;
+    if (end >= 3 && name.at(end - 3) == ' ' && (name.at(end - 2) == 'A' || name.at(end - 2) == 'P')
+        && name.at(end - 1) == 'M')
+        end -= 3;
+    int at = end;
+    while (at > 0 && (isDigit(name.at(at - 1)) || name.at(at - 1) == '-' || name.at(at - 1) == '.'))
+        --at;
+    if (at < 2 || at == end || name.at(at - 1) != ' ' || !isDigit(name.at(at)) || !isDigit(name.at(end - 1)))
+        return QByteArray();
+    return name.left(at - 1) + name.mid(ext);
 }
 
 bool within(const QString &p, const QString &item)
@@ -339,8 +412,7 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     u.why = r.why;
     u.links = std::move(r.links);
     u.seenAt = std::move(r.seenAt);
-    if (u.seenAt.size() == u.links.size() && !u.seenAt.isEmpty())
-        u.seenSince = *std::min_element(u.seenAt.cbegin(), u.seenAt.cend());
+    u.seenOn = std::move(r.seenOn);
     if (!u.links.isEmpty()) {
         const Indexed x = indexedFor(uid, u.links, 0);
         u.byId = x.byId;
@@ -451,7 +523,7 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     // that, it is known by its name alone.
     QString byNameOf;
     if (!hold && u.known && !u.links.isEmpty() && !m_heldIds.contains(id)) {
-        byNameOf = leadsNowhereByName(e.uid, u, e, name);
+        byNameOf = leadsNowhereByName(e.uid, u, e, folder, name);
         hold = !byNameOf.isEmpty();
     }
     // Each file once, however many names it has; looked up, not searched
@@ -463,50 +535,86 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     return hold;
 }
 
-QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name)
+QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
+                                          const QByteArray &name)
 {
-    // A file that last changed before every target was seen to be its
-    // entry's very file is none of them: nothing to look up.
-    const bool stamped = stampedHere(e);
-    if (stamped && u.seenSince > 0 && timespecNs(e.ctime) < u.seenSince - kClockSlackNs)
-        return QString();
     if (!u.namesMade) {
         u.byName = indexedFor(uid, u.links, kByName).byName;
         u.namesMade = true;
     }
+    QByteArray own;
+    const auto leadsNowhere = [&](int i, const QByteArray &as) {
+        const MadeLink &l = u.links.at(i);
+        if (fileNameOf(l.target) != as)
+            return false;
+        // The target first: while the link reads the very file the entry
+        // knows, no file saved anew took its place.
+        if (madeLinkLeadsToItsFile(l))
+            return false;
+        switch (placeOfTarget(l.target)) {
+        case Place::Taken:
+            return false;
+        case Place::Empty:
+            if (changedBeforeSeen(u, i, e))
+                return false;
+            break;
+        case Place::Unreached:
+            break;
+        }
+        return madeLinkStands(l);
+    };
     // An empty name stands for the item's own, spelled only when needed.
     const auto candidates =
         u.byName.range(name.isEmpty() ? nameHashOf(m_item) : nameHash(name.constData(), name.constData() + name.size()));
-    if (candidates.isEmpty())
-        return QString();
-    QByteArray own;
     for (int i : candidates) {
-        // This file last changed before the target was seen to be the
-        // entry's very file: it was not there then, nor moved since.
-        const qint64 seen = i < u.seenAt.size() ? u.seenAt.at(i) : 0;
-        if (stamped && seen > 0 && timespecNs(e.ctime) < seen - kClockSlackNs)
-            continue;
-        const MadeLink &l = u.links.at(i);
-        if (name.isEmpty() && own.isNull())
-            own = fileNameOf(m_item);
-        if (fileNameOf(l.target) == (name.isEmpty() ? own : name) && !standsAt(l.target) && madeLinkStands(l))
-            return l.link;
+        if (own.isNull())
+            own = name.isEmpty() ? fileNameOf(m_item) : name;
+        if (leadsNowhere(i, own))
+            return u.links.at(i).link;
     }
+    // A Trash takes a file under a name it holds already by adding to it.
+    const QByteArray bare = trashBareName(folder, name);
+    if (bare.isEmpty())
+        return QString();
+    for (int i : u.byName.range(nameHash(bare.constData(), bare.constData() + bare.size())))
+        if (leadsNowhere(i, bare))
+            return u.links.at(i).link;
     return QString();
 }
 
-bool MadeLinkGuard::stampedHere(const EntryLook &e)
+QByteArray MadeLinkGuard::trashBareName(const QByteArray &folder, const QByteArray &name) const
 {
-    // Only a file system of this machine stamps changes by its clock.
-    if (e.atFd < 0 || (e.ctime.tv_sec == 0 && e.ctime.tv_nsec == 0) || madeLinkSeenNow() < 0)
+    if (name.isEmpty()) {
+        const int cut = m_item.lastIndexOf(QLatin1Char('/'));
+        return cut > 0 && isTrashFolder(m_item.leftRef(cut)) ? withoutTrashAddition(fileNameOf(m_item)) : QByteArray();
+    }
+    const bool inTrash = folder.isEmpty() ? isTrashFolder(QStringRef(&m_item)) : isTrashFolder(m_item, folder);
+    return inTrash ? withoutTrashAddition(name) : QByteArray();
+}
+
+bool MadeLinkGuard::changedBeforeSeen(const User &u, int i, const EntryLook &e)
+{
+    const qint64 seen = i < u.seenAt.size() ? u.seenAt.at(i) : 0;
+    const quint64 seenOn = i < u.seenOn.size() ? u.seenOn.at(i) : 0;
+    if (seen <= 0 || seenOn == 0 || e.atFd < 0 || timespecNs(e.ctime) <= 0 || madeLinkSeenNow() < 0)
         return false;
-    const auto known = m_localDevs.constFind(e.dev);
-    if (known != m_localDevs.constEnd())
-        return *known;
-    struct statfs fs;
-    const bool local = ::fstatfs(e.atFd, &fs) == 0 && isLocalFileSystem(fs.f_type);
-    m_localDevs.insert(e.dev, local);
-    return local;
+    // The file lies on the mount the target lay on then: a volume mounted
+    // anew since may have been changed by another machine's clock.
+    struct statx sx;
+    if (::statx(e.atFd, e.atName, AT_SYMLINK_NOFOLLOW | (e.atName[0] ? 0 : AT_EMPTY_PATH),
+                STATX_INO | STATX_MNT_ID_UNIQUE, &sx) != 0
+        || sx.stx_ino != e.ino || uniqueMountOf(sx) != seenOn)
+        return false;
+    auto step = m_stampSteps.constFind(seenOn);
+    if (step == m_stampSteps.constEnd()) {
+        struct statfs fs;
+        step = m_stampSteps.insert(seenOn, ::fstatfs(e.atFd, &fs) == 0 ? stampStepOf(fs.f_type) : 0);
+    }
+    if (*step <= 0)
+        return false;
+    // The change came at most a step and the clock's lag after its stamp.
+    const qint64 stamp = timespecNs(e.ctime);
+    return stamp - stamp % *step + *step + kClockSlackNs <= seen;
 }
 
 void MadeLinkGuard::learnBorn(const EntryLook &e)

@@ -305,7 +305,7 @@ private:
         QString why;
         QVector<MadeLink> links; ///< shared with every reader of the unchanged record
         QVector<qint64> seenAt;  ///< MadeLinkRecord::seenAt
-        qint64 seenSince = 0;    ///< when every entry had been seen at its target; 0 when some was not
+        QVector<quint64> seenOn; ///< MadeLinkRecord::seenOn
         HashedIndex<FileId> byId;
         HashedIndex<QString> byTarget;      ///< by the target's one spelling
         TargetFolders targetFolders; ///< the same by folder, made once a folder asks
@@ -338,12 +338,20 @@ private:
         QString at;
     };
     /// The link of `u` whose target bears the name `name` of the file `e`
-    /// (empty: the item's own) and which stands while nothing is at its
-    /// target; empty when none.
-    QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name);
-    /// Whether `e`'s last change is stamped by this machine's clock, so that
-    /// an entry seen at its target after that change tells it was elsewhere.
-    bool stampedHere(const EntryLook &e);
+    /// (empty: the item's own; in the folder `folder` below the item), or
+    /// that name without what a Trash adds, and which stands while nothing
+    /// is at its target; empty when none.
+    QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
+                               const QByteArray &name);
+    /// The name of the file `name` in `folder` (as leadsNowhereByName) without
+    /// what a Trash adds to a name it holds already, when it lies in a Trash
+    /// and bears such an addition; empty otherwise.
+    QByteArray trashBareName(const QByteArray &folder, const QByteArray &name) const;
+    /// Whether `e` last changed before the reading of the record saw the
+    /// target of the entry `i` be its very file, by a stamp of this machine's
+    /// clock, at the step its file system keeps, on the mount the target lay
+    /// on then: so it was not at the target then, nor moved since.
+    bool changedBeforeSeen(const User &u, int i, const EntryLook &e);
     User &user(uid_t uid);
     /// The user's index by link, made when first asked for.
     const HashedIndex<QString> &linkIndex(uid_t uid, User &u);
@@ -367,7 +375,7 @@ private:
     QSet<FileId> m_mayGo;               ///< decided: goes with the item
     QVector<Met> m_linksMet;            ///< made links met in the item
     QVector<GoesAlong> m_goesAlong;     ///< files let go with the item
-    QHash<dev_t, bool> m_localDevs;     ///< devices whose changes this machine's clock stamps
+    QHash<quint64, qint64> m_stampSteps; ///< by mount: stampStepOf its file system
 };
 
 } // namespace vex

@@ -12,15 +12,24 @@
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/support/MadeLinkChecks.h"
 
+#include <QDateTime>
 #include <QDirIterator>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <utility>
 
 using namespace cleanuptest;
 using madelinks::linkText;
@@ -158,6 +167,85 @@ bool moveTo(const QString &from, const QString &to)
         && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+/// A small ext4 volume of 128-byte inodes, which keep times in whole
+/// seconds, on a loop device of its own while the object lives; mounted in
+/// the mount namespace of the thread that mounts it.
+class WholeSecondVolume
+{
+public:
+    WholeSecondVolume()
+    {
+        const QStringList sbin{"/usr/sbin", "/sbin", "/usr/bin", "/bin"};
+        const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", sbin);
+        m_debugfs = QStandardPaths::findExecutable("debugfs", sbin);
+        if (mkfs.isEmpty() || m_debugfs.isEmpty()) {
+            failure = "this machine has no mkfs.ext4 or debugfs";
+            return;
+        }
+        const QString image = m_dir.path() + "/volume.img";
+        QProcess make;
+        make.start(mkfs, {"-q", "-F", "-I", "128", image, "8M"});
+        if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
+            failure = "mkfs.ext4: " + QString::fromLocal8Bit(make.readAllStandardError());
+            return;
+        }
+        // Freed by the kernel once it is neither open nor mounted.
+        vex::FdGuard file(::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC));
+        vex::FdGuard control(::open("/dev/loop-control", O_RDWR | O_CLOEXEC));
+        for (int tries = 0; tries < 20 && m_loop.fd < 0 && file.fd >= 0 && control.fd >= 0; ++tries) {
+            const int n = ::ioctl(control.fd, LOOP_CTL_GET_FREE);
+            if (n < 0)
+                break;
+            device = "/dev/loop" + QByteArray::number(n);
+            vex::FdGuard loop(::open(device.constData(), O_RDWR | O_CLOEXEC));
+            struct loop_config config = {};
+            config.fd = quint32(file.fd);
+            config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+            if (loop.fd >= 0 && ::ioctl(loop.fd, LOOP_CONFIGURE, &config) == 0)
+                m_loop.fd = std::exchange(loop.fd, -1);
+        }
+        if (m_loop.fd < 0)
+            failure = "no loop device could take the volume: " + qt_error_string(errno);
+    }
+    ~WholeSecondVolume() { unmount(); }
+
+    bool mount(const QString &at)
+    {
+        if (!unmount() || ::mount(device.constData(), QFile::encodeName(at).constData(), "ext4", 0, nullptr) != 0)
+            return false;
+        m_at = QFile::encodeName(at);
+        return true;
+    }
+    bool unmount()
+    {
+        if (m_at.isEmpty())
+            return true;
+        if (::umount2(m_at.constData(), 0) != 0)
+            return false;
+        m_at.clear();
+        return true;
+    }
+    /// Stamps the change time of the file numbered `ino`, the volume not
+    /// mounted, as another machine's clock would have: `secs` since the epoch.
+    bool stampChange(ino_t ino, qint64 secs)
+    {
+        QProcess set;
+        set.start(m_debugfs, {"-w", "-R",
+                              QStringLiteral("set_inode_field <%1> ctime @%2").arg(quint64(ino)).arg(secs),
+                              QFile::decodeName(device)});
+        return set.waitForFinished(60000) && set.exitStatus() == QProcess::NormalExit && set.exitCode() == 0;
+    }
+
+    QString failure; ///< empty once the volume is on its loop device
+    QByteArray device;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_debugfs;
+    vex::FdGuard m_loop;
+    QByteArray m_at;
+};
+
 } // namespace
 
 class TestMadeLinkGuard : public QObject
@@ -205,6 +293,10 @@ private slots:
         QTest::newRow("the kept file saved anew and trashed, its folder swapped for a link to a file of its name")
             << QStringList{"save anew", "trash kept", "swap folder", "empty"} << "stays: may be that file saved anew"
             << false;
+        QTest::newRow("after a removal read the record, the kept file's folder swapped for a link to an older file "
+                      "of its name in the Trash")
+            << QStringList{"older decoy", "empty", "swap folder for the decoy in the Trash", "empty"}
+            << "stays: may be that file saved anew" << false;
         QTest::newRow("both links thrown into the Trash, one moved before")
             << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
         QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")
@@ -259,6 +351,20 @@ private slots:
                 Tree::write(decoys + "/" + QFileInfo(kept).fileName(), "decoy");
                 QVERIFY(moveTo(folder, folder + " aside"));
                 QVERIFY(QFile::link(decoys, folder));
+            } else if (act == "older decoy") {
+                // A file of the kept file's name elsewhere, older than any
+                // reading of the record to come, whatever step its stamps keep.
+                const QString decoy = t.host("/Users/tester/Decoys/") + QFileInfo(kept).fileName();
+                QVERIFY(QDir().mkpath(QFileInfo(decoy).path()));
+                Tree::write(decoy, "decoy");
+                struct stat st;
+                QCOMPARE(::stat(QFile::encodeName(decoy).constData(), &st), 0);
+                QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > qint64(st.st_ctim.tv_sec) + 1, 5000);
+            } else if (act == "swap folder for the decoy in the Trash") {
+                const QString folder = QFileInfo(kept).path(), decoys = trash + "/Decoys";
+                QVERIFY(moveTo(t.host("/Users/tester/Decoys"), decoys));
+                QVERIFY(moveTo(folder, folder + " aside"));
+                QVERIFY(QFile::link(decoys, folder));
             } else if (act == "step") {
                 // A later clean-up links a pair of its own.
                 const QString copy = t.root.writeFile("/Users/tester/Pictures/lake " + QString::number(++steps) + ".jpg",
@@ -274,8 +380,9 @@ private slots:
             }
         }
 
-        const QByteArray bytes = acts.contains("save anew") ? anew : old;
-        const QString inTrash = trash + "/" + QFileInfo(kept).fileName();
+        const bool decoy = acts.contains("older decoy");
+        const QByteArray bytes = decoy ? QByteArray("decoy") : acts.contains("save anew") ? anew : old;
+        const QString inTrash = trash + (decoy ? "/Decoys/" : "/") + QFileInfo(kept).fileName();
         const QStringList standing = acts.contains("move link") ? QStringList{places[1]} : places;
         if (outcome == "back") {
             // Every link reads the bytes, one place holding the file.
@@ -304,6 +411,91 @@ private slots:
         }
         QCOMPARE(readThrough(photo), QByteArray("photo"));
         QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+    }
+
+    // The kept file is saved anew and trashed after a removal read the
+    // record, on a volume whose stamps cannot tell it from a file older than
+    // that reading: one that keeps whole seconds (ext4 in 128-byte inodes),
+    // the file saved within the reading's second; or one changed on another
+    // machine, whose clock is behind, while it was not mounted here. The
+    // file stays in the Trash with the reason, and put back, every link
+    // reads it.
+    void aFileSavedAnewStaysWhereItsStampCannotTellItFromAnOlderOne_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("saved anew and trashed within the reading's second, on a volume of whole-second stamps")
+            << false;
+        QTest::newRow("saved anew and trashed on another machine with its clock behind, the volume mounted anew")
+            << true;
+    }
+    void aFileSavedAnewStaysWhereItsStampCannotTellItFromAnOlderOne()
+    {
+        QFETCH(bool, elsewhere);
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QByteArray old = "the report as first saved\n", anew = "the report saved anew\n";
+        for (int attempt = 1;; ++attempt) {
+            // Saved in the second the record was read in, later in it than a
+            // stamp may lag the clock: tried afresh until the two land so.
+            QVERIFY2(attempt <= 20, "the file was never saved within the second the record was read in");
+            Tree t;
+            WholeSecondVolume volume;
+            if (!volume.failure.isEmpty())
+                QSKIP(qPrintable(volume.failure));
+            const QString home = t.host("/Users/tester");
+            QVERIFY(QDir().mkpath(home));
+            QVERIFY(volume.mount(home));
+            const QString name = "Report \"$(id)\".mov";
+            const QString kept = t.root.writeFile("/Users/tester/Documents/" + name, old);
+            const QStringList places{t.root.writeFile("/Users/tester/Movies/" + name, old),
+                                     t.root.writeFile("/Users/tester/Downloads/-rf Report`id`.mov", old)};
+            const QString trash = home + "/.Trash";
+            QVERIFY(QDir().mkpath(trash));
+            linkStep({{places[0], kept}, {places[1], kept}});
+            if (QTest::currentTestFailed())
+                return;
+            // The old file lives on, so that no file made later takes its number.
+            QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(home + "/old report").constData()),
+                     0);
+
+            struct timespec read;
+            QCOMPARE(::clock_gettime(CLOCK_REALTIME, &read), 0);
+            Tree::write(trash + "/old note", "note");
+            QVERIFY(emptyTrash(trash).isEmpty());
+            QString at = home;
+            if (elsewhere) {
+                at = t.outside.path() + "/elsewhere";
+                QVERIFY(QDir().mkpath(at));
+                QVERIFY(volume.mount(at));
+            }
+            // As an editor saves: a new file renamed over the old name; then
+            // into the Trash.
+            const QString there = at + "/Documents/" + name, trashed = at + "/.Trash/" + name;
+            Tree::write(there + ".sb-tmp", anew);
+            QVERIFY(moveTo(there + ".sb-tmp", there));
+            QVERIFY(moveTo(there, trashed));
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(trashed).constData(), &st), 0);
+            if (elsewhere) {
+                QVERIFY(volume.unmount());
+                QVERIFY(volume.stampChange(st.st_ino, read.tv_sec - 60));
+                QVERIFY(volume.mount(home));
+            } else if (st.st_ctim.tv_sec != read.tv_sec || read.tv_nsec < 100000000) {
+                continue;
+            }
+
+            const QVector<vex::GivenBack> said = emptyTrash(trash);
+            const QString inTrash = trash + "/" + name;
+            QCOMPARE(readThrough(inTrash), anew);
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().reason.contains("may be that file saved anew"), qPrintable(said.first().reason));
+            QVERIFY(moveTo(inTrash, kept));
+            for (const QString &p : places)
+                QVERIFY2(readThrough(p) == anew, qPrintable(p));
+            QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+            return;
+        }
     }
 
     // The kept file was deleted by other means, and a new file took its

@@ -432,6 +432,60 @@ private slots:
         QVERIFY(!QFileInfo::exists(root + "/pwned"));
     }
 
+    // A copy was made a link to a backup of the user's, which is then saved
+    // anew (a new file renamed over it) and thrown in a Trash that already
+    // holds an older, unrelated file of its name: the Trash gives it a name
+    // of its own, as a Mac's does. Emptying the Trashes keeps it, with the
+    // reason, as one bearing the name of the file the link leads to; put
+    // back, the link reads it.
+    void aFileSavedAnewAndTrashedUnderATakenNameStays_data()
+    {
+        QTest::addColumn<bool>("onVolume"); // the backup and its Trash on a volume, not in the home
+        QTest::addColumn<QString>("given"); // the name the Trash gives it
+        QTest::newRow("the user's Trash, a time added") << false << "Backup 22-27-10.dmg";
+        QTest::newRow("the user's Trash, a number added") << false << "Backup 2.dmg";
+        QTest::newRow("a volume's Trash, a time of a 12-hour clock added") << true << "Backup 10.27.10 PM.dmg";
+    }
+    void aFileSavedAnewAndTrashedUnderATakenNameStays()
+    {
+        QFETCH(bool, onVolume);
+        QFETCH(QString, given);
+        freshFixture();
+        const QString root = m_root->path();
+        const QString trash = onVolume ? m_layout.volumeTrashes.first() : trashfixture::trash(root);
+        const QString base = onVolume ? QFileInfo(QFileInfo(trash).path()).path() : root + "/Users/" + trashfixture::kUser;
+        const QString kept = base + "/Desktop -$(id)/Backup.dmg";
+        const QString copy = root + "/Users/" + trashfixture::kUser + "/Documents/`id` Backup.dmg";
+        const QByteArray first = "the backup as made\n", anew = "the backup saved anew\n";
+        for (const QString &f : {kept, copy}) {
+            QVERIFY(QDir().mkpath(QFileInfo(f).path()));
+            QVERIFY(tasktest::writeBytes(QFile::encodeName(f), first));
+        }
+        QVERIFY(madelinks::linkAsACleanUpDoes(copy, kept));
+        QVERIFY(tasktest::writeBytes(QFile::encodeName(trash + "/Backup.dmg"), "an older, unrelated backup\n"));
+        QVERIFY(tasktest::writeBytes(QFile::encodeName(kept + ".sb-tmp"), anew));
+        QCOMPARE(::rename(QFile::encodeName(kept + ".sb-tmp").constData(), QFile::encodeName(kept).constData()), 0);
+        const QString thrown = trash + "/" + given;
+        QVERIFY(QFile::rename(kept, thrown));
+
+        QTrashEmptyThread worker;
+        QSignalSpy finished(&worker, &QTrashEmptyThread::EmptyTrashFinish);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(worker.wait(60000));
+
+        QCOMPARE(madelinks::readThrough(thrown), anew);
+        bool told = false;
+        for (const vex::GivenBack &g : worker.toTell().files)
+            told = told || (g.file == thrown && g.reason.contains("may be that file saved anew"));
+        QVERIFY2(told, qPrintable(worker.toTell().lines().join('\n')));
+        QVERIFY(QFile::rename(thrown, kept));
+        QCOMPARE(madelinks::readThrough(copy), anew);
+        QCOMPARE(madelinks::linkText(copy), QFile::encodeName(kept));
+        verifyOutsideKept();
+        QVERIFY(!QFileInfo::exists(root + "/pwned"));
+    }
+
     // A record far past what an earlier version could read back (more than
     // 16 MiB, more than 22,200 entries) is written here and read whole by
     // the agent, a process of its own: emptying a Trash that holds the kept
