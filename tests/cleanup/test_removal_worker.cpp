@@ -643,6 +643,8 @@ private slots:
         Run r;
         r.go({t.host(dir + "log removed meanwhile")}, {t.host(dir + "large removed meanwhile")}, target, true);
         QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>());
+        // Gone, yet not removed by this run: no step counts them.
+        QCOMPARE(r.worker.TakeItemsRemoved(), QSet<QString>());
         QVERIFY(QDir(target).isEmpty());
 
         const QString copy = t.file(dir + "copy", "same");
