@@ -42,12 +42,13 @@ bool sameContentFd(int fa, int fb)
     }
 }
 
-/// The same size, bytes written at the same time and status changed at the
-/// same time: nothing was written in between that the stamps can show.
-bool sameState(const struct stat &a, const struct stat &b)
+/// The same size, bytes written at the same time and (unless `renamed`, as
+/// a rename changes it) status changed at the same time: nothing was
+/// written in between that the stamps can show.
+bool sameState(const struct stat &a, const struct stat &b, bool renamed = false)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
-        && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+        && (renamed || (a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec));
 }
 
 QString keptGoneReason() { return FileOpsText::tr("the kept copy is gone"); }
@@ -320,35 +321,27 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // A program writing into either file while it was read: what was
     // compared is not what stands. The copy keeps its write, and no copy is
     // linked to bytes the kept file held only for a moment.
+    // Each looked at through its descriptor, as it was when opened.
     const int copyState = copyFd.fd, keptState = keptFd.fd;
     const struct stat copyBefore = sc, keptBefore = sk;
-    const auto changedMeanwhile = [=]() -> QString {
+    const auto changedSince = [=](bool copyRenamed) -> QString {
         struct stat now;
-        if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore))
+        if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore, copyRenamed))
             return FileOpsText::tr("it changed during the clean-up");
         if (::fstat(keptState, &now) != 0 || !sameState(now, keptBefore))
             return FileOpsText::tr("the kept copy changed during the clean-up");
         return QString();
     };
-    r.error = changedMeanwhile();
+    r.error = changedSince(false);
     if (!r.error.isEmpty())
         return r;
     if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
         return r;
     // Only the very file that was compared is replaced, and only as it was
-    // compared: the swap takes its status change, not its size or its bytes'
-    // time.
+    // compared (the swap, a rename, changes its status time alone).
     const dev_t dev = sc.st_dev;
     const ino_t ino = sc.st_ino;
-    const auto swappedOutChanged = [=]() -> QString {
-        struct stat out, kept;
-        if (::fstat(copyState, &out) != 0 || out.st_size != copyBefore.st_size
-            || out.st_mtim.tv_sec != copyBefore.st_mtim.tv_sec || out.st_mtim.tv_nsec != copyBefore.st_mtim.tv_nsec)
-            return FileOpsText::tr("it changed during the clean-up");
-        if (::fstat(keptState, &kept) != 0 || !sameState(kept, keptBefore))
-            return FileOpsText::tr("the kept copy changed during the clean-up");
-        return QString();
-    };
+    const auto swappedOutChanged = [changedSince] { return changedSince(true); };
     QString error;
     if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
                      [dev, ino](const struct stat &old) {
