@@ -7,9 +7,10 @@
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
-#include "platform/fileops/FileOps.h"
-#include "platform/fileops/MoveParts.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
+#include "platform/fdio/FileIo.h"
+#include "platform/fdio/OwnFolder.h"
+#include "platform/fdio/Reach.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -69,7 +70,29 @@ const QByteArray kHeader = QByteArrayLiteral("VexilonMac made links 1\n");
 
 QByteArray enc(const QString &p)
 {
-    return QFile::encodeName(p);
+    // Plain ASCII reads the same in every encoding: its bytes are taken as
+    // they are, which spares the locale's encoder every path of a record.
+    if (p.isEmpty())
+        return QFile::encodeName(p);
+    const int n = p.size();
+    QByteArray out(n, Qt::Uninitialized);
+    const ushort *in = p.utf16();
+    char *o = out.data();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        if (w & 0xff80ff80ff80ff80ull)
+            return QFile::encodeName(p);
+        for (int k = 0; k < 4; ++k)
+            o[i + k] = char(in[i + k]);
+    }
+    for (; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return QFile::encodeName(p);
+        o[i] = char(in[i]);
+    }
+    return out;
 }
 
 QString recordFailure(const QString &why)
@@ -183,35 +206,43 @@ struct Field {
 /// a line is no entry, and its bytes reach no reason and no log.
 QString pathFromHex(Field hex)
 {
-    static const auto digits = [] {
-        std::array<signed char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[size_t(c)] = static_cast<signed char>(hexDigit(char(c)));
+    // Two digits a look: the byte they spell, or -1 when either is wrong.
+    static const std::vector<qint16> pairs = [] {
+        std::vector<qint16> t(65536);
+        for (int c = 0; c < 65536; ++c) {
+            const int hi = hexDigit(char(c & 0xff)), lo = hexDigit(char(c >> 8));
+            t[size_t(c)] = qint16(hi < 0 || lo < 0 ? -1 : hi * 16 + lo);
+        }
         return t;
     }();
     if (hex.size % 2 || hex.size / 2 >= PATH_MAX)
         return QString();
     // Plain ASCII, as most paths are, reads the same in every encoding: its
     // bytes go straight into the string, spelled anew only when one is not.
-    QString path(hex.size / 2, Qt::Uninitialized);
+    const int size = hex.size / 2;
+    QString path(size, Qt::Uninitialized);
     const uchar *in = reinterpret_cast<const uchar *>(hex.at);
     ushort *out = reinterpret_cast<ushort *>(path.data());
-    int wrong = 0, high = 0; // any digit wrong (below 0); any byte past ASCII (high digit 8 on)
-    int slash = -1, longest = 0; // where the last '/' was, the longest name before it
-    for (int at = 0, size = hex.size / 2; at < size; ++at, in += 2) {
-        const int hi = digits[in[0]], lo = digits[in[1]];
-        wrong |= hi | lo;
-        high |= hi;
-        const ushort c = ushort(hi * 16 + lo);
-        *out++ = c;
-        if (c == '/') {
-            longest = qMax(longest, at - slash - 1);
-            slash = at;
-        }
+    int any = 0; // below 0: a digit wrong; bit 7: a byte past ASCII
+    for (int at = 0; at < size; ++at, in += 2) {
+        const int c = pairs[size_t(in[0] | (in[1] << 8))];
+        any |= c;
+        out[at] = ushort(c);
     }
-    if (wrong < 0 || qMax(longest, hex.size / 2 - slash - 1) > NAME_MAX)
+    if (any < 0)
         return QString();
-    if (!(high & 8))
+    // Only a path longer than a name may be can hold a name too long.
+    if (size > NAME_MAX) {
+        int slash = -1, longest = 0;
+        for (int at = 0; at < size; ++at)
+            if (out[at] == '/') {
+                longest = qMax(longest, at - slash - 1);
+                slash = at;
+            }
+        if (qMax(longest, size - slash - 1) > NAME_MAX)
+            return QString();
+    }
+    if (!(any & 0x80))
         return path;
     QByteArray bytes(path.size(), Qt::Uninitialized);
     char *b = bytes.data();
@@ -676,7 +707,7 @@ bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArr
     }
     data->resize(int(st.st_size));
     size_t got = 0;
-    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
+    if (!readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
         *why = errorReason(errno ? errno : EIO);
         return false;
     }
@@ -799,7 +830,7 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
         return -1;
     }
     bool missing = false;
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, &missing));
+    FdGuard dir(openOwnFolder(folder, create, why, uid, &missing));
     if (absent)
         *absent = missing;
     if (dir.fd < 0) {
@@ -1143,7 +1174,7 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
         return false;
     for (const MadeLink &o : samePlace)
         if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
-            && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
+            && linkHolds(at.fd, at.name, enc(o.target)))
             return true;
     return false;
 }
@@ -1225,7 +1256,7 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const OpenParent at = openParentOf(l.link);
     if (!at.error.isEmpty() || at.absent || at.fd < 0
         || ::fstatat(at.fd, at.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)
-        || (link.st_uid != uid && link.st_uid != 0) || !moveparts::linkHolds(at.fd, at.name, target))
+        || (link.st_uid != uid && link.st_uid != 0) || !linkHolds(at.fd, at.name, target))
         return false;
     bool changed = false;
     if (l.linkIno == 0) {

@@ -9,7 +9,7 @@
 #include "platform/Plist.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
