@@ -42,10 +42,22 @@ bool sameContentFd(int fa, int fb)
     }
 }
 
+/// The same size, bytes written at the same time and (unless `renamed`, as
+/// a rename changes it) status changed at the same time: nothing was
+/// written in between that the stamps can show.
+bool sameState(const struct stat &a, const struct stat &b, bool renamed = false)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+        && (renamed || (a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec));
+}
+
+QString keptGoneReason() { return FileOpsText::tr("the kept copy is gone"); }
+
 } // namespace
 
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
-                 const std::function<bool(const struct stat &)> &acceptOld, QString *error)
+                 const std::function<bool(const struct stat &)> &acceptOld, QString *error,
+                 const std::function<QString()> &keepOut)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -91,23 +103,38 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
         if (errno != EINVAL && errno != ENOSYS)
             return failAndClean(errorReason(errno));
+        // No swap here: what would come out is looked at just before.
+        const QString changed = keepOut ? keepOut() : QString();
+        if (!changed.isEmpty())
+            return failAndClean(changed);
         if (::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0)
             return failAndClean(errorReason(errno));
         return true;
     }
     reached("link-swapped");
+    // What came out goes back whole to its name, in one step; a temporary
+    // name is no place for it, as a later run takes what it finds there.
+    auto putBack = [&](const QString &why) {
+        struct stat back;
+        if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
+            if (::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
+                ::unlinkat(dirFd, tmp.constData(), 0);
+            return fail(why);
+        }
+        const QByteArray beside = freeNameBeside(dirFd, name);
+        if (!beside.isEmpty())
+            ::renameat2(dirFd, tmp.constData(), dirFd, beside.constData(), RENAME_NOREPLACE);
+        return fail(why);
+    };
     struct stat out;
-    if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0 && out.st_dev == old.st_dev
-        && out.st_ino == old.st_ino) {
-        ::unlinkat(dirFd, tmp.constData(), 0);
-        return true;
-    }
-    // Replaced by something else in between: put it back.
-    struct stat back;
-    if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0
-        && ::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
-        ::unlinkat(dirFd, tmp.constData(), 0);
-    return fail(FileOpsText::tr("the item was replaced meanwhile"));
+    if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || out.st_dev != old.st_dev
+        || out.st_ino != old.st_ino)
+        return putBack(FileOpsText::tr("the item was replaced meanwhile"));
+    const QString changed = keepOut ? keepOut() : QString();
+    if (!changed.isEmpty())
+        return putBack(changed);
+    ::unlinkat(dirFd, tmp.constData(), 0);
+    return true;
 }
 
 } // namespace moveparts
@@ -178,7 +205,9 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFold
             return FileOpsText::tr("the kept copy has no clean path");
         if (i + 1 == parts.size()) {
             // Its status is enough: the link step opens the file itself.
-            if (::fstatat(at.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            if (::fstatat(at.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return errno == ENOENT ? keptGoneReason() : errorReason(errno);
+            if (!S_ISREG(st.st_mode))
                 return FileOpsText::tr("the kept copy is not a regular file");
             if (st.st_uid != owner)
                 return FileOpsText::tr("the kept copy belongs to another user");
@@ -190,9 +219,9 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFold
         }
         FdGuard next(::openat(at.fd, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.fd < 0)
-            return errno == ELOOP || errno == ENOTDIR
-                ? FileOpsText::tr("a folder above the kept copy is a symbolic link")
-                : errorReason(errno);
+            return errno == ELOOP || errno == ENOTDIR ? FileOpsText::tr("a folder above the kept copy is a symbolic link")
+                : errno == ENOENT                    ? keptGoneReason()
+                                                     : errorReason(errno);
         std::swap(at.fd, next.fd);
     }
     return errorReason(errno);
@@ -239,9 +268,11 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     removeLinkLeftoversOnce(copyIn.fd);
     const OpenParent keptIn = openParentOf(kept);
     struct stat sk, sc;
+    errno = 0;
     FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
     if (keptFd.fd < 0) {
-        r.error = FileOpsText::tr("the kept copy is not a regular file");
+        r.error = keptIn.absent || errno == ENOENT ? keptGoneReason()
+                                                   : FileOpsText::tr("the kept copy is not a regular file");
         return r;
     }
     if (::fstatat(copyIn.fd, copyIn.name.constData(), &sc, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -286,17 +317,37 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         r.error = FileOpsText::tr("the files differ");
         return r;
     }
+    reached("copies-compared");
+    // A program writing into either file while it was read: what was
+    // compared is not what stands. The copy keeps its write, and no copy is
+    // linked to bytes the kept file held only for a moment.
+    // Each looked at through its descriptor, as it was when opened.
+    const int copyState = copyFd.fd, keptState = keptFd.fd;
+    const struct stat copyBefore = sc, keptBefore = sk;
+    const auto changedSince = [=](bool copyRenamed) -> QString {
+        struct stat now;
+        if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore, copyRenamed))
+            return FileOpsText::tr("it changed during the clean-up");
+        if (::fstat(keptState, &now) != 0 || !sameState(now, keptBefore))
+            return FileOpsText::tr("the kept copy changed during the clean-up");
+        return QString();
+    };
+    r.error = changedSince(false);
+    if (!r.error.isEmpty())
+        return r;
     if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
         return r;
-    // Only the very file that was compared is replaced.
+    // Only the very file that was compared is replaced, and only as it was
+    // compared (the swap, a rename, changes its status time alone).
     const dev_t dev = sc.st_dev;
     const ino_t ino = sc.st_ino;
+    const auto swappedOutChanged = [changedSince] { return changedSince(true); };
     QString error;
     if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
                      [dev, ino](const struct stat &old) {
                          return S_ISREG(old.st_mode) && old.st_dev == dev && old.st_ino == ino;
                      },
-                     &error)) {
+                     &error, swappedOutChanged)) {
         r.error = error;
         return r;
     }

@@ -109,7 +109,7 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     }
     struct stat st;
     if (::fstatat(item.fd, item.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        r.originalGone = errno == ENOENT;
+        r.originalGone = r.goneBefore = errno == ENOENT;
         r.error = r.originalGone ? QString() : errorReason(errno);
         return r;
     }

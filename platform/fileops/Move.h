@@ -129,6 +129,7 @@ TargetFolder targetFolderAt(const QString &path, QString *why = nullptr);
 
 struct ArchiveReport {
     bool originalGone = false; ///< the item is archived and removed, or was gone already
+    bool goneBefore = false;   ///< it was gone already: the move took nothing
     QString archive;           ///< the zip made in the target folder
     QString link;              ///< the link left at the item's place; empty when none
     QString error;             ///< why the item stays, or why no link was made

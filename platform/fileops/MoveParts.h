@@ -118,8 +118,11 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 /// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
 /// under a temporary name there, then swapped in. Whatever stands at `name`
 /// is replaced only when `acceptOld` takes it, and only that very item.
+/// Once swapped out, it is put back at `name` when `keepOut` (if given)
+/// says why it must stay.
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
-                 const std::function<bool(const struct stat &)> &acceptOld, QString *error);
+                 const std::function<bool(const struct stat &)> &acceptOld, QString *error,
+                 const std::function<QString()> &keepOut = {});
 
 // ---- the target folder
 

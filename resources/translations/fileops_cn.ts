@@ -372,6 +372,18 @@
         <translation>保留的副本在此期间已被替换</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>它在清理过程中被更改</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>保留的副本在清理过程中被更改</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>保留的副本已不存在</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>其他用户可以写入该文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
     </message>

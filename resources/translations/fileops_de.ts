@@ -372,6 +372,18 @@
         <translation>die behaltene Kopie wurde inzwischen ersetzt</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>es wurde während der Bereinigung geändert</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>die behaltene Kopie wurde während der Bereinigung geändert</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>die behaltene Kopie ist nicht mehr da</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>andere können darin schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
     </message>

@@ -372,6 +372,18 @@
         <translation>the kept copy was replaced meanwhile</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>it changed during the clean-up</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>the kept copy changed during the clean-up</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>the kept copy is gone</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>others may write in it, so they could move QuarnelDir away or put theirs in its place</translation>
     </message>

@@ -372,6 +372,18 @@
         <translation>la copia conservada fue reemplazada mientras tanto</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>cambió durante la limpieza</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>la copia conservada cambió durante la limpieza</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>la copia conservada ya no está</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>otros pueden escribir en ella, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
     </message>

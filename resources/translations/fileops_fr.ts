@@ -372,6 +372,18 @@
         <translation>la copie conservée a été remplacée entre-temps</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>il a été modifié pendant le nettoyage</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>la copie conservée a été modifiée pendant le nettoyage</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>la copie conservée a disparu</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>d'autres peuvent y écrire et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
     </message>

@@ -372,6 +372,18 @@
         <translation>la copia conservata è stata sostituita nel frattempo</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>è stato modificato durante la pulizia</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>la copia conservata è stata modificata durante la pulizia</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>la copia conservata non c'è più</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>altri possono scriverci e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
     </message>

@@ -372,6 +372,18 @@
         <translation>保持するコピーがその間に置き換えられました</translation>
     </message>
     <message>
+        <source>it changed during the clean-up</source>
+        <translation>クリーンアップ中に変更されました</translation>
+    </message>
+    <message>
+        <source>the kept copy changed during the clean-up</source>
+        <translation>残すコピーがクリーンアップ中に変更されました</translation>
+    </message>
+    <message>
+        <source>the kept copy is gone</source>
+        <translation>残すコピーがなくなっています</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>他のユーザーもこのフォルダに書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
     </message>

@@ -306,9 +306,32 @@ void BuildDuplicatePairs(QTreeWidget *duplicates, CleanupJob &job)
     job.duplicatesSelected = false;
     job.linkedCopies.clear();
     job.unlinkedCopies = 0;
+    const vex::PathKeys keys;
+    // A copy ticked as a plain file too (a download, say) is linked as a
+    // copy, as the warning says, while its kept copy stays: the link step
+    // takes it from the plain removal, as the archive move takes a large file.
+    QSet<QString> asCopies;
+    {
+        const Acted before(job);
+        for (quint64 id : qAsConst(selected)) {
+            const Group g = groups.value(id);
+            if (g.kept.isEmpty() || before.acts(keys.key(g.kept)))
+                continue;
+            for (const QTreeWidgetItem *row : g.copies) {
+                const QString key = selection::pathKeyOf(row, keys);
+                asCopies.insert(Acted::trimmed(key.isEmpty() ? keys.key(row->text(ColEntryPath)) : key));
+            }
+        }
+    }
+    if (!asCopies.isEmpty()) {
+        QStringList files;
+        for (const QString &p : qAsConst(job.files))
+            if (p.isEmpty() || !asCopies.contains(Acted::trimmed(keys.key(p))))
+                files.append(p);
+        job.files = files;
+    }
     // What the job removes or moves anyway is never linked, nor linked to.
     const Acted acted(job);
-    const vex::PathKeys keys;
     for (quint64 id : qAsConst(selected)) {
         const Group g = groups.value(id);
         const bool keptGoes = !g.kept.isEmpty() && acted.acts(keys.key(g.kept));

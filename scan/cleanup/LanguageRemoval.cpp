@@ -249,15 +249,18 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
     // The folders one row stands for go all, or none when one of them may
     // not; returns true when every one of them is gone. A stop is looked at
     // before a row's folders, never between them.
-    auto act = [&](const QStringList &paths, const QString &application) {
+    auto act = [&](const QStringList &paths, const QString &application, bool *noneThere) {
         QStringList folders;
+        bool named = false;
         for (const QString &p : paths) {
             const QString host = HostPath(p);
+            named = named || !p.isEmpty();
             struct stat st;
             if (p.isEmpty() || ::lstat(QFile::encodeName(host).constData(), &st) != 0)
                 continue; // gone meanwhile
             folders << p;
         }
+        *noneThere = named && folders.isEmpty();
         // Everything the folders hold is looked at before any of them goes.
         for (const QString &p : qAsConst(folders)) {
             const QString host = HostPath(p);
@@ -292,6 +295,7 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
         }
         return stayed.isEmpty();
     };
+    QSet<QTreeWidgetItem *> foundGone, actedOn;
     for (const LanguageUnit &u : CheckedLanguageUnits(tree, f)) {
         if (stopRequested())
             break;
@@ -300,10 +304,17 @@ QSet<QString> RemoveCheckedLanguageFolders(QTreeWidget *tree, const LanguageFold
         if (!u.application.isNull())
             QCoreApplication::processEvents();
         // An entry row whose folders are not all gone stays.
-        if (!act(u.folders, u.application))
+        bool noneThere = false;
+        if (!act(u.folders, u.application, &noneThere))
             for (const QString &folder : u.entryFolders)
                 stillThere.insert(folder);
+        for (QTreeWidgetItem *entry : u.entries)
+            (noneThere ? foundGone : actedOn).insert(entry);
     }
+    if (f.goneBefore)
+        for (QTreeWidgetItem *entry : qAsConst(foundGone))
+            if (!actedOn.contains(entry))
+                f.goneBefore(entry);
     return stillThere;
 }
 

@@ -35,6 +35,9 @@ struct LanguageFolders {
     /// part of its folder), and of each folder that went.
     std::function<void(qint64 bytes)> freed;
     std::function<void(const QString &folder)> removed;
+    /// Told of each entry row every folder of which was gone before the run
+    /// came to it: its row goes, but it is no item this run removed.
+    std::function<void(QTreeWidgetItem *entry)> goneBefore;
 };
 
 /// The application a folder belongs to for the status line: the last

@@ -49,6 +49,7 @@ void QScan::OnRemoveLanguageFiles()
     };
     f.freed = [this](qint64 bytes) { m_run.languageFreedBytes += bytes; };
     f.removed = [this](const QString &folder) { m_run.languageFoldersRemoved.insert(folder); };
+    f.goneBefore = [this](QTreeWidgetItem *entry) { m_run.languageRowsGoneBefore << entry; };
     m_run.languageFoldersStillPresent.unite(
         cleanup::RemoveCheckedLanguageFolders(treeWidget, f, &m_run.partlyRemoved, &m_run.givenBack));
 }

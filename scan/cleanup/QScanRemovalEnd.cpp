@@ -85,7 +85,10 @@ void QScan::uncheckItemsStillPresent()
 {
     QSet<QString> present = m_RemoveFileThread->TakeItemsStillPresent();
     const QSet<QString> partly = m_RemoveFileThread->TakeItemsPartlyRemoved();
-    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved();
+    // What was gone before the run came to it leaves the trees as what the
+    // run removed does; only the count leaves it out (countRemoved).
+    m_run.goneBefore = m_RemoveFileThread->TakeItemsGoneBefore();
+    const QSet<QString> removed = m_RemoveFileThread->TakeItemsRemoved() + m_run.goneBefore;
     settleRunPaths(removed);
     present.unite(m_run.languageFoldersStillPresent);
     present.unite(m_run.heldNotRemoved);
@@ -142,11 +145,41 @@ QString QScan::tallyAll()
     return GetSizeSlimsInfoSystemJunk();
 }
 
+void QScan::countRemoved()
+{
+    // Every tree's count is the tally of its checked rows, each path once;
+    // the rows of what was gone before the run are left out of it for the
+    // while, and get their marks back for the refreshes.
+    if (m_run.goneBefore.isEmpty() && m_run.languageRowsGoneBefore.isEmpty()) {
+        tallyAll();
+        return;
+    }
+    const QList<QTreeWidget *> trees = pathTrees() << treeWidget;
+    const selection::Marks marks(trees);
+    for (QTreeWidget *t : pathTrees()) {
+        selection::QuietWrites quiet(t);
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            if ((*it)->checkState(ColName) != Qt::Unchecked && m_run.goneBefore.contains(ItemPath(*it)))
+                (*it)->setCheckState(ColName, Qt::Unchecked);
+    }
+    if (!m_run.languageRowsGoneBefore.isEmpty()) {
+        // Only rows the tree still holds are touched.
+        const QSet<QTreeWidgetItem *> gone(m_run.languageRowsGoneBefore.cbegin(),
+                                           m_run.languageRowsGoneBefore.cend());
+        selection::QuietWrites quiet(treeWidget);
+        for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
+            if (gone.contains(*it))
+                (*it)->setCheckState(ColName, Qt::Unchecked);
+    }
+    tallyAll();
+    marks.restore();
+}
+
 void QScan::recountAndRefresh()
 {
     // Only what is really gone is counted and leaves the trees.
     uncheckItemsStillPresent();
-    tallyAll();
+    countRemoved();
     // What the disk gained, as the removals measured it.
     strSizeForCompleteSize =
         GetSize(qMax<qint64>(0, m_RemoveFileThread->TakeFreedBytes() + m_run.languageFreedBytes));
@@ -185,7 +218,7 @@ void QScan::stoppedEnd()
     m_RemoveFileThread->TakeFreedBytes();
     const QVector<cleanup::Failure> failures = m_RemoveFileThread->TakeFailures().toVector();
     const QVector<vex::GivenBack> givenBack = m_RemoveFileThread->TakeGivenBack();
-    settleRunPaths(m_RemoveFileThread->TakeItemsRemoved());
+    settleRunPaths(m_RemoveFileThread->TakeItemsRemoved() + m_RemoveFileThread->TakeItemsGoneBefore());
     present.unite(m_run.languageFoldersStillPresent);
     m_run.languageFoldersStillPresent.clear();
     m_run.heldNotRemoved.clear();

@@ -152,6 +152,14 @@ QSet<QString> QThreadRemoveFile::TakeItemsRemoved()
     return s;
 }
 
+QSet<QString> QThreadRemoveFile::TakeItemsGoneBefore()
+{
+    QMutexLocker lock(&m_resultMutex);
+    QSet<QString> s;
+    s.swap(m_goneBefore);
+    return s;
+}
+
 QSet<QString> QThreadRemoveFile::TakeItemsPartlyRemoved()
 {
     QMutexLocker lock(&m_resultMutex);
@@ -228,6 +236,14 @@ void QThreadRemoveFile::noteStillPresent(const QString &path)
     QMutexLocker lock(&m_resultMutex);
     m_stillPresent.insert(path);
     m_removed.remove(path);
+    m_goneBefore.remove(path);
+}
+
+void QThreadRemoveFile::noteGoneBefore(const QString &path)
+{
+    QMutexLocker lock(&m_resultMutex);
+    if (!m_stillPresent.contains(path) && !m_removed.contains(path))
+        m_goneBefore.insert(path);
 }
 
 void QThreadRemoveFile::noteRemoved(const QString &path)
@@ -258,8 +274,10 @@ void QThreadRemoveFile::noteGoneOrPresent(const QString &host, const QString &no
         QMutexLocker lock(&m_resultMutex);
         return m_removed.contains(folder);
     });
-    if (tookIt || missingFromItsFolder(host))
+    if (tookIt)
         noteRemoved(noted);
+    else if (missingFromItsFolder(host))
+        noteGoneBefore(noted);
     else
         noteStillPresent(noted);
 }
@@ -364,7 +382,9 @@ void QThreadRemoveFile::largePhase()
         const vex::ArchiveReport moved = vex::moveIntoArchive(host, m_job.target, m_job.shortcut,
                                                              cleanup::ArchiveJournalFolder(), stopRequested);
         noteFreed(cleanup::FreedByMove(moved.freedBytes, archiveLeft(host, moved)));
-        if (moved.originalGone) {
+        if (moved.goneBefore) {
+            noteGoneOrPresent(host, p);
+        } else if (moved.originalGone) {
             if (!moved.error.isEmpty())
                 qWarning("archive move of %s: %s", qUtf8Printable(visibleText(p)), qUtf8Printable(visibleText(moved.error)));
             noteRemoved(p);
@@ -382,10 +402,11 @@ void QThreadRemoveFile::largePhase()
 void QThreadRemoveFile::heldPhase()
 {
     PhaseRemover remover;
+    // A large file gone before the run holds nothing back either.
     QSet<QString> removed;
     {
         QMutexLocker lock(&m_resultMutex);
-        removed = m_removed;
+        removed = m_removed + m_goneBefore;
     }
     for (const QString &h : qAsConst(m_job.held)) {
         if (stopRequested())

@@ -56,10 +56,14 @@ public:
     /// Of the items still present, those part of which went (a stop between
     /// their entries, or an entry that could not go), and clears the record.
     QSet<QString> TakeItemsPartlyRemoved();
-    /// Items of the jobs so far that count as gone, and clears the record:
-    /// removed (moved, linked) by the job, or missing from their own folder
-    /// while that folder is there. An item that is neither is still present.
+    /// Items of the jobs so far that this run removed (moved, linked), and
+    /// clears the record.
     QSet<QString> TakeItemsRemoved();
+    /// Items of the jobs so far that were missing from their own folder (while
+    /// that folder is there) before the run came to them, and clears the
+    /// record: gone, but not removed by this run. An item that is neither
+    /// removed nor gone before is still present.
+    QSet<QString> TakeItemsGoneBefore();
     /// What the disk gained from the jobs so far, and clears the record:
     /// every file, link and folder removed by the blocks it held (a file of
     /// many names once, when its last name went), a moved item less the
@@ -126,12 +130,16 @@ private:
     void removeItem(const QString &path, const QString &noted);
     void noteStillPresent(const QString &path);
     void noteRemoved(const QString &path);
+    /// Gone before the run came to it: the rows go, but it is no item this
+    /// run removed.
+    void noteGoneBefore(const QString &path);
     void noteFreed(qint64 bytes);
     /// Notes and logs an item left, with why.
     void noteFailure(const QString &path, const QString &reason, cleanup::Failure::Act act);
-    /// Notes `noted` as removed when a folder above it went in this run, or
-    /// `host` is missing from its own folder and that folder is there; as
-    /// still present otherwise.
+    /// Notes `noted` as removed when a folder above it went in this run; as
+    /// gone before when `host` is missing from its own folder and that
+    /// folder is there; as still present otherwise. Every step's item that
+    /// its act found gone is told by this one rule.
     void noteGoneOrPresent(const QString &host, const QString &noted);
 
     QMutex m_mutex;
@@ -143,6 +151,7 @@ private:
     mutable QMutex m_resultMutex;
     QSet<QString> m_stillPresent;
     QSet<QString> m_removed;
+    QSet<QString> m_goneBefore;
     qint64 m_freed = 0;
     QSet<QString> m_partly;
     QList<cleanup::Failure> m_failures;

@@ -108,6 +108,8 @@ private:                                                                        
     void handOff(int start, const cleanup::CleanupJob &job, const vex::TargetFolder &target);      \
     /** The eight tallies, then the eight removed-row refreshes. */                               \
     void recountAndRefresh();                                                                      \
+    /** The count of what the run removed: the tallies, without what was gone before it. */       \
+    void countRemoved();                                                                           \
     void stoppedEnd();                                                                             \
     /** The paths the run acted on and those that went, for the prunes. */                        \
     void settleRunPaths(const QSet<QString> &removed);                                             \

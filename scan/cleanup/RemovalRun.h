@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidgetItem;
+
 namespace cleanup {
 
 /// What an archive move left on the disks for one item.
@@ -49,6 +51,11 @@ struct RemovalRun
     QSet<QString> languageFoldersStillPresent;
     QSet<QString> languageFoldersRemoved;
     qint64 languageFreedBytes = 0;
+    /// Items gone before the run came to them, and the language entry rows
+    /// whose folders all were: their rows leave the trees as those of removed
+    /// items do, but they are no item this run removed.
+    QSet<QString> goneBefore;
+    QList<QTreeWidgetItem *> languageRowsGoneBefore;
     /// Items still present after the run: unchecked for the refresh, checked again after.
     QSet<QString> itemsStillPresent;
     /// What the run acted on and counted as gone, once it ended: the rows of

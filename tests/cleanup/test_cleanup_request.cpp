@@ -629,8 +629,12 @@ private slots:
 
         const bool largeWent = choice != "cancel";
         // The installer and the first kept copy are never removed by the junk
-        // step or linked to; the first group's copy is left as it is.
-        t.verify(largeWent ? QStringList{installer, k1, c2, cache} : QStringList{c2, cache});
+        // step or linked to; the first group's copy is left as it is. The
+        // second group's copy, a download too, is linked as a copy.
+        QVERIFY(isLink(c2));
+        QCOMPARE(QFile::symLinkTarget(c2), k2);
+        t.forget(c2);
+        t.verify(largeWent ? QStringList{installer, k1, cache} : QStringList{cache});
         if (choice == "move") {
             for (const QString &p : {installer, k1}) {
                 QVERIFY(isLink(p + ".zip"));
@@ -642,13 +646,13 @@ private slots:
         const QString text = scan.ProgressInfoDialog->LabelRemovedFile->text();
         // A moved file frees its blocks less the archive it left on the same
         // disk and the link in its place.
-        qint64 freed = allBlocks;
+        qint64 freed = allBlocks - blocksOf(c2);
         if (choice == "move")
             for (const QString &p : {installer, k1})
                 freed -= blocksOf(QFileInfo(p + ".zip").symLinkTarget()) + blocksOf(p + ".zip");
         const QString expected = largeWent
             ? "Total 4 items removed creating " + scan.GetSize(qMax<qint64>(0, freed)) + " free space."
-            : "Total 2 items removed creating " + scan.GetSize(smallBlocks) + " free space.";
+            : "Total 2 items removed creating " + scan.GetSize(qMax<qint64>(0, smallBlocks - blocksOf(c2))) + " free space.";
         QCOMPARE(text, expected + "\n1 duplicate copies were not linked, as the copy they would link to was chosen "
                                   "for removal or a move; they stay as they are.");
 

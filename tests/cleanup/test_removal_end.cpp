@@ -227,9 +227,9 @@ private slots:
 
     // At the worker's step the folder that holds a checked item is renamed
     // away for a moment, or the item is gone already. Only what this run
-    // removed, or what is missing from its own folder while that folder is
-    // there, counts as gone; anything else is reported and stays checked.
-    // Whatever the end, the figures follow the rows left.
+    // removed counts; what is missing from its own folder while that folder
+    // is there leaves the trees uncounted; anything else is reported and
+    // stays checked. Whatever the end, the figures follow the rows left.
     void onlyWhatThisRunRemovedCounts_data()
     {
         QTest::addColumn<QString>("target");    // "cache" or "large"
@@ -328,7 +328,8 @@ private slots:
         QCOMPARE(rowOf(tree, item) != nullptr, stays);
         if (!stop) {
             // The message counts what went, and says what stayed.
-            QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(stays ? 2 : 3)), qPrintable(text));
+            const int went = stays || meanwhile == "gone" ? 2 : 3;
+            QVERIFY2(text.startsWith(QString("Total %1 items removed creating ").arg(went)), qPrintable(text));
             QCOMPARE(text.contains("\n1 items could not be removed; they stay checked."), stays);
             // A large file that could not be moved is named, under why.
             const QString notMoved = " not moved: ";

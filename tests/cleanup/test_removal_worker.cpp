@@ -26,6 +26,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <sched.h>
 #include "platform/LinkRecords.h"
 
@@ -275,6 +276,69 @@ private slots:
         r.go({});
         QCOMPARE(QFile::symLinkTarget(same), kept);
         QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
+    }
+
+    // A program writes into a copy, or into the kept file, once the run has
+    // compared them and swapped the copy out: the written copy is back at
+    // its name with its write, the other copy is linked only to bytes the
+    // kept file still holds, no record entry is left for a link not made,
+    // and the notice says why.
+    void aFileWrittenDuringTheRunKeepsItsWrite_data()
+    {
+        QTest::addColumn<bool>("intoKept");
+        QTest::newRow("into the first copy") << false;
+        QTest::newRow("into the kept file") << true;
+    }
+    void aFileWrittenDuringTheRunKeepsItsWrite()
+    {
+        QFETCH(bool, intoKept);
+        Tree t;
+        const QString dir = "/Users/tester/Documents/";
+        const QString kept = t.file(dir + "kept \"$(x)\"", "same bytes");
+        const QString first = t.file(dir + "-first\ncopy", "same bytes");
+        const QString second = t.file(dir + "second `id`", "same bytes");
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        for (const QString &p : {kept, first, second})
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        const QString written = intoKept ? kept : first;
+        static int s_fd = -1;
+        static std::atomic<int> s_writes{0};
+        s_fd = ::open(QFile::encodeName(written).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        QVERIFY(s_fd >= 0);
+        const auto closeIt = qScopeGuard([] { ::close(s_fd); });
+        s_writes = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (qstrcmp(at, "link-swapped") == 0 && s_writes == 0 && ::pwrite(s_fd, "SAME", 4, 0) == 4)
+                ++s_writes;
+        });
+        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        AppendDuplicateSlim(first, kept);
+        AppendDuplicateSlim(second, kept);
+        Run r;
+        r.go({});
+        QCOMPARE(s_writes.load(), 1);
+        t.forget(written);
+        QCOMPARE(readFile(written), QByteArray("SAME bytes"));
+        QVERIFY(!isLink(first));
+        QCOMPARE(isLink(second), !intoKept);
+        if (intoKept) {
+            t.verify({});
+        } else {
+            t.forget(second);
+            QCOMPARE(QFile::symLinkTarget(second), kept);
+            t.verify({});
+        }
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        QVERIFY(!failures.isEmpty());
+        QCOMPARE(failures[0].path, first);
+        QCOMPARE(failures[0].reason, intoKept ? QString("the kept copy changed during the clean-up")
+                                              : QString("it changed during the clean-up"));
+        QCOMPARE(r.worker.TakeItemsStillPresent(),
+                 intoKept ? (QSet<QString>{first, second}) : QSet<QString>{first});
+        QStringList onRecord;
+        for (const vex::MadeLink &m : vex::liveMadeLinks())
+            onRecord << m.link;
+        QCOMPARE(onRecord, intoKept ? QStringList() : QStringList{second});
     }
 
     // A pair whose copy lies outside every application and whose kept copy
@@ -746,6 +810,8 @@ private slots:
         Run r;
         r.go({t.host(dir + "log removed meanwhile")}, {t.host(dir + "large removed meanwhile")}, target, true);
         QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>());
+        // Gone, yet not removed by this run: no step counts them.
+        QCOMPARE(r.worker.TakeItemsRemoved(), QSet<QString>());
         QVERIFY(QDir(target).isEmpty());
 
         const QString copy = t.file(dir + "copy", "same");

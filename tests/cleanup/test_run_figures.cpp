@@ -161,11 +161,14 @@ void TestRunFigures::figuresFollowTheDisk_data()
     QTest::addColumn<bool>("largeInFolder"); // the ticked large file lies in a ticked download folder
     QTest::addColumn<bool>("linkCopy");      // the duplicate copy is ticked (replaced by a link)
     QTest::addColumn<bool>("largeTicked");   // the large file is ticked in Large Files
-    QTest::newRow("finished") << "finished" << true << false << true;
-    QTest::newRow("stopped") << "stopped" << false << true << true;
-    QTest::newRow("large files declined") << "large files declined" << false << false << true;
-    QTest::newRow("finished, the large file unticked in a ticked folder") << "finished" << true << false << false;
-    QTest::newRow("stopped, the large file unticked in a ticked folder") << "stopped" << true << false << false;
+    QTest::addColumn<bool>("goneBefore");    // ticked files of several kinds are gone before the run
+    QTest::newRow("finished") << "finished" << true << false << true << false;
+    QTest::newRow("stopped") << "stopped" << false << true << true << false;
+    QTest::newRow("large files declined") << "large files declined" << false << false << true << false;
+    QTest::newRow("finished, the large file unticked in a ticked folder")
+        << "finished" << true << false << false << false;
+    QTest::newRow("stopped, the large file unticked in a ticked folder") << "stopped" << true << false << false << false;
+    QTest::newRow("finished, ticked files gone before the run") << "finished" << false << true << true << true;
 }
 
 void TestRunFigures::figuresFollowTheDisk()
@@ -174,6 +177,7 @@ void TestRunFigures::figuresFollowTheDisk()
     QFETCH(bool, largeInFolder);
     QFETCH(bool, linkCopy);
     QFETCH(bool, largeTicked);
+    QFETCH(bool, goneBefore);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -375,6 +379,18 @@ void TestRunFigures::figuresFollowTheDisk()
             i.ticked = rowOf(scan->treeWidgetDuplicate, i.path)->checkState(ColName) == Qt::Checked;
     // As a stopped scan leaves the window: a press on CleanUp Now straight away.
     bStopImediatly = true;
+    // Taken by another program after the scan: a cache file, a log, a
+    // duplicate copy.
+    if (goneBefore) {
+        for (const Item &i : qAsConst(items))
+            if (i.ticked && !i.folder && (i.path == cacheFile || i.rows.contains(kLogs) || i.copy))
+                QVERIFY(QFile::remove(i.path));
+    }
+    // What the run finds, from the disk.
+    QSet<QString> thereAtRun;
+    for (const Item &i : qAsConst(items))
+        if (stillThere(i))
+            thereAtRun.insert(i.path);
 
     const bool stop = end == "stopped";
     const bool declined = end == "large files declined";
@@ -430,7 +446,7 @@ void TestRunFigures::figuresFollowTheDisk()
     qint64 freed = 0;
     qint64 selected = 0;
     for (const Item &i : qAsConst(items)) {
-        if (!i.ticked)
+        if (!i.ticked || !thereAtRun.contains(i.path))
             continue;
         if (stillThere(i)) {
             if (!stop && !(i.path == large && declined))
@@ -451,7 +467,7 @@ void TestRunFigures::figuresFollowTheDisk()
             for (const auto &t : trees)
                 QVERIFY2(!rowOf(t.second, i.path), qPrintable(t.first + " still lists " + i.path));
     QCOMPARE(stillThere(items.at(3)), !stop); // its folder was away; a stop is asked at its turn
-    QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy);
+    QCOMPARE(QFileInfo(copyC).isSymLink() || QFileInfo(copyD).isSymLink(), linkCopy && !goneBefore);
 
     const QMap<QString, QString> figures = expectedFigures();
     QCOMPARE(lines(shownFigures()), lines(figures));

@@ -688,8 +688,10 @@ void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
 // Two equal downloads and no click at all, in a scan the user started and
 // in a scheduled one: from the moment the trees are built the kept copy is
 // unchecked in every tree that lists it and cannot be ticked there; the
-// clean-up takes the other copy only, "Selected", the warning and the
-// notice name what goes, and after the run the kept copy is still unchecked.
+// clean-up replaces the other copy by a link to it, ticked as a download
+// too, as the warning says in every language; "Selected", the warning and
+// the notice name what goes, and after the run the kept copy is still
+// unchecked.
 void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick_data()
 {
     QTest::addColumn<bool>("scheduled");
@@ -742,18 +744,29 @@ void TestScanAndClean::equalDownloadsKeepACopyWithoutAClick()
 
     DialogSpy spy({"QSlimsWarning", "QLargeFile"});
     QString warning;
-    spy.onShow("QSlimsWarning", [&](QDialog *d) { warning = static_cast<QSlimsWarning *>(d)->InfoLabel->text(); });
+    bool namesDuplicates = false;
+    spy.onShow("QSlimsWarning", [&](QDialog *d) {
+        auto *w = static_cast<QSlimsWarning *>(d);
+        warning = w->InfoLabel->text();
+        namesDuplicates = !w->DuplicateFileLabel->isHidden() && !w->LabelDupOne->isHidden()
+            && w->DuplicateFileLabel->text().contains("duplicate files and creates alias");
+    });
     QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
     QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
     scan->RemoveFileButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
     QCOMPARE(spy.shown, QStringList({"QSlimsWarning"}));
     QVERIFY2(warning.contains(" free up " + scan->GetSize(copyBytes) + " of drive"), qPrintable(warning));
+    QVERIFY(namesDuplicates);
     QCOMPARE(scan->ProgressInfoDialog->LabelRemovedFile->text(),
-             "Total 1 items removed creating " + scan->GetSize(copyBlocks) + " free space.");
+             "Total 1 items removed creating " + scan->GetSize(copyBlocks - cleanuptest::blocksOf(copy))
+                 + " free space.");
 
-    // The content is still there, in the kept copy.
-    QVERIFY(!cleanuptest::existsNoFollow(copy));
+    // The content is still there, in the kept copy, and read through a link
+    // at the copy's place.
+    QVERIFY(cleanuptest::isLink(copy));
+    QCOMPARE(QFile::symLinkTarget(copy), kept);
+    QCOMPARE(madelinks::readThrough(copy), same);
     QFile left(kept);
     QVERIFY(!QFileInfo(kept).isSymLink() && left.open(QIODevice::ReadOnly));
     QCOMPARE(left.readAll(), same);

@@ -1422,6 +1422,90 @@ private slots:
         QCOMPARE(read(copy), QByteArray("new bytes of the user's"));
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
+
+    // A program writes into the copy, or into the kept file, while the step
+    // compares them (a hook stands in for it, at the step named): no link is
+    // made, each file keeps what was written into it, and the reason is said.
+    void aFileWrittenWhileComparedStaysAsWritten_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("intoKept");
+        QTest::newRow("the copy, as the compare ends") << "copies-compared" << false;
+        QTest::newRow("the copy, before its swap") << "link-made" << false;
+        QTest::newRow("the copy, once swapped out") << "link-swapped" << false;
+        QTest::newRow("the kept file, as the compare ends") << "copies-compared" << true;
+        QTest::newRow("the kept file, before the swap") << "link-made" << true;
+        QTest::newRow("the kept file, once the copy is swapped out") << "link-swapped" << true;
+    }
+    void aFileWrittenWhileComparedStaysAsWritten()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, intoKept);
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/Documents/kept \"$(x)\"", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        const QString other = root.writeFile("/Users/tester/Desktop/other copy", "same bytes");
+        // Files written long ago: a write now shows in their stamps, however
+        // fine or coarse the clock.
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        for (const QString &p : {kept, copy, other})
+            QVERIFY(::utimensat(AT_FDCWD, enc(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        // Written in place by a program that holds the file open: the same
+        // size, the same file, wherever its name leads by then.
+        static QByteArray s_step;
+        static int s_fd = -1;
+        static std::atomic<int> s_writes{0};
+        s_step = step.toUtf8();
+        s_fd = ::open(enc(intoKept ? kept : copy).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        QVERIFY(s_fd >= 0);
+        const auto closeIt = qScopeGuard([] { ::close(s_fd); });
+        s_writes = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (qstrcmp(at, s_step.constData()) == 0 && s_writes == 0 && ::pwrite(s_fd, "SAME", 4, 0) == 4)
+                ++s_writes;
+        });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        // A copy compared after the write is compared with what the kept
+        // file holds now.
+        const vex::LinkReport later = vex::replaceDuplicateByLink(other, kept);
+        vex::setMoveStepHook(nullptr);
+        QCOMPARE(s_writes.load(), 1);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, intoKept ? QStringLiteral("the kept copy changed during the clean-up")
+                                   : QStringLiteral("it changed during the clean-up"));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        const QString inGerman = german.translate("FileOps", r.error.toUtf8().constData());
+        QVERIFY2(!inGerman.isEmpty() && inGerman != r.error, qPrintable(r.error));
+        QCOMPARE(read(copy), intoKept ? QByteArray("same bytes") : QByteArray("SAME bytes"));
+        QCOMPARE(read(kept), intoKept ? QByteArray("SAME bytes") : QByteArray("same bytes"));
+        QCOMPARE(later.replaced, !intoKept);
+        QCOMPARE(read(other), intoKept ? QByteArray("same bytes") : QByteArray("<link>"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A kept file that is no longer there is said to be gone, wherever on
+    // its way it went missing.
+    void aKeptFileGoneIsSaidToBeGone_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("the file") << "/Users/tester/Documents/kept";
+        QTest::newRow("its folder") << "/Users/tester/Documents";
+    }
+    void aKeptFileGoneIsSaidToBeGone()
+    {
+        QFETCH(QString, removed);
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/copy", "same bytes");
+        QVERIFY(QFileInfo(root.path() + removed).isDir() ? QDir(root.path() + removed).removeRecursively()
+                                                         : QFile::remove(root.path() + removed));
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, QStringLiteral("the kept copy is gone"));
+        QCOMPARE(vex::keptFileRefusal(kept, ::geteuid()), QStringLiteral("the kept copy is gone"));
+        QCOMPARE(read(copy), QByteArray("same bytes"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileOpsMove)
