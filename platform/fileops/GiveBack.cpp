@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/vfs.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -395,21 +396,22 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     // A kept file saved anew is another file at the same place, unknown to
     // the record until a look at its link follows it: moved away before
     // that, it is known by its name alone.
-    QString byNameOf;
+    QString byNameOf, byNameWhy;
     if (!hold && u.known && !u.links.isEmpty() && !m_heldIds.contains(id)) {
-        byNameOf = leadsNowhereByName(e.uid, u, e, name);
+        byNameOf = leadsNowhereByName(e.uid, u, e, name, &byNameWhy);
         hold = !byNameOf.isEmpty();
     }
     // Each file once, however many names it has; looked up, not searched
     // for, as a record that cannot be read holds every file of its user.
     if (hold && !m_heldIds.contains(id)) {
         m_heldIds.insert(id);
-        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born, byNameOf});
+        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born, byNameOf, byNameWhy});
     }
     return hold;
 }
 
-QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name)
+QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name,
+                                          QString *why)
 {
     // A file that last changed before every target was seen to be its
     // entry's very file is none of them: nothing to look up.
@@ -426,6 +428,10 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     if (candidates.isEmpty())
         return QString();
     QByteArray own;
+    // Her target and link are looked at as she would: whether her file
+    // stays tells no one what lies where she cannot look. Taken at the
+    // first name that matches.
+    std::optional<UserRights> as;
     for (int i : candidates) {
         // This file last changed before the target was seen to be the
         // entry's very file: it was not there then, nor moved since.
@@ -435,7 +441,16 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         const MadeLink &l = u.links.at(i);
         if (name.isEmpty() && own.isNull())
             own = fileNameOf(m_item);
-        if (fileNameOf(l.target) == (name.isEmpty() ? own : name) && !standsAt(l.target) && madeLinkStands(l))
+        if (fileNameOf(l.target) != (name.isEmpty() ? own : name))
+            continue;
+        if (!as)
+            as.emplace(uid);
+        if (!as->hers()) {
+            // Another user's run, or her rights not to be had: held unlooked.
+            *why = as->whyNotHers();
+            return l.link;
+        }
+        if (!standsAt(l.target) && madeLinkStands(l))
             return l.link;
     }
     return QString();
@@ -578,8 +593,11 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         p.line.file = h.inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(h.inside);
         User &u = user(h.uid);
         if (u.known && !h.byNameOf.isEmpty()) {
-            stay(p, FileOpsText::tr("it bears the name of the file a made link leads to, which is no longer there, "
-                                    "and may be that file saved anew"),
+            stay(p,
+                 !h.byNameWhy.isEmpty()
+                     ? h.byNameWhy
+                     : FileOpsText::tr("it bears the name of the file a made link leads to, which is no longer "
+                                       "there, and may be that file saved anew"),
                  h.byNameOf);
             continue;
         }

@@ -294,6 +294,7 @@ private:
         FileId id;
         qint64 born = 0;
         QString byNameOf; ///< held by its name alone: the link that no longer finds it
+        QString byNameWhy; ///< why no look tells whether it does; empty when one did
     };
     /// A made link met in the item, where.
     struct Met {
@@ -309,8 +310,10 @@ private:
     };
     /// The link of `u` whose target bears the name `name` of the file `e`
     /// (empty: the item's own) and which stands while nothing is at its
-    /// target; empty when none.
-    QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name);
+    /// target; empty when none. Looked at with her rights alone: a run that
+    /// cannot take them takes the first link of that name without a look,
+    /// and `why` says so.
+    QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &name, QString *why);
     /// Whether `e`'s last change is stamped by this machine's clock, so that
     /// an entry seen at its target after that change tells it was elsewhere.
     bool stampedHere(const EntryLook &e);
