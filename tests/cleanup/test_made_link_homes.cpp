@@ -1156,13 +1156,9 @@ private slots:
         ScopedHome home("/Users/tester");
         HerFiles her;
         QVERIFY(prepareHer(t, pw, &her));
-        // Her record whole, and a line in her log besides.
+        // Her record whole, with no log yet: the run's change makes one.
         QVERIFY(vex::settleMadeLinkRecord());
-        const struct stat st = statOf(her.other);
-        QVERIFY(vex::changeMadeLinks(her.uid, {{her.home + "/Downloads/other", her.home + "/Documents/other.mov",
-                                                st.st_dev, st.st_ino + 1000000, 0}},
-                                     {}));
-        QVERIFY(QFileInfo(her.state + "/MadeLinks.record").isFile() && QFileInfo(her.state + "/MadeLinks.log").isFile());
+        QVERIFY(QFileInfo(her.state + "/MadeLinks.record").isFile() && !existsNoFollow(her.state + "/MadeLinks.log"));
         QMap<QString, uid_t> ownerBefore;
         for (const QString &p : snapshot(t.root.path()).keys())
             ownerBefore.insert(p, statOf(p).st_uid);
@@ -1185,7 +1181,7 @@ private slots:
             QVERIFY2(statOf(her.state + "/" + f).st_uid == her.uid, qPrintable(f));
         const vex::MadeLinkRecord record = vex::readMadeLinkRecord(her.uid);
         QVERIFY2(record.known, qPrintable(record.why));
-        QCOMPARE(record.links.size(), taken ? 1 : 2);
+        QCOMPARE(record.links.size(), taken ? 0 : 1);
         // What was there keeps its owner (her file takes her link's place);
         // what is new in her home is hers.
         for (const QString &p : snapshot(t.root.path()).keys()) {
