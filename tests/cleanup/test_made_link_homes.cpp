@@ -1170,7 +1170,7 @@ private slots:
             QVERIFY(!isLink(her.link));
             QCOMPARE(readsThrough(her.link), her.clip);
         } else {
-            QVERIFY2(said.contains("still"), said.constData());
+            QVERIFY2(said.contains("still") && said.contains("could not be taken"), said.constData());
             QCOMPARE(readsThrough(her.kept), her.clip);
             QCOMPARE(readsThrough(her.other), QByteArray("her other file"));
             QCOMPARE(readsThrough(her.link), her.clip);
