@@ -73,6 +73,14 @@ bool standsAt(const QString &path)
         && ::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+/// The made link `l` stands, or a look at its place cannot tell that it
+/// does not (a folder on its way closed to the looker).
+bool mayStand(const MadeLink &l)
+{
+    struct stat st;
+    return madeLinkStands(l) || (::lstat(enc(l.link).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR);
+}
+
 bool within(const QString &p, const QString &item)
 {
     return p == item || (p.size() > item.size() && p.startsWith(item) && p.at(item.size()) == QLatin1Char('/'));
@@ -450,7 +458,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
             *why = as->whyNotHers();
             return l.link;
         }
-        if (!standsAt(l.target) && madeLinkStands(l))
+        if (!standsAt(l.target) && mayStand(l))
             return l.link;
     }
     return QString();

@@ -1196,9 +1196,9 @@ private slots:
     // Whether her file stays tells no one what lies where she cannot look:
     // her entries name a file in another user's closed folder, or a link
     // there, and her file of that name goes from his Drop Box, by root's run
-    // or by his own. Set-ups that differ only in what the closed folder
-    // holds fare alike, and his own run, which cannot take her rights,
-    // holds her file without a look.
+    // or by his own. Her file stays whatever the closed folder holds: root's
+    // run looks with her rights, which cannot tell, and his own run, which
+    // cannot take them, holds her file without a look.
     void theLookByNameTellsNoOneWhatIsHidden_data()
     {
         QTest::addColumn<bool>("rootRuns"); // else his own run
@@ -1265,9 +1265,7 @@ private slots:
             outcomes << (left == "her note" ? "stays" : "goes");
             QCOMPARE(snapshot(closed), closedBefore);
         }
-        QCOMPARE(outcomes.first(), outcomes.last());
-        if (!rootRuns)
-            QCOMPARE(outcomes.first(), QString("stays"));
+        QCOMPARE(outcomes, QStringList({"stays", "stays"}));
     }
 
     void rootsRecordLiesInTheHomeShown()
