@@ -18,8 +18,8 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/vfs.h>
 #include <optional>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>

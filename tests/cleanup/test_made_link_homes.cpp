@@ -1201,19 +1201,17 @@ private slots:
     // cannot take them, holds her file without a look.
     void theLookByNameTellsNoOneWhatIsHidden_data()
     {
-        QTest::addColumn<bool>("rootRuns"); // else his own run
-        QTest::addColumn<bool>("byLink");   // what differs: a link's content, else whether a file is
+        QTest::addColumn<bool>("rootRuns");   // else his own run
+        QTest::addColumn<QString>("differs"); // "file", "file by its number" or "link": what the closed folder holds
         for (bool rootRuns : {true, false})
-            for (bool byLink : {false, true})
-                QTest::newRow(qPrintable(QString("%1, %2").arg(rootRuns ? "root's run" : "his own run",
-                                                               byLink ? "what his link holds"
-                                                                      : "whether his file is there")))
-                    << rootRuns << byLink;
+            for (const char *differs : {"file", "file by its number", "link"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(rootRuns ? "root's run" : "his own run", differs)))
+                    << rootRuns << QString(differs);
     }
     void theLookByNameTellsNoOneWhatIsHidden()
     {
         QFETCH(bool, rootRuns);
-        QFETCH(bool, byLink);
+        QFETCH(QString, differs);
         if (::geteuid() != 0 || ::getuid() != 0)
             QSKIP("files of two users need root");
         const struct passwd *pw = accountWithAHome();
@@ -1234,15 +1232,20 @@ private slots:
             const QString name = "note \"$(id)\".txt";
             const QString dropped = t.file("/Users/third/Public/Drop Box/" + name, "her note");
             QVERIFY(setOwner(dropped, her.uid, her.gid));
-            vex::MadeLink entry{her.home + "/Downloads/" + name, closed + "/" + name, 1, 7, 0};
-            if (byLink) {
-                entry = {closed + "/her link", her.home + "/Documents/" + name, 1, 7, 0};
+            vex::MadeLink entry{her.home + "/Downloads/" + name, closed + "/" + name, statOf(closed).st_dev, 7, 0};
+            if (differs == "link") {
+                entry.link = closed + "/her link";
+                entry.target = her.home + "/Documents/" + name;
                 QVERIFY(::symlink(enc(there ? entry.target : her.home + "/elsewhere").constData(),
                                   enc(entry.link).constData()) == 0
                         && setOwner(entry.link, kThird, kThird));
             } else {
-                if (there)
+                if (there) {
                     QVERIFY(setOwner(t.file("/Users/third/Private `id`/" + name, "his"), kThird, kThird));
+                    // Her entry names his very file, as a guess of its number would.
+                    if (differs == "file by its number")
+                        entry.ino = statOf(entry.target).st_ino;
+                }
                 QVERIFY(::symlink(enc(entry.target).constData(), enc(entry.link).constData()) == 0
                         && setOwner(entry.link, her.uid, her.gid));
             }
