@@ -73,7 +73,7 @@ QString QOpenFailedNotice::messageFor(const QUrl &url)
 QString QOpenFailedNotice::addressFor(const QUrl &url)
 {
     if (url.isLocalFile())
-        return visibleText(vex::displayPath(url.toLocalFile()));
+        return vex::shownPath(url.toLocalFile());
     if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)
         return visibleText(url.path(QUrl::FullyDecoded));
     return visibleText(url.toString(QUrl::FullyEncoded));

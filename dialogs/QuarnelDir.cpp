@@ -1,7 +1,7 @@
 #include "dialogs/QuarnelDir.h"
 
 #include "platform/fileops/FileOps.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "platform/Environment.h"
 #include "platform/VisibleText.h"
 

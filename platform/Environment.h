@@ -3,7 +3,7 @@
 // set-group-ID) run that kept its rights (an administrator's start, see
 // platform/SetIdStart.h), the caller's environment is not to be trusted: it would pick
 // the tools we run, the root of what we remove and the user we act for. Every
-// override the program reads goes through here.
+// override the program reads goes through environmentOverride.
 #include <QByteArray>
 #include <QDir>
 #include <QList>
@@ -11,16 +11,10 @@
 
 #include <sys/types.h>
 
+#include "platform/EnvironmentOverride.h"
 #include "platform/SetId.h"
 
 namespace vex {
-
-/// A test or sample-run override (VEXILON_ROOT, VEXILON_TOOLS,
-/// VEXILON_MOUNTINFO): its value, or empty when running set-id.
-inline QByteArray environmentOverride(const char *name)
-{
-    return runsSetId() ? QByteArray() : qgetenv(name);
-}
 
 /// The search path a set-id process uses, whatever PATH said.
 inline constexpr const char *kTrustedPath = "/usr/sbin:/usr/bin:/sbin:/bin";

@@ -7,9 +7,10 @@
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
-#include "platform/fileops/FileOps.h"
-#include "platform/fileops/MoveParts.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
+#include "platform/fdio/FileIo.h"
+#include "platform/fdio/OwnFolder.h"
+#include "platform/fdio/Reach.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -35,7 +36,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <time.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -69,7 +69,29 @@ const QByteArray kHeader = QByteArrayLiteral("VexilonMac made links 1\n");
 
 QByteArray enc(const QString &p)
 {
-    return QFile::encodeName(p);
+    // Plain ASCII reads the same in every encoding: its bytes are taken as
+    // they are, which spares the locale's encoder every path of a record.
+    if (p.isEmpty())
+        return QFile::encodeName(p);
+    const int n = p.size();
+    QByteArray out(n, Qt::Uninitialized);
+    const ushort *in = p.utf16();
+    char *o = out.data();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        if (w & 0xff80ff80ff80ff80ull)
+            return QFile::encodeName(p);
+        for (int k = 0; k < 4; ++k)
+            o[i + k] = char(in[i + k]);
+    }
+    for (; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return QFile::encodeName(p);
+        o[i] = char(in[i]);
+    }
+    return out;
 }
 
 QString recordFailure(const QString &why)
@@ -178,40 +200,62 @@ struct Field {
     int size = 0;
 };
 
+/// Whether the record holds a path of `bytes` bytes whose longest name has
+/// `longestName` bytes, a NUL byte in it or not: one rule for the reader
+/// and the writer, so that no entry is written that a reading passes over
+/// or refuses (the link step asks it before a link is made).
+bool fitsOnRecord(qint64 bytes, qint64 longestName, bool nul)
+{
+    return !nul && bytes < PATH_MAX && longestName <= NAME_MAX;
+}
+
 /// A path spelled in hex digits; empty when a digit is wrong, or when no
-/// path can be what it spells (longer than a path or a name may be): such
-/// a line is no entry, and its bytes reach no reason and no log.
+/// path can be what it spells (longer than a path or a name may be, or a
+/// NUL byte in it): such a line is no entry, and its bytes reach no reason
+/// and no log.
 QString pathFromHex(Field hex)
 {
-    static const auto digits = [] {
-        std::array<signed char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[size_t(c)] = static_cast<signed char>(hexDigit(char(c)));
+    // Two digits a look: the byte they spell, or -1 when either is wrong.
+    static const std::vector<qint16> pairs = [] {
+        std::vector<qint16> t(65536);
+        for (int c = 0; c < 65536; ++c) {
+            const int hi = hexDigit(char(c & 0xff)), lo = hexDigit(char(c >> 8));
+            t[size_t(c)] = qint16(hi < 0 || lo < 0 ? -1 : hi * 16 + lo);
+        }
         return t;
     }();
-    if (hex.size % 2 || hex.size / 2 >= PATH_MAX)
+    if (hex.size % 2 || !fitsOnRecord(hex.size / 2, 0, false))
         return QString();
     // Plain ASCII, as most paths are, reads the same in every encoding: its
     // bytes go straight into the string, spelled anew only when one is not.
-    QString path(hex.size / 2, Qt::Uninitialized);
+    const int size = hex.size / 2;
+    QString path(size, Qt::Uninitialized);
     const uchar *in = reinterpret_cast<const uchar *>(hex.at);
     ushort *out = reinterpret_cast<ushort *>(path.data());
-    int wrong = 0, high = 0; // any digit wrong (below 0); any byte past ASCII (high digit 8 on)
-    int slash = -1, longest = 0; // where the last '/' was, the longest name before it
-    for (int at = 0, size = hex.size / 2; at < size; ++at, in += 2) {
-        const int hi = digits[in[0]], lo = digits[in[1]];
-        wrong |= hi | lo;
-        high |= hi;
-        const ushort c = ushort(hi * 16 + lo);
-        *out++ = c;
-        if (c == '/') {
-            longest = qMax(longest, at - slash - 1);
-            slash = at;
-        }
+    int any = 0; // below 0: a digit wrong; bit 7: a byte past ASCII
+    bool nul = false;
+    for (int at = 0; at < size; ++at, in += 2) {
+        const int c = pairs[size_t(in[0] | (in[1] << 8))];
+        any |= c;
+        nul |= c == 0;
+        out[at] = ushort(c);
     }
-    if (wrong < 0 || qMax(longest, hex.size / 2 - slash - 1) > NAME_MAX)
+    if (any < 0)
         return QString();
-    if (!(high & 8))
+    // Only a path longer than a name may be can hold a name too long.
+    int longest = 0;
+    if (size > NAME_MAX) {
+        int slash = -1;
+        for (int at = 0; at < size; ++at)
+            if (out[at] == '/') {
+                longest = qMax(longest, at - slash - 1);
+                slash = at;
+            }
+        longest = qMax(longest, size - slash - 1);
+    }
+    if (!fitsOnRecord(size, longest, nul))
+        return QString();
+    if (!(any & 0x80))
         return path;
     QByteArray bytes(path.size(), Qt::Uninitialized);
     char *b = bytes.data();
@@ -220,18 +264,23 @@ QString pathFromHex(Field hex)
     return QFile::decodeName(bytes);
 }
 
-/// True when a path could be `path`: no longer than a path, no name in it
-/// longer than a name may be.
-bool pathCanBe(const QString &path)
+bool pathFits(const QString &path)
 {
     const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() >= PATH_MAX)
-        return false;
+    qint64 longest = 0;
     for (const QByteArray &name : bytes.split('/'))
-        if (name.size() > NAME_MAX)
-            return false;
-    return true;
+        longest = qMax<qint64>(longest, name.size());
+    return fitsOnRecord(bytes.size(), longest, bytes.contains('\0'));
 }
+
+} // namespace
+
+QString madeLinkRecordRefusal(const QString &link, const QString &target)
+{
+    return pathFits(link) && pathFits(target) ? QString() : FileOpsText::tr("the path is too long to be on record");
+}
+
+namespace {
 
 /// A number spelled in decimal digits, the field whole.
 template <typename T>
@@ -413,6 +462,8 @@ public:
     }
     int count() const { return m_count; }
     void reserve(int n) { m_list.reserve(n); }
+    /// An entry met twice stands once from now on.
+    void fold() { index(); }
 
 private:
     void append(MadeLink l)
@@ -489,6 +540,9 @@ bool applyLines(const QByteArray &data, int from, Entries &e, bool strict, int *
 
 QByteArray serialize(Entries &e)
 {
+    // Each entry once, as a reading takes it: an entry that came twice (a
+    // log's lines) stands once, as its later line says.
+    e.fold();
     QByteArray out;
     out.reserve(int(e.bytes()));
     out += kHeader;
@@ -498,8 +552,43 @@ QByteArray serialize(Entries &e)
     return out + end + ' ' + checkOf(end) + '\n';
 }
 
-/// The record as written whole: every line whole, and as many as its last
-/// line says.
+/// An entry's link and target, hashed: equal for the same entry.
+quint64 keyOf(const MadeLink &l)
+{
+    return quint64(qHash(l.link)) << 32 | qHash(l.target, 0x9e3779b9u);
+}
+
+/// Whether no two of `lines` (with their keyOf in `keys`, `total` in all)
+/// name the same link and target.
+bool eachOnce(const std::vector<std::vector<Change>> &lines, const std::vector<std::vector<quint64>> &keys, int total)
+{
+    size_t width = 16;
+    while (width < size_t(total) * 2)
+        width *= 2;
+    struct Slot {
+        quint64 key = 0;
+        const MadeLink *entry = nullptr;
+    };
+    std::vector<Slot> table(width);
+    for (size_t k = 0; k < lines.size(); ++k)
+        for (size_t i = 0; i < lines[k].size(); ++i) {
+            const quint64 key = keys[k][i];
+            const MadeLink &l = lines[k][i].link;
+            for (size_t at = size_t((key * 0x9e3779b97f4a7c15ull) >> 20) & (width - 1);; at = (at + 1) & (width - 1)) {
+                Slot &s = table[at];
+                if (!s.entry) {
+                    s = {key, &l};
+                    break;
+                }
+                if (s.key == key && s.entry->link == l.link && s.entry->target == l.target)
+                    return false;
+            }
+        }
+    return true;
+}
+
+/// The record as written whole: every line whole, each entry once, and as
+/// many as its last line says.
 bool parseRecord(const QByteArray &data, Entries &e)
 {
     if (!data.startsWith(kHeader) || !data.endsWith('\n'))
@@ -525,6 +614,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
     }
     bounds.push_back(last);
     std::vector<std::vector<Change>> lines(static_cast<size_t>(parts));
+    std::vector<std::vector<quint64>> keys(static_cast<size_t>(parts));
     std::vector<char> whole(size_t(parts), 1);
     const auto readStretch = [&](int k) {
         std::vector<Change> &out = lines[size_t(k)];
@@ -537,6 +627,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
                     whole[size_t(k)] = 0;
                     return;
                 }
+                keys[size_t(k)].push_back(keyOf(out.back().link));
             }
             at = lineEnd + 1;
         }
@@ -546,11 +637,16 @@ bool parseRecord(const QByteArray &data, Entries &e)
     for (int k = 0; k < parts; ++k) {
         if (!whole[size_t(k)])
             return false;
-        for (Change &c : lines[size_t(k)])
-            e.apply(c);
         applied += int(lines[size_t(k)].size());
     }
-    return applied == count && e.count() == count;
+    // Counted as distinct entries: a line in place of another keeps every
+    // check and the count, and would let the other's kept file go.
+    if (applied != count || !eachOnce(lines, keys, applied))
+        return false;
+    for (std::vector<Change> &stretch : lines)
+        for (Change &c : stretch)
+            e.apply(c);
+    return e.count() == count;
 }
 
 /// A record of an earlier version, a property list of any size: a
@@ -558,7 +654,7 @@ bool parseRecord(const QByteArray &data, Entries &e)
 bool parseOldRecord(const QByteArray &data, Entries &e)
 {
     auto add = [&e](const QString &link, const QString &target, qint64 dev, qint64 ino) {
-        if (link.startsWith(QLatin1Char('/')) && !target.isEmpty() && pathCanBe(link) && pathCanBe(target))
+        if (link.startsWith(QLatin1Char('/')) && !target.isEmpty() && madeLinkRecordRefusal(link, target).isEmpty())
             e.put({link, target, dev_t(dev), ino_t(ino), 0, 0, 0, true}, true);
     };
     if (data.startsWith("bplist")) {
@@ -676,7 +772,7 @@ bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArr
     }
     data->resize(int(st.st_size));
     size_t got = 0;
-    if (!moveparts::readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
+    if (!readFull(fd.fd, data->data(), size_t(data->size()), got) || got != size_t(data->size())) {
         *why = errorReason(errno ? errno : EIO);
         return false;
     }
@@ -749,7 +845,7 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
     fresh.loaded = true;
     // A large reading before is let go of off the reader's way.
     if (s.entries.count() > 4096)
-        std::thread([old = std::exchange(s, UserState())] {}).detach();
+        letGoAside(std::exchange(s, UserState()));
     s = std::move(fresh);
     return true;
 }
@@ -799,7 +895,7 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
         return -1;
     }
     bool missing = false;
-    FdGuard dir(moveparts::openOwnFolder(folder, create, why, uid, &missing));
+    FdGuard dir(openOwnFolder(folder, create, why, uid, &missing));
     if (absent)
         *absent = missing;
     if (dir.fd < 0) {
@@ -1143,7 +1239,7 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
         return false;
     for (const MadeLink &o : samePlace)
         if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
-            && moveparts::linkHolds(at.fd, at.name, enc(o.target)))
+            && linkHolds(at.fd, at.name, enc(o.target)))
             return true;
     return false;
 }
@@ -1225,7 +1321,7 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const OpenParent at = openParentOf(l.link);
     if (!at.error.isEmpty() || at.absent || at.fd < 0
         || ::fstatat(at.fd, at.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)
-        || (link.st_uid != uid && link.st_uid != 0) || !moveparts::linkHolds(at.fd, at.name, target))
+        || (link.st_uid != uid && link.st_uid != 0) || !linkHolds(at.fd, at.name, target))
         return false;
     bool changed = false;
     if (l.linkIno == 0) {
@@ -1397,6 +1493,16 @@ QString madeLinkRecordPath()
 
 bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
 {
+    // A line a reading would pass over leaves its kept file free; one
+    // written whole would make the record unreadable for good.
+    for (const MadeLink &l : links) {
+        const QString why = madeLinkRecordRefusal(l.link, l.target);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
     QHash<uid_t, QVector<MadeLink>> byOwner;
     for (MadeLink l : links) {
         const uid_t owner = ownerOf(l, l.born ? nullptr : &l.born);

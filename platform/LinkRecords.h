@@ -79,11 +79,18 @@ QVector<MadeLink> recordedMadeLinks();
 /// The entries of this user's record whose link stands.
 QVector<MadeLink> liveMadeLinks();
 
+/// Why the record cannot hold an entry of `link` and `target`: a path
+/// longer than a path may be, a name in it longer than a name, a NUL byte
+/// in it. Empty when it can. A reading takes no other entry, and no other
+/// is put on record: the link step asks before it makes a link.
+QString madeLinkRecordRefusal(const QString &link, const QString &target);
+
 /// Adds one entry (in place of an entry of the same link and target) to
 /// the record of the user who owns the kept file, on record durably before
 /// this returns, so before the caller acts; false with the reason
 /// otherwise, among them a record that would grow past what it can read
-/// back. The kept file's birth time is filled in when not given.
+/// back, or paths it cannot hold (madeLinkRecordRefusal). The kept file's
+/// birth time is filled in when not given.
 bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 
 /// Adds `links` as recordMadeLink does, all on record before this returns.

@@ -1,6 +1,6 @@
 #include "platform/Paths.h"
 
-#include "platform/Environment.h"
+#include "platform/EnvironmentOverride.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/Plist.h"
-#include "platform/fileops/FileOps.h"
+#include "platform/fdio/FileIo.h"
 #include "platform/Scratch.h"
 #include "platform/VisibleText.h"
 

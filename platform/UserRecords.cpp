@@ -1,7 +1,7 @@
 #include "platform/UserRecords.h"
 
 #include "platform/FdGuard.h"
-#include "platform/fileops/FileOps.h"
+#include "platform/fdio/FileIo.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/VisibleText.h"

@@ -1,6 +1,6 @@
 #include "platform/UserRights.h"
 
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QtGlobal>
 

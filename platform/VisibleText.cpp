@@ -1,5 +1,7 @@
 #include "platform/VisibleText.h"
 
+#include "platform/Paths.h"
+
 #include <unicode/uchar.h>
 
 namespace {
@@ -171,3 +173,10 @@ QString visibleName(const QByteArray &raw)
     addVisible(out, QString::fromUtf8(raw.constData() + run, i - run), run == 0, true);
     return out;
 }
+
+namespace vex {
+QString shownPath(const QString &hostPath)
+{
+    return visibleText(displayPath(hostPath));
+}
+} // namespace vex

@@ -27,3 +27,9 @@ QString visibleText(const QString &text);
 /// as its characters, every other byte shows as "\xff", so two names that
 /// decode alike still show apart.
 QString visibleName(const QByteArray &raw);
+
+namespace vex {
+/// displayPath as visibleText spells it: a place as every row, tip and
+/// notice of the program shows it.
+QString shownPath(const QString &hostPath);
+} // namespace vex

@@ -289,4 +289,21 @@ QString lastLaunchText(int interval, const QString &dailyWord)
     }
 }
 
+QTime savedRunTime(const QSettings &s, const QVariant &agent)
+{
+    const QTime stored = QTime::fromString(s.value(QStringLiteral("SchedulerTime")).toString(), QStringLiteral("HH:mm"));
+    if (stored.isValid())
+        return stored;
+    const QVariantMap when = agent.toMap().value(QStringLiteral("StartCalendarInterval")).toMap();
+    bool hourRead = false, minuteRead = false;
+    const int hour = when.value(QStringLiteral("Hour")).toInt(&hourRead);
+    const int minute = when.value(QStringLiteral("Minute")).toInt(&minuteRead);
+    return hourRead && minuteRead ? QTime(hour, minute) : QTime();
+}
+
+void saveRunTime(QSettings &s, const QTime &time)
+{
+    s.setValue(QStringLiteral("SchedulerTime"), time.toString(QStringLiteral("HH:mm")));
+}
+
 } // namespace prefs

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 #include <QVector>
 #include <QtGlobal>
@@ -116,6 +117,14 @@ int intervalOfAnyLanguage(const QString &word);
 /// The word of `language` for what `word` names in another language; empty
 /// when `word` is none of the other languages' words (nothing to rewrite).
 QString retranslateInterval(const QString &word, int language);
+
+/// The time of day the scheduled run was saved for: the "SchedulerTime" key
+/// ("HH:mm"), else the hour and minute in `agent` (the scheduled-run agent's
+/// description, which an earlier version's save left alone). Invalid before
+/// the first save, and for a time no clock has.
+QTime savedRunTime(const QSettings &s, const QVariant &agent);
+/// Stores `time` as the scheduled run's time of day.
+void saveRunTime(QSettings &s, const QTime &time);
 
 /// "1" Monday ... "7" Sunday for weekly, the day of the month for monthly,
 /// the daily word for daily; empty for no interval.

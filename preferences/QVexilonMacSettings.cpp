@@ -164,7 +164,7 @@ void QVexilonMacSettings::init()
 
     lineEditSoundFilePath->setText(SoundFilesPath);
     timeEdit->setEnabled(true);
-    timeEdit->setTime(QTime::currentTime());
+    showRunTime();
     spinBoxInsteadOfSlider->setRange(1, 100);
     spinBoxInsteadOfSlider->setValue(20);
     lbLimitOfTrash = 1073741824.0L;

@@ -227,6 +227,9 @@ private:
     void pictureCategory(int index, bool pressed);
     void selectToolTab(int index);
     void showWeekMonthFor(int interval);
+    /// The scheduled run's time field shows the saved time; before the
+    /// first save, the time of day.
+    void showRunTime();
     int intervalOfText(const QString &text) const;
     void fillThresholdCombos();
     void loadFilterTab(int tab);

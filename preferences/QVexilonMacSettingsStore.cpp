@@ -294,6 +294,8 @@ void QVexilonMacSettings::GetInitialSettings()
             comboBoxUpdates->setCurrentIndex(i);
     }
 
+    // A later save keeps the run where it was, not at the hour the window opened.
+    showRunTime();
     if (!prefs::readSwitch(*s, QStringLiteral("SchedulerLaunch"))) {
         SchedularCheckBox->setChecked(false);
         SchedulerComboBox->setEnabled(false);
@@ -740,6 +742,7 @@ void QVexilonMacSettings::SetVexilonMacLauncherSettings()
     const QString text = SchedulerComboBox->currentText();
     s->setValue(QStringLiteral("SchedulerInterval"), text);
     s->setValue(QStringLiteral("SchedulerLaunch"), true);
+    prefs::saveRunTime(*s, timeEdit->time());
     const QDate today = QDate::currentDate();
     if (text == tr("Weekly")) {
         s->setValue(QStringLiteral("LastSchedulerLaunch"), QString::number(today.dayOfWeek()));
@@ -754,6 +757,13 @@ void QVexilonMacSettings::SetVexilonMacLauncherSettings()
         CreatePlistFileEveryday(hour, minute);
         loadSystemForLauncher();
     }
+}
+
+void QVexilonMacSettings::showRunTime()
+{
+    const QTime saved = prefs::savedRunTime(*prefs::openPreferences(),
+                                            vex::readPlistFile(vex::macPath(QLatin1String(agents::kSchedulerFile))));
+    timeEdit->setTime(saved.isValid() ? saved : QTime::currentTime());
 }
 
 void QVexilonMacSettings::CheckComboItems(const QString &text)

@@ -414,8 +414,12 @@ private:
     /// "Scan Complete" shows only once no category runs and no tree is built.
     void updateCompleteHeading();
     void rowClicked(QTreeWidget *tree, QTreeWidgetItem *item, int column);
-    /// What a click that changed `item`'s box does, in the normal mode.
+    /// What a click that changed `item`'s box does, in the normal mode. A
+    /// partly ticked row that ticking leaves as it was, no other row of its
+    /// tree changed, is unticked by the click.
     void propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item);
+    /// The click's push-downs and roll-ups from the state the view gave `item`.
+    void applyClickOf(QTreeWidget *tree, QTreeWidgetItem *item);
     /// The result trees' indexes for clicks, made at first use.
     selection::IndexCache &selectionIndexes();
     /// The rows of `items` (paths) and of the junk applications `apps` lose

@@ -241,7 +241,7 @@ QTreeWidgetItem *UninstallerToolDlg::makeRow(const QString &path)
         row->setFont(c, font);
     row->setText(PathColumn, path);
     row->setText(NameColumn, uninst::lastPart(path));
-    row->setToolTip(NameColumn, vex::displayPath(path));
+    row->setToolTip(NameColumn, vex::shownPath(path));
     return row;
 }
 

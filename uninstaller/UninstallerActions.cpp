@@ -137,7 +137,10 @@ void QUninstaller::DeleteSelectedItemsPath()
 
     if (page == 0) {
         if (m_pDropArea->topLevelItemCount() == 0) {
+            // Nothing left to list: the page as when it is shown, its drop
+            // picture whole.
             m_pDropArea->clearDropArea();
+            m_pDropArea->hide();
         } else {
             DeleteButtonBottom->show();
         }

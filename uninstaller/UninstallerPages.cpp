@@ -202,8 +202,10 @@ void QUninstaller::OnDragProcessFinish()
     ProgressLabel->clear();
     for (int i = 0; i < 4; ++i)
         tabWidget->widget(i)->setEnabled(true);
-    // On a listing page the drop tree stays out of sight.
-    if (TabIndex != 0)
+    // On a listing page the drop tree stays out of sight; on the drop page
+    // an empty one does too, so the drop picture has the page, as when the
+    // page is shown.
+    if (TabIndex != 0 || m_pDropArea->topLevelItemCount() == 0)
         m_pDropArea->hide();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The one module that removes, writes, moves and links files. A removal never
 // follows a symbolic link and refuses paths that could reach too far.
+#include "platform/fdio/FileIo.h"
+#include "platform/fdio/Reach.h"
+#include "platform/fileops/GivenBack.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,19 +17,6 @@
 #include <memory>
 
 namespace vex {
-
-/// A file that a link made by a clean-up leads to, met by a removal: it
-/// holds the only bytes of the copy that link replaced.
-struct GivenBack {
-    QString file;   ///< where it was, inside the item removed
-    QString link;   ///< the link's place: the file is there now, when `reason` is empty
-    QString reason; ///< why the file stayed where it was; empty when it went back
-};
-/// The line for one such file, in the interface language: a sentence for
-/// one that went back, the reason the item stayed for one that did not.
-/// Names as they are, like every reason of the module: shown through
-/// visibleText.
-QString givenBackLine(const GivenBack &g);
 
 struct RemoveReport {
     QString path;
@@ -59,14 +50,6 @@ enum class RemoveMode {
 /// cannot spell, a place outside the root and the program's private folder).
 QString refuseRemovalReason(const QString &path);
 
-/// Why the file `name` of the open folder `folderFd` (at `path`) must stay
-/// as it is: a link a clean-up made may lead to it (by its path or its
-/// identity), or its user's record of those links cannot be read. Empty when
-/// no such link may. For a folder, the first file in it that must stay,
-/// named, or the folder's user's record that cannot be read. For a step
-/// that rewrites or moves an item in place.
-QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name);
-
 /// Removes one item. A file in it that a live made link outside it leads
 /// to (by the device and inode the record holds) first goes back to that
 /// link's place (givenBack); the record of made links is read once per
@@ -81,30 +64,6 @@ QString madeLinkHold(const QString &path, int folderFd, const QByteArray &name);
 RemoveReport removePath(const QString &path, RemoveMode mode = RemoveMode::Recursive);
 /// Removes each item; one report per item, in order.
 QVector<RemoveReport> removePaths(const QStringList &paths, RemoveMode mode = RemoveMode::Recursive);
-
-/// The folder that holds `path`, opened the way a removal opens it: from the
-/// root one folder at a time, never through a link, with the same refusals.
-/// Moves and links act through it, so a folder swapped for a link after the
-/// look cannot lead them elsewhere.
-struct OpenParent {
-    OpenParent() = default;
-    OpenParent(OpenParent &&o) noexcept;
-    OpenParent &operator=(OpenParent &&o) noexcept;
-    OpenParent(const OpenParent &) = delete;
-    OpenParent &operator=(const OpenParent &) = delete;
-    ~OpenParent();
-    int fd = -1;          ///< may be a path-only descriptor; good for the *at calls
-    QByteArray name;      ///< the item's name in it
-    QString error;        ///< why the item is refused
-    bool absent = false;  ///< a folder above the item is missing
-};
-OpenParent openParentOf(const QString &path);
-
-/// Opens the folder at the absolute `path` from "/" one folder at a time, never
-/// through a link (ELOOP then), for reading and for the *at calls. For a folder
-/// the user chose, resolved once when chosen: a folder on the way swapped for a
-/// link later refuses it. -1 with errno on failure.
-int openFolderNoLinks(const QByteArray &path);
 
 struct EntryLook;
 /// Whether the entry met inside a folder being removed, as it is now, may go.
@@ -153,40 +112,6 @@ private:
 using RemovalStepHook = void (*)();
 void setRemovalStepHook(RemovalStepHook hook);
 
-/// Writes a file that passes between processes or runs (markers, shared plists,
-/// launch agents): write to a temporary file in the same folder, then rename.
-/// Refuses when the target or its folder is a symbolic link. Never world-writable:
-/// the file gets `mode` without 0002 and set-id bits, whatever the umask.
-/// On failure `error` (when given) says why; the target is left as it was.
-bool writeFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
-                       QString *error = nullptr);
-/// The same write, for files we own outright (launch agents, data lists): a
-/// symbolic link at the target is replaced by the new file, never followed.
-/// A folder that is a link is still refused.
-bool replaceFileNoFollow(const QString &path, const QByteArray &data, mode_t mode = 0644,
-                         QString *error = nullptr);
-/// The same write as writeFileNoFollow, of the entry `name` in the open
-/// folder `folderFd`: for a folder the caller opened and checked, so a folder
-/// put at its name since is never written into. With `owner`, the file is
-/// that user's (a record root writes for a user).
-bool writeFileAt(int folderFd, const QByteArray &name, const QByteArray &data, mode_t mode = 0644,
-                 QString *error = nullptr, uid_t owner = uid_t(-1));
-
-/// Reads a file that another user could have planted (shared folders, /var/tmp,
-/// other applications' bundles): opened without following a link at the last
-/// component and without blocking, read only when fstat shows a regular file of
-/// at most maxBytes. A missing file is an error with errorCode ENOENT.
-bool readFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
-                      int *errorCode = nullptr);
-/// readFileNoFollow for a file at a fixed name in a folder every user can
-/// write (/var/tmp, /Users/Shared), which the sticky bit keeps its planter's:
-/// read only when it belongs to this user or to root. Another user's file
-/// counts as absent (errorCode EPERM) and a log line names it.
-bool readOwnFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data, QString *error = nullptr,
-                         int *errorCode = nullptr);
-/// True, with a log line, when what is at the path (not followed) belongs to
-/// a user other than us and root; false when nothing is there.
-bool plantedByOther(const QString &path);
 /// How deep copyTreeNoLinks goes below its folder; a deeper tree is refused.
 inline constexpr size_t kCopyDepthLimit = 128;
 /// Copies the folder `from` to `to` (which must not exist yet): folders and
@@ -196,9 +121,5 @@ inline constexpr size_t kCopyDepthLimit = 128;
 /// the call stack. On failure `error` says why and what was copied so far is
 /// left for the caller to remove.
 bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);
-
-/// Lets removals reach below one more folder besides the root and the private
-/// folder: the folder that holds the program's own bundle, for an update.
-void allowRemovalBelow(const QString &folder);
 
 } // namespace vex

@@ -8,7 +8,7 @@
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/fileops/MoveParts.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QFile>
 #include <QMutex>
@@ -20,7 +20,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/vfs.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -154,9 +153,14 @@ quint64 indexHash(const FileId &id)
 
 quint64 indexHash(const QString &key)
 {
+    return indexHash(key.constData(), key.size());
+}
+
+quint64 indexHash(const QChar *key, int size)
+{
     // Eight bytes a step: the paths of a large record are hashed whole.
-    const char *p = reinterpret_cast<const char *>(key.constData());
-    size_t n = size_t(key.size()) * sizeof(QChar);
+    const char *p = reinterpret_cast<const char *>(key);
+    size_t n = size_t(size) * sizeof(QChar);
     quint64 h = 0x9e3779b97f4a7c15ull ^ n;
     for (; n >= 8; p += 8, n -= 8) {
         quint64 w;
@@ -182,6 +186,45 @@ QString oneSpelling(const QString &path)
     return QLatin1Char('/') + path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
+TargetFolders TargetFolders::of(const HashedIndex<QString> &byTarget)
+{
+    // Targets grouped by a hash of their folder, then in their order: a
+    // group takes the targets of one folder, spelled alike.
+    const auto &items = byTarget.items();
+    struct At {
+        quint64 hash;
+        int item, cut;
+    };
+    std::vector<At> at(items.size());
+    for (size_t k = 0; k < items.size(); ++k) {
+        const QString &t = items[k].first;
+        const int cut = t.lastIndexOf(QLatin1Char('/')) + 1;
+        at[k] = {indexHash(t.constData(), cut), int(k), cut};
+    }
+    std::sort(at.begin(), at.end(),
+              [](const At &a, const At &b) { return a.hash < b.hash || (a.hash == b.hash && a.item < b.item); });
+    TargetFolders f;
+    auto targets = std::make_shared<std::vector<Targets>>();
+    const QString *folder = nullptr;
+    int cut = -1;
+    for (size_t k = 0; k < at.size(); ++k) {
+        const QString &t = items[size_t(at[k].item)].first;
+        // A folder of the same hash but spelled otherwise starts a group of
+        // its own; each group is found by its folder all the same.
+        if (!folder || at[k].hash != at[k - 1].hash || at[k].cut != cut
+            || std::memcmp(t.constData(), folder->constData(), size_t(cut) * sizeof(QChar)) != 0) {
+            folder = &t;
+            cut = at[k].cut;
+            f.folders.add(t.left(cut), int(targets->size()));
+            targets->emplace_back();
+        }
+        targets->back().emplace_back(t, items[size_t(at[k].item)].second);
+    }
+    f.folders.seal();
+    f.targets = std::move(targets);
+    return f;
+}
+
 namespace {
 
 /// The indexes of a user's record as this process last made them: shared by
@@ -191,7 +234,7 @@ struct Indexed {
     QVector<MadeLink> links;
     HashedIndex<FileId> byId;
     HashedIndex<QString> byTarget;
-    RecordIndex<QString> targetsInOrder;
+    TargetFolders targetFolders;
     bool inOrderMade = false;
     HashedIndex<QString> byLink;
     HashedIndex<FileId> byLinkId;
@@ -248,20 +291,29 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
     if (x.links.size() != links.size() || (!links.isEmpty() && x.links.constData() != links.constData())) {
         // The last reading's lists are let go of off the removal's way.
         if (x.links.size() > 4096)
-            std::thread([old = std::exchange(x, Indexed())] {}).detach();
+            letGoAside(std::exchange(x, Indexed()));
         x = Indexed();
         x.links = links;
-        for (int i = 0; i < links.size(); ++i) {
-            x.byId.add(idOf(links.at(i).dev, links.at(i).ino), i);
-            x.byTarget.add(oneSpelling(links.at(i).target), i);
-        }
+        // A large record's keys are spelled and hashed by a few threads, a stretch each.
+        const int n = links.size();
+        std::vector<HashedIndex<FileId>::Item> ids(static_cast<size_t>(n));
+        std::vector<HashedIndex<QString>::Item> targets(static_cast<size_t>(n));
+        const int parts = stretchesFor(n, 4096);
+        sideBySide(parts, [&](int k) {
+            for (int i = int(qint64(n) * k / parts), end = int(qint64(n) * (k + 1) / parts); i < end; ++i) {
+                const FileId id = idOf(links.at(i).dev, links.at(i).ino);
+                ids[size_t(i)] = {indexHash(id), id, i};
+                const QString target = oneSpelling(links.at(i).target);
+                targets[size_t(i)] = {indexHash(target), target, i};
+            }
+        });
+        x.byId.addAll(std::move(ids));
+        x.byTarget.addAll(std::move(targets));
         x.byId.seal();
         x.byTarget.seal();
     }
     if ((need & kInOrder) && !x.inOrderMade) {
-        for (int i = 0; i < links.size(); ++i)
-            x.targetsInOrder.add(oneSpelling(links.at(i).target), i);
-        x.targetsInOrder.seal();
+        x.targetFolders = TargetFolders::of(x.byTarget);
         x.inOrderMade = true;
     }
     if ((need & kByLink) && !x.byLinkMade) {
@@ -306,13 +358,13 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     return *m_users.insert(uid, std::move(u));
 }
 
-const RecordIndex<QString> &MadeLinkGuard::targetsInOrder(uid_t uid, User &u)
+const TargetFolders &MadeLinkGuard::targetFolders(uid_t uid, User &u)
 {
     if (!u.inOrderMade && !u.links.isEmpty()) {
-        u.targetsInOrder = indexedFor(uid, u.links, kInOrder).targetsInOrder;
+        u.targetFolders = indexedFor(uid, u.links, kInOrder).targetFolders;
         u.inOrderMade = true;
     }
-    return u.targetsInOrder;
+    return u.targetFolders;
 }
 
 const HashedIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
@@ -335,9 +387,11 @@ const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(uid_t uid, User
     for (int i : u.byTarget.range(m_item, m_itemHash))
         u.inside[QByteArray()].append(i);
     const QString below = m_item == QLatin1String("/") ? m_item : m_item + QLatin1Char('/');
-    const RecordIndex<QString> &inOrder = targetsInOrder(uid, u);
-    for (auto it = inOrder.lowerBound(below); it != inOrder.end() && it->first.startsWith(below); ++it)
-        u.inside[enc(it->first.mid(below.size()))].append(it->second);
+    // Every folder at or below the item's: those whose spelling begins with its.
+    const TargetFolders &f = targetFolders(uid, u);
+    for (auto it = f.folders.lowerBound(below); it != f.folders.end() && it->first.startsWith(below); ++it)
+        for (const auto &t : f.targets->at(size_t(it->second)))
+            u.inside[enc(t.first.mid(below.size()))].append(t.second);
     return u.inside;
 }
 

@@ -7,7 +7,8 @@
 #include "platform/LinkRecords.h"
 #include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
-#include "platform/fileops/FileOps.h"
+#include "platform/fdio/Reach.h"
+#include "platform/fileops/GivenBack.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -128,6 +129,7 @@ private:
 quint64 indexHash(quint64 key);
 quint64 indexHash(const FileId &id);
 quint64 indexHash(const QString &key);
+quint64 indexHash(const QChar *key, int size);
 
 /// Entries of a record by a key, looked up in a step or two however many
 /// entries a record holds: one list in the order of the keys' hashes, and
@@ -148,6 +150,17 @@ public:
         if (!m_building)
             m_building = std::make_shared<Table>();
         m_building->items.push_back({indexHash(key), key, entry});
+    }
+    /// Adds the items of `entries` at once: made by the caller, each
+    /// with its key's indexHash (a large record's by a few threads).
+    void addAll(std::vector<Item> entries)
+    {
+        if (!m_building)
+            m_building = std::make_shared<Table>();
+        if (m_building->items.empty())
+            m_building->items = std::move(entries);
+        else
+            m_building->items.insert(m_building->items.end(), entries.begin(), entries.end());
     }
     void seal()
     {
@@ -205,6 +218,12 @@ public:
     }
     bool contains(const Key &key) const { return !range(key).isEmpty(); }
     bool isEmpty() const { return !m_table || m_table->items.empty(); }
+    /// Every item, in the order of their hashes.
+    const std::vector<Item> &items() const
+    {
+        static const std::vector<Item> none;
+        return m_table ? m_table->items : none;
+    }
 
 private:
     struct Table {
@@ -216,6 +235,17 @@ private:
     };
     std::shared_ptr<Table> m_building;
     std::shared_ptr<const Table> m_table;
+};
+
+/// The targets of a record by the folders that hold them: each such folder
+/// spelled with its closing '/', in order, and the targets in it. Only the
+/// folders are sorted, far fewer than the targets of a large record.
+struct TargetFolders {
+    using Targets = std::vector<std::pair<QString, int>>; ///< one spelling, entry
+    RecordIndex<QString> folders; ///< a folder, and its place in `targets`
+    std::shared_ptr<const std::vector<Targets>> targets;
+    /// Made from the index by target.
+    static TargetFolders of(const HashedIndex<QString> &byTarget);
 };
 
 class MadeLinkGuard
@@ -278,7 +308,7 @@ private:
         qint64 seenSince = 0;    ///< when every entry had been seen at its target; 0 when some was not
         HashedIndex<FileId> byId;
         HashedIndex<QString> byTarget;      ///< by the target's one spelling
-        RecordIndex<QString> targetsInOrder; ///< the same in order, made once a folder asks
+        TargetFolders targetFolders; ///< the same by folder, made once a folder asks
         bool inOrderMade = false;
         HashedIndex<QString> byLink;  ///< by the link's one spelling; made once a link is met
         HashedIndex<FileId> byLinkId; ///< by the link's own identity, once known; made with byLink
@@ -320,8 +350,8 @@ private:
     User &user(uid_t uid);
     /// The user's index by link, made when first asked for.
     const HashedIndex<QString> &linkIndex(uid_t uid, User &u);
-    /// The user's targets in order, made when first asked for.
-    const RecordIndex<QString> &targetsInOrder(uid_t uid, User &u);
+    /// The user's targets by folder, made when first asked for.
+    const TargetFolders &targetFolders(uid_t uid, User &u);
     /// Notes a link of the item that a record knows, for endItem.
     void metLink(const EntryLook &e, const QByteArray &inside);
     const QHash<QByteArray, QVector<int>> &insideItem(uid_t uid, User &u);

@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/VisibleText.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QHash>
 #include <QPair>
@@ -48,7 +48,7 @@ Kind kindOf(LeftItem::Act act)
 QString heading(const Group &g)
 {
     const int n = g.entries.size();
-    const QString why = visibleText(g.reason);
+    const QString why = visibleText(reasonOfMany(g.reason, n));
     switch (g.kind) {
     case NotRemoved: return FileOpsText::tr("%n items were not removed: %1", nullptr, n).arg(why);
     case NotMoved: return FileOpsText::tr("%n items were not moved: %1", nullptr, n).arg(why);
@@ -67,18 +67,12 @@ QString heading(const Group &g)
     return FileOpsText::tr("%n files stay: %1", nullptr, n).arg(why);
 }
 
-/// A place as the program shows it: the Mac path, spelled out.
-QString shown(const QString &path)
-{
-    return visibleText(unmapPath(path));
-}
-
 QString entryLine(const Entry &e)
 {
-    const QString file = shown(e.path);
+    const QString file = shownPath(e.path);
     switch (e.kind) {
-    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, shown(e.link));
-    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, shown(e.link));
+    case WentBack: return QStringLiteral("\u2022 %1 \u2192 %2").arg(file, shownPath(e.link));
+    case StaysBesideLink: return QStringLiteral("\u2022 ") + FileOpsText::tr("%1 (link: %2)").arg(file, shownPath(e.link));
     default: break;
     }
     return QStringLiteral("\u2022 ") + file;

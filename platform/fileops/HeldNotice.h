@@ -20,8 +20,7 @@ struct LeftItem {
 
 /// The lines for `items` and `files`, in the interface language: a heading
 /// per reason (how many, what was not done, and why), then a line per item
-/// or file by its place as the program shows it (unmapPath), as visibleText
-/// spells it. The items left come first, then the files that went back,
+/// or file by its place as the program shows it (shownPath). The items left come first, then the files that went back,
 /// then those that stay beside the link they could not go back to, then the
 /// others that stay, each reason in the order first met. At most
 /// `perReason` lines under a heading; a line says how many more.

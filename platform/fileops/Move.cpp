@@ -3,7 +3,7 @@
 
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 
 #include <QFile>
 

@@ -2,6 +2,8 @@
 // What the parts of the archive move and the link step share; internal to
 // them. The calls others make are in Move.h.
 #include "platform/FdGuard.h"
+#include "platform/fdio/FileIo.h"
+#include "platform/fdio/OwnFolder.h"
 #include "platform/fileops/Move.h"
 #include "platform/WholeLook.h"
 
@@ -96,12 +98,7 @@ int openRegularAt(int dirFd, const QByteArray &name, struct stat *st);
 /// Opens `rel` ("a/b/c") below the open folder `baseFd`, never through a link.
 int openBelow(int baseFd, const QByteArray &rel, int flags);
 
-bool readFull(int fd, char *buf, size_t want, size_t &got);
-
 bool isLinkStat(const struct stat &st);
-
-/// True when `name` of the open folder is a link holding `target`.
-bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target);
 
 /// Shows `visit` the item `name` of the open folder and everything in it,
 /// never through a link, until it says no (false then). Folders that cannot
@@ -124,38 +121,7 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error);
 
-// ---- folders judged from the home down
-
-/// Empty when the folder `st` at `folder` (the last one of the path when
-/// `last`) may be passed; otherwise why not.
-using FolderJudge = std::function<QString(const struct stat &st, const QByteArray &folder, bool last)>;
-
-/// The folder at the absolute `path`, opened for reading from "/" one folder
-/// at a time without following any link, each folder from `home` down (from
-/// "/" when the path is not inside the home) passed by `judge` as that very
-/// descriptor shows it. With `create`, a missing folder is made (mode 0700,
-/// given to `owner` when made for another user; for another user only below
-/// the home, never the home itself). -1 and why otherwise; `absent` tells a
-/// folder on the way that is not there (and not made).
-int openJudgedFolder(const QString &path, const QString &home, uid_t owner, bool create, const FolderJudge &judge,
-                     QString *why, bool *absent = nullptr);
-
-/// The state folder `folder` of the user `owner` (the user the program runs
-/// for by default), opened (made when `create`) from that user's home down:
-/// the home and every folder below it on the way that user's or root's, no
-/// one else writing unless sticky, the folder itself that user's (or root's)
-/// alone. -1 and why otherwise.
-int openOwnFolder(const QString &folder, bool create, QString *why, uid_t owner = ::getuid(),
-                  bool *absent = nullptr);
-
 // ---- the target folder
-
-/// How the folder `st` keeps what it holds for `owner`: Fit when it is a
-/// folder of that owner's or root's that no one else may write in unless it
-/// is sticky, so no one else can rename or remove what is in it. The one
-/// test of the folders above a kept copy and above the target folder.
-enum class FolderFit { Fit, NotAFolder, AnotherUsers, OthersMayWrite };
-FolderFit folderFitFor(const struct stat &st, uid_t owner);
 
 /// The target folder opened for a move: only while it still is the very
 /// folder prepared and still fit to hold archives. -1 and why otherwise.

@@ -444,6 +444,10 @@
         <translation>它已容纳了所能容纳的全部链接</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>路径太长，无法记入已创建链接的记录</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>它与某个已创建链接所指向的文件编号相同，但可能是另一个文件</translation>
     </message>
@@ -516,6 +520,194 @@
         <translation>
             <numerusform>%n 个项目未被替换为链接：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>它们不存在</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>它们是文件夹</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>它们位于另一个卷上</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>它们正在使用中</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>它们期间已被替换</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>它们的名称已被占用</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>它们的名称过长</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>这些文件过大</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>每一个都是根文件夹或其上级文件夹</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>这些路径为空</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>这些路径不是绝对路径</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>这些路径包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>这些路径无法用文件系统编码表示</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>这些路径位于根文件夹之外</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>这些路径包含“%1”部分</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>每个项目的上级文件夹都是符号链接</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>它们在全部删除之前已停止</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>这些项目已被其他项目替换</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>无法读取这些项目</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>这些项目不可更改或仅可追加</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>它们是指向其他文件的替身</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>它们不是普通文件</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>这些副本就是保留的文件本身</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>这些项目期间已被替换</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>替身应放置的位置已有其他内容</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>每个项目的上级文件夹都缺失</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>名称过长，无法创建指向其归档的替身</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>它们既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>名称过长，无法创建它们的归档</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>目标文件夹中没有可供它们使用的名称</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>它们在移动完成之前已停止</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>归档期间每个项目的部分内容都发生了变化，已按原样保留</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>归档期间有内容被放入每个项目，已将其保留在原处</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>清理创建的链接指向它们</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>它们与已创建链接指向的文件同名，而这些文件已不在原处，它们可能是重新保存后的这些文件</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>它们与已创建链接所指向的文件编号相同，但可能是其他文件</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>可能有已创建的链接指向它们</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>这些链接已不在原处，可能已被移动</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>这些链接位于另一个宗卷上</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>这些链接在创建后已被更改</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>这些链接所在的文件夹不属于该用户</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>没有在这些链接所在文件夹中写入的权限</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>无法写入这些归档</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>无法回读这些归档</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>这些归档不包含已写入的内容</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>这些归档期间已被替换</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1；每个项目的一部分已删除，其归档保留</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -444,6 +444,10 @@
         <translation>sie enthält bereits so viele Verknüpfungen, wie sie fassen kann</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>der Pfad ist zu lang für die Liste der angelegten Verknüpfungen</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>sie hat die Nummer einer Datei, auf die ein angelegter Link verweist, kann aber eine andere Datei sein</translation>
     </message>
@@ -523,6 +527,194 @@
             <numerusform>%n Objekt wurde nicht durch eine Verknüpfung ersetzt: %1</numerusform>
             <numerusform>%n Objekte wurden nicht durch eine Verknüpfung ersetzt: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>sie sind nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>sie sind Ordner</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>sie liegen auf einem anderen Volume</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>sie werden gerade verwendet</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>sie wurden inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>ihre Namen sind schon vergeben</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>ihre Namen sind zu lang</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>die Dateien sind zu groß</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>jedes ist der Stammordner oder ein Ordner darüber</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>die Pfade sind leer</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>die Pfade sind nicht absolut</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>die Pfade enthalten ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>die Pfade lassen sich in der Kodierung des Dateisystems nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>die Pfade liegen außerhalb des Stammordners</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>die Pfade enthalten einen Bestandteil "%1"</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>ein Ordner über jedem Objekt ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>sie wurden angehalten, bevor alles davon entfernt war</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>die Objekte wurden durch andere ersetzt</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>die Objekte können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>die Objekte sind unveränderlich oder nur erweiterbar</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>sie sind Aliasse auf andere Dateien</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>sie sind keine normalen Dateien</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>die Kopien sind die behaltenen Dateien selbst</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>die Objekte wurden inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>dort, wo die Aliasse hingehören, steht etwas anderes</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>ein Ordner über jedem Objekt fehlt</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>die Namen sind zu lang für Aliasse auf ihre Archive</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>sie sind weder Dateien noch Ordner</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>die Namen sind zu lang für ihre Archive</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>im Zielordner sind keine Namen dafür frei</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>sie wurden angehalten, bevor das Verschieben fertig war</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>während der Archivierung hat sich an jedem Objekt etwas geändert und wurde so belassen</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>während der Archivierung wurde in jedes Objekt etwas gelegt und dort belassen</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>von einer Bereinigung angelegte Links verweisen darauf</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>sie tragen die Namen von Dateien, auf die angelegte Links verweisen und die nicht mehr dort sind, und könnten diese Dateien sein, neu gespeichert</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>sie haben die Nummern von Dateien, auf die angelegte Links verweisen, können aber andere Dateien sein</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>angelegte Links können darauf verweisen</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>die Links sind nicht mehr an ihrem Ort und wurden vielleicht verschoben</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>die Links liegen auf einem anderen Volume</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>die Links wurden seit ihrer Erstellung verändert</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>die Ordner der Links gehören nicht dem Benutzer</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>in den Ordnern der Links darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>die Archive können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>die Archive können nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>die Archive enthalten nicht, was geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>die Archive wurden inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1; ein Teil jedes Objekts ist fort, sein Archiv bleibt erhalten</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -444,6 +444,10 @@
         <translation>it holds as many links as it can</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>the path is too long to be on record</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>it has the number of a file a made link leads to, but may be another file</translation>
     </message>
@@ -523,6 +527,194 @@
             <numerusform>%n item was not replaced by a link: %1</numerusform>
             <numerusform>%n items were not replaced by a link: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>they do not exist</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>they are folders</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>they lie on another volume</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>they are in use</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>they were replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>their names are taken</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>their names are too long</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>the files are too large</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>each is the root folder or a folder above it</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>the paths are empty</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>the paths are not absolute</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>the paths hold a NUL character</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>the paths cannot be spelled in the file-system encoding</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>the paths are outside the root folder</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>the paths have a "%1" component</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>a folder above each item is a symbolic link</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>they were stopped before all of them were removed</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>the items were replaced by others</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>the items cannot be read</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>the items are immutable or append-only</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>they are links to other files</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>they are not regular files</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>the copies are the kept files themselves</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>the items were replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>something else stands where the links go</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>a folder above each item is missing</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>the names are too long for links to their archives</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>they are not files or folders</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>the names are too long for their archives</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>the target folder has no free names for them</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>they were stopped before the move was finished</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>something of each item changed while it was archived and was left as it is</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>something was put into each item while it was archived and was left in it</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>links a clean-up made lead to them</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>they have the numbers of files made links lead to, but may be other files</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>made links may lead to them</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>the links are no longer in their places and may have been moved</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>the links are on another volume</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>the links have changed since they were made</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>the links' folders are not the user's own</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>there is no right to write in the links' folders</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>the archives cannot be written</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>the archives cannot be read back</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>the archives do not hold what was written</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>the archives were replaced meanwhile</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1; part of each item went, its archive stays</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

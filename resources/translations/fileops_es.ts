@@ -444,6 +444,10 @@
         <translation>ya contiene tantos enlaces como puede</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>la ruta es demasiado larga para constar en la lista de enlaces creados</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>tiene el número de un archivo al que lleva un enlace creado, pero puede ser otro archivo</translation>
     </message>
@@ -523,6 +527,194 @@
             <numerusform>%n elemento no se ha sustituido por un enlace: %1</numerusform>
             <numerusform>%n elementos no se han sustituido por un enlace: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>no existen</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>son carpetas</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>están en otro volumen</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>están en uso</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>se han sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>sus nombres ya están en uso</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>sus nombres son demasiado largos</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>los archivos son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>cada uno es la carpeta raíz o una carpeta superior</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>las rutas están vacías</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>las rutas no son absolutas</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>las rutas contienen un carácter NUL</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>las rutas no se pueden escribir en la codificación del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>las rutas están fuera de la carpeta raíz</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>las rutas contienen un componente «%1»</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>una carpeta por encima de cada elemento es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>se detuvieron antes de que se eliminara todo</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>los elementos se han sustituido por otros</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>los elementos no se pueden leer</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>los elementos son inmutables o de solo anexado</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>son alias de otros archivos</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>no son archivos normales</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>las copias son los propios archivos conservados</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>los elementos se han sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>hay otra cosa donde van los alias</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>falta una carpeta por encima de cada elemento</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>los nombres son demasiado largos para alias de sus archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>no son archivos ni carpetas</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>los nombres son demasiado largos para sus archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>la carpeta de destino no tiene nombres libres para ellos</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>se detuvieron antes de que terminara el traslado</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>algo de cada elemento cambió mientras se archivaba y se dejó tal como está</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>se puso algo en cada elemento mientras se archivaba y se dejó ahí</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>enlaces creados por una limpieza llevan a ellos</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>llevan los nombres de archivos a los que llevan enlaces creados, que ya no están allí, y pueden ser esos archivos guardados de nuevo</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>tienen los números de archivos a los que llevan enlaces creados, pero pueden ser otros archivos</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>enlaces creados pueden llevar a ellos</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>los enlaces ya no están en su lugar y pueden haberse movido</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>los enlaces están en otro volumen</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>los enlaces han cambiado desde que se crearon</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>las carpetas de los enlaces no son del usuario</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>no hay permiso para escribir en las carpetas de los enlaces</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>los archivos comprimidos no se pueden escribir</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>los archivos comprimidos no se pueden volver a leer</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>los archivos comprimidos no contienen lo que se escribió</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>los archivos comprimidos se han sustituido mientras tanto</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1; parte de cada elemento se ha eliminado, su archivo se conserva</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -444,6 +444,10 @@
         <translation>elle contient déjà autant de liens qu'elle le peut</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>le chemin est trop long pour figurer dans la liste des liens créés</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>il porte le numéro d'un fichier vers lequel mène un lien créé, mais peut être un autre fichier</translation>
     </message>
@@ -523,6 +527,194 @@
             <numerusform>%n élément n&apos;a pas été remplacé par un lien : %1</numerusform>
             <numerusform>%n éléments n&apos;ont pas été remplacés par un lien : %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>ils n'existent pas</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>ce sont des dossiers</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>ils se trouvent sur un autre volume</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>ils sont en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>ils ont été remplacés entre-temps</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>leurs noms sont déjà pris</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>leurs noms sont trop longs</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>les fichiers sont trop volumineux</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>chacun est le dossier racine ou un dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>les chemins sont vides</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>les chemins ne sont pas absolus</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>les chemins contiennent un caractère NUL</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>les chemins ne peuvent pas s'écrire dans l'encodage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>les chemins sont en dehors du dossier racine</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>les chemins contiennent un élément « %1 »</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>un dossier au-dessus de chaque élément est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>l'opération a été arrêtée avant que tout soit supprimé</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>les éléments ont été remplacés par d'autres</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>les éléments ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>les éléments sont immuables ou en ajout seul</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>ce sont des alias vers d'autres fichiers</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>ce ne sont pas des fichiers ordinaires</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>les copies sont les fichiers conservés eux-mêmes</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>les éléments ont été remplacés entre-temps</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>autre chose se trouve à l'emplacement des alias</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>un dossier au-dessus de chaque élément est absent</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>les noms sont trop longs pour des alias vers leurs archives</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>ce ne sont ni des fichiers ni des dossiers</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>les noms sont trop longs pour leurs archives</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>le dossier cible n'a plus de noms libres pour eux</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>l'opération a été arrêtée avant la fin du déplacement</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>une partie de chaque élément a changé pendant son archivage et a été laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>quelque chose a été placé dans chaque élément pendant son archivage et y a été laissé</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>des liens créés par un nettoyage y mènent</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>ils portent les noms de fichiers vers lesquels mènent des liens créés, qui ne sont plus là, et peuvent être ces fichiers enregistrés à nouveau</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>ils portent les numéros de fichiers vers lesquels mènent des liens créés, mais peuvent être d'autres fichiers</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>des liens créés peuvent y mener</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>les liens ne sont plus à leur place et ont peut-être été déplacés</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>les liens se trouvent sur un autre volume</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>les liens ont changé depuis leur création</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>les dossiers des liens n'appartiennent pas à l'utilisateur</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>il n'y a pas le droit d'écrire dans les dossiers des liens</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>les archives ne peuvent pas être écrites</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>les archives ne peuvent pas être relues</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>les archives ne contiennent pas ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>les archives ont été remplacées entre-temps</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1 ; une partie de chaque élément a disparu, son archive est conservée</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -444,6 +444,10 @@
         <translation>contiene già tutti i collegamenti che può contenere</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>il percorso è troppo lungo per figurare nell'elenco dei collegamenti creati</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>ha il numero di un file a cui conduce un collegamento creato, ma può essere un altro file</translation>
     </message>
@@ -523,6 +527,194 @@
             <numerusform>%n elemento non è stato sostituito da un collegamento: %1</numerusform>
             <numerusform>%n elementi non sono stati sostituiti da un collegamento: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>non esistono</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>sono cartelle</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>si trovano su un altro volume</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>sono in uso</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>nel frattempo sono stati sostituiti</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>i loro nomi sono già in uso</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>i loro nomi sono troppo lunghi</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>i file sono troppo grandi</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>ciascuno è la cartella radice o una cartella superiore</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>i percorsi sono vuoti</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>i percorsi non sono assoluti</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>i percorsi contengono un carattere NUL</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>i percorsi non possono essere scritti nella codifica del file system</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>i percorsi sono fuori dalla cartella radice</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>i percorsi contengono un componente "%1"</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>una cartella sopra ciascun elemento è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>sono stati interrotti prima che tutto fosse rimosso</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>gli elementi sono stati sostituiti da altri</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>gli elementi non possono essere letti</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>gli elementi sono immutabili o di sola aggiunta</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>sono alias di altri file</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>non sono file normali</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>le copie sono i file conservati stessi</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>nel frattempo gli elementi sono stati sostituiti</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>qualcos'altro si trova dove vanno gli alias</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>manca una cartella sopra ciascun elemento</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>i nomi sono troppo lunghi per alias dei loro archivi</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>non sono né file né cartelle</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>i nomi sono troppo lunghi per i loro archivi</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>nella cartella di destinazione non ci sono nomi liberi</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>sono stati interrotti prima che lo spostamento fosse finito</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>durante l'archiviazione qualcosa di ciascun elemento è cambiato ed è stato lasciato com'è</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>durante l'archiviazione è stato messo qualcosa in ciascun elemento ed è stato lasciato lì</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>collegamenti creati da una pulizia vi conducono</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>portano i nomi di file a cui portano collegamenti creati, che non sono più lì, e possono essere quei file salvati di nuovo</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>hanno i numeri di file a cui conducono collegamenti creati, ma possono essere altri file</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>collegamenti creati possono condurvi</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>i collegamenti non sono più al loro posto e potrebbero essere stati spostati</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>i collegamenti si trovano su un altro volume</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>i collegamenti sono cambiati da quando sono stati creati</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>le cartelle dei collegamenti non sono dell'utente</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>non si ha il permesso di scrivere nelle cartelle dei collegamenti</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>gli archivi non possono essere scritti</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>gli archivi non possono essere riletti</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>gli archivi non contengono ciò che è stato scritto</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>nel frattempo gli archivi sono stati sostituiti</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1; una parte di ciascun elemento è stata rimossa, il suo archivio viene conservato</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -444,6 +444,10 @@
         <translation>記録できるリンクの数が上限に達しています</translation>
     </message>
     <message>
+        <source>the path is too long to be on record</source>
+        <translation>パスが長すぎて、作成したリンクの記録に載せられません</translation>
+    </message>
+    <message>
         <source>it has the number of a file a made link leads to, but may be another file</source>
         <translation>作成したリンクが指すファイルと同じ番号を持っていますが、別のファイルの可能性があります</translation>
     </message>
@@ -516,6 +520,194 @@
         <translation>
             <numerusform>%n 個の項目はリンクに置き換えられませんでした: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>they do not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>they are folders</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>they lie on another volume</source>
+        <translation>別のボリューム上にあります</translation>
+    </message>
+    <message>
+        <source>they are in use</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>they were replaced meanwhile</source>
+        <translation>途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>their names are taken</source>
+        <translation>それらの名前は使用済みです</translation>
+    </message>
+    <message>
+        <source>their names are too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the files are too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>each is the root folder or a folder above it</source>
+        <translation>いずれもルートフォルダまたはその上位フォルダです</translation>
+    </message>
+    <message>
+        <source>the paths are empty</source>
+        <translation>パスが空です</translation>
+    </message>
+    <message>
+        <source>the paths are not absolute</source>
+        <translation>パスが絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>the paths hold a NUL character</source>
+        <translation>パスに NUL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>the paths cannot be spelled in the file-system encoding</source>
+        <translation>パスをファイルシステムのエンコーディングで表せません</translation>
+    </message>
+    <message>
+        <source>the paths are outside the root folder</source>
+        <translation>パスがルートフォルダの外にあります</translation>
+    </message>
+    <message>
+        <source>the paths have a "%1" component</source>
+        <translation>パスに「%1」が含まれています</translation>
+    </message>
+    <message>
+        <source>a folder above each item is a symbolic link</source>
+        <translation>各項目の上位フォルダがシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>they were stopped before all of them were removed</source>
+        <translation>すべてを削除する前に停止されました</translation>
+    </message>
+    <message>
+        <source>the items were replaced by others</source>
+        <translation>項目が別のものに置き換えられました</translation>
+    </message>
+    <message>
+        <source>the items cannot be read</source>
+        <translation>項目を読み取れません</translation>
+    </message>
+    <message>
+        <source>the items are immutable or append-only</source>
+        <translation>項目は変更不可または追加専用です</translation>
+    </message>
+    <message>
+        <source>they are links to other files</source>
+        <translation>別のファイルへのエイリアスです</translation>
+    </message>
+    <message>
+        <source>they are not regular files</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the copies are the kept files themselves</source>
+        <translation>コピーは残すファイルそのものです</translation>
+    </message>
+    <message>
+        <source>the items were replaced meanwhile</source>
+        <translation>項目が途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>something else stands where the links go</source>
+        <translation>エイリアスの置き場所に別のものがあります</translation>
+    </message>
+    <message>
+        <source>a folder above each item is missing</source>
+        <translation>各項目の上位フォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>the names are too long for links to their archives</source>
+        <translation>名前が長すぎてアーカイブへのエイリアスを作れません</translation>
+    </message>
+    <message>
+        <source>they are not files or folders</source>
+        <translation>ファイルでもフォルダでもありません</translation>
+    </message>
+    <message>
+        <source>the names are too long for their archives</source>
+        <translation>名前が長すぎてアーカイブを作れません</translation>
+    </message>
+    <message>
+        <source>the target folder has no free names for them</source>
+        <translation>移動先フォルダに空いている名前がありません</translation>
+    </message>
+    <message>
+        <source>they were stopped before the move was finished</source>
+        <translation>移動が完了する前に停止されました</translation>
+    </message>
+    <message>
+        <source>something of each item changed while it was archived and was left as it is</source>
+        <translation>アーカイブ中に各項目の一部が変更されたため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>something was put into each item while it was archived and was left in it</source>
+        <translation>アーカイブ中に各項目へ何かが入れられたため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>links a clean-up made lead to them</source>
+        <translation>クリーンアップが作成したリンクがこれらを指しています</translation>
+    </message>
+    <message>
+        <source>they bear the names of files made links lead to, which are no longer there, and may be those files saved anew</source>
+        <translation>作成したリンクが指すファイルと同じ名前で、それらのファイルはもう元の場所になく、新しく保存されたそれらのファイルである可能性があります</translation>
+    </message>
+    <message>
+        <source>they have the numbers of files made links lead to, but may be other files</source>
+        <translation>作成したリンクが指すファイルと同じ番号を持っていますが、別のファイルの可能性があります</translation>
+    </message>
+    <message>
+        <source>made links may lead to them</source>
+        <translation>作成したリンクがこれらを指している可能性があります</translation>
+    </message>
+    <message>
+        <source>the links are no longer in their places and may have been moved</source>
+        <translation>リンクが元の場所になく、移動された可能性があります</translation>
+    </message>
+    <message>
+        <source>the links are on another volume</source>
+        <translation>リンクは別のボリュームにあります</translation>
+    </message>
+    <message>
+        <source>the links have changed since they were made</source>
+        <translation>リンクは作成後に変更されています</translation>
+    </message>
+    <message>
+        <source>the links' folders are not the user's own</source>
+        <translation>リンクのフォルダはユーザー自身のものではありません</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the links' folders</source>
+        <translation>リンクのフォルダに書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the archives cannot be written</source>
+        <translation>アーカイブを書き込めません</translation>
+    </message>
+    <message>
+        <source>the archives cannot be read back</source>
+        <translation>アーカイブを読み戻せません</translation>
+    </message>
+    <message>
+        <source>the archives do not hold what was written</source>
+        <translation>アーカイブに書き込んだ内容が入っていません</translation>
+    </message>
+    <message>
+        <source>the archives were replaced meanwhile</source>
+        <translation>アーカイブが途中で置き換えられました</translation>
+    </message>
+    <message>
+        <source>%1; part of each item went, its archive stays</source>
+        <translation>%1。各項目の一部は削除され、そのアーカイブは残ります</translation>
     </message>
     <message>
         <source>another program keeps it in use</source>

@@ -429,12 +429,19 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             continue;
         }
         const QString host = cleanup::HostPath(path);
+        const QString kept = cleanup::HostPath(pair.second);
+        // A link the record cannot hold would leave its kept file free.
+        const QString unrecordable = vex::madeLinkRecordRefusal(host, kept);
+        if (!unrecordable.isEmpty()) {
+            noteStillPresent(path);
+            noteFailure(path, unrecordable, cleanup::Failure::Link);
+            continue;
+        }
         if (!existsNoFollow(host)) {
             // Already gone from its folder: nothing is left to link.
             noteGoneOrPresent(host, path);
             continue;
         }
-        const QString kept = cleanup::HostPath(pair.second);
         bool recorded = false;
         vex::MadeLink entry{host, kept};
         const vex::LinkReport r =

@@ -164,6 +164,23 @@ QList<QTreeWidget *> placeTrees(const QScan &scan)
 
 void QScan::propagateClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
 {
+    // The view ticks a partly ticked row. Where ticking changes no other row
+    // (a kept copy's rows stay unticked), the row would stay partly ticked at
+    // every click: then the click unticks it.
+    if (!selection::tickedFromPart(item)) {
+        applyClickOf(tree, item);
+        return;
+    }
+    const std::vector<int> before = selection::marksBeside(tree, item);
+    applyClickOf(tree, item);
+    if (item->checkState(ResultRow::ColName) != Qt::PartiallyChecked || selection::marksBeside(tree, item) != before)
+        return;
+    item->setCheckState(ResultRow::ColName, Qt::Unchecked);
+    applyClickOf(tree, item);
+}
+
+void QScan::applyClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
+{
     selection::IndexCache &indexes = selectionIndexes();
     selection::MarkedRows marked;
     // The kept mark changes hands only to a copy the link step takes, the

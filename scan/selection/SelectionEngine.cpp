@@ -547,6 +547,19 @@ void walkToRoot(const RowIndex &index, quint32 id, int state)
     }
 }
 
+bool tickedFromPart(const QTreeWidgetItem *item)
+{
+    return readSigned(item, ColCheckMirror) == 2 && stateOf(item) == Qt::Checked;
+}
+
+std::vector<int> marksBeside(QTreeWidget *tree, const QTreeWidgetItem *clicked)
+{
+    std::vector<int> marks;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        marks.push_back(*it == clicked ? -1 : stateOf(*it));
+    return marks;
+}
+
 void restoreFromMirror(QTreeWidgetItem *item)
 {
     switch (readSigned(item, ColCheckMirror)) {

@@ -242,6 +242,12 @@ void keepOneCopy(const RowIndex &index, quint32 id, const KeepRule &rule = {});
 /// twice ends that path, so ids that lead in a circle cannot loop.
 void walkToRoot(const RowIndex &index, quint32 id, int state);
 
+/// True when the view has just ticked a row that was partly ticked (its
+/// mirror still says so).
+bool tickedFromPart(const QTreeWidgetItem *item);
+/// The marks of the tree's rows but `clicked`, in tree order.
+std::vector<int> marksBeside(QTreeWidget *tree, const QTreeWidgetItem *clicked);
+
 /// What a click in the check column does, by the window's state.
 enum class ClickMode { Removal, Building, Normal };
 /// Removal mode: puts the check box back from the mirror ("1", "2", "0";

@@ -99,7 +99,7 @@ public:
                 return PlainToolTip(QCoreApplication::translate(m_words->context, m_words->name)
                                     + VisibleText(m_tipName) + QLatin1Char('\n')
                                     + QCoreApplication::translate(m_words->context, m_words->path)
-                                    + VisibleText(m_words->displayPath ? vex::displayPath(m_path) : m_path));
+                                    + (m_words->displayPath ? vex::shownPath(m_path) : VisibleText(m_path)));
             break;
         case Qt::FontRole:
             if (column >= 0 && column <= ColCountText)

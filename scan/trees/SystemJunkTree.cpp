@@ -4,6 +4,7 @@
 #include "scan/trees/CategoryTrees.h"
 
 #include "platform/Paths.h"
+#include "platform/VisibleText.h"
 #include "scan/FolderSize.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/ScanGlobals.h"
@@ -86,7 +87,7 @@ void buildApplicationRows(TreeFrame &f, GroupState &group)
             // The bundle is the key of its files in hashJunkList.
             item->setText(ResultRow::ColEntryPath, key);
             item->setToolTip(ResultRow::ColName, ResultRow::PlainToolTip(ResultRow::VisibleText(name) + QLatin1Char('\n')
-                                                                         + ResultRow::VisibleText(vex::displayPath(bundle))));
+                                                                         + vex::shownPath(bundle)));
             TreeFrame::expandOnRow(group.row, ++group.rows);
 
             group.bytes += bytes;

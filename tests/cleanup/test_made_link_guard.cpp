@@ -2,6 +2,7 @@
 // the number of the file a link was made to is not that file, and a
 // give-back whose re-pointing of a link fails leaves every link reading.
 #include "dialogs/DialogGlobals.h"
+#include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/LinkRecords.h"
 #include "platform/fileops/FileOps.h"
@@ -11,11 +12,13 @@
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/support/MadeLinkChecks.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +133,24 @@ bool writeAsAnEarlierVersion(const QVector<vex::MadeLink> &entries)
     return QFile::remove(vex::madeLinkRecordPath()) && log.open(QIODevice::WriteOnly)
         && log.write(lines) == lines.size();
 }
+
+/// Runs a program as the user `uid` at her limit of processes: no thread of
+/// hers can start.
+class WithNoThreadToStart : public vextest::AsUser
+{
+public:
+    static constexpr int kNoLimit = 97;
+    explicit WithNoThreadToStart(uid_t uid) : AsUser(uid, {}) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        AsUser::setupChildProcess();
+        const struct rlimit one = {1, 1};
+        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+            ::_exit(kNoLimit);
+    }
+};
 
 bool moveTo(const QString &from, const QString &to)
 {
@@ -427,6 +448,54 @@ private slots:
                      qPrintable(madelinks::givenBackWhole(places, kMovie)));
         }
         QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+        t.verify({});
+    }
+
+    // A record large enough to be read by a few threads, read by a removal
+    // of a user who can start no thread (at her limit of processes, as in a
+    // container's limit of tasks): the reading is done on the thread that
+    // asked, the removal ends, and the kept file stays where its link leads.
+    void aRecordReadWhereNoThreadCanStartStillHolds()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a limit of processes binds another user only: the test needs root to be her");
+        const uid_t her = 2053;
+        Tree t;
+        vextest::ScopedHome home("/Users/tester");
+        QVERIFY(::chmod(QFile::encodeName(t.root.path()).constData(), 0755) == 0);
+        const QString app = t.host("/Users/tester/Documents/Clips `id`");
+        const QString kept = t.file("/Users/tester/Documents/Clips `id`/clip $(x).mov", kMovie);
+        const QString copy = t.file("/Users/tester/Movies/clip\n-rf.mov", kMovie);
+        t.forget(kept);
+        t.forget(copy);
+        linkStep({{copy, kept}});
+        QVector<vex::MadeLink> more;
+        for (int i = 0; i < 3000; ++i)
+            more.append({t.host(QStringLiteral("/Users/tester/Movies/gone %1 'q'.mov").arg(i)), kept});
+        QVERIFY(vex::recordMadeLinks(more));
+        QVERIFY(vex::settleMadeLinkRecord());
+        const QString state = vex::ownStateFolder();
+        QVERIFY(QFileInfo(state + "/MadeLinks.record").size() > 512 * 1024);
+        // Her home, record and files, all hers.
+        QDirIterator it(t.host("/Users/tester"), QDir::AllEntries | QDir::Hidden | QDir::System
+                        | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QVERIFY(::lchown(QFile::encodeName(t.host("/Users/tester")).constData(), her, her) == 0);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), her, her) == 0);
+
+        const vextest::ProgramForAnyUser child(QStringLiteral(REMOVAL_CHILD));
+        QVERIFY(!child.path.isEmpty());
+        WithNoThreadToStart run(her);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ASAN_OPTIONS", "detect_leaks=0"); // the leak check itself needs a thread
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(child.path, {"-", "remove", app});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray said = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
+        QVERIFY2(said.endsWith("done\n"), said.constData());
+        QCOMPARE(readThrough(copy), kMovie);
         t.verify({});
     }
 };

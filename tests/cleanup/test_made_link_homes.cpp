@@ -1061,16 +1061,18 @@ private slots:
     }
 
     // A line of her record that no path can be (a path longer than a path,
-    // a name longer than a name) is no entry: the record it is in counts as
-    // damaged and her files stay, a log's is passed over; no reason and no
-    // line of the notice carries its bytes.
+    // a name longer than a name, a NUL byte in it) is no entry: the record it
+    // is in counts as damaged and her files stay, a log's is passed over; no
+    // reason and no line of the notice carries its bytes.
     void aLineNoPathCanBeIsRefused_data()
     {
         QTest::addColumn<QString>("in");    // "record" or "log"
-        QTest::addColumn<QString>("which"); // "path" or "name"
+        QTest::addColumn<QString>("which"); // "path", "name" or "NUL"
         for (const char *in : {"record", "log"})
-            for (const char *which : {"path", "name"})
-                QTest::newRow(qPrintable(QString("a %1 too long, in the %2").arg(which, in)))
+            for (const char *which : {"path", "name", "NUL"})
+                QTest::newRow(qPrintable(QString(qstrcmp(which, "NUL") ? "a %1 too long, in the %2"
+                                                                       : "a %1 byte in a path, in the %2")
+                                             .arg(which, in)))
                     << QString(in) << QString(which);
     }
     void aLineNoPathCanBeIsRefused()
@@ -1089,6 +1091,8 @@ private slots:
         QString tooLong = her.home + "/Downloads/";
         if (which == "name")
             tooLong += QString(NAME_MAX + 1, 'n');
+        else if (which == "NUL")
+            tooLong += QString(100, 'p') + QChar(0) + "/clip.mov";
         else
             while (enc(tooLong).size() < PATH_MAX + 8)
                 tooLong += QString(200, 'p') + "/";

@@ -9,7 +9,7 @@
 #include "platform/Plist.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -112,6 +112,35 @@ int fillRecord(const QString &folder, const QString &target, int chars, QString 
             break;
     }
     return count;
+}
+
+/// What the file at `path` holds, reached folder by folder from the root
+/// (so a path longer than a path may be spelled reads too), no link
+/// followed: "<link>" for a link, "<missing>" when nothing is there.
+QByteArray readByWalk(const QString &path)
+{
+    const QList<QByteArray> names = QFile::encodeName(path).mid(1).split('/');
+    int at = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; at >= 0 && i + 1 < names.size(); ++i) {
+        const int next = ::openat(at, names[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    struct stat st;
+    QByteArray out = "<missing>";
+    if (at >= 0 && ::fstatat(at, names.last().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        out = S_ISLNK(st.st_mode) ? "<link>" : "";
+        const int fd = S_ISREG(st.st_mode) ? ::openat(at, names.last().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
+                                           : -1;
+        char buf[4096];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) > 0;)
+            out.append(buf, int(n));
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (at >= 0)
+        ::close(at);
+    return out;
 }
 
 QStringList stateEntries()
@@ -400,6 +429,66 @@ private slots:
         t.verify({});
     }
 
+    // A link whose own path or whose kept copy's path the record cannot hold
+    // (deeper than a path may be spelled, reached folder by folder) is not
+    // made: the copy stays with the reason, the record reads whole after the
+    // step, and a later removal of the kept copy leaves its bytes where the
+    // links made to it lead.
+    void noLinkTheRecordCannotHold_data()
+    {
+        QTest::addColumn<QString>("deep");
+        QTest::newRow("a copy deeper than a path may be") << "copy";
+        QTest::newRow("a kept copy deeper than a path may be") << "kept";
+    }
+    void noLinkTheRecordCannotHold()
+    {
+        QFETCH(QString, deep);
+        Tree t;
+        const QByteArray bytes(64, 'x'); // as the deep tree's file holds
+        const QString top = t.host("/Users/tester/Documents/deep `id`");
+        QVERIFY(QDir().mkpath(QFileInfo(top).path()));
+        const int depth = PATH_MAX / 2 + 8;
+        QCOMPARE(vextest::makeDeepTree(QFileInfo(top).path(), "deep `id`", depth, 0, bytes.size()), 1);
+        auto removeDeep = qScopeGuard([&] { vextest::removeTreeBytes(QFile::encodeName(top)); });
+        QString deepFile = top;
+        for (int i = 0; i < depth; ++i)
+            deepFile += "/d";
+        deepFile += "/f";
+        QVERIFY(QFile::encodeName(deepFile).size() > PATH_MAX);
+        const QString kept = deep == "kept" ? deepFile : t.file("/Users/tester/Pictures/kept", bytes);
+        const QString near = t.file("/Users/tester/Pictures/copy $(x)", bytes);
+        t.forget(near);
+        AppendDuplicateSlim(near, kept);
+        if (deep == "copy")
+            AppendDuplicateSlim(deepFile, kept);
+
+        Run r;
+        r.go({});
+        const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+        const QString refused = deep == "copy" ? deepFile : near;
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(cleanup::FailureLine(failures[0]).endsWith("was not replaced by a link: the path is too long to "
+                                                            "be on record."),
+                 qPrintable(cleanup::FailureLine(failures[0]).right(200)));
+        QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{refused});
+        QCOMPARE(readByWalk(deepFile), bytes);
+        QCOMPARE(readByWalk(near), deep == "copy" ? QByteArray("<link>") : bytes);
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(::getuid());
+        QVERIFY2(record.known, qPrintable(record.why));
+        QCOMPARE(record.links.size(), deep == "copy" ? 1 : 0);
+
+        // The kept copy thrown away: its bytes stay where the link leads (a
+        // deep kept copy that no link leads to goes).
+        t.forget(kept);
+        vex::removePath(kept);
+        QFile throughNear(near);
+        QVERIFY(throughNear.open(QIODevice::ReadOnly));
+        QCOMPARE(throughNear.readAll(), bytes);
+        QCOMPARE(readByWalk(deepFile), deep == "copy" ? bytes : QByteArray("<missing>"));
+        QVERIFY2(vex::readMadeLinkRecord(::getuid()).known, qPrintable(vex::readMadeLinkRecord(::getuid()).why));
+        t.verify({});
+    }
+
     // An item another step of the clean-up already removed is gone, never
     // "could not be removed"; the pairs of a request are linked by its job
     // alone, not again by a later job of the same clean-up.
@@ -518,6 +607,8 @@ private slots:
         // Read in stretches side by side: the last one's damage counts too.
         QTest::newRow("a byte flipped late in a large record") << "flipped late" << "MadeLinks.record is damaged";
         QTest::newRow("the end line cut") << "cut" << "MadeLinks.record is damaged";
+        // Every line whole and as many as the count says, one entry lost.
+        QTest::newRow("a line in place of another") << "line twice" << "MadeLinks.record is damaged";
         QTest::newRow("another user's file in its place") << "other's" << "something else stands in its place";
     }
     void anUnreadableRecordKeepsEveryFileOfItsUser()
@@ -543,9 +634,21 @@ private slots:
             QVERIFY(vex::recordMadeLinks(more));
             QVERIFY(vex::settleMadeLinkRecord());
         }
+        if (damage == "line twice") {
+            QVERIFY(vex::recordMadeLinks({{t.host("/Users/tester/Filler/other"), kept}}));
+            QVERIFY(vex::settleMadeLinkRecord());
+        }
         const QString record = vex::madeLinkRecordPath();
         QByteArray bytes = readFile(record);
         QVERIFY(bytes.startsWith("VexilonMac made links"));
+        if (damage == "line twice") {
+            // The header, the copy's line, the other's, the count, the end.
+            QList<QByteArray> lines = bytes.split('\n');
+            QCOMPARE(lines.size(), 5);
+            QVERIFY(lines[1].contains(QFile::encodeName(copy).toHex()));
+            lines[1] = lines[2];
+            bytes = lines.join('\n');
+        }
         if (damage == "flipped late") {
             QVERIFY2(bytes.size() > 2 * 1024 * 1024, qPrintable(QString::number(bytes.size())));
             bytes[bytes.size() * 9 / 10] = char(bytes.at(bytes.size() * 9 / 10) ^ 1);

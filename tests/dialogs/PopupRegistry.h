@@ -13,7 +13,7 @@
 #include "dialogs/UninstallerDialogs.h"
 #include "scan/cleanup/CleanupRequest.h"
 #include "scan/cleanup/RemovalRun.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "tasks/QMessageDialog.h"
 #include "tasks/QProcessProgressBar.h"
 #include "tasks/QTrashEmptyThread.h"

@@ -9,7 +9,9 @@
 #include "common/MacFont.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/UninstallerDialogs.h"
+#include "platform/Paths.h"
 #include "platform/fileops/HeldNotice.h"
+#include "platform/FileOpsText.h"
 #include "scan/cleanup/RemovalRun.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -21,6 +23,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using vex::GivenBack;
@@ -38,6 +41,7 @@ Q_CONSTRUCTOR_FUNCTION(useFormFontResolution)
 
 namespace {
 const QString kLinked = QStringLiteral("a link a clean-up made leads to it");
+const QString kLinkedMany = QStringLiteral("links a clean-up made lead to them"); // the same said of many
 const QString kUnread = QStringLiteral("the record of links made in /Users/al cannot be read");
 
 const QString kLocked = QStringLiteral("the operation is not permitted");
@@ -80,11 +84,11 @@ private slots:
         const QVector<LeftItem> none;
         QTest::newRow("three files, one reason")
             << QVector<GivenBack>{stays("/T/a.mov", kLinked), stays("/T/b.mov", kLinked), stays("/T/c.mov", kLinked)} << none
-            << QStringList{"3 files stay: a link a clean-up made leads to it", "\u2022 /T/a.mov", "\u2022 /T/b.mov",
+            << QStringList{"3 files stay: " + kLinkedMany, "\u2022 /T/a.mov", "\u2022 /T/b.mov",
                            "\u2022 /T/c.mov"};
         QTest::newRow("two reasons, in the order met")
             << QVector<GivenBack>{stays("/T/a", kLinked), stays("/T/b", kUnread), stays("/T/c", kLinked)} << none
-            << QStringList{"2 files stay: a link a clean-up made leads to it", "\u2022 /T/a", "\u2022 /T/c",
+            << QStringList{"2 files stay: " + kLinkedMany, "\u2022 /T/a", "\u2022 /T/c",
                            "1 file stays: " + kUnread, "\u2022 /T/b"};
         QTest::newRow("gone back first, then beside a link, then the others")
             << QVector<GivenBack>{stays("/T/held", kLinked), {"/T/in.app/x.mov", "/T/Movies/x.mov", "no room"},
@@ -99,7 +103,7 @@ private slots:
             << QVector<GivenBack>{stays("/T/-rf \"$(id)\"\nx.mov", "it's\nodd"), stays("/T/`id`\u202Egpj.mov", "it's\nodd")} << none
             << QStringList{"2 files stay: it's\\nodd", "\u2022 /T/-rf \"$(id)\"\\nx.mov", "\u2022 /T/`id`\\u202egpj.mov"};
         QVector<GivenBack> lots;
-        QStringList lotsLines{"23 files stay: a link a clean-up made leads to it"};
+        QStringList lotsLines{"23 files stay: " + kLinkedMany};
         for (int i = 0; i < 23; ++i) {
             lots << stays(QString("/T/%1").arg(i), kLinked);
             if (i < 20)
@@ -129,6 +133,133 @@ private slots:
         QFETCH(QVector<LeftItem>, items);
         QFETCH(QStringList, lines);
         QCOMPARE(vex::heldNotice(files, items), lines);
+    }
+
+    // A place reads as the program's rows and tips show it: without a
+    // mapped root the machine's homes as the Mac's, under one without its
+    // prefix; the file and the link of one line alike.
+    void aPlaceReadsAsTheRowsShowIt_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QVector<GivenBack>>("files");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a home, no mapped root")
+            << QString() << QVector<GivenBack>{stays("/home/al/Movies/-rf $(id).mov", kLinked)}
+            << QStringList{"1 file stays: " + kLinked, "\u2022 /Users/al/Movies/-rf $(id).mov"};
+        QTest::newRow("root's home, no mapped root")
+            << QString() << QVector<GivenBack>{stays("/root/Desktop/a\nb", kLinked)}
+            << QStringList{"1 file stays: " + kLinked, "\u2022 /private/var/root/Desktop/a\\nb"};
+        QTest::newRow("went back and beside its link, no mapped root")
+            << QString()
+            << QVector<GivenBack>{{"/home/al/Downloads/x.mov", "/home/al/Movies/x.mov", QString()},
+                                  {"/root/A.app/y.mov", "/root/Movies/y.mov", "no room"}}
+            << QStringList{"1 file went back to the place of the link a clean-up had made to it:",
+                           "\u2022 /Users/al/Downloads/x.mov \u2192 /Users/al/Movies/x.mov",
+                           "1 file stays, as the link a clean-up made leads to it and it cannot go back there: no room",
+                           "\u2022 /private/var/root/A.app/y.mov (link: /private/var/root/Movies/y.mov)"};
+        QTest::newRow("a mapped root")
+            << QStringLiteral("/tmp/mac root") << QVector<GivenBack>{stays("/tmp/mac root/Users/al/x", kLinked)}
+            << QStringList{"1 file stays: " + kLinked, "\u2022 /Users/al/x"};
+    }
+    void aPlaceReadsAsTheRowsShowIt()
+    {
+        QFETCH(QString, root);
+        QFETCH(QVector<GivenBack>, files);
+        QFETCH(QStringList, lines);
+        const QByteArray before = qgetenv("VEXILON_ROOT");
+        const bool had = qEnvironmentVariableIsSet("VEXILON_ROOT");
+        if (root.isEmpty())
+            qunsetenv("VEXILON_ROOT");
+        else
+            qputenv("VEXILON_ROOT", QFile::encodeName(root));
+        const QStringList got = vex::heldNotice(files);
+        if (had)
+            qputenv("VEXILON_ROOT", before);
+        else
+            qunsetenv("VEXILON_ROOT");
+        QCOMPARE(got, lines);
+    }
+
+    // A heading over many says its reason of as many, in every language;
+    // over one, and where the words do not change, the reason is as it was.
+    void aReasonAgreesWithItsNumber_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("heading");
+        const QByteArray named = "it bears the name of the file a made link leads to, which is no longer there, "
+                                 "and may be that file saved anew";
+        QTest::newRow("de four held by name")
+            << "DE" << named << 4 << true
+            << QString::fromUtf8("4 Dateien bleiben: sie tragen die Namen von Dateien, auf die angelegte Links "
+                                 "verweisen und die nicht mehr dort sind, und könnten diese Dateien sein, neu gespeichert");
+        QTest::newRow("de one held by name")
+            << "DE" << named << 1 << true
+            << QString::fromUtf8("1 Datei bleibt: sie trägt den Namen der Datei, auf die ein angelegter Link verweist "
+                                 "und die nicht mehr dort ist, und könnte diese Datei sein, neu gespeichert");
+        QTest::newRow("de two in use") << "DE" << QByteArray("it is in use") << 2 << false
+                                       << QString::fromUtf8("2 Objekte wurden nicht entfernt: sie werden gerade verwendet");
+        QTest::newRow("en three in use") << "EN" << QByteArray("it is in use") << 3 << false
+                                         << "3 items were not removed: they are in use";
+        QTest::newRow("en two made links") << "EN" << QByteArray("a made link may lead to it") << 2 << true
+                                           << "2 files stay: made links may lead to them";
+        QTest::newRow("en a part of many") << "EN" << QByteArray("the path has a \"..\" component") << 2 << false
+                                           << "2 items were not removed: the paths have a \"..\" component";
+        QTest::newRow("fr two made links") << "FR" << QByteArray("a link a clean-up made leads to it") << 2 << true
+                                           << QString::fromUtf8("2 fichiers restent : des liens créés par un nettoyage y mènent");
+        QTest::newRow("it three moved links") << "IT" << QByteArray("the link is no longer in its place and may have been moved")
+                                              << 3 << true
+                                              << "3 file restano: i collegamenti non sono più al loro posto e potrebbero "
+                                                 "essere stati spostati";
+        QTest::newRow("es two not existing") << "ES" << QByteArray("it does not exist") << 2 << false
+                                             << "2 elementos no se han eliminado: no existen";
+        QTest::newRow("cn two made links") << "CN" << QByteArray("a made link may lead to it") << 2 << true
+                                           << QString::fromUtf8("2 个文件保留: 可能有已创建的链接指向它们");
+        QTest::newRow("en words of any number") << "EN" << QByteArray("permission denied") << 5 << false
+                                                << "5 items were not removed: permission denied";
+    }
+    void aReasonAgreesWithItsNumber()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, reason);
+        QFETCH(int, count);
+        QFETCH(bool, held);
+        QFETCH(QString, heading);
+        QTranslator language;
+        QVERIFY(language.load(QStringLiteral(VEX_TR_DIR "/") + lang + "/LANG_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&language);
+        // The reason as the module words it for one, in that language; a
+        // reason with a part of its own gets the part as the module fills it.
+        const QString why = reason.contains("\"..\"")
+            ? QCoreApplication::translate("FileOps", "the path has a \"%1\" component").arg("..")
+            : QCoreApplication::translate("FileOps", reason.constData());
+        QVector<GivenBack> files;
+        QVector<LeftItem> items;
+        for (int i = 0; i < count; ++i) {
+            const QString path = QStringLiteral("/T/%1").arg(i);
+            if (held)
+                files << stays(path, why);
+            else
+                items << left(path, why);
+        }
+        const QStringList lines = vex::heldNotice(files, items);
+        QCoreApplication::removeTranslator(&language);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), heading);
+    }
+
+    // A reason made of parts is said of many part by part; the module's own
+    // reason for a busy item, so the reason and the table cannot drift apart.
+    void aReasonOfPartsAgreesPartByPart()
+    {
+        const QString stopped = QCoreApplication::translate("FileOps", "it was stopped before the move was finished");
+        const QString whole = QCoreApplication::translate("FileOps", "%1; part of the item went, its archive stays").arg(stopped);
+        QCOMPARE(vex::reasonOfMany(whole, 2),
+                 QString("they were stopped before the move was finished; part of each item went, its archive stays"));
+        QCOMPARE(vex::reasonOfMany(vex::errorReason(EBUSY), 2), QString("they are in use"));
+        QCOMPARE(vex::reasonOfMany(vex::errorReason(EBUSY), 1), QString("it is in use"));
     }
 
     // A name the file system holds that is not UTF-8 shows its bytes

@@ -11,6 +11,8 @@
 #include "platform/UrlOpener.h"
 #include "scan/ScanWorkers.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowTexts.h"
+#include "common/Language.h"
 #include "common/HomeGlobals.h"
 #include "common/MyButtonToolBar.h"
 #include "windows/home/QSelectVolume.h"
@@ -893,6 +895,31 @@ private slots:
         m_home->SetFixedSizeWidget();
         QCOMPARE(m_home->width(), 960);
         QCOMPARE(m_home->m_pButtonRam->width(), 86);
+    }
+
+    // Last: the boot volume shown in German, then English chosen. No German
+    // word is left on the page, the volume's status set in code included.
+    void aSwitchFromGermanLeavesNoGermanWord()
+    {
+        const QSet<QString> german = vextest::germanTexts();
+        QVERIFY(german.size() > 50);
+        const QString translations = QFileInfo(QStringLiteral(VEX_TR_DIR)).path();
+        loadAndInstallTranslators(pApp, translations, GlobalApp::German);
+        setLanguageFlags(pApp, GlobalApp::German);
+        bSelectedBoot = false;
+        m_home->GetVolumeDetails(reinterpret_cast<Drive *>(g_fakeDrive), true);
+        QTRY_COMPARE(m_home->VolTypeLab->text(), QStringLiteral("Startvolume"));
+        QTRY_COMPARE(m_home->VexilonMacLab->text(), QStringLiteral("Vexilon für Ihren Mac"));
+
+        switchInterfaceLanguage(pApp, GlobalApp::English);
+        // The switch reaches the window through the event loop.
+        QTRY_COMPARE(m_home->VolTypeLab->text(), QStringLiteral("Boot Volume"));
+        QStringList left;
+        for (const QString &t : vextest::shownTexts(m_home))
+            if (german.contains(t))
+                left << t;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+        setLanguage();
     }
 };
 

@@ -1,5 +1,5 @@
 #include "platform/fileops/FileOps.h"
-#include "platform/fileops/Text.h"
+#include "platform/FileOpsText.h"
 #include "platform/Scratch.h"
 #include "platform/WholeLook.h"
 #include "tests/support/TestSupport.h"

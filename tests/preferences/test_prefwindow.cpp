@@ -95,6 +95,8 @@ private slots:
     void folderLists();
     void trashLimitAndSize();
     void untouchedPasswordKept();
+    void theRunTimeOutlastsARestart_data();
+    void theRunTimeOutlastsARestart();
     void okReturnsToCaller();
     void ignoreList();
     void languageSwitch();
@@ -389,6 +391,73 @@ void TestPrefWindow::untouchedPasswordKept()
     w2.OkButton->click();
     QVERIFY(schedpass::matches("secret"));
     QCOMPARE(in.prompts(), 1);  // only the first run asked
+}
+
+// The time of the scheduled run, set and saved, is what a new window shows,
+// so a later OK keeps the run where it was; Cancel goes back to it; an
+// earlier version's save is read from its agent; only with nothing saved
+// does the field show the time of day.
+enum class RunTimeCase { Restart, LaterOk, Cancel, AgentOnly, NothingSaved };
+Q_DECLARE_METATYPE(RunTimeCase)
+
+void TestPrefWindow::theRunTimeOutlastsARestart_data()
+{
+    QTest::addColumn<RunTimeCase>("which");
+    QTest::newRow("a restart") << RunTimeCase::Restart;
+    QTest::newRow("an OK after a restart") << RunTimeCase::LaterOk;
+    QTest::newRow("an edit cancelled") << RunTimeCase::Cancel;
+    QTest::newRow("an earlier version's agent") << RunTimeCase::AgentOnly;
+    QTest::newRow("nothing saved") << RunTimeCase::NothingSaved;
+}
+
+void TestPrefWindow::theRunTimeOutlastsARestart()
+{
+    QFETCH(RunTimeCase, which);
+    Install in;
+    // Hours away from now, so the time of day cannot pass for it.
+    const QTime now = QTime::currentTime();
+    const QTime chosen = QTime(now.hour(), now.minute()).addSecs(7 * 3600);
+    const QString agentFile = vex::macPath(agents::kSchedulerFile);
+    auto agentTime = [&agentFile] {
+        const QVariantMap when = readWithPlistlib(agentFile).value("StartCalendarInterval").toMap();
+        return QTime(when.value("Hour").toInt(), when.value("Minute").toInt());
+    };
+    {
+        QVexilonMacSettings first;
+        first.SchedularCheckBox->setChecked(true);
+        first.timeEdit->setTime(chosen);
+        first.OkButton->click();
+    }
+    QCOMPARE(agentTime(), chosen);
+    if (which == RunTimeCase::AgentOnly || which == RunTimeCase::NothingSaved) {
+        vex::openPlist(strPrefFileSettingPath)->remove("SchedulerTime");
+        if (which == RunTimeCase::NothingSaved)
+            QVERIFY(QFile::remove(agentFile));
+    }
+    const QTime before = QTime::currentTime();
+    QVexilonMacSettings w;
+    const QTime after = QTime::currentTime();
+    const QTime shown = w.timeEdit->time();
+    switch (which) {
+    case RunTimeCase::NothingSaved:
+        QVERIFY2((shown >= QTime(before.hour(), before.minute()) && shown <= after) || after < before,
+                 qPrintable(shown.toString()));
+        break;
+    case RunTimeCase::LaterOk:
+        w.UserCachesCheckBox->setChecked(false);
+        w.OkButton->click();
+        QCOMPARE(agentTime(), chosen);
+        QCOMPARE(in.prefs().value("SchedulerTime").toString(), chosen.toString("HH:mm"));
+        break;
+    case RunTimeCase::Cancel:
+        w.timeEdit->setTime(chosen.addSecs(3600));
+        w.CancelButton->click();
+        QCOMPARE(w.timeEdit->time(), chosen);
+        break;
+    default:
+        QCOMPARE(shown, chosen);
+        break;
+    }
 }
 
 void TestPrefWindow::okReturnsToCaller()

@@ -1356,6 +1356,63 @@ private slots:
         QCOMPARE(llCSSize, 100LL);
     }
 
+    // Junk > Downloads holds a duplicate set's kept copy, whose row stays
+    // unticked: ticking the group leaves it partly ticked. A click that
+    // ticking changes nothing by unticks it; one that ticks a row ticks.
+    void aPartlyTickedGroupUnticksAtOneClick_data()
+    {
+        QTest::addColumn<bool>("otherUnticked");
+        QTest::addColumn<QList<int>>("afterClicks"); // the group's mark after each click
+        QTest::newRow("only the kept copy unticked") << false << QList<int>{0, 1, 0};
+        QTest::newRow("another download unticked too") << true << QList<int>{1, 0, 1};
+    }
+    void aPartlyTickedGroupUnticksAtOneClick()
+    {
+        QFETCH(bool, otherUnticked);
+        QFETCH(QList<int>, afterClicks);
+        ScanFixture f;
+        vextest::ScopedRoot root;
+        QScan scan(nullptr, true, nullptr);
+        const QString kept = QStringLiteral("/Users/u/Downloads/\"kept\" $(id)\ncopy");
+        const QStringList others{QStringLiteral("/Users/u/Downloads/-rf `id`.dmg"),
+                                 QStringLiteral("/Users/u/Downloads/other")};
+        QTreeWidgetItem *downloads = MakeGroupRow(scan.treeWidgetSystemJunk, QStringLiteral("d"), GroupDownloads,
+                                                  RootSystemJunk);
+        QList<QTreeWidgetItem *> rows;
+        for (const QString &p : QStringList{kept} + others) {
+            FileRow r;
+            r.name = QStringLiteral("f");
+            r.path = p;
+            r.bytes = 9000;
+            r.category = CategorySystemJunk;
+            rows << MakeFileRow(downloads, r);
+        }
+        QTreeWidgetItem *dupRoot = duplicateTree(scan.treeWidgetDuplicate, {2}, true, &root);
+        dupRoot->child(0)->child(0)->setText(ColEntryPath, kept);
+        root.writeFile(kept, "the same bytes");
+        scan.keepCopiesInEveryTree();
+        if (otherUnticked)
+            clickBox(scan.treeWidgetSystemJunk, rows.last());
+        QCOMPARE(stateOf(rows.first()), 0);
+        QCOMPARE(stateOf(downloads), 1);
+
+        for (int i = 0; i < afterClicks.size(); ++i) {
+            clickBox(scan.treeWidgetSystemJunk, downloads);
+            const int group = afterClicks.at(i);
+            QVERIFY2(stateOf(downloads) == group, qPrintable(QString("click %1: %2").arg(i + 1).arg(stateOf(downloads))));
+            // The kept copy's row stays unticked and held; the others follow
+            // the group, and so does the selected figure.
+            QCOMPARE(stateOf(rows.first()), 0);
+            QVERIFY(!(rows.first()->flags() & Qt::ItemIsEnabled));
+            qint64 ticked = 0;
+            for (int r = 1; r < rows.size(); ++r) {
+                QCOMPARE(stateOf(rows.at(r)), group == 0 ? 0 : 2);
+                ticked += stateOf(rows.at(r)) == 2 ? 9000 : 0;
+            }
+            QCOMPARE(llCSSizeSystemJunk, ticked);
+        }
+    }
+
     // A finish slot can hand the results over while another tree's build
     // still adds rows; the figure that build leaves, in its event passes and
     // at its end, counts a path of two trees once, as the hand-over did.

@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QtTest>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -21,6 +20,7 @@
 #include "scan/MyButton.h"
 #include "scan/ResultLists.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowTexts.h"
 #include "tests/uninstaller/UninstallerFixtures.h"
 #include "uninstaller/DropArea.h"
 #include "uninstaller/QUninstaller.h"
@@ -47,77 +47,11 @@ QTreeWidgetItem *rowWithPath(QTreeWidget *tree, const QString &path)
             return *it;
     return nullptr;
 }
-/// Every text the window shows: labels (rich text as its words) and
-/// buttons line by line, and the column titles of its trees, each trimmed.
-QStringList shownTexts(QWidget *window)
-{
-    QStringList out;
-    auto add = [&out](const QString &text) {
-        for (const QString &line : text.split('\n')) {
-            const QString t = line.trimmed();
-            if (!t.isEmpty())
-                out << t;
-        }
-    };
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (!l->isVisibleTo(window))
-            continue;
-        if (Qt::mightBeRichText(l->text())) {
-            QTextDocument doc;
-            doc.setHtml(l->text());
-            add(doc.toPlainText());
-        } else {
-            add(l->text());
-        }
-    }
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisibleTo(window))
-            add(b->text());
-    for (QTreeWidget *t : window->findChildren<QTreeWidget *>())
-        if (t->isVisibleTo(window) && t->headerItem())
-            for (int c = 0; c < t->columnCount(); ++c)
-                add(t->headerItem()->text(c));
-    return out;
-}
-
-/// The German words of the program's catalogs that are not English too,
-/// line by line and trimmed.
-QSet<QString> germanTexts()
-{
-    QSet<QString> out;
-    const QDir folder(QStringLiteral(VEX_FIXTURES "/../../resources/translations"));
-    for (const QString &name : folder.entryList({"*_de.ts"})) {
-        QFile f(folder.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader xml(&f);
-        QString source;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
-                continue;
-            if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform")) {
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (text.trimmed().isEmpty() || text == source)
-                    continue;
-                QString words = text;
-                if (Qt::mightBeRichText(words)) {
-                    QTextDocument doc;
-                    doc.setHtml(words);
-                    words = doc.toPlainText();
-                }
-                for (const QString &line : words.split('\n'))
-                    if (line.trimmed().size() > 3 && !source.contains(line.trimmed()))
-                        out.insert(line.trimmed());
-            }
-        }
-    }
-    return out;
-}
 } // namespace
 
 using namespace uninstfix;
+using vextest::germanTexts;
+using vextest::shownTexts;
 
 class TestUninstallerWindow : public QObject
 {
@@ -464,6 +398,52 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(m_win->m_pButtonRam->isEnabled());
         bRiroZuzedovStop = false;
+    }
+
+    // The drop page left with nothing listed, by an uninstall of all that a
+    // drop found or by a stop, looks as it does when it is shown: the drop
+    // picture whole, where it stands then.
+    void anEmptiedDropPageShowsItsPictureWhole_data()
+    {
+        QTest::addColumn<bool>("uninstall");
+        QTest::newRow("all a drop found uninstalled") << true;
+        QTest::newRow("a stop with nothing listed") << false;
+    }
+    void anEmptiedDropPageShowsItsPictureWhole()
+    {
+        QFETCH(bool, uninstall);
+        QTest::mouseClick(m_win->m_pApplicationButton, Qt::LeftButton);
+        QVERIFY(idle());
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+        QLabel *picture = m_win->m_pDropArea->pLabel;
+        const QSize whole = picture->pixmap(Qt::ReturnByValue).size();
+        // Once laid out, the picture has room for all of it.
+        QTRY_VERIFY(picture->isVisible() && picture->width() >= whole.width() && picture->height() >= whole.height());
+        const QRect shown = picture->geometry();
+
+        if (uninstall) {
+            makeBundle(r("/Applications/Gone \"$(id)\".app"));
+            touch(m_home + "/Library/Preferences/com.example.Gone.plist");
+            drop({r("/Applications/Gone \"$(id)\".app")});
+            QVERIFY(idle());
+            QTRY_COMPARE_WITH_TIMEOUT(m_win->m_pDropArea->topLevelItemCount(), 1, 30000);
+            QPopupDialog::queueAnswer("QUninstallWarning", "StartButton");
+            QPopupDialog::queueAnswer("QUninstallFinishInfo", "ButtonOkUninstall");
+            QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+            QVERIFY(!QFileInfo::exists(r("/Applications/Gone \"$(id)\".app")));
+        } else {
+            m_win->OnDragProcessStart();
+            QPopupDialog::queueAnswer("QUninstallStopWarning", "ButtonYes");
+            QTest::mouseClick(m_win->StopButton, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(QPopupDialog::queuedAnswerCount(), 0, 30000);
+            bRiroZuzedovStop = false;
+        }
+        QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
+        QTRY_COMPARE(picture->geometry(), shown);
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), whole);
     }
 
     // A drop names the item itself, with or without a trailing "/".

@@ -234,8 +234,9 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
         SummryLab->setText(s.description);
         VexilonMacLab->setText(s.title);
         SummryLabOne->setText(s.caption);
-        strVolStaus = tr("Boot Volume");
-        VolTypeLab->setText(strVolStaus);
+        // The words as written: a language switch says them anew.
+        strVolStaus = QLatin1String(QT_TR_NOOP("Boot Volume"));
+        VolTypeLab->setText(tr(QT_TR_NOOP("Boot Volume")));
         strWhere = name;
         return;
     }
@@ -252,8 +253,9 @@ void QSelectVolume::GetVolumeDetails(Drive *drive, bool boot)
                 lines << line;
         const int kind = hometext::externalFromInfo(lines);
         if (kind >= 0) {
-            strVolStaus = kind == 1 ? tr("External Volume") : tr("System Volume");
-            VolTypeLab->setText(strVolStaus);
+            const char *status = kind == 1 ? QT_TR_NOOP("External Volume") : QT_TR_NOOP("System Volume");
+            strVolStaus = QLatin1String(status);
+            VolTypeLab->setText(tr(status));
         }
     } else {
         return;

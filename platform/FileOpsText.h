@@ -17,4 +17,9 @@ class FileOpsText
 /// does not expect keeps the system's own words.
 QString errorReason(int err);
 
+/// `reason`, as the module words it of one item, said of `n` items alike
+/// (a heading over them all): "it is in use" becomes "they are in use".
+/// A reason whose words do not change with the number comes back as it is.
+QString reasonOfMany(const QString &reason, int n);
+
 } // namespace vex
