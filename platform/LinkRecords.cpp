@@ -1413,6 +1413,11 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     }
     r.known = true;
     r.links = s.entries.all();
+    // Her entries are seen at their targets and followed with her rights
+    // alone: another user's run learns nothing through them, nor lets a
+    // file of hers go by what it saw.
+    if (!as.hers())
+        return r;
     if (r.links.constData() == s.seenList.constData()) {
         r.seenAt = s.seenAt;
         r.seenOn = s.seenOn;

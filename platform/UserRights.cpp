@@ -4,7 +4,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <grp.h>
+#include <iterator>
 #include <pwd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -36,58 +38,131 @@ std::vector<gid_t> threadGroups()
     return out;
 }
 
+using Caps = __user_cap_data_struct[_LINUX_CAPABILITY_U32S_3];
+
+// The calling thread's own capabilities (pid 0: this thread alone).
+bool threadCaps(Caps &caps)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, caps) == 0;
+}
+bool setThreadCaps(const Caps &caps)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, caps) == 0;
+}
+bool anyEffective(const Caps &caps)
+{
+    for (const auto &d : caps)
+        if (d.effective)
+            return true;
+    return false;
+}
+bool sameEffective(const Caps &a, const Caps &b)
+{
+    for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i)
+        if (a[i].effective != b[i].effective)
+            return false;
+    return true;
+}
+
+QString notTaken(uid_t uid)
+{
+    return FileOpsText::tr("the rights of the user %1 could not be taken").arg(uid);
+}
+
 } // namespace
 
 UserRights::UserRights(uid_t uid)
+    : m_for(uid)
 {
-    if (::geteuid() != 0 || uid == 0 || uid == uid_t(-1))
+    if (uid == uid_t(-1))
         return;
+    if (!threadCaps(m_caps)) {
+        m_why = notTaken(uid);
+        return;
+    }
     const uid_t now = fsUid();
-    if (now == uid)
-        return; // already hers
-    if (now != 0) {
-        m_why = FileOpsText::tr("the rights of the user %1 could not be taken").arg(uid);
+    // Rights she lacks: root's ids, or any capability in effect (those that
+    // pass over modes and owners, and those that would take them back).
+    const bool more = now == 0 || anyEffective(m_caps);
+    if (!more) {
+        // An ordinary run: its own user's rights, no more.
+        m_hers = now == uid;
         return;
     }
-    std::vector<char> buffer(16384);
-    struct passwd pw;
-    struct passwd *found = nullptr;
-    if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) != 0 || !found) {
-        m_why = FileOpsText::tr("the user %1 is not known to this machine").arg(uid);
+    if (uid == 0 && now == 0 && ::geteuid() == 0) {
+        m_hers = true; // root's things in root's run
         return;
     }
-    std::vector<gid_t> groups(64);
-    int count = int(groups.size());
-    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
-        groups.resize(size_t(count));
-        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
-            count = 0;
-    }
-    groups.resize(size_t(count > 0 ? count : 0));
-    if (groups.empty())
-        groups.push_back(found->pw_gid);
-    m_groups = threadGroups();
-    m_gid = fsGid();
     m_uid = now;
-    // Groups and group first: once the user id is hers, the thread has no
-    // rights over files of root's left.
+    m_gid = fsGid();
     m_taken = true;
-    fsGid(found->pw_gid);
-    const bool grouped = setThreadGroups(groups) && fsGid() == found->pw_gid;
-    if (grouped)
-        fsUid(uid);
-    if (!grouped || fsUid() != uid)
-        m_why = FileOpsText::tr("the rights of the user %1 could not be taken").arg(uid);
+    if (now != uid) {
+        std::vector<char> buffer(16384);
+        struct passwd pw;
+        struct passwd *found = nullptr;
+        if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &found) != 0 || !found) {
+            m_taken = false;
+            m_why = FileOpsText::tr("the user %1 is not known to this machine").arg(uid);
+            return;
+        }
+        std::vector<gid_t> groups(64);
+        int count = int(groups.size());
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+            groups.resize(size_t(count));
+            if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+                count = 0;
+        }
+        groups.resize(size_t(count > 0 ? count : 0));
+        if (groups.empty())
+            groups.push_back(found->pw_gid);
+        m_groups = threadGroups();
+        // Groups and group first: once the user id is hers, the thread may
+        // have no right left to change them.
+        fsGid(found->pw_gid);
+        m_grouped = setThreadGroups(groups);
+        if (m_grouped && fsGid() == found->pw_gid)
+            fsUid(uid);
+        if (!m_grouped || fsGid() != found->pw_gid || fsUid() != uid) {
+            m_why = notTaken(uid);
+            return;
+        }
+    }
+    // Then no capability of the thread's is in effect: what her ids may
+    // not do, the thread may not either.
+    Caps none;
+    std::copy(std::begin(m_caps), std::end(m_caps), std::begin(none));
+    for (auto &d : none)
+        d.effective = 0;
+    Caps seen;
+    if (!setThreadCaps(none) || !threadCaps(seen) || anyEffective(seen)) {
+        m_why = notTaken(uid);
+        return;
+    }
+    m_hers = true;
 }
 
 UserRights::~UserRights()
 {
     if (!m_taken)
         return;
+    // The capabilities first: they let the ids and groups be given back.
+    bool back = setThreadCaps(m_caps);
     fsUid(m_uid);
     fsGid(m_gid);
-    if (fsUid() != m_uid || fsGid() != m_gid || !setThreadGroups(m_groups))
+    if (m_grouped)
+        back = setThreadGroups(m_groups) && back;
+    // A change of the file-system user id raises or clears some on its own.
+    Caps seen;
+    back = setThreadCaps(m_caps) && threadCaps(seen) && sameEffective(seen, m_caps) && back;
+    if (!back || fsUid() != m_uid || fsGid() != m_gid)
         qFatal("the rights of this thread could not be given back");
+}
+
+QString UserRights::whyNotHers() const
+{
+    return !ok() ? m_why : m_hers ? QString() : notTaken(m_for);
 }
 
 } // namespace vex

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string_view>
 #include <fcntl.h>
+#include <optional>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
@@ -142,6 +143,14 @@ QByteArray withoutTrashAddition(const QByteArray &name)
     if (at < 2 || at == end || name.at(at - 1) != ' ' || !isDigit(name.at(at)) || !isDigit(name.at(end - 1)))
         return QByteArray();
     return name.left(at - 1) + name.mid(ext);
+}
+
+/// The made link `l` stands, or a look at its place cannot tell that it
+/// does not (a folder on its way closed to the looker).
+bool mayStand(const MadeLink &l)
+{
+    struct stat st;
+    return madeLinkStands(l) || (::lstat(enc(l.link).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR);
 }
 
 bool within(const QString &p, const QString &item)
@@ -521,32 +530,43 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
     // A kept file saved anew is another file at the same place, unknown to
     // the record until a look at its link follows it: moved away before
     // that, it is known by its name alone.
-    QString byNameOf;
+    QString byNameOf, byNameWhy;
     if (!hold && u.known && !u.links.isEmpty() && !m_heldIds.contains(id)) {
-        byNameOf = leadsNowhereByName(e.uid, u, e, folder, name);
+        byNameOf = leadsNowhereByName(e.uid, u, e, folder, name, &byNameWhy);
         hold = !byNameOf.isEmpty();
     }
     // Each file once, however many names it has; looked up, not searched
     // for, as a record that cannot be read holds every file of its user.
     if (hold && !m_heldIds.contains(id)) {
         m_heldIds.insert(id);
-        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born, byNameOf});
+        m_held.append({e.uid, at.isNull() ? inside() : at, id, e.born, byNameOf, byNameWhy});
     }
     return hold;
 }
 
 QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
-                                          const QByteArray &name)
+                                          const QByteArray &name, QString *why)
 {
     if (!u.namesMade) {
         u.byName = indexedFor(uid, u.links, kByName).byName;
         u.namesMade = true;
     }
     QByteArray own;
+    // Her target and link are looked at as she would: whether her file
+    // stays tells no one what lies where she cannot look. Taken at the
+    // first name that matches.
+    std::optional<UserRights> rights;
     const auto leadsNowhere = [&](int i, const QByteArray &as) {
         const MadeLink &l = u.links.at(i);
         if (fileNameOf(l.target) != as)
             return false;
+        if (!rights)
+            rights.emplace(uid);
+        if (!rights->hers()) {
+            // Another user's run, or her rights not to be had: held unlooked.
+            *why = rights->whyNotHers();
+            return true;
+        }
         // The target first: while the link reads the very file the entry
         // knows, no file saved anew took its place.
         if (madeLinkLeadsToItsFile(l))
@@ -561,7 +581,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         case Place::Unreached:
             break;
         }
-        return madeLinkStands(l);
+        return mayStand(l);
     };
     // An empty name stands for the item's own, spelled only when needed.
     const auto candidates =
@@ -740,8 +760,11 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         p.line.file = h.inside.isEmpty() ? m_item : m_item + QLatin1Char('/') + QFile::decodeName(h.inside);
         User &u = user(h.uid);
         if (u.known && !h.byNameOf.isEmpty()) {
-            stay(p, FileOpsText::tr("it bears the name of the file a made link leads to, which is no longer there, "
-                                    "and may be that file saved anew"),
+            stay(p,
+                 !h.byNameWhy.isEmpty()
+                     ? h.byNameWhy
+                     : FileOpsText::tr("it bears the name of the file a made link leads to, which is no longer "
+                                       "there, and may be that file saved anew"),
                  h.byNameOf);
             continue;
         }

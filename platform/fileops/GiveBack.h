@@ -324,6 +324,7 @@ private:
         FileId id;
         qint64 born = 0;
         QString byNameOf; ///< held by its name alone: the link that no longer finds it
+        QString byNameWhy; ///< why no look tells whether it does; empty when one did
     };
     /// A made link met in the item, where.
     struct Met {
@@ -340,9 +341,11 @@ private:
     /// The link of `u` whose target bears the name `name` of the file `e`
     /// (empty: the item's own; in the folder `folder` below the item), or
     /// that name without what a Trash adds, and which stands while nothing
-    /// is at its target; empty when none.
+    /// is at its target; empty when none. Looked at with her rights alone: a
+    /// run that cannot take them takes the first link of that name without
+    /// a look, and `why` says so.
     QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
-                               const QByteArray &name);
+                               const QByteArray &name, QString *why);
     /// The name of the file `name` in `folder` (as leadsNowhereByName) without
     /// what a Trash adds to a name it holds already, when it lies in a Trash
     /// and bears such an addition; empty otherwise.

@@ -30,8 +30,11 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,6 +225,54 @@ private:
     std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
+
+constexpr quint32 bit(int cap) { return quint32(1) << cap; }
+constexpr quint32 kOverFiles = bit(CAP_CHOWN) | bit(CAP_DAC_OVERRIDE) | bit(CAP_DAC_READ_SEARCH) | bit(CAP_FOWNER);
+constexpr quint32 kTakingIds = bit(CAP_SETUID) | bit(CAP_SETGID);
+
+/// Runs a program as `uid` keeping the capabilities `caps` in effect, as an
+/// administrator's start with file capabilities does; with no `caps`, as
+/// that user's ordinary run.
+class AsUserWith : public QProcess
+{
+public:
+    AsUserWith(uid_t uid, quint32 caps) : m_uid(uid), m_caps(caps) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        data[0].permitted = data[0].effective = data[0].inheritable = m_caps;
+        if (::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0 || ::setgroups(0, nullptr) != 0
+            || ::setresgid(m_uid, m_uid, m_uid) != 0 || ::setresuid(m_uid, m_uid, m_uid) != 0
+            || ::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(99);
+        // Through the program's start: ambient, as the file's would be.
+        for (int cap = 0; cap < 32; ++cap)
+            if ((m_caps & bit(cap)) && ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, cap, 0, 0) != 0)
+                ::_exit(99);
+    }
+
+private:
+    uid_t m_uid;
+    quint32 m_caps;
+};
+
+/// Runs the removal of `items` in a process of its own as `uid` with `caps`;
+/// what it said, "" and the reason when it did not end well.
+QByteArray removeAs(uid_t uid, quint32 caps, const QStringList &items)
+{
+    const vextest::ProgramForAnyUser program(QStringLiteral(REMOVAL_CHILD));
+    AsUserWith run(uid, caps);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program.path, QStringList{"-", "remove"} + items);
+    const bool ended = run.waitForFinished(120000);
+    const QByteArray said = run.readAll();
+    return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && said.contains("done\n")
+        ? said
+        : "<failed> " + said;
+}
 
 /// Bytes and owner of `path` as they are, links not followed.
 QByteArray ownerAndBytes(const QString &path)
@@ -1085,6 +1136,145 @@ private slots:
     // Root's home is shown as /private/var/root; under a root of a Mac-like
     // tree the record lies in that very home, and nothing is made where the
     // machine's own spelling (/root) would map.
+    // An administrator's start that kept capabilities, not root's ids,
+    // removes her folder: it acts with her rights or not at all. Her record
+    // stays her own files that read whole, nothing of anyone's changes owner
+    // (what is new is hers), and every place of hers reads its bytes.
+    void aRunWithCapabilitiesActsWithHerRights_data()
+    {
+        QTest::addColumn<quint32>("caps");
+        QTest::addColumn<bool>("taken"); // her ids can be taken
+        QTest::newRow("capabilities that take her ids") << (kOverFiles | kTakingIds) << true;
+        QTest::newRow("capabilities over files alone") << kOverFiles << false;
+    }
+    void aRunWithCapabilitiesActsWithHerRights()
+    {
+        QFETCH(quint32, caps);
+        QFETCH(bool, taken);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with capabilities under another user's id needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        // Her record whole, with no log yet: the run's change makes one.
+        QVERIFY(vex::settleMadeLinkRecord());
+        QVERIFY(QFileInfo(her.state + "/MadeLinks.record").isFile() && !existsNoFollow(her.state + "/MadeLinks.log"));
+        QMap<QString, uid_t> ownerBefore;
+        for (const QString &p : snapshot(t.root.path()).keys())
+            ownerBefore.insert(p, statOf(p).st_uid);
+
+        const QByteArray said = removeAs(kThird, caps, {her.home + "/Movies"});
+        QVERIFY2(!said.startsWith("<failed>"), said.constData());
+        if (taken) {
+            QVERIFY2(!existsNoFollow(her.home + "/Movies"), said.constData());
+            QVERIFY(!isLink(her.link));
+            QCOMPARE(readsThrough(her.link), her.clip);
+        } else {
+            QVERIFY2(said.contains("still") && said.contains("could not be taken"), said.constData());
+            QCOMPARE(readsThrough(her.kept), her.clip);
+            QCOMPARE(readsThrough(her.other), QByteArray("her other file"));
+            QCOMPARE(readsThrough(her.link), her.clip);
+        }
+        const QStringList stateFiles = QDir(her.state).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!stateFiles.isEmpty());
+        for (const QString &f : stateFiles)
+            QVERIFY2(statOf(her.state + "/" + f).st_uid == her.uid, qPrintable(f));
+        const vex::MadeLinkRecord record = vex::readMadeLinkRecord(her.uid);
+        QVERIFY2(record.known, qPrintable(record.why));
+        QCOMPARE(record.links.size(), taken ? 0 : 1);
+        // What was there keeps its owner (her file takes her link's place);
+        // what is new in her home is hers.
+        for (const QString &p : snapshot(t.root.path()).keys()) {
+            const uid_t now = statOf(p).st_uid;
+            if (ownerBefore.contains(p))
+                QVERIFY2(now == ownerBefore.value(p) || (p == her.link && now == her.uid), qPrintable(p));
+            else if (p.startsWith(her.home + "/"))
+                QVERIFY2(now == her.uid, qPrintable(p));
+        }
+    }
+
+    // Whether her file stays tells no one what lies where she cannot look:
+    // her entries name a file in another user's closed folder, or a link
+    // there, and her file of that name goes from his Drop Box, by root's run
+    // or by his own. Her file stays whatever the closed folder holds: root's
+    // run looks with her rights, which cannot tell, and his own run, which
+    // cannot take them, holds her file without a look.
+    void theLookByNameTellsNoOneWhatIsHidden_data()
+    {
+        QTest::addColumn<bool>("rootRuns");   // else his own run
+        QTest::addColumn<QString>("differs"); // "file", "file by its number" or "link": what the closed folder holds
+        for (bool rootRuns : {true, false})
+            for (const char *differs : {"file", "file by its number", "link"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(rootRuns ? "root's run" : "his own run", differs)))
+                    << rootRuns << QString(differs);
+    }
+    void theLookByNameTellsNoOneWhatIsHidden()
+    {
+        QFETCH(bool, rootRuns);
+        QFETCH(QString, differs);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("files of two users need root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        QStringList outcomes;
+        for (bool there : {true, false}) {
+            Tree t;
+            ScopedHome home("/Users/tester");
+            HerFiles her;
+            QVERIFY(prepareHer(t, pw, &her));
+            const QString his = t.host("/Users/third"), closed = his + "/Private `id`",
+                          dropBox = his + "/Public/Drop Box";
+            QVERIFY(QDir().mkpath(closed) && QDir().mkpath(dropBox) && QDir().mkpath(her.home + "/Documents"));
+            for (const QString &d : {his, his + "/Public", dropBox, closed})
+                QVERIFY(setOwner(d, kThird, kThird));
+            QVERIFY(::chmod(enc(closed).constData(), 0700) == 0 && ::chmod(enc(dropBox).constData(), 0733) == 0);
+            const QString name = "note \"$(id)\".txt";
+            const QString dropped = t.file("/Users/third/Public/Drop Box/" + name, "her note");
+            QVERIFY(setOwner(dropped, her.uid, her.gid));
+            vex::MadeLink entry{her.home + "/Downloads/" + name, closed + "/" + name, statOf(closed).st_dev, 7, 0};
+            if (differs == "link") {
+                entry.link = closed + "/her link";
+                entry.target = her.home + "/Documents/" + name;
+                QVERIFY(::symlink(enc(there ? entry.target : her.home + "/elsewhere").constData(),
+                                  enc(entry.link).constData()) == 0
+                        && setOwner(entry.link, kThird, kThird));
+            } else {
+                if (there) {
+                    QVERIFY(setOwner(t.file("/Users/third/Private `id`/" + name, "his"), kThird, kThird));
+                    // Her entry names his very file, as a guess of its number would.
+                    if (differs == "file by its number")
+                        entry.ino = statOf(entry.target).st_ino;
+                }
+                QVERIFY(::symlink(enc(entry.target).constData(), enc(entry.link).constData()) == 0
+                        && setOwner(entry.link, her.uid, her.gid));
+            }
+            QVERIFY(vex::changeMadeLinks(her.uid, {entry}, {}));
+            // Her record open to all, as she may leave it.
+            for (const QString &d : {her.home + "/Library", her.home + "/Library/Application Support", her.state})
+                QVERIFY(::chmod(enc(d).constData(), 0755) == 0);
+            for (const QString &f : QDir(her.state).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY(::chmod(enc(her.state + "/" + f).constData(), 0644) == 0);
+            const QMap<QString, QByteArray> closedBefore = snapshot(closed);
+
+            if (rootRuns) {
+                vex::removePath(dropped);
+            } else {
+                const QByteArray said = removeAs(kThird, 0, {dropped});
+                QVERIFY2(!said.startsWith("<failed>"), said.constData());
+            }
+            const QByteArray left = readsThrough(dropped);
+            QVERIFY(left == "her note" || !existsNoFollow(dropped));
+            outcomes << (left == "her note" ? "stays" : "goes");
+            QCOMPARE(snapshot(closed), closedBefore);
+        }
+        QCOMPARE(outcomes, QStringList({"stays", "stays"}));
+    }
+
     void rootsRecordLiesInTheHomeShown()
     {
         if (::geteuid() != 0 || ::getuid() != 0)

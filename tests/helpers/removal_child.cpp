@@ -5,7 +5,7 @@
 //        removal_child STEP remove ITEM...   (as every removal of the program)
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
-// left and "done". "A+B" pauses at A until a line comes on stdin, then
+// left (a removal's with ": " and why) and "done". "A+B" pauses at A until a line comes on stdin, then
 // halts at B.
 #include "common/GlobalApp.h"
 #include "platform/fileops/FileOps.h"
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     if (args.at(1) == QLatin1String("remove")) {
         for (const vex::RemoveReport &r : vex::removePaths(args.mid(2)))
             if (!r.gone)
-                std::printf("still %s\n", r.path.toUtf8().constData());
+                std::printf("still %s: %s\n", r.path.toUtf8().constData(), r.error.toUtf8().constData());
         std::printf("done\n");
         return 0;
     }
