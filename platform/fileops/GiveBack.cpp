@@ -146,11 +146,22 @@ QByteArray withoutTrashAddition(const QByteArray &name)
 }
 
 /// The made link `l` stands, or a look at its place cannot tell that it
-/// does not (a folder on its way closed to the looker).
+/// does not (a folder on its way closed to the looker, or a link on it).
 bool mayStand(const MadeLink &l)
 {
+    if (madeLinkStands(l))
+        return true;
+    // Its place through its folder reached from the root without passing a
+    // link: only a place seen empty tells that it is gone.
+    const OpenParent at = openParentOf(l.link);
+    if (at.absent)
+        return false;
+    if (!at.error.isEmpty() || at.fd < 0)
+        return true;
     struct stat st;
-    return madeLinkStands(l) || (::lstat(enc(l.link).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR);
+    if (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return S_ISLNK(st.st_mode) && linkHolds(at.fd, at.name, enc(l.target));
 }
 
 bool within(const QString &p, const QString &item)
