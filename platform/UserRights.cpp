@@ -71,6 +71,19 @@ QString notTaken(uid_t uid)
     return FileOpsText::tr("the rights of the user %1 could not be taken").arg(uid);
 }
 
+/// The one user whose rights this thread has and ever can have: every id of
+/// it hers, none root's, and no capability it may take up. Nothing short of
+/// a new program changes that, so it is learned once; -1 until then.
+thread_local uid_t t_onlyEver = uid_t(-1);
+
+bool noCapability(const Caps &caps)
+{
+    for (const auto &d : caps)
+        if (d.effective || d.permitted)
+            return false;
+    return true;
+}
+
 } // namespace
 
 UserRights::UserRights(uid_t uid)
@@ -78,21 +91,28 @@ UserRights::UserRights(uid_t uid)
 {
     if (uid == uid_t(-1))
         return;
+    if (t_onlyEver != uid_t(-1)) {
+        m_hers = t_onlyEver == uid;
+        return;
+    }
+    const uid_t now = fsUid();
+    if (uid == 0 && now == 0) {
+        m_hers = true; // root's things with root's file-system rights
+        return;
+    }
     if (!threadCaps(m_caps)) {
         m_why = notTaken(uid);
         return;
     }
-    const uid_t now = fsUid();
     // Rights she lacks: root's ids, or any capability in effect (those that
     // pass over modes and owners, and those that would take them back).
     const bool more = now == 0 || anyEffective(m_caps);
     if (!more) {
         // An ordinary run: its own user's rights, no more.
         m_hers = now == uid;
-        return;
-    }
-    if (uid == 0 && now == 0 && ::geteuid() == 0) {
-        m_hers = true; // root's things in root's run
+        uid_t r, e, s;
+        if (noCapability(m_caps) && ::getresuid(&r, &e, &s) == 0 && r == now && e == now && s == now)
+            t_onlyEver = now;
         return;
     }
     m_uid = now;

@@ -571,6 +571,10 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         const MadeLink &l = u.links.at(i);
         if (fileNameOf(l.target) != as)
             return false;
+        // Something standing at the target, by a listing of its folder made
+        // with her rights and unchanged since, is what a look would find.
+        if (m_listings.at(uid, enc(l.target)) == FolderListings::Answer::Taken)
+            return false;
         if (!rights)
             rights.emplace(uid);
         if (!rights->hers()) {
@@ -578,6 +582,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
             *why = rights->whyNotHers();
             return true;
         }
+        m_listings.looked(uid, l.target);
         // The target first: while the link reads the very file the entry
         // knows, no file saved anew took its place.
         if (madeLinkLeadsToItsFile(l))

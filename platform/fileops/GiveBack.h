@@ -8,6 +8,7 @@
 #include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
 #include "platform/fdio/Reach.h"
+#include "platform/fileops/FolderListings.h"
 #include "platform/fileops/GivenBack.h"
 
 #include <QByteArray>
@@ -379,6 +380,7 @@ private:
     QVector<Met> m_linksMet;            ///< made links met in the item
     QVector<GoesAlong> m_goesAlong;     ///< files let go with the item
     QHash<quint64, qint64> m_stampSteps; ///< by mount: stampStepOf its file system
+    FolderListings m_listings;           ///< the targets' folders many files asked about
 };
 
 } // namespace vex

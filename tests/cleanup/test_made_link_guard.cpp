@@ -498,6 +498,73 @@ private slots:
         }
     }
 
+    // One emptying meets several files bearing the names of kept files of
+    // one folder, unrelated to them: they go. Meanwhile the user changes the
+    // way to another kept file of that folder; the file that may now be it
+    // stays with the reason, whatever the removal saw of the folder before.
+    void whatTheRemovalSawOfAFolderBeforeHoldsNoLonger_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("a kept file saved anew and trashed") << "save anew";
+        QTest::newRow("the kept files' folder swapped for a link to a folder holding a file of its name")
+            << "swap folder";
+    }
+    void whatTheRemovalSawOfAFolderBeforeHoldsNoLonger()
+    {
+        QFETCH(QString, act);
+        Tree t;
+        const QStringList names{"Clip 1 \"$(id)\".mov", "Clip 2 `id`.mov", "-rf Clip 3.mov", "Report\n$(id).mov"};
+        QVector<QPair<QString, QString>> pairs;
+        for (const QString &name : names)
+            pairs.append({t.root.writeFile("/Users/tester/Movies/" + name, name.toUtf8()),
+                          t.root.writeFile("/Users/tester/Documents/" + name, name.toUtf8())});
+        linkStep(pairs);
+        if (QTest::currentTestFailed())
+            return;
+        const QString trash = t.host("/Users/tester/.Trash"), report = names.last();
+        const QString kept = pairs.last().second;
+        QVERIFY(QDir().mkpath(trash + "/Decoys"));
+        for (int i = 0; i < 3; ++i)
+            Tree::write(trash + "/" + names.at(i), "unrelated");
+
+        vex::Remover remover;
+        QVector<vex::GivenBack> said;
+        for (int i = 0; i < 3; ++i) {
+            said += remover.remove(trash + "/" + names.at(i)).givenBack;
+            QVERIFY2(!existsNoFollow(trash + "/" + names.at(i)), qPrintable(names.at(i)));
+        }
+        QVERIFY(said.isEmpty());
+        QString item, inTrash;
+        QByteArray bytes;
+        if (act == "save anew") {
+            // The old file lives on, so that no file made later takes its number.
+            QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(t.host("/old report")).constData()),
+                     0);
+            Tree::write(kept + ".sb-tmp", "saved anew");
+            QVERIFY(moveTo(kept + ".sb-tmp", kept));
+            item = inTrash = trash + "/" + report;
+            QVERIFY(moveTo(kept, inTrash));
+            bytes = "saved anew";
+        } else {
+            const QString folder = QFileInfo(kept).path(), decoys = trash + "/Decoys";
+            item = decoys;
+            inTrash = decoys + "/" + report;
+            Tree::write(inTrash, "decoy");
+            QVERIFY(moveTo(folder, folder + " aside"));
+            QVERIFY(QFile::link(decoys, folder));
+            bytes = "decoy";
+        }
+        said += remover.remove(item).givenBack;
+        QCOMPARE(readThrough(inTrash), bytes);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().reason.contains("may be that file saved anew"), qPrintable(said.first().reason));
+        // Put back (or through the swapped folder), the link reads it.
+        if (act == "save anew")
+            QVERIFY(moveTo(inTrash, kept));
+        QCOMPARE(readThrough(pairs.last().first), bytes);
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+    }
+
     // The kept file was deleted by other means, and a new file took its
     // number; then the folder holding the new file is removed. The new file
     // is not the file the link was made to: it never comes to the link's

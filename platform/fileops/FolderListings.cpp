@@ -1,0 +1,276 @@
+#include "platform/fileops/FolderListings.h"
+
+#include "platform/fdio/Reach.h"
+
+#include <QFile>
+#include <QVector>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace vex {
+
+namespace {
+
+/// Every change that alters which names a folder holds, or where the folder
+/// is. A change of rights or content alone leaves the names as they were;
+/// and a watch of those would cost a pass over every name the kernel keeps
+/// of the folder.
+constexpr quint32 kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+/// A folder larger than this is looked into name by name.
+constexpr int kMostNames = 200000;
+
+/// File systems whose every change is made by this machine's kernel, so
+/// that a watch hears of it; another machine may change a network's, a
+/// user-space one's or the layers below an overlay unheard.
+bool changedHereAlone(__fsword_t type)
+{
+    switch (quint32(type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // XFS
+    case 0x9123683E: // Btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // F2FS
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool atOrBelow(const QByteArray &path, const QByteArray &top)
+{
+    if (top == "/")
+        return true;
+    return path.startsWith(top) && (path.size() == top.size() || path.at(top.size()) == '/');
+}
+
+QByteArray folderOf(const QByteArray &path, QByteArray *name = nullptr)
+{
+    const int cut = path.lastIndexOf('/');
+    if (name)
+        *name = path.mid(cut + 1);
+    return cut <= 0 ? QByteArray("/") : path.left(cut);
+}
+
+} // namespace
+
+FolderListings::~FolderListings()
+{
+    if (m_notify >= 0)
+        ::close(m_notify);
+    if (m_mounts >= 0)
+        ::close(m_mounts);
+}
+
+bool FolderListings::watching()
+{
+    if (m_unwatchable)
+        return false;
+    if (m_notify < 0) {
+        m_notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // A change of the mounts changes what a path leads to unheard by
+        // any watch: the mount table tells of it.
+        m_mounts = ::open("/proc/thread-self/mountinfo", O_RDONLY | O_CLOEXEC);
+        m_unwatchable = m_notify < 0 || m_mounts < 0;
+    }
+    return !m_unwatchable;
+}
+
+FolderListings::Answer FolderListings::at(uid_t uid, const QByteArray &target)
+{
+    if (m_listed == 0)
+        return Answer::Unknown;
+    takeReports();
+    QByteArray name;
+    const auto it = m_listings.constFind({uid, folderOf(target, &name)});
+    if (it == m_listings.constEnd() || !it->done || name.isEmpty() || it->changed.contains(name))
+        return Answer::Unknown;
+    return it->names.contains(name) ? Answer::Taken : Answer::Empty;
+}
+
+void FolderListings::looked(uid_t uid, const QString &target)
+{
+    if (m_unwatchable)
+        return;
+    const QByteArray path = QFile::encodeName(target);
+    const Key key{uid, folderOf(path)};
+    if (!path.startsWith('/') || m_listings.value(key).done)
+        return;
+    // Listed again after a change only as often as the looks show it pays.
+    QPair<int, int> &tries = m_tries[key];
+    if (++tries.first >= 2 * (tries.second + 1) && tries.second < 4) {
+        ++tries.second;
+        list(key, target);
+    }
+}
+
+void FolderListings::list(const Key &key, const QString &target)
+{
+    if (!watching())
+        return;
+    // What was reported before is no concern of this listing.
+    takeReports();
+    const QByteArray &folder = key.second;
+    m_listings.insert(key, Listing{});
+    // Each folder from the root down is watched before the one below it is:
+    // a folder swapped after its parent was watched is reported.
+    QVector<QByteArray> ways{QByteArray("/")};
+    for (int i = 1; folder != "/" && i <= folder.size(); ++i)
+        if (i == folder.size() || folder.at(i) == '/')
+            ways.append(folder.left(i));
+    for (const QByteArray &way : qAsConst(ways))
+        if (watch(way) < 0) {
+            m_listings.remove(key);
+            return;
+        }
+    // Reached as a removal reaches it, never through a link.
+    const OpenParent at = openParentOf(target);
+    if (!at.error.isEmpty() || at.absent || at.fd < 0) {
+        m_listings.remove(key);
+        return;
+    }
+    QSet<QByteArray> names;
+    const int fd = ::openat(at.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        m_listings.remove(key);
+        return;
+    }
+    bool whole = true;
+    errno = 0;
+    while (const dirent *d = ::readdir(dir)) {
+        if ((d->d_name[0] == '.' && (!d->d_name[1] || (d->d_name[1] == '.' && !d->d_name[2]))))
+            continue;
+        if (names.size() >= kMostNames) {
+            whole = false;
+            break;
+        }
+        names.insert(QByteArray(d->d_name));
+    }
+    whole = whole && errno == 0;
+    ::closedir(dir);
+    // A change meanwhile dropped it, or marked the names it touched.
+    takeReports();
+    const auto it = m_listings.find(key);
+    if (it == m_listings.end())
+        return;
+    if (!whole) {
+        m_listings.erase(it);
+        return;
+    }
+    it->names = std::move(names);
+    it->done = true;
+    ++m_listed;
+}
+
+int FolderListings::watch(const QByteArray &folder)
+{
+    const auto known = m_watchOf.constFind(folder);
+    if (known != m_watchOf.constEnd())
+        return *known;
+    const int wd = ::inotify_add_watch(m_notify, folder.constData(), kChanges | IN_ONLYDIR | IN_DONT_FOLLOW);
+    if (wd < 0)
+        return -1;
+    // The same folder by two ways (a mount of it elsewhere): one watch
+    // cannot tell which way a change came.
+    const auto other = m_watched.constFind(wd);
+    if (other != m_watched.constEnd())
+        return -1;
+    struct statfs fs;
+    if (::statfs(folder.constData(), &fs) != 0 || !changedHereAlone(fs.f_type)) {
+        ::inotify_rm_watch(m_notify, wd);
+        return -1;
+    }
+    m_watched.insert(wd, folder);
+    m_watchOf.insert(folder, wd);
+    return wd;
+}
+
+void FolderListings::takeReports()
+{
+    if (m_notify < 0)
+        return;
+    pollfd p[2] = {{m_notify, POLLIN, 0}, {m_mounts, POLLPRI, 0}};
+    const int n = ::poll(p, 2, 0);
+    if (n == 0)
+        return;
+    if (n < 0 || (p[0].revents & (POLLERR | POLLNVAL)) || (p[1].revents & (POLLPRI | POLLERR | POLLNVAL))) {
+        dropAll();
+        return;
+    }
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(m_notify, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return;
+        if (got <= 0) {
+            dropAll();
+            return;
+        }
+        for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= got;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                dropAll();
+                continue;
+            }
+            const auto w = m_watched.constFind(e->wd);
+            if (w == m_watched.constEnd())
+                continue; // a watch given up
+            const QByteArray folder = *w;
+            if (e->len == 0 || e->name[0] == 0) {
+                // The folder itself moved or went.
+                changedAt(folder);
+                continue;
+            }
+            const QByteArray name(e->name);
+            for (auto it = m_listings.begin(); it != m_listings.end(); ++it)
+                if (it.key().second == folder)
+                    it->changed.insert(name);
+            changedAt(folder == "/" ? "/" + name : folder + '/' + name);
+        }
+    }
+}
+
+void FolderListings::changedAt(const QByteArray &path)
+{
+    for (auto it = m_listings.begin(); it != m_listings.end();) {
+        if (atOrBelow(it.key().second, path)) {
+            m_listed -= it->done ? 1 : 0;
+            it = m_listings.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_watchOf.begin(); it != m_watchOf.end();) {
+        if (atOrBelow(it.key(), path)) {
+            ::inotify_rm_watch(m_notify, *it);
+            m_watched.remove(*it);
+            it = m_watchOf.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void FolderListings::dropAll()
+{
+    m_listings.clear();
+    m_listed = 0;
+    for (int wd : qAsConst(m_watchOf))
+        ::inotify_rm_watch(m_notify, wd);
+    m_watchOf.clear();
+    m_watched.clear();
+}
+
+} // namespace vex
