@@ -6,9 +6,11 @@
 #include <QVector>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -23,8 +25,10 @@ namespace {
 /// of the folder.
 constexpr quint32 kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
-/// A folder larger than this is looked into name by name.
+/// A folder larger than this is looked into name by name, and so is every
+/// folder once the listings hold this many names in all.
 constexpr int kMostNames = 200000;
+constexpr qint64 kMostNamesInAll = 1000000;
 
 /// File systems whose every change is made by this machine's kernel, so
 /// that a watch hears of it; another machine may change a network's, a
@@ -66,6 +70,8 @@ FolderListings::~FolderListings()
         ::close(m_notify);
     if (m_mounts >= 0)
         ::close(m_mounts);
+    if (m_ready >= 0)
+        ::close(m_ready);
 }
 
 bool FolderListings::watching()
@@ -77,7 +83,17 @@ bool FolderListings::watching()
         // A change of the mounts changes what a path leads to unheard by
         // any watch: the mount table tells of it.
         m_mounts = ::open("/proc/thread-self/mountinfo", O_RDONLY | O_CLOEXEC);
-        m_unwatchable = m_notify < 0 || m_mounts < 0;
+        // Both asked at once, and only what woke since is looked at again:
+        // a file asks at the cost of one call while nothing happens.
+        m_ready = ::epoll_create1(EPOLL_CLOEXEC);
+        epoll_event notify{}, mounts{};
+        notify.events = EPOLLIN;
+        notify.data.fd = m_notify;
+        mounts.events = EPOLLPRI;
+        mounts.data.fd = m_mounts;
+        m_unwatchable = m_notify < 0 || m_mounts < 0 || m_ready < 0
+            || ::epoll_ctl(m_ready, EPOLL_CTL_ADD, m_notify, &notify) != 0
+            || ::epoll_ctl(m_ready, EPOLL_CTL_ADD, m_mounts, &mounts) != 0;
     }
     return !m_unwatchable;
 }
@@ -87,11 +103,22 @@ FolderListings::Answer FolderListings::at(uid_t uid, const QByteArray &target)
     if (m_listed == 0)
         return Answer::Unknown;
     takeReports();
-    QByteArray name;
-    const auto it = m_listings.constFind({uid, folderOf(target, &name)});
-    if (it == m_listings.constEnd() || !it->done || name.isEmpty() || it->changed.contains(name))
+    const int cut = target.lastIndexOf('/');
+    if (cut < 0 || cut + 1 >= target.size())
         return Answer::Unknown;
-    return it->names.contains(name) ? Answer::Taken : Answer::Empty;
+    const int folderSize = cut == 0 ? 1 : cut;
+    if (!m_last || m_lastKey.first != uid || m_lastKey.second.size() != folderSize
+        || std::memcmp(m_lastKey.second.constData(), target.constData(), size_t(folderSize)) != 0) {
+        m_lastKey = {uid, target.left(folderSize)};
+        const auto it = m_listings.constFind(m_lastKey);
+        m_last = it == m_listings.constEnd() ? nullptr : &*it;
+    }
+    if (!m_last || !m_last->done)
+        return Answer::Unknown;
+    const std::string_view name(target.constData() + cut + 1, size_t(target.size() - cut - 1));
+    if (!m_last->changed.isEmpty() && m_last->changed.contains(QByteArray(name.data(), int(name.size()))))
+        return Answer::Unknown;
+    return m_last->names.count(name) ? Answer::Taken : Answer::Empty;
 }
 
 void FolderListings::looked(uid_t uid, const QString &target)
@@ -100,7 +127,8 @@ void FolderListings::looked(uid_t uid, const QString &target)
         return;
     const QByteArray path = QFile::encodeName(target);
     const Key key{uid, folderOf(path)};
-    if (!path.startsWith('/') || m_listings.value(key).done)
+    const auto listed = m_listings.constFind(key);
+    if (!path.startsWith('/') || (listed != m_listings.constEnd() && listed->done))
         return;
     // Listed again after a change only as often as the looks show it pays.
     QPair<int, int> &tries = m_tries[key];
@@ -117,6 +145,7 @@ void FolderListings::list(const Key &key, const QString &target)
     // What was reported before is no concern of this listing.
     takeReports();
     const QByteArray &folder = key.second;
+    m_last = nullptr;
     m_listings.insert(key, Listing{});
     // Each folder from the root down is watched before the one below it is:
     // a folder swapped after its parent was watched is reported.
@@ -126,22 +155,23 @@ void FolderListings::list(const Key &key, const QString &target)
             ways.append(folder.left(i));
     for (const QByteArray &way : qAsConst(ways))
         if (watch(way) < 0) {
-            m_listings.remove(key);
+            dropListing(key);
             return;
         }
     // Reached as a removal reaches it, never through a link.
     const OpenParent at = openParentOf(target);
     if (!at.error.isEmpty() || at.absent || at.fd < 0) {
-        m_listings.remove(key);
+        dropListing(key);
         return;
     }
-    QSet<QByteArray> names;
+    std::string spelled;
+    std::vector<size_t> ends;
     const int fd = ::openat(at.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
         if (fd >= 0)
             ::close(fd);
-        m_listings.remove(key);
+        dropListing(key);
         return;
     }
     bool whole = true;
@@ -149,11 +179,12 @@ void FolderListings::list(const Key &key, const QString &target)
     while (const dirent *d = ::readdir(dir)) {
         if ((d->d_name[0] == '.' && (!d->d_name[1] || (d->d_name[1] == '.' && !d->d_name[2]))))
             continue;
-        if (names.size() >= kMostNames) {
+        if (ends.size() >= size_t(kMostNames) || m_names + qint64(ends.size()) >= kMostNamesInAll) {
             whole = false;
             break;
         }
-        names.insert(QByteArray(d->d_name));
+        spelled += d->d_name;
+        ends.push_back(spelled.size());
     }
     whole = whole && errno == 0;
     ::closedir(dir);
@@ -163,12 +194,17 @@ void FolderListings::list(const Key &key, const QString &target)
     if (it == m_listings.end())
         return;
     if (!whole) {
-        m_listings.erase(it);
+        dropListing(key);
         return;
     }
-    it->names = std::move(names);
+    // Each name a view into the bytes where they stay.
+    it->spelled = std::move(spelled);
+    it->names.reserve(ends.size());
+    for (size_t i = 0, from = 0; i < ends.size(); from = ends[i++])
+        it->names.emplace(it->spelled.data() + from, ends[i] - from);
     it->done = true;
     ++m_listed;
+    m_names += qint64(ends.size());
 }
 
 int FolderListings::watch(const QByteArray &folder)
@@ -196,13 +232,17 @@ int FolderListings::watch(const QByteArray &folder)
 
 void FolderListings::takeReports()
 {
-    if (m_notify < 0)
+    if (m_notify < 0 || m_unwatchable)
         return;
-    pollfd p[2] = {{m_notify, POLLIN, 0}, {m_mounts, POLLPRI, 0}};
-    const int n = ::poll(p, 2, 0);
+    epoll_event woke[2];
+    const int n = ::epoll_wait(m_ready, woke, 2, 0);
     if (n == 0)
         return;
-    if (n < 0 || (p[0].revents & (POLLERR | POLLNVAL)) || (p[1].revents & (POLLPRI | POLLERR | POLLNVAL))) {
+    bool cannotTell = n < 0;
+    for (int i = 0; i < n; ++i)
+        if (woke[i].data.fd != m_notify || (woke[i].events & (EPOLLERR | EPOLLHUP)))
+            cannotTell = true; // the mounts changed, or the watch cannot tell
+    if (cannotTell) {
         dropAll();
         return;
     }
@@ -242,11 +282,24 @@ void FolderListings::takeReports()
     }
 }
 
+void FolderListings::dropListing(const Key &key)
+{
+    m_last = nullptr;
+    const auto it = m_listings.find(key);
+    if (it == m_listings.end())
+        return;
+    m_listed -= it->done ? 1 : 0;
+    m_names -= qint64(it->names.size());
+    m_listings.erase(it);
+}
+
 void FolderListings::changedAt(const QByteArray &path)
 {
+    m_last = nullptr;
     for (auto it = m_listings.begin(); it != m_listings.end();) {
         if (atOrBelow(it.key().second, path)) {
             m_listed -= it->done ? 1 : 0;
+            m_names -= qint64(it->names.size());
             it = m_listings.erase(it);
         } else {
             ++it;
@@ -265,8 +318,10 @@ void FolderListings::changedAt(const QByteArray &path)
 
 void FolderListings::dropAll()
 {
+    m_last = nullptr;
     m_listings.clear();
     m_listed = 0;
+    m_names = 0;
     for (int wd : qAsConst(m_watchOf))
         ::inotify_rm_watch(m_notify, wd);
     m_watchOf.clear();

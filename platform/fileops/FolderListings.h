@@ -13,6 +13,10 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
 namespace vex {
 
 class FolderListings
@@ -39,7 +43,8 @@ public:
 private:
     using Key = QPair<uid_t, QByteArray>;
     struct Listing {
-        QSet<QByteArray> names;
+        std::string spelled;                        ///< the names, one after another
+        std::unordered_set<std::string_view> names; ///< each in `spelled`
         QSet<QByteArray> changed; ///< names a change was reported for since
         bool done = false;        ///< false while being made: a change drops it
     };
@@ -50,18 +55,25 @@ private:
     /// listing is dropped.
     void takeReports();
     void dropAll();
+    void dropListing(const Key &key);
     /// A change at `path`: what lies at or below it is no longer known.
     void changedAt(const QByteArray &path);
     int watch(const QByteArray &folder);
 
     int m_notify = -1;
     int m_mounts = -1;
+    int m_ready = -1; ///< both, as one to wait on
     bool m_unwatchable = false;
     QHash<int, QByteArray> m_watched; ///< by watch: the folder it watches
     QHash<QByteArray, int> m_watchOf;
     QHash<Key, Listing> m_listings;
+    /// The listing last asked for, as the next file most likely asks again;
+    /// forgotten at any change of m_listings.
+    const Listing *m_last = nullptr;
+    Key m_lastKey;
     QHash<Key, QPair<int, int>> m_tries; ///< looks into the folder, and listings made of it
-    int m_listed = 0; ///< how many listings are done
+    int m_listed = 0;    ///< how many listings are done
+    qint64 m_names = 0;  ///< how many names they hold
 };
 
 } // namespace vex

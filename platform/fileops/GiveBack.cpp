@@ -569,11 +569,18 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     std::optional<UserRights> rights;
     const auto leadsNowhere = [&](int i, const QByteArray &as) {
         const MadeLink &l = u.links.at(i);
-        if (fileNameOf(l.target) != as)
+        if (u.targetBytes.size() != u.links.size())
+            u.targetBytes.resize(u.links.size());
+        QByteArray &target = u.targetBytes[i];
+        if (target.isNull())
+            target = enc(l.target);
+        const int cut = target.lastIndexOf('/');
+        if (target.size() - cut - 1 != as.size()
+            || std::memcmp(target.constData() + cut + 1, as.constData(), size_t(as.size())) != 0)
             return false;
         // Something standing at the target, by a listing of its folder made
         // with her rights and unchanged since, is what a look would find.
-        if (m_listings.at(uid, enc(l.target)) == FolderListings::Answer::Taken)
+        if (m_listings.at(uid, target) == FolderListings::Answer::Taken)
             return false;
         if (!rights)
             rights.emplace(uid);
