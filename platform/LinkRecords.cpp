@@ -67,32 +67,7 @@ constexpr qint64 kLockWaitMs = 3000;
 constexpr qint64 kLockRetryAfterMs = 60000;
 const QByteArray kHeader = QByteArrayLiteral("VexilonMac made links 1\n");
 
-QByteArray enc(const QString &p)
-{
-    // Plain ASCII reads the same in every encoding: its bytes are taken as
-    // they are, which spares the locale's encoder every path of a record.
-    if (p.isEmpty())
-        return QFile::encodeName(p);
-    const int n = p.size();
-    QByteArray out(n, Qt::Uninitialized);
-    const ushort *in = p.utf16();
-    char *o = out.data();
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 w;
-        std::memcpy(&w, in + i, 8);
-        if (w & 0xff80ff80ff80ff80ull)
-            return QFile::encodeName(p);
-        for (int k = 0; k < 4; ++k)
-            o[i + k] = char(in[i + k]);
-    }
-    for (; i < n; ++i) {
-        if (in[i] >= 0x80)
-            return QFile::encodeName(p);
-        o[i] = char(in[i]);
-    }
-    return out;
-}
+QByteArray enc(const QString &p) { return encodedPath(p); }
 
 QString recordFailure(const QString &why)
 {

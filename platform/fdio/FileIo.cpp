@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,6 +222,33 @@ bool plantedByOther(const QString &path)
         return false;
     logForeignOwner(path, st.st_uid);
     return true;
+}
+
+QByteArray encodedPath(const QString &p)
+{
+    // Plain ASCII reads the same in every encoding: its bytes are taken as
+    // they are, which spares the locale's encoder.
+    if (p.isEmpty())
+        return QFile::encodeName(p);
+    const int n = p.size();
+    QByteArray out(n, Qt::Uninitialized);
+    const ushort *in = p.utf16();
+    char *o = out.data();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        if (w & 0xff80ff80ff80ff80ull)
+            return QFile::encodeName(p);
+        for (int k = 0; k < 4; ++k)
+            o[i + k] = char(in[i + k]);
+    }
+    for (; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return QFile::encodeName(p);
+        o[i] = char(in[i]);
+    }
+    return out;
 }
 
 bool readFull(int fd, char *buf, size_t want, size_t &got)

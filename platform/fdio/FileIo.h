@@ -57,6 +57,10 @@ bool readOwnFileNoFollow(const QString &path, qint64 maxBytes, QByteArray *data,
 /// a user other than us and root; false when nothing is there.
 bool plantedByOther(const QString &path);
 
+/// `path` as spelled on disk (QFile::encodeName), ASCII without the
+/// locale's encoder.
+QByteArray encodedPath(const QString &path);
+
 bool readFull(int fd, char *buf, size_t want, size_t &got);
 
 /// True when `name` of the open folder is a link holding `target`.

@@ -1,5 +1,6 @@
 #include "platform/fileops/FolderListings.h"
 
+#include "platform/fdio/FileIo.h"
 #include "platform/fdio/Reach.h"
 
 #include <QFile>
@@ -125,7 +126,7 @@ void FolderListings::looked(uid_t uid, const QString &target)
 {
     if (m_unwatchable)
         return;
-    const QByteArray path = QFile::encodeName(target);
+    const QByteArray path = encodedPath(target);
     const Key key{uid, folderOf(path)};
     const auto listed = m_listings.constFind(key);
     if (!path.startsWith('/') || (listed != m_listings.constEnd() && listed->done))

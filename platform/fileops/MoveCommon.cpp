@@ -3,6 +3,7 @@
 #include "platform/fileops/MoveParts.h"
 
 #include "platform/FdGuard.h"
+#include "platform/fdio/FileIo.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/FileOpsText.h"
 #include "platform/WholeLook.h"
@@ -38,7 +39,7 @@ void reached(const char *step)
         hook(step);
 }
 
-QByteArray enc(const QString &p) { return QFile::encodeName(p); }
+QByteArray enc(const QString &p) { return encodedPath(p); }
 
 bool halted(const Halt *halt) { return halt && *halt && (*halt)(); }
 
