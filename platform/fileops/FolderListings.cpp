@@ -55,11 +55,9 @@ bool atOrBelow(const QByteArray &path, const QByteArray &top)
     return path.startsWith(top) && (path.size() == top.size() || path.at(top.size()) == '/');
 }
 
-QByteArray folderOf(const QByteArray &path, QByteArray *name = nullptr)
+QByteArray folderOf(const QByteArray &path)
 {
     const int cut = path.lastIndexOf('/');
-    if (name)
-        *name = path.mid(cut + 1);
     return cut <= 0 ? QByteArray("/") : path.left(cut);
 }
 

@@ -100,13 +100,19 @@ private slots:
         QTest::newRow("the folder swapped for a link") << "swap folder" << "Report\n.mov" << unknown;
         QTest::newRow("a folder above swapped for another") << "swap above" << "Report\n.mov" << unknown;
         QTest::newRow("the folder moved away and back") << "away and back" << "Report\n.mov" << unknown;
+        // A volume mounted on the way changes what the path leads to unheard
+        // by any watch of a folder.
+        QTest::newRow("a volume mounted on the folder") << "mount on the folder" << "Report\n.mov" << unknown;
+        QTest::newRow("a volume mounted above the folder") << "mount above" << "Report\n.mov" << unknown;
     }
     void answersOnlyWhileNothingOnItsWayChanged()
     {
         QFETCH(QString, act);
         QFETCH(QString, asked);
         QFETCH(int, answer);
-        const QString why = unlisted();
+        QString why = unlisted();
+        if (why.isEmpty() && act.startsWith("mount"))
+            why = vextest::privateMountNamespace();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
         vex::FolderListings l;
@@ -134,35 +140,17 @@ private slots:
             QVERIFY(rename(m_folder, me + "/Elsewhere"));
             QVERIFY(rename(me + "/Elsewhere", m_folder));
         }
+        const QByteArray mountedAt = enc(act == "mount above" ? m_root + "/Users" : m_folder);
+        const bool mounted = act.startsWith("mount");
+        if (mounted)
+            QVERIFY(::mount("tmpfs", mountedAt.constData(), "tmpfs", 0, "size=1m") == 0);
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(mountedAt.constData(), MNT_DETACH);
+        });
         QCOMPARE(int(l.at(::geteuid(), enc(m_folder + "/" + asked))), answer);
         // Another user's looks are her own.
         QCOMPARE(l.at(::geteuid() + 1, enc(m_folder + "/" + asked)), Answer::Unknown);
-    }
-
-    // A volume mounted on the folder, or on one above it, changes what the
-    // path leads to unheard by any watch of a folder.
-    void aVolumeMountedOnTheWayLeavesNoAnswer_data()
-    {
-        QTest::addColumn<bool>("above");
-        QTest::newRow("on the folder") << false;
-        QTest::newRow("on a folder above") << true;
-    }
-    void aVolumeMountedOnTheWayLeavesNoAnswer()
-    {
-        QFETCH(bool, above);
-        QString why = unlisted();
-        if (why.isEmpty())
-            why = vextest::privateMountNamespace();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
-        vex::FolderListings l;
-        listed(l);
-        if (QTest::currentTestFailed())
-            return;
-        const QString at = above ? m_root + "/Users" : m_folder;
-        QVERIFY(::mount("tmpfs", enc(at).constData(), "tmpfs", 0, "size=1m") == 0);
-        const auto unmount = qScopeGuard([&] { ::umount2(enc(at).constData(), MNT_DETACH); });
-        QCOMPARE(l.at(::geteuid(), enc(m_folder + "/Report\n.mov")), Answer::Unknown);
     }
 };
 
