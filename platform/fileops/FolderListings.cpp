@@ -6,15 +6,18 @@
 #include <QFile>
 #include <QVector>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vex {
 
@@ -82,15 +85,21 @@ bool FolderListings::watching()
         // A change of the mounts changes what a path leads to unheard by
         // any watch: the mount table tells of it.
         m_mounts = ::open("/proc/thread-self/mountinfo", O_RDONLY | O_CLOEXEC);
-        // Both asked at once, and only what woke since is looked at again:
-        // a file asks at the cost of one call while nothing happens.
-        m_ready = ::epoll_create1(EPOLL_CLOEXEC);
+        m_unwatchable = m_notify < 0 || m_mounts < 0;
+        // Both told of in memory this process shares with the kernel where
+        // it can be had: a file then asks at no call at all while nothing
+        // happens. Else both asked at once, and only what woke since is
+        // looked at again: a file asks at the cost of one call.
+        if (!m_unwatchable && !m_ringRefused && m_ring.start({{m_notify, POLLIN}, {m_mounts, POLLPRI}}))
+            return true;
+        m_ringRefused = true;
+        m_ready = m_unwatchable ? -1 : ::epoll_create1(EPOLL_CLOEXEC);
         epoll_event notify{}, mounts{};
         notify.events = EPOLLIN;
         notify.data.fd = m_notify;
         mounts.events = EPOLLPRI;
         mounts.data.fd = m_mounts;
-        m_unwatchable = m_notify < 0 || m_mounts < 0 || m_ready < 0
+        m_unwatchable = m_unwatchable || m_ready < 0
             || ::epoll_ctl(m_ready, EPOLL_CTL_ADD, m_notify, &notify) != 0
             || ::epoll_ctl(m_ready, EPOLL_CTL_ADD, m_mounts, &mounts) != 0;
     }
@@ -233,6 +242,27 @@ void FolderListings::takeReports()
 {
     if (m_notify < 0 || m_unwatchable)
         return;
+    if (m_ring.answers()) {
+        if (m_ring.quiet())
+            return;
+        std::vector<int> ready;
+        if (!m_ring.take(&ready)) {
+            m_ringRefused = true;
+            startAnew();
+            return;
+        }
+        if (std::find(ready.begin(), ready.end(), 1) != ready.end())
+            dropAll(); // the mounts changed
+        if (std::find(ready.begin(), ready.end(), 0) != ready.end())
+            readNotices();
+        return;
+    }
+    // The ring tells only the thread it was started on: on another, all
+    // is watched anew from that thread.
+    if (m_ready < 0) {
+        startAnew();
+        return;
+    }
     epoll_event woke[2];
     const int n = ::epoll_wait(m_ready, woke, 2, 0);
     if (n == 0)
@@ -245,6 +275,11 @@ void FolderListings::takeReports()
         dropAll();
         return;
     }
+    readNotices();
+}
+
+void FolderListings::readNotices()
+{
     alignas(inotify_event) char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(m_notify, buffer, sizeof buffer);
@@ -279,6 +314,15 @@ void FolderListings::takeReports()
             changedAt(folder == "/" ? "/" + name : folder + '/' + name);
         }
     }
+}
+
+void FolderListings::startAnew()
+{
+    dropAll();
+    m_ring.stop();
+    for (int *fd : {&m_notify, &m_mounts, &m_ready})
+        if (*fd >= 0)
+            ::close(std::exchange(*fd, -1));
 }
 
 void FolderListings::dropListing(const Key &key)

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 
+#include "platform/fdio/ReadyRing.h"
+
 #include <sys/types.h>
 
 #include <string>
@@ -54,6 +56,11 @@ private:
     /// Takes in what the kernel reported; where it cannot tell, every
     /// listing is dropped.
     void takeReports();
+    /// Reads what the watches reported.
+    void readNotices();
+    /// Lets go of every watch and listing; watching starts anew when next
+    /// asked for.
+    void startAnew();
     void dropAll();
     void dropListing(const Key &key);
     /// A change at `path`: what lies at or below it is no longer known.
@@ -62,7 +69,10 @@ private:
 
     int m_notify = -1;
     int m_mounts = -1;
-    int m_ready = -1; ///< both, as one to wait on
+    int m_ready = -1; ///< both, as one to wait on, where the ring does not answer
+    /// Both, told of without a call while the ring answers.
+    ReadyRing m_ring;
+    bool m_ringRefused = false;
     bool m_unwatchable = false;
     QHash<int, QByteArray> m_watched; ///< by watch: the folder it watches
     QHash<QByteArray, int> m_watchOf;

@@ -4,6 +4,7 @@
 // folder or one above it moved or swapped for a link, a volume mounted on
 // the way. Then it answers nothing and the caller looks.
 #include "platform/fileops/FolderListings.h"
+#include "platform/fdio/ReadyRing.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -12,6 +13,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <thread>
 
 #include <sys/mount.h>
 #include <sys/vfs.h>
@@ -32,6 +36,15 @@ bool write(const QString &path, const QByteArray &bytes)
 bool rename(const QString &from, const QString &to)
 {
     return ::rename(enc(from).constData(), enc(to).constData()) == 0;
+}
+
+/// `act` done by a thread of its own, joined: the asking thread hears of it
+/// as it would of any other program's change.
+bool byAnotherThread(const std::function<bool()> &act)
+{
+    bool done = false;
+    std::thread([&] { done = act(); }).join();
+    return done;
 }
 
 } // namespace
@@ -90,60 +103,78 @@ private slots:
         QTest::addColumn<QString>("act");
         QTest::addColumn<QString>("asked"); // the name asked for in the folder
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ring");
         const int taken = int(Answer::Taken), empty = int(Answer::Empty), unknown = int(Answer::Unknown);
-        QTest::newRow("nothing changed, a name there") << "" << "Report\n.mov" << taken;
-        QTest::newRow("nothing changed, a name not there") << "" << "Other.mov" << empty;
-        QTest::newRow("something changed beside the way") << "beside" << "Report\n.mov" << taken;
-        QTest::newRow("the file moved away") << "move away" << "Report\n.mov" << unknown;
-        QTest::newRow("the file saved anew") << "save anew" << "Report\n.mov" << unknown;
-        QTest::newRow("a file of the name made") << "make" << "Other.mov" << unknown;
-        QTest::newRow("the folder swapped for a link") << "swap folder" << "Report\n.mov" << unknown;
-        QTest::newRow("a folder above swapped for another") << "swap above" << "Report\n.mov" << unknown;
-        QTest::newRow("the folder moved away and back") << "away and back" << "Report\n.mov" << unknown;
-        // A volume mounted on the way changes what the path leads to unheard
-        // by any watch of a folder.
-        QTest::newRow("a volume mounted on the folder") << "mount on the folder" << "Report\n.mov" << unknown;
-        QTest::newRow("a volume mounted above the folder") << "mount above" << "Report\n.mov" << unknown;
+        // Told of in memory shared with the kernel, another program's change
+        // (here another thread's); or asked of the kernel a file at a time.
+        for (const bool ring : {true, false}) {
+            const auto row = [ring](const char *name) {
+                return &QTest::newRow(qPrintable(QString(name) + (ring ? ", told" : ", asked")));
+            };
+            *row("nothing changed, a name there") << "" << "Report\n.mov" << taken << ring;
+            *row("nothing changed, a name not there") << "" << "Other.mov" << empty << ring;
+            *row("something changed beside the way") << "beside" << "Report\n.mov" << taken << ring;
+            *row("many changes beside the way") << "many beside" << "Report\n.mov" << taken << ring;
+            *row("the file moved away") << "move away" << "Report\n.mov" << unknown << ring;
+            *row("the file saved anew") << "save anew" << "Report\n.mov" << unknown << ring;
+            *row("a file of the name made") << "make" << "Other.mov" << unknown << ring;
+            *row("the folder swapped for a link") << "swap folder" << "Report\n.mov" << unknown << ring;
+            *row("a folder above swapped for another") << "swap above" << "Report\n.mov" << unknown << ring;
+            *row("the folder moved away and back") << "away and back" << "Report\n.mov" << unknown << ring;
+            // A volume mounted on the way changes what the path leads to
+            // unheard by any watch of a folder.
+            *row("a volume mounted on the folder") << "mount on the folder" << "Report\n.mov" << unknown << ring;
+            *row("a volume mounted above the folder") << "mount above" << "Report\n.mov" << unknown << ring;
+        }
     }
     void answersOnlyWhileNothingOnItsWayChanged()
     {
         QFETCH(QString, act);
         QFETCH(QString, asked);
         QFETCH(int, answer);
+        QFETCH(bool, ring);
         QString why = unlisted();
         if (why.isEmpty() && act.startsWith("mount"))
             why = vextest::privateMountNamespace();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
+        vex::ReadyRing::setRefused(!ring);
+        const auto refusedNoMore = qScopeGuard([] { vex::ReadyRing::setRefused(false); });
         vex::FolderListings l;
         listed(l);
         if (QTest::currentTestFailed())
             return;
         const QString me = m_root + "/Users/me";
-        if (act == "beside") {
-            QVERIFY(write(m_root + "/Users/other/notes.txt", "x"));
-            QVERIFY(write(me + "/Documents aside/notes.txt", "x"));
-        } else if (act == "move away") {
-            QVERIFY(rename(m_folder + "/Report\n.mov", me + "/Report\n.mov"));
-        } else if (act == "save anew") {
-            QVERIFY(write(m_folder + "/.Report.tmp", "anew"));
-            QVERIFY(rename(m_folder + "/.Report.tmp", m_folder + "/Report\n.mov"));
-        } else if (act == "make") {
-            QVERIFY(write(m_folder + "/Other.mov", "x"));
-        } else if (act == "swap folder") {
-            QVERIFY(rename(m_folder, m_folder + " aside"));
-            QVERIFY(QFile::link(me + "/Decoys", m_folder));
-        } else if (act == "swap above") {
-            QVERIFY(rename(me, m_root + "/Users/me aside"));
-            QVERIFY(write(m_folder + "/Report\n.mov", "another"));
-        } else if (act == "away and back") {
-            QVERIFY(rename(m_folder, me + "/Elsewhere"));
-            QVERIFY(rename(me + "/Elsewhere", m_folder));
-        }
+        const auto change = [&] {
+            if (act == "beside")
+                return write(m_root + "/Users/other/notes.txt", "x") && write(me + "/Documents aside/notes.txt", "x");
+            if (act == "many beside") {
+                // More reports than the ring holds at once.
+                for (int i = 0; i < 300; ++i)
+                    if (!write(me + QString("/notes %1.txt").arg(i), "x"))
+                        return false;
+                return true;
+            }
+            if (act == "move away")
+                return rename(m_folder + "/Report\n.mov", me + "/Report\n.mov");
+            if (act == "save anew")
+                return write(m_folder + "/.Report.tmp", "anew") && rename(m_folder + "/.Report.tmp", m_folder + "/Report\n.mov");
+            if (act == "make")
+                return write(m_folder + "/Other.mov", "x");
+            if (act == "swap folder")
+                return rename(m_folder, m_folder + " aside") && QFile::link(me + "/Decoys", m_folder);
+            if (act == "swap above")
+                return rename(me, m_root + "/Users/me aside") && write(m_folder + "/Report\n.mov", "another");
+            if (act == "away and back")
+                return rename(m_folder, me + "/Elsewhere") && rename(me + "/Elsewhere", m_folder);
+            return true;
+        };
+        QVERIFY(ring ? byAnotherThread(change) : change());
         const QByteArray mountedAt = enc(act == "mount above" ? m_root + "/Users" : m_folder);
         const bool mounted = act.startsWith("mount");
         if (mounted)
-            QVERIFY(::mount("tmpfs", mountedAt.constData(), "tmpfs", 0, "size=1m") == 0);
+            QVERIFY(ring ? byAnotherThread([&] { return ::mount("tmpfs", mountedAt.constData(), "tmpfs", 0, "size=1m") == 0; })
+                         : ::mount("tmpfs", mountedAt.constData(), "tmpfs", 0, "size=1m") == 0);
         const auto unmount = qScopeGuard([&] {
             if (mounted)
                 ::umount2(mountedAt.constData(), MNT_DETACH);
