@@ -11,6 +11,7 @@
 #include "platform/fdio/FileIo.h"
 #include "platform/fdio/OwnFolder.h"
 #include "platform/fdio/Reach.h"
+#include "platform/MountTable.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -30,10 +31,14 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -771,6 +776,7 @@ struct UserState {
     QVector<MadeLink> seenList;
     QVector<qint64> seenAt;
     QVector<quint64> seenOn;
+    QVector<QByteArray> seenBytes; ///< each target as spelled on disk
     /// Full the last time entries were let go; looked at again only once
     /// the record has shrunk below this, or at the end of a step.
     qint64 fullAt = -1;
@@ -1237,20 +1243,29 @@ bool isKnownFile(const MadeLink &l, const struct statx &x)
 
 /// Looks at the targets of a record read anew, one after another: a folder
 /// met again by the next entry is opened once for those that follow, so a
-/// look costs one step of a path rather than the whole path.
+/// look costs one step of a path rather than the whole path. In a reading,
+/// such a folder is listed once instead (where it may be read and holds no
+/// mount): a target is then known by the identity its folder's entry names.
 class TargetLooks
 {
 public:
+    /// `mountFolders`: the folders that hold a mount point, where an entry
+    /// names what the mount hides; null where no folder is listed.
+    explicit TargetLooks(const QSet<QByteArray> *mountFolders = nullptr) : m_mountFolders(mountFolders) {}
     ~TargetLooks()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
     /// The target of `l` is the very file the entry knows; `mount`, when
-    /// given, is set to the mount it lies on (uniqueMountOf).
-    bool known(const MadeLink &l, quint64 *mount = nullptr)
+    /// given, is set to the mount it lies on (uniqueMountOf); `spelled`, when
+    /// given, to the target as spelled on disk. `run`: how many entries from
+    /// this one on have their targets in its folder, where known.
+    bool known(const MadeLink &l, quint64 *mount = nullptr, QByteArray *spelled = nullptr, int run = 0)
     {
         const QByteArray target = enc(l.target);
+        if (spelled)
+            *spelled = target;
         const int cut = target.lastIndexOf('/');
         struct statx sx;
         const auto look = [&](int at, const char *name) {
@@ -1270,19 +1285,117 @@ public:
             if (m_fd >= 0)
                 ::close(std::exchange(m_fd, -1));
             const QByteArray folder = target.left(cut);
-            // Opened only once a second entry of the folder comes.
-            if (folder == m_last)
+            // Listed where many entries in a row ask about it; else opened
+            // only once a second entry of the folder comes.
+            m_listed = run >= kListedFrom && m_mountFolders && !m_mountFolders->contains(folder) && list(folder, run);
+            if (!m_listed && folder == m_last)
                 m_fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            m_folder = m_fd >= 0 ? folder : QByteArray();
+            m_folder = m_fd >= 0 || m_listed ? folder : QByteArray();
             m_last = folder;
+        }
+        if (m_listed) {
+            const auto it = m_names.find(std::string_view(target.constData() + cut + 1, size_t(target.size() - cut - 1)));
+            if (it == m_names.end() || it->second.second != DT_REG || it->second.first != l.ino || m_dev != l.dev)
+                return false;
+            if (mount)
+                *mount = m_mount;
+            return true;
         }
         return m_fd >= 0 ? look(m_fd, target.constData() + cut + 1) : look(AT_FDCWD, target.constData());
     }
 
 private:
+    /// Lists `folder` whole: each name with the identity and kind its entry
+    /// gives. False (nothing listed) where it cannot be read, the kind of
+    /// an entry is not told, or it holds many more names than the `run` of
+    /// entries that ask about it.
+    bool list(const QByteArray &folder, int run)
+    {
+        m_names.clear();
+        m_spelled.clear();
+        FdGuard fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct statx sx;
+        if (fd.fd < 0 || ::statx(fd.fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID_UNIQUE, &sx) != 0)
+            return false;
+        m_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+        m_mount = uniqueMountOf(sx);
+        struct Entry {
+            size_t from, size;
+            ino_t ino;
+            unsigned char type;
+        };
+        std::vector<Entry> entries;
+        if (m_buffer.empty())
+            m_buffer.resize(64 * 1024);
+        for (;;) {
+            const ssize_t got = ::getdents64(fd.fd, m_buffer.data(), m_buffer.size());
+            if (got == 0)
+                break;
+            if (got < 0)
+                return false;
+            for (ssize_t at = 0; at < got;) {
+                const auto *d = reinterpret_cast<const struct dirent64 *>(m_buffer.data() + at);
+                at += d->d_reclen;
+                if (d->d_type == DT_UNKNOWN || entries.size() >= size_t(run) * 32)
+                    return false;
+                const size_t size = std::strlen(d->d_name);
+                entries.push_back({m_spelled.size(), size, ino_t(d->d_ino), d->d_type});
+                m_spelled.append(d->d_name, size);
+            }
+        }
+        m_names.reserve(entries.size());
+        for (const Entry &e : entries)
+            m_names.emplace(std::string_view(m_spelled.data() + e.from, e.size), std::make_pair(e.ino, e.type));
+        return true;
+    }
+
+    static constexpr int kListedFrom = 16;
+    const QSet<QByteArray> *m_mountFolders;
     QByteArray m_folder, m_last;
     int m_fd = -1;
+    bool m_listed = false;
+    dev_t m_dev = 0;
+    quint64 m_mount = 0;
+    std::string m_spelled;
+    std::unordered_map<std::string_view, std::pair<ino_t, unsigned char>> m_names;
+    std::vector<char> m_buffer;
 };
+
+} // namespace
+
+namespace {
+
+/// Every folder that holds a mount point; none when the mount table cannot
+/// be read.
+std::optional<QSet<QByteArray>> foldersHoldingMounts()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QSet<QByteArray> folders;
+    for (const MountEntry &m : parseMountTable(table.readAll())) {
+        const int cut = m.mountPoint.lastIndexOf('/');
+        folders.insert(cut <= 0 ? QByteArray("/") : m.mountPoint.left(cut));
+    }
+    return folders;
+}
+
+/// How many entries from `i` on (before `end`) have their targets in the
+/// folder of the target of entry `i`.
+int sameFolderRun(const QVector<MadeLink> &links, int i, int end)
+{
+    const QString &first = links.at(i).target;
+    const int cut = first.lastIndexOf(QLatin1Char('/'));
+    int k = i + 1;
+    for (; k < end; ++k) {
+        const QString &t = links.at(k).target;
+        if (t.size() <= cut + 1 || t.at(cut) != QLatin1Char('/')
+            || std::memcmp(t.constData(), first.constData(), size_t(cut) * sizeof(QChar)) != 0
+            || t.indexOf(QLatin1Char('/'), cut + 1) >= 0)
+            break;
+    }
+    return k - i;
+}
 
 } // namespace
 
@@ -1396,6 +1509,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     if (r.links.constData() == s.seenList.constData()) {
         r.seenAt = s.seenAt;
         r.seenOn = s.seenOn;
+        r.targetBytes = s.seenBytes;
     }
     const bool follow = !std::exchange(s.followed, true);
     ::close(std::exchange(dir.fd, -1));
@@ -1415,15 +1529,25 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     std::vector<std::vector<int>> unknown(static_cast<size_t>(parts));
     QVector<quint64> seenOn(n, 0); // each part fills its own stretch
     quint64 *on = seenOn.data();
+    // Each target as spelled on disk, for the removal that asked.
+    r.targetBytes.resize(n);
+    QByteArray *spelled = r.targetBytes.data();
+    // A folder that holds a mount point lists what the mount hides: no
+    // folder is listed where the mounts cannot be told.
+    const std::optional<QSet<QByteArray>> mountFolders = foldersHoldingMounts();
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
         std::optional<UserRights> rights; // this thread's are taken already
         if (part > 0)
             rights.emplace(uid);
-        TargetLooks looks;
-        for (int i = from; i < end; ++i)
-            if ((rights && !rights->ok()) || !looks.known(r.links.at(i), on + i))
+        TargetLooks looks(mountFolders ? &*mountFolders : nullptr);
+        for (int i = from, run = 0; i < end; ++i) {
+            if (run == 0)
+                run = sameFolderRun(r.links, i, end);
+            if ((rights && !rights->ok()) || !looks.known(r.links.at(i), on + i, spelled + i, run))
                 unknown[size_t(part)].push_back(i);
+            --run;
+        }
     };
     const qint64 lookedAt = madeLinkSeenNow();
     sideBySide(parts, lookAt);
@@ -1441,6 +1565,7 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
             it->seenList = r.links;
             it->seenAt = r.seenAt;
             it->seenOn = r.seenOn;
+            it->seenBytes = r.targetBytes;
         }
     }
     QVector<MadeLink> followed;

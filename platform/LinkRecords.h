@@ -72,6 +72,9 @@ struct MadeLinkRecord
     /// The mount each target was then seen on (uniqueMountOf), 0 when not
     /// told; empty with seenAt.
     QVector<quint64> seenOn;
+    /// Each target as spelled on disk where this reading spelled them all;
+    /// empty where it did not.
+    QVector<QByteArray> targetBytes;
 };
 
 /// The record of the user `uid`, in that user's own state folder (read as

@@ -433,6 +433,8 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     u.links = std::move(r.links);
     u.seenAt = std::move(r.seenAt);
     u.seenOn = std::move(r.seenOn);
+    if (r.targetBytes.size() == u.links.size())
+        u.targetBytes = std::move(r.targetBytes);
     if (!u.links.isEmpty()) {
         const Indexed x = indexedFor(uid, u.links, 0);
         u.byId = x.byId;

@@ -316,7 +316,7 @@ private:
         bool byLinkMade = false;
         bool namesMade = false;
         HashedIndex<quint64> byName; ///< by a hash of the target's file name, made when first asked
-        QVector<QByteArray> targetBytes; ///< each target as spelled on disk, once asked for
+        QVector<QByteArray> targetBytes; ///< each target as spelled on disk, as read or once asked for
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
     };

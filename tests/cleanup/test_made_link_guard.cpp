@@ -271,44 +271,62 @@ private slots:
         QTest::addColumn<QStringList>("acts");
         QTest::addColumn<QString>("outcome"); // "back", "stays: <reason>" or "freed"
         QTest::addColumn<bool>("earlier");    // the record as an earlier version wrote it
+        // With many kept files beside it, a reading lists their folder once
+        // rather than look at each.
+        QTest::addColumn<int>("beside");
         QTest::newRow("a link renamed and moved, the kept file trashed, a link step")
             << QStringList{"move link", "trash kept", "step", "empty"}
-            << "stays: the link is no longer in its place" << false;
+            << "stays: the link is no longer in its place" << false << 0;
         QTest::newRow("a link renamed and moved after a link step, the kept file trashed")
             << QStringList{"step", "move link", "trash kept", "step", "empty"}
-            << "stays: the link is no longer in its place" << false;
+            << "stays: the link is no longer in its place" << false << 0;
         QTest::newRow("an earlier version's record, a link renamed and moved, the kept file trashed, a link step")
             << QStringList{"move link", "trash kept", "step", "empty"}
-            << "stays: the link is no longer in its place" << true;
+            << "stays: the link is no longer in its place" << true << 0;
         QTest::newRow("the kept file saved anew, a link step, then trashed")
-            << QStringList{"save anew", "step", "trash kept", "empty"} << "back" << false;
+            << QStringList{"save anew", "step", "trash kept", "empty"} << "back" << false << 0;
         QTest::newRow("the kept file saved anew, another removal, then trashed")
-            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back" << false;
+            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back" << false << 0;
         QTest::newRow("the kept file saved anew and trashed at once, a link step")
             << QStringList{"save anew", "trash kept", "step", "empty"} << "stays: may be that file saved anew"
-            << false;
+            << false << 0;
         QTest::newRow("the kept file saved anew and trashed after a removal read the record")
             << QStringList{"empty", "save anew", "trash kept", "empty"} << "stays: may be that file saved anew"
-            << false;
+            << false << 0;
         QTest::newRow("the kept file saved anew and trashed, its folder swapped for a link to a file of its name")
             << QStringList{"save anew", "trash kept", "swap folder", "empty"} << "stays: may be that file saved anew"
-            << false;
+            << false << 0;
         QTest::newRow("after a removal read the record, the kept file's folder swapped for a link to an older file "
                       "of its name in the Trash")
             << QStringList{"older decoy", "empty", "swap folder for the decoy in the Trash", "empty"}
-            << "stays: may be that file saved anew" << false;
+            << "stays: may be that file saved anew" << false << 0;
         QTest::newRow("both links thrown into the Trash, one moved before")
-            << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false;
+            << QStringList{"move link", "trash links", "step", "empty", "trash kept", "empty"} << "freed" << false << 0;
         QTest::newRow("an earlier version's record, both links thrown into the Trash after a link step")
-            << QStringList{"step", "move link", "trash links", "empty", "trash kept", "empty"} << "freed" << true;
+            << QStringList{"step", "move link", "trash links", "empty", "trash kept", "empty"} << "freed" << true << 0;
+        QTest::newRow("many kept files beside, the kept file saved anew, another removal, then trashed")
+            << QStringList{"save anew", "empty", "trash kept", "step", "empty"} << "back" << false << 20;
+        QTest::newRow("many kept files beside, the kept file saved anew and trashed after a removal read the record")
+            << QStringList{"empty", "save anew", "trash kept", "empty"} << "stays: may be that file saved anew" << false
+            << 20;
     }
+
     void whatTheUserMovesByHandStaysKnown()
     {
         QFETCH(QStringList, acts);
         QFETCH(QString, outcome);
         QFETCH(bool, earlier);
+        QFETCH(int, beside);
         Tree t;
         const QByteArray old = "the report as first saved\n", anew = "the report saved anew\n";
+        QVector<QPair<QString, QString>> others;
+        for (int i = 0; i < beside; ++i)
+            others.append({t.root.writeFile("/Users/tester/Movies/Other " + QString::number(i) + ".mov", "other"),
+                           t.root.writeFile("/Users/tester/Documents/Other " + QString::number(i) + ".mov", "other")});
+        if (!others.isEmpty())
+            linkStep(others);
+        if (QTest::currentTestFailed())
+            return;
         const QString kept = t.root.writeFile("/Users/tester/Documents/Report \"$(id)\".mov", old);
         const QStringList places{t.root.writeFile("/Users/tester/Movies/Report \"$(id)\".mov", old),
                                  t.root.writeFile("/Users/tester/Downloads/-rf Report`id`.mov", old)};
