@@ -1246,12 +1246,20 @@ bool isKnownFile(const MadeLink &l, const struct statx &x)
 /// look costs one step of a path rather than the whole path. In a reading,
 /// such a folder is listed once instead (where it may be read and holds no
 /// mount): a target is then known by the identity its folder's entry names.
+/// Entries in a row with their targets in one folder from which it is listed.
+constexpr int kListedFrom = 16;
+
 class TargetLooks
 {
 public:
     /// `mountFolders`: the folders that hold a mount point, where an entry
-    /// names what the mount hides; null where no folder is listed.
-    explicit TargetLooks(const QSet<QByteArray> *mountFolders = nullptr) : m_mountFolders(mountFolders) {}
+    /// names what the mount hides; null where no folder is listed. The
+    /// listings of the folders in `kept` are handed out to `out`.
+    explicit TargetLooks(const QSet<QByteArray> *mountFolders = nullptr, const QSet<QByteArray> *kept = nullptr,
+                         std::vector<MadeLinkRecord::Listed> *out = nullptr)
+        : m_mountFolders(mountFolders), m_kept(kept), m_out(out)
+    {
+    }
     ~TargetLooks()
     {
         if (m_fd >= 0)
@@ -1346,11 +1354,19 @@ private:
         m_names.reserve(entries.size());
         for (const Entry &e : entries)
             m_names.emplace(std::string_view(m_spelled.data() + e.from, e.size), std::make_pair(e.ino, e.type));
+        if (m_kept && m_out && m_kept->contains(folder)) {
+            MadeLinkRecord::Listed l{folder, m_spelled, {}};
+            l.ends.reserve(entries.size());
+            for (const Entry &e : entries)
+                l.ends.push_back(quint32(e.from + e.size));
+            m_out->push_back(std::move(l));
+        }
         return true;
     }
 
-    static constexpr int kListedFrom = 16;
     const QSet<QByteArray> *m_mountFolders;
+    const QSet<QByteArray> *m_kept;
+    std::vector<MadeLinkRecord::Listed> *m_out;
     QByteArray m_folder, m_last;
     int m_fd = -1;
     bool m_listed = false;
@@ -1470,7 +1486,7 @@ qint64 madeLinkSeenNow()
     return -1;
 }
 
-MadeLinkRecord readMadeLinkRecord(uid_t uid)
+MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
 {
     // Root's record of an earlier version may hold this user's entries.
     if (uid != 0 && ::geteuid() == 0)
@@ -1535,12 +1551,27 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     // A folder that holds a mount point lists what the mount hides: no
     // folder is listed where the mounts cannot be told.
     const std::optional<QSet<QByteArray>> mountFolders = foldersHoldingMounts();
+    // The caller watches what it will keep of the listings before any is made.
+    QSet<QByteArray> kept;
+    if (watched && mountFolders) {
+        QList<QByteArray> many;
+        for (int i = 0, run = 0; i < n; i += run) {
+            run = sameFolderRun(r.links, i, n);
+            if (run >= kListedFrom) {
+                const QByteArray target = enc(r.links.at(i).target);
+                many.append(target.left(target.lastIndexOf('/')));
+            }
+        }
+        if (!many.isEmpty())
+            kept = watched(many);
+    }
+    std::vector<std::vector<MadeLinkRecord::Listed>> listed(static_cast<size_t>(parts));
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
         std::optional<UserRights> rights; // this thread's are taken already
         if (part > 0)
             rights.emplace(uid);
-        TargetLooks looks(mountFolders ? &*mountFolders : nullptr);
+        TargetLooks looks(mountFolders ? &*mountFolders : nullptr, &kept, &listed[size_t(part)]);
         for (int i = from, run = 0; i < end; ++i) {
             if (run == 0)
                 run = sameFolderRun(r.links, i, end);
@@ -1551,6 +1582,9 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     };
     const qint64 lookedAt = madeLinkSeenNow();
     sideBySide(parts, lookAt);
+    for (std::vector<MadeLinkRecord::Listed> &stretch : listed)
+        for (MadeLinkRecord::Listed &l : stretch)
+            r.listed.push_back(std::move(l));
     // Which entries were seen at their targets, and when, for removals to
     // come while the record reads the same.
     if (lookedAt > 0) {

@@ -108,25 +108,44 @@ bool FolderListings::watching()
 
 FolderListings::Answer FolderListings::at(uid_t uid, const QByteArray &target)
 {
-    if (m_listed == 0)
-        return Answer::Unknown;
-    takeReports();
     const int cut = target.lastIndexOf('/');
     if (cut < 0 || cut + 1 >= target.size())
         return Answer::Unknown;
-    const int folderSize = cut == 0 ? 1 : cut;
-    if (!m_last || m_lastKey.first != uid || m_lastKey.second.size() != folderSize
-        || std::memcmp(m_lastKey.second.constData(), target.constData(), size_t(folderSize)) != 0) {
-        m_lastKey = {uid, target.left(folderSize)};
+    const std::string_view name(target.constData() + cut + 1, size_t(target.size() - cut - 1));
+    return at(uid, std::string_view(target.constData(), size_t(cut == 0 ? 1 : cut)), name,
+              fileNameHash(name.data(), name.data() + name.size()));
+}
+
+FolderListings::Answer FolderListings::at(uid_t uid, std::string_view folder, std::string_view name, quint64 hash)
+{
+    if (m_listed == 0)
+        return Answer::Unknown;
+    takeReports();
+    if (!m_last || m_lastKey.first != uid || m_lastKey.second.size() != int(folder.size())
+        || std::memcmp(m_lastKey.second.constData(), folder.data(), folder.size()) != 0) {
+        m_lastKey = {uid, QByteArray(folder.data(), int(folder.size()))};
         const auto it = m_listings.constFind(m_lastKey);
         m_last = it == m_listings.constEnd() ? nullptr : &*it;
     }
     if (!m_last || !m_last->done)
         return Answer::Unknown;
-    const std::string_view name(target.constData() + cut + 1, size_t(target.size() - cut - 1));
     if (!m_last->changed.isEmpty() && m_last->changed.contains(QByteArray(name.data(), int(name.size()))))
         return Answer::Unknown;
-    return m_last->names.count(name) ? Answer::Taken : Answer::Empty;
+    return m_last->holds(name, hash) ? Answer::Taken : Answer::Empty;
+}
+
+bool FolderListings::Listing::holds(std::string_view name, quint64 hash) const
+{
+    if (places.empty())
+        return false;
+    const size_t mask = places.size() - 1;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &s = places[at];
+        if (s.size == 0)
+            return false;
+        if (s.hash == hash && s.size == name.size() && std::memcmp(spelled.data() + s.from, name.data(), name.size()) == 0)
+            return true;
+    }
 }
 
 void FolderListings::looked(uid_t uid, const QString &target)
@@ -152,20 +171,12 @@ void FolderListings::list(const Key &key, const QString &target)
         return;
     // What was reported before is no concern of this listing.
     takeReports();
-    const QByteArray &folder = key.second;
     m_last = nullptr;
     m_listings.insert(key, Listing{});
-    // Each folder from the root down is watched before the one below it is:
-    // a folder swapped after its parent was watched is reported.
-    QVector<QByteArray> ways{QByteArray("/")};
-    for (int i = 1; folder != "/" && i <= folder.size(); ++i)
-        if (i == folder.size() || folder.at(i) == '/')
-            ways.append(folder.left(i));
-    for (const QByteArray &way : qAsConst(ways))
-        if (watch(way) < 0) {
-            dropListing(key);
-            return;
-        }
+    if (!watchWays(key.second)) {
+        dropListing(key);
+        return;
+    }
     // Reached as a removal reaches it, never through a link.
     const OpenParent at = openParentOf(target);
     if (!at.error.isEmpty() || at.absent || at.fd < 0) {
@@ -173,7 +184,7 @@ void FolderListings::list(const Key &key, const QString &target)
         return;
     }
     std::string spelled;
-    std::vector<size_t> ends;
+    std::vector<quint32> ends;
     const int fd = ::openat(at.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
@@ -187,32 +198,115 @@ void FolderListings::list(const Key &key, const QString &target)
     while (const dirent *d = ::readdir(dir)) {
         if ((d->d_name[0] == '.' && (!d->d_name[1] || (d->d_name[1] == '.' && !d->d_name[2]))))
             continue;
-        if (ends.size() >= size_t(kMostNames) || m_names + qint64(ends.size()) >= kMostNamesInAll) {
+        if (ends.size() >= size_t(kMostNames)) {
             whole = false;
             break;
         }
         spelled += d->d_name;
-        ends.push_back(spelled.size());
+        ends.push_back(quint32(spelled.size()));
     }
     whole = whole && errno == 0;
     ::closedir(dir);
     // A change meanwhile dropped it, or marked the names it touched.
     takeReports();
+    if (!whole)
+        dropListing(key);
+    else
+        finish(key, std::move(spelled), ends);
+}
+
+bool FolderListings::watchWays(const QByteArray &folder)
+{
+    QVector<QByteArray> ways{QByteArray("/")};
+    for (int i = 1; folder != "/" && i <= folder.size(); ++i)
+        if (i == folder.size() || folder.at(i) == '/')
+            ways.append(folder.left(i));
+    for (const QByteArray &way : qAsConst(ways))
+        if (watch(way) < 0)
+            return false;
+    return true;
+}
+
+void FolderListings::finish(const Key &key, std::string spelled, const std::vector<quint32> &ends)
+{
     const auto it = m_listings.find(key);
-    if (it == m_listings.end())
+    if (it == m_listings.end() || it->done)
         return;
-    if (!whole) {
+    if (ends.size() > size_t(kMostNames) || m_names + qint64(ends.size()) > kMostNamesInAll) {
         dropListing(key);
         return;
     }
-    // Each name a view into the bytes where they stay.
+    // Each name found by its hash in a table at most half full.
     it->spelled = std::move(spelled);
-    it->names.reserve(ends.size());
-    for (size_t i = 0, from = 0; i < ends.size(); from = ends[i++])
-        it->names.emplace(it->spelled.data() + from, ends[i] - from);
+    size_t width = 16;
+    while (width < ends.size() * 2)
+        width *= 2;
+    it->places.assign(width, Listing::Slot{0, 0, 0});
+    for (size_t i = 0, from = 0; i < ends.size(); from = ends[i++]) {
+        const char *b = it->spelled.data() + from;
+        const quint64 hash = fileNameHash(b, b + (ends[i] - from));
+        size_t at = size_t(hash) & (width - 1);
+        while (it->places[at].size != 0)
+            at = (at + 1) & (width - 1);
+        it->places[at] = {hash, quint32(from), quint32(ends[i] - from)};
+    }
+    it->count = ends.size();
     it->done = true;
     ++m_listed;
     m_names += qint64(ends.size());
+}
+
+QSet<QByteArray> FolderListings::watchFor(uid_t uid, const QList<QByteArray> &folders)
+{
+    QSet<QByteArray> watched;
+    if (!watching())
+        return watched;
+    // What was reported before is no concern of these listings.
+    takeReports();
+    m_last = nullptr;
+    for (const QByteArray &folder : folders) {
+        const Key key{uid, folder};
+        if (!folder.startsWith('/') || m_listings.contains(key))
+            continue;
+        m_listings.insert(key, Listing{});
+        if (watchWays(folder))
+            watched.insert(folder);
+        else
+            dropListing(key);
+    }
+    return watched;
+}
+
+void FolderListings::adopt(uid_t uid, const QByteArray &folder, const std::string &spelled,
+                           const std::vector<quint32> &ends)
+{
+    // A change since the folder was watched dropped it, or marked the
+    // names it touched.
+    takeReports();
+    const auto it = m_listings.constFind({uid, folder});
+    if (it == m_listings.constEnd() || it->done)
+        return;
+    std::string names;
+    std::vector<quint32> at;
+    names.reserve(spelled.size());
+    at.reserve(ends.size());
+    for (size_t i = 0, from = 0; i < ends.size(); from = ends[i++]) {
+        const std::string_view name(spelled.data() + from, ends[i] - from);
+        if (name == "." || name == "..")
+            continue;
+        names.append(name.data(), name.size());
+        at.push_back(quint32(names.size()));
+    }
+    finish({uid, folder}, std::move(names), at);
+}
+
+void FolderListings::forgo(uid_t uid, const QSet<QByteArray> &folders)
+{
+    for (const QByteArray &folder : folders) {
+        const auto it = m_listings.constFind({uid, folder});
+        if (it != m_listings.constEnd() && !it->done)
+            dropListing({uid, folder});
+    }
 }
 
 int FolderListings::watch(const QByteArray &folder)
@@ -332,7 +426,7 @@ void FolderListings::dropListing(const Key &key)
     if (it == m_listings.end())
         return;
     m_listed -= it->done ? 1 : 0;
-    m_names -= qint64(it->names.size());
+    m_names -= qint64(it->count);
     m_listings.erase(it);
 }
 
@@ -342,7 +436,7 @@ void FolderListings::changedAt(const QByteArray &path)
     for (auto it = m_listings.begin(); it != m_listings.end();) {
         if (atOrBelow(it.key().second, path)) {
             m_listed -= it->done ? 1 : 0;
-            m_names -= qint64(it->names.size());
+            m_names -= qint64(it->count);
             it = m_listings.erase(it);
         } else {
             ++it;

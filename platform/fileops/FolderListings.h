@@ -17,9 +17,19 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace vex {
+
+/// A file name's bytes hashed (FNV-1a), as the listings and the record's
+/// index by name both take it.
+inline quint64 fileNameHash(const char *b, const char *e)
+{
+    quint64 h = 14695981039346656037ull;
+    for (; b < e; ++b)
+        h = (h ^ quint8(*b)) * 1099511628211ull;
+    return h;
+}
 
 class FolderListings
 {
@@ -36,19 +46,41 @@ public:
     /// before.
     enum class Answer { Unknown, Taken, Empty };
     Answer at(uid_t uid, const QByteArray &target);
+    /// The same, the target split at its last "/" (`folder` "/" for the
+    /// root's entries), with fileNameHash of its name at hand.
+    Answer at(uid_t uid, std::string_view folder, std::string_view name, quint64 hash);
 
     /// Notes a look at `target` made for `uid` with the calling thread's
     /// rights, which are hers: from the second look into the same folder,
     /// that folder is listed with those rights, watched from the root down.
     void looked(uid_t uid, const QString &target);
 
+    /// Watches each of `folders` (folders many targets lie in) from the
+    /// root down for `uid`: those watched whole, whose listings made from
+    /// now on with her rights adopt() takes.
+    QSet<QByteArray> watchFor(uid_t uid, const QList<QByteArray> &folders);
+    /// The names of `folder` (each ending at `ends` in `spelled`), listed
+    /// whole for `uid` with her rights since watchFor() took it: trusted as
+    /// a listing of its own, unless a change was reported since.
+    void adopt(uid_t uid, const QByteArray &folder, const std::string &spelled, const std::vector<quint32> &ends);
+    /// Gives up what watchFor() took of `folders` and adopt() did not.
+    void forgo(uid_t uid, const QSet<QByteArray> &folders);
+
 private:
     using Key = QPair<uid_t, QByteArray>;
     struct Listing {
-        std::string spelled;                        ///< the names, one after another
-        std::unordered_set<std::string_view> names; ///< each in `spelled`
+        std::string spelled; ///< the names, one after another
+        /// Each name by its fileNameHash, placed where the hash points (the
+        /// next free place on); a size of 0 is a free place.
+        struct Slot {
+            quint64 hash;
+            quint32 from, size;
+        };
+        std::vector<Slot> places;
+        size_t count = 0;
         QSet<QByteArray> changed; ///< names a change was reported for since
         bool done = false;        ///< false while being made: a change drops it
+        bool holds(std::string_view name, quint64 hash) const;
     };
 
     bool watching();
@@ -66,6 +98,12 @@ private:
     /// A change at `path`: what lies at or below it is no longer known.
     void changedAt(const QByteArray &path);
     int watch(const QByteArray &folder);
+    /// Watches each folder from the root down to `folder`, each before the
+    /// one below it: a folder swapped after its parent was watched is
+    /// reported.
+    bool watchWays(const QByteArray &folder);
+    /// Makes the listing at `key`, still wanted, of the names given.
+    void finish(const Key &key, std::string spelled, const std::vector<quint32> &ends);
 
     int m_notify = -1;
     int m_mounts = -1;

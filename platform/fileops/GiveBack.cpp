@@ -334,19 +334,21 @@ enum IndexNeed { kByLink = 1, kByName = 2, kInOrder = 4 };
 QMutex g_indexedMutex;
 QHash<uid_t, Indexed> g_indexed;
 
-/// A file name's bytes hashed (FNV-1a).
-quint64 nameHash(const char *b, const char *e)
-{
-    quint64 h = 14695981039346656037ull;
-    for (; b < e; ++b)
-        h = (h ^ quint8(*b)) * 1099511628211ull;
-    return h;
-}
+quint64 nameHash(const char *b, const char *e) { return fileNameHash(b, e); }
 
-/// The file name of `path` as it is spelled on disk.
+/// The file name of `path` as it is spelled on disk; ASCII names taken as
+/// they are.
 QByteArray fileNameOf(const QString &path)
 {
-    return enc(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    const int from = path.lastIndexOf(QLatin1Char('/')) + 1;
+    QByteArray out(path.size() - from, Qt::Uninitialized);
+    char *o = out.data();
+    for (const QChar *c = path.constData() + from, *end = path.constData() + path.size(); c < end; ++c, ++o) {
+        if (c->unicode() >= 0x80)
+            return enc(path.mid(from));
+        *o = char(c->unicode());
+    }
+    return out;
 }
 
 /// nameHash of the file name of `path` as spelled on disk; ASCII names
@@ -427,7 +429,16 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     if (it != m_users.end())
         return *it;
     User u;
-    MadeLinkRecord r = readMadeLinkRecord(uid);
+    // The folders many of her targets lie in are watched before the reading
+    // lists them: a removal asking about them then needs no listing of its own.
+    QSet<QByteArray> watched;
+    MadeLinkRecord r = readMadeLinkRecord(uid, [&](const QList<QByteArray> &folders) {
+        return watched = m_listings.watchFor(uid, folders);
+    });
+    for (const MadeLinkRecord::Listed &l : r.listed)
+        m_listings.adopt(uid, l.folder, l.spelled, l.ends);
+    m_listings.forgo(uid, watched);
+    r.listed.clear();
     u.known = r.known;
     u.why = r.why;
     u.links = std::move(r.links);
@@ -569,20 +580,24 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     // stays tells no one what lies where she cannot look. Taken at the
     // first name that matches.
     std::optional<UserRights> rights;
-    const auto leadsNowhere = [&](int i, const QByteArray &as) {
+    const auto leadsNowhere = [&](int i, const QByteArray &as, quint64 asHash) {
         const MadeLink &l = u.links.at(i);
         if (u.targetBytes.size() != u.links.size())
             u.targetBytes.resize(u.links.size());
         QByteArray &target = u.targetBytes[i];
         if (target.isNull())
             target = enc(l.target);
-        const int cut = target.lastIndexOf('/');
-        if (target.size() - cut - 1 != as.size()
+        // Its name is the target's last: the target ends in "/" and it.
+        const int cut = target.size() - as.size() - 1;
+        if (cut < 0 || target.at(cut) != '/'
             || std::memcmp(target.constData() + cut + 1, as.constData(), size_t(as.size())) != 0)
             return false;
         // Something standing at the target, by a listing of its folder made
         // with her rights and unchanged since, is what a look would find.
-        if (m_listings.at(uid, target) == FolderListings::Answer::Taken)
+        if (cut > 0
+            && m_listings.at(uid, std::string_view(target.constData(), size_t(cut)),
+                             std::string_view(as.constData(), size_t(as.size())), asHash)
+                == FolderListings::Answer::Taken)
             return false;
         if (!rights)
             rights.emplace(uid);
@@ -609,20 +624,21 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         return mayStand(l);
     };
     // An empty name stands for the item's own, spelled only when needed.
-    const auto candidates =
-        u.byName.range(name.isEmpty() ? nameHashOf(m_item) : nameHash(name.constData(), name.constData() + name.size()));
-    for (int i : candidates) {
+    const quint64 ownHash =
+        name.isEmpty() ? nameHashOf(m_item) : nameHash(name.constData(), name.constData() + name.size());
+    for (int i : u.byName.range(ownHash)) {
         if (own.isNull())
             own = name.isEmpty() ? fileNameOf(m_item) : name;
-        if (leadsNowhere(i, own))
+        if (leadsNowhere(i, own, ownHash))
             return u.links.at(i).link;
     }
     // A Trash takes a file under a name it holds already by adding to it.
     const QByteArray bare = trashBareName(folder, name);
     if (bare.isEmpty())
         return QString();
-    for (int i : u.byName.range(nameHash(bare.constData(), bare.constData() + bare.size())))
-        if (leadsNowhere(i, bare))
+    const quint64 bareHash = nameHash(bare.constData(), bare.constData() + bare.size());
+    for (int i : u.byName.range(bareHash))
+        if (leadsNowhere(i, bare, bareHash))
             return u.links.at(i).link;
     return QString();
 }

@@ -75,6 +75,29 @@ private:
         }
     }
 
+    /// The listing of the folder made, as a reading makes it for the
+    /// removal that asked: watched first, then read (`between` done after
+    /// the names were read).
+    void adopted(vex::FolderListings &l, const std::function<bool()> &between = {})
+    {
+        const QString a = m_folder + "/Clip \"$(id)\" 1.mov";
+        const QByteArray folder = enc(m_folder);
+        QCOMPARE(l.watchFor(::geteuid(), {folder}), QSet<QByteArray>{folder});
+        QCOMPARE(l.at(::geteuid(), enc(a)), Answer::Unknown);
+        std::string spelled;
+        std::vector<quint32> ends;
+        QDir dir(m_folder);
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            spelled += enc(name).toStdString();
+            ends.push_back(quint32(spelled.size()));
+        }
+        if (between)
+            QVERIFY(byAnotherThread(between));
+        l.adopt(::geteuid(), folder, spelled, ends);
+        if (!between)
+            QCOMPARE(l.at(::geteuid(), enc(a)), Answer::Taken);
+    }
+
     /// The listing of the folder made, as a removal's two looks make it.
     void listed(vex::FolderListings &l)
     {
@@ -103,13 +126,14 @@ private slots:
         QTest::addColumn<QString>("act");
         QTest::addColumn<QString>("asked"); // the name asked for in the folder
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("ring");
+        QTest::addColumn<QString>("way");
         const int taken = int(Answer::Taken), empty = int(Answer::Empty), unknown = int(Answer::Unknown);
         // Told of in memory shared with the kernel, another program's change
-        // (here another thread's); or asked of the kernel a file at a time.
-        for (const bool ring : {true, false}) {
+        // (here another thread's); or asked of the kernel a file at a time;
+        // or told of, the listing made by a reading of the record.
+        for (const QString ring : {"told", "asked", "adopted"}) {
             const auto row = [ring](const char *name) {
-                return &QTest::newRow(qPrintable(QString(name) + (ring ? ", told" : ", asked")));
+                return &QTest::newRow(qPrintable(QString(name) + ", " + ring));
             };
             *row("nothing changed, a name there") << "" << "Report\n.mov" << taken << ring;
             *row("nothing changed, a name not there") << "" << "Other.mov" << empty << ring;
@@ -132,7 +156,8 @@ private slots:
         QFETCH(QString, act);
         QFETCH(QString, asked);
         QFETCH(int, answer);
-        QFETCH(bool, ring);
+        QFETCH(QString, way);
+        const bool ring = way != "asked";
         QString why = unlisted();
         if (why.isEmpty() && act.startsWith("mount"))
             why = vextest::privateMountNamespace();
@@ -141,7 +166,10 @@ private slots:
         vex::ReadyRing::setRefused(!ring);
         const auto refusedNoMore = qScopeGuard([] { vex::ReadyRing::setRefused(false); });
         vex::FolderListings l;
-        listed(l);
+        if (way == "adopted")
+            adopted(l);
+        else
+            listed(l);
         if (QTest::currentTestFailed())
             return;
         const QString me = m_root + "/Users/me";
@@ -182,6 +210,30 @@ private slots:
         QCOMPARE(int(l.at(::geteuid(), enc(m_folder + "/" + asked))), answer);
         // Another user's looks are her own.
         QCOMPARE(l.at(::geteuid() + 1, enc(m_folder + "/" + asked)), Answer::Unknown);
+    }
+
+    // A reading's names of a folder, read before a change there or above
+    // it, are not taken for what the folder holds.
+    void aListingReadBeforeAChangeIsNotTaken_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("the file moved away") << "move away";
+        QTest::newRow("a folder above swapped for another") << "swap above";
+    }
+    void aListingReadBeforeAChangeIsNotTaken()
+    {
+        QFETCH(QString, act);
+        const QString why = unlisted();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString me = m_root + "/Users/me";
+        vex::FolderListings l;
+        adopted(l, [&] {
+            if (act == "move away")
+                return rename(m_folder + "/Report\n.mov", me + "/Report\n.mov");
+            return rename(me, m_root + "/Users/me aside") && write(m_folder + "/Report\n.mov", "another");
+        });
+        QCOMPARE(l.at(::geteuid(), enc(m_folder + "/Report\n.mov")), Answer::Unknown);
     }
 };
 
