@@ -1241,14 +1241,14 @@ bool isKnownFile(const MadeLink &l, const struct statx &x)
         && (l.born == 0 || bornOf(x) == 0 || bornOf(x) == l.born);
 }
 
+/// Entries in a row with their targets in one folder from which it is listed.
+constexpr int kListedFrom = 16;
+
 /// Looks at the targets of a record read anew, one after another: a folder
 /// met again by the next entry is opened once for those that follow, so a
 /// look costs one step of a path rather than the whole path. In a reading,
 /// such a folder is listed once instead (where it may be read and holds no
 /// mount): a target is then known by the identity its folder's entry names.
-/// Entries in a row with their targets in one folder from which it is listed.
-constexpr int kListedFrom = 16;
-
 class TargetLooks
 {
 public:
@@ -1347,6 +1347,8 @@ private:
                 if (d->d_type == DT_UNKNOWN || entries.size() >= size_t(run) * 32)
                     return false;
                 const size_t size = std::strlen(d->d_name);
+                if (d->d_name[0] == '.' && (size == 1 || (size == 2 && d->d_name[1] == '.')))
+                    continue;
                 entries.push_back({m_spelled.size(), size, ino_t(d->d_ino), d->d_type});
                 m_spelled.append(d->d_name, size);
             }
@@ -1382,7 +1384,7 @@ private:
 namespace {
 
 /// Every folder that holds a mount point; none when the mount table cannot
-/// be read.
+/// be read. The kernel's own table: a folder listed is a real one.
 std::optional<QSet<QByteArray>> foldersHoldingMounts()
 {
     QFile table(QStringLiteral("/proc/self/mountinfo"));
@@ -1550,7 +1552,8 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
     QByteArray *spelled = r.targetBytes.data();
     // A folder that holds a mount point lists what the mount hides: no
     // folder is listed where the mounts cannot be told.
-    const std::optional<QSet<QByteArray>> mountFolders = foldersHoldingMounts();
+    const std::optional<QSet<QByteArray>> mountFolders =
+        n >= kListedFrom ? foldersHoldingMounts() : std::nullopt;
     // The caller watches what it will keep of the listings before any is made.
     QSet<QByteArray> kept;
     if (watched && mountFolders) {

@@ -277,27 +277,12 @@ QSet<QByteArray> FolderListings::watchFor(uid_t uid, const QList<QByteArray> &fo
     return watched;
 }
 
-void FolderListings::adopt(uid_t uid, const QByteArray &folder, const std::string &spelled,
-                           const std::vector<quint32> &ends)
+void FolderListings::adopt(uid_t uid, const QByteArray &folder, std::string spelled, const std::vector<quint32> &ends)
 {
     // A change since the folder was watched dropped it, or marked the
     // names it touched.
     takeReports();
-    const auto it = m_listings.constFind({uid, folder});
-    if (it == m_listings.constEnd() || it->done)
-        return;
-    std::string names;
-    std::vector<quint32> at;
-    names.reserve(spelled.size());
-    at.reserve(ends.size());
-    for (size_t i = 0, from = 0; i < ends.size(); from = ends[i++]) {
-        const std::string_view name(spelled.data() + from, ends[i] - from);
-        if (name == "." || name == "..")
-            continue;
-        names.append(name.data(), name.size());
-        at.push_back(quint32(names.size()));
-    }
-    finish({uid, folder}, std::move(names), at);
+    finish({uid, folder}, std::move(spelled), ends);
 }
 
 void FolderListings::forgo(uid_t uid, const QSet<QByteArray> &folders)

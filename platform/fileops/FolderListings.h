@@ -59,10 +59,11 @@ public:
     /// root down for `uid`: those watched whole, whose listings made from
     /// now on with her rights adopt() takes.
     QSet<QByteArray> watchFor(uid_t uid, const QList<QByteArray> &folders);
-    /// The names of `folder` (each ending at `ends` in `spelled`), listed
+    /// The names of `folder` but "." and ".." (each ending at `ends` in
+    /// `spelled`), listed
     /// whole for `uid` with her rights since watchFor() took it: trusted as
     /// a listing of its own, unless a change was reported since.
-    void adopt(uid_t uid, const QByteArray &folder, const std::string &spelled, const std::vector<quint32> &ends);
+    void adopt(uid_t uid, const QByteArray &folder, std::string spelled, const std::vector<quint32> &ends);
     /// Gives up what watchFor() took of `folders` and adopt() did not.
     void forgo(uid_t uid, const QSet<QByteArray> &folders);
 

@@ -334,8 +334,6 @@ enum IndexNeed { kByLink = 1, kByName = 2, kInOrder = 4 };
 QMutex g_indexedMutex;
 QHash<uid_t, Indexed> g_indexed;
 
-quint64 nameHash(const char *b, const char *e) { return fileNameHash(b, e); }
-
 /// The file name of `path` as it is spelled on disk; ASCII names taken as
 /// they are.
 QByteArray fileNameOf(const QString &path)
@@ -351,7 +349,7 @@ QByteArray fileNameOf(const QString &path)
     return out;
 }
 
-/// nameHash of the file name of `path` as spelled on disk; ASCII names
+/// fileNameHash of the file name of `path` as spelled on disk; ASCII names
 /// without a copy.
 quint64 nameHashOf(const QString &path)
 {
@@ -360,7 +358,7 @@ quint64 nameHashOf(const QString &path)
     for (const QChar *c = path.constData() + from, *end = path.constData() + path.size(); c < end; ++c) {
         if (c->unicode() >= 0x80) {
             const QByteArray name = fileNameOf(path);
-            return nameHash(name.constData(), name.constData() + name.size());
+            return fileNameHash(name.constData(), name.constData() + name.size());
         }
         h = (h ^ quint8(c->unicode())) * 1099511628211ull;
     }
@@ -435,8 +433,8 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
     MadeLinkRecord r = readMadeLinkRecord(uid, [&](const QList<QByteArray> &folders) {
         return watched = m_listings.watchFor(uid, folders);
     });
-    for (const MadeLinkRecord::Listed &l : r.listed)
-        m_listings.adopt(uid, l.folder, l.spelled, l.ends);
+    for (MadeLinkRecord::Listed &l : r.listed)
+        m_listings.adopt(uid, l.folder, std::move(l.spelled), l.ends);
     m_listings.forgo(uid, watched);
     r.listed.clear();
     u.known = r.known;
@@ -625,7 +623,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     };
     // An empty name stands for the item's own, spelled only when needed.
     const quint64 ownHash =
-        name.isEmpty() ? nameHashOf(m_item) : nameHash(name.constData(), name.constData() + name.size());
+        name.isEmpty() ? nameHashOf(m_item) : fileNameHash(name.constData(), name.constData() + name.size());
     for (int i : u.byName.range(ownHash)) {
         if (own.isNull())
             own = name.isEmpty() ? fileNameOf(m_item) : name;
@@ -636,7 +634,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     const QByteArray bare = trashBareName(folder, name);
     if (bare.isEmpty())
         return QString();
-    const quint64 bareHash = nameHash(bare.constData(), bare.constData() + bare.size());
+    const quint64 bareHash = fileNameHash(bare.constData(), bare.constData() + bare.size());
     for (int i : u.byName.range(bareHash))
         if (leadsNowhere(i, bare, bareHash))
             return u.links.at(i).link;

@@ -87,7 +87,7 @@ private:
         std::string spelled;
         std::vector<quint32> ends;
         QDir dir(m_folder);
-        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             spelled += enc(name).toStdString();
             ends.push_back(quint32(spelled.size()));
         }
@@ -233,6 +233,8 @@ private slots:
                 return rename(m_folder + "/Report\n.mov", me + "/Report\n.mov");
             return rename(me, m_root + "/Users/me aside") && write(m_folder + "/Report\n.mov", "another");
         });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(l.at(::geteuid(), enc(m_folder + "/Report\n.mov")), Answer::Unknown);
     }
 };
