@@ -1554,17 +1554,25 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
     // folder is listed where the mounts cannot be told.
     const std::optional<QSet<QByteArray>> mountFolders =
         n >= kListedFrom ? foldersHoldingMounts() : std::nullopt;
+    // Where the runs of entries whose targets lie in one folder begin in each
+    // stretch, and how long they are: asked of a folder once a run.
+    std::vector<std::vector<std::pair<int, int>>> runs(static_cast<size_t>(parts));
+    if (mountFolders)
+        sideBySide(parts, [&](int part) {
+            const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
+            for (int i = from, run = 0; i < end; i += run)
+                runs[size_t(part)].emplace_back(i, run = sameFolderRun(r.links, i, end));
+        });
     // The caller watches what it will keep of the listings before any is made.
     QSet<QByteArray> kept;
-    if (watched && mountFolders) {
+    if (watched) {
         QList<QByteArray> many;
-        for (int i = 0, run = 0; i < n; i += run) {
-            run = sameFolderRun(r.links, i, n);
-            if (run >= kListedFrom) {
-                const QByteArray target = enc(r.links.at(i).target);
-                many.append(target.left(target.lastIndexOf('/')));
-            }
-        }
+        for (const std::vector<std::pair<int, int>> &stretch : runs)
+            for (const std::pair<int, int> &run : stretch)
+                if (run.second >= kListedFrom) {
+                    const QByteArray target = enc(r.links.at(run.first).target);
+                    many.append(target.left(target.lastIndexOf('/')));
+                }
         if (!many.isEmpty())
             kept = watched(many);
     }
@@ -1575,12 +1583,14 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
         if (part > 0)
             rights.emplace(uid);
         TargetLooks looks(mountFolders ? &*mountFolders : nullptr, &kept, &listed[size_t(part)]);
-        for (int i = from, run = 0; i < end; ++i) {
-            if (run == 0)
-                run = sameFolderRun(r.links, i, end);
-            if ((rights && !rights->ok()) || !looks.known(r.links.at(i), on + i, spelled + i, run))
+        auto run = runs[size_t(part)].cbegin();
+        for (int i = from; i < end; ++i) {
+            // How many entries from this one on ask about its folder.
+            while (run != runs[size_t(part)].cend() && run->first + run->second <= i)
+                ++run;
+            const int left = run != runs[size_t(part)].cend() && run->first <= i ? run->first + run->second - i : 0;
+            if ((rights && !rights->ok()) || !looks.known(r.links.at(i), on + i, spelled + i, left))
                 unknown[size_t(part)].push_back(i);
-            --run;
         }
     };
     const qint64 lookedAt = madeLinkSeenNow();
