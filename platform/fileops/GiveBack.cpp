@@ -324,12 +324,11 @@ struct Indexed {
     HashedIndex<FileId> byLinkId;
     bool byLinkMade = false;
     HashedIndex<quint64> byName;
-    bool byNameMade = false;
 };
 
-/// Which indexes a caller of indexedFor needs besides those by identity and
-/// target.
-enum IndexNeed { kByLink = 1, kByName = 2, kInOrder = 4 };
+/// Which indexes a caller of indexedFor needs besides those by identity,
+/// target and file name.
+enum IndexNeed { kByLink = 1, kInOrder = 4 };
 
 QMutex g_indexedMutex;
 QHash<uid_t, Indexed> g_indexed;
@@ -382,6 +381,7 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
         const int n = links.size();
         std::vector<HashedIndex<FileId>::Item> ids(static_cast<size_t>(n));
         std::vector<HashedIndex<QString>::Item> targets(static_cast<size_t>(n));
+        std::vector<HashedIndex<quint64>::Item> names(static_cast<size_t>(n));
         const int parts = stretchesFor(n, 4096);
         sideBySide(parts, [&](int k) {
             for (int i = int(qint64(n) * k / parts), end = int(qint64(n) * (k + 1) / parts); i < end; ++i) {
@@ -389,12 +389,16 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
                 ids[size_t(i)] = {indexHash(id), id, i};
                 const QString target = oneSpelling(links.at(i).target);
                 targets[size_t(i)] = {indexHash(target), target, i};
+                const quint64 name = nameHashOf(target);
+                names[size_t(i)] = {indexHash(name), name, i};
             }
         });
         x.byId.addAll(std::move(ids));
         x.byTarget.addAll(std::move(targets));
+        x.byName.addAll(std::move(names));
         x.byId.seal();
         x.byTarget.seal();
+        x.byName.seal();
     }
     if ((need & kInOrder) && !x.inOrderMade) {
         x.targetFolders = TargetFolders::of(x.byTarget);
@@ -409,12 +413,6 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
         x.byLink.seal();
         x.byLinkId.seal();
         x.byLinkMade = true;
-    }
-    if ((need & kByName) && !x.byNameMade) {
-        for (int i = 0; i < links.size(); ++i)
-            x.byName.add(nameHashOf(links.at(i).target), i);
-        x.byName.seal();
-        x.byNameMade = true;
     }
     return x;
 }
@@ -448,6 +446,7 @@ MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
         const Indexed x = indexedFor(uid, u.links, 0);
         u.byId = x.byId;
         u.byTarget = x.byTarget;
+        u.byName = x.byName;
     }
     return *m_users.insert(uid, std::move(u));
 }
@@ -569,10 +568,6 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
 QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
                                           const QByteArray &name, QString *why)
 {
-    if (!u.namesMade) {
-        u.byName = indexedFor(uid, u.links, kByName).byName;
-        u.namesMade = true;
-    }
     QByteArray own;
     // Her target and link are looked at as she would: whether her file
     // stays tells no one what lies where she cannot look. Taken at the

@@ -314,8 +314,7 @@ private:
         HashedIndex<QString> byLink;  ///< by the link's one spelling; made once a link is met
         HashedIndex<FileId> byLinkId; ///< by the link's own identity, once known; made with byLink
         bool byLinkMade = false;
-        bool namesMade = false;
-        HashedIndex<quint64> byName; ///< by a hash of the target's file name, made when first asked
+        HashedIndex<quint64> byName; ///< by a hash of the target's file name
         QVector<QByteArray> targetBytes; ///< each target as spelled on disk, as read or once asked for
         QString itemFor;                      ///< the item `inside` was made for
         QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
