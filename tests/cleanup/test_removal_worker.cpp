@@ -349,10 +349,8 @@ private slots:
             QVERIFY(held->finish(" more"));
         if (mapped)
             QVERIFY(mapped->write("SAME"));
-        if (how == "opened" || how == "times put back") {
+        if (how == "opened" || how == "times put back")
             QVERIFY(writer.finish());
-            QVERIFY(writer.waited());
-        }
         t.forget(written);
         QCOMPARE(readFile(written), held ? QByteArray("same bytes more") : QByteArray("SAME bytes"));
         QVERIFY(!isLink(first));
@@ -374,6 +372,8 @@ private slots:
         for (const vex::MadeLink &m : vex::liveMadeLinks())
             onRecord << m.link;
         QCOMPARE(onRecord, intoKept ? QStringList() : QStringList{second});
+        // A program that opened the file during the run waited for the step.
+        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
     }
 
     // A program has held the copy, or the kept file, open for writing since

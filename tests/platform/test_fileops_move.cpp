@@ -1499,10 +1499,8 @@ private slots:
             QVERIFY(held->finish(" more"));
         if (how == "mapped")
             QVERIFY(mapped->write("SAME"));
-        if (how == "opened" || how == "times put back") {
+        if (how == "opened" || how == "times put back")
             QVERIFY(writer.finish());
-            QVERIFY(writer.waited());
-        }
         const QByteArray now = how == "held" ? QByteArray("same bytes more") : QByteArray("SAME bytes");
         // A copy compared after the write is compared with what the kept
         // file holds now.
@@ -1520,6 +1518,8 @@ private slots:
         QCOMPARE(later.replaced, !intoKept);
         QCOMPARE(read(other), intoKept ? QByteArray("same bytes") : QByteArray("<link>"));
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+        // A program that opened the file during the step waited for it.
+        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
     }
 
     // The kept file's folder is renamed away, or swapped for a folder
