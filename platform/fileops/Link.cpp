@@ -24,7 +24,9 @@ namespace moveparts {
 
 namespace {
 
-bool sameContentFd(int fa, int fb)
+/// Whether the two files hold the same bytes; false as well once `goOn`
+/// says no (asked between chunks).
+bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn)
 {
     struct stat sa, sb;
     if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
@@ -39,7 +41,7 @@ bool sameContentFd(int fa, int fb)
             return false;
         if (ga == 0)
             return true;
-        if (std::memcmp(ba.data(), bb.data(), ga) != 0)
+        if (std::memcmp(ba.data(), bb.data(), ga) != 0 || !goOn())
             return false;
     }
 }
@@ -122,12 +124,8 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         return true;
     }
     reached("link-swapped");
-    // What came out goes back whole to its name, in one step, while our link
-    // still holds it; a temporary name is no place for anything else, as a
-    // later run takes what it finds there. What a program put at the name
-    // meanwhile keeps it, and what came out goes beside it, in sight.
-    // Ours: the very link made, holding what it was made to (a number
-    // alone may be given again at once to what a program makes).
+    // Ours: the very link made, holding what it was made to (its number
+    // alone may be given again at once to what a program makes there).
     const auto ours = [&](const QByteArray &at) {
         char buf[PATH_MAX];
         const ssize_t n = isSame(dirFd, at, made.st_dev, made.st_ino)
@@ -135,6 +133,10 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
             : -1;
         return n >= 0 && QByteArray(buf, int(n)) == target;
     };
+    // What came out goes back whole to its name, in one step, while our link
+    // holds the name; a temporary name is no place for anything, as a later
+    // run takes what it finds there. What a program put at the name
+    // meanwhile keeps it, and what came out goes beside it, in sight.
     auto undo = [&](const QString &why) {
         if (ours(name) && ::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
             if (ours(tmp)) {
@@ -406,8 +408,19 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         if (!r.error.isEmpty())
             return r;
     }
-    if (!sameContentFd(copyFd.fd, keptFd.fd)) {
-        r.error = FileOpsText::tr("the files differ");
+    // A program that opens either file for writing meanwhile waits for the
+    // step: the compare ends as soon as one does.
+    const auto leaseLost = [&]() -> QString {
+        if (!copyLease.held())
+            return ReadLease::inUse(false);
+        if (!keptLease.held())
+            return ReadLease::inUse(true);
+        return QString();
+    };
+    if (!sameContentFd(copyFd.fd, keptFd.fd, [&] { return leaseLost().isEmpty(); })) {
+        r.error = leaseLost();
+        if (r.error.isEmpty())
+            r.error = FileOpsText::tr("the files differ");
         return r;
     }
     reached("copies-compared");
@@ -419,11 +432,10 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // one that puts the times back or goes through a mapping.
     const int copyState = copyFd.fd, keptState = keptFd.fd;
     const struct stat copyBefore = sc, keptBefore = sk;
-    const auto changedSince = [=, &copyLease, &keptLease](bool copyRenamed) -> QString {
-        if (!copyLease.held())
-            return ReadLease::inUse(false);
-        if (!keptLease.held())
-            return ReadLease::inUse(true);
+    const auto changedSince = [=, &leaseLost](bool copyRenamed) -> QString {
+        const QString lost = leaseLost();
+        if (!lost.isEmpty())
+            return lost;
         struct stat now;
         if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore, copyRenamed))
             return FileOpsText::tr("it changed during the clean-up");
