@@ -5,6 +5,7 @@
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/FileOpsText.h"
+#include "platform/UserRights.h"
 
 #include <QFile>
 
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,9 @@ namespace moveparts {
 
 namespace {
 
-bool sameContentFd(int fa, int fb)
+/// Whether the two files hold the same bytes; false as well once `goOn`
+/// says no (asked between chunks).
+bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn)
 {
     struct stat sa, sb;
     if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
@@ -37,7 +41,7 @@ bool sameContentFd(int fa, int fb)
             return false;
         if (ga == 0)
             return true;
-        if (std::memcmp(ba.data(), bb.data(), ga) != 0)
+        if (std::memcmp(ba.data(), bb.data(), ga) != 0 || !goOn())
             return false;
     }
 }
@@ -76,6 +80,14 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     }
     if (tmp.isEmpty())
         return fail(errorReason(EEXIST));
+    // Ours is known by itself: whatever else comes to stand at either name
+    // is a program's, and stays in sight.
+    struct stat made;
+    if (::fstatat(dirFd, tmp.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int err = errno;
+        ::unlinkat(dirFd, tmp.constData(), 0);
+        return fail(errorReason(err));
+    }
     reached("link-made");
     auto failAndClean = [&](const QString &why) {
         ::unlinkat(dirFd, tmp.constData(), 0);
@@ -112,27 +124,40 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         return true;
     }
     reached("link-swapped");
-    // What came out goes back whole to its name, in one step; a temporary
-    // name is no place for it, as a later run takes what it finds there.
-    auto putBack = [&](const QString &why) {
-        struct stat back;
-        if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
-            if (::fstatat(dirFd, tmp.constData(), &back, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(back.st_mode))
+    // Ours: the very link made, holding what it was made to (its number
+    // alone may be given again at once to what a program makes there).
+    const auto ours = [&](const QByteArray &at) {
+        char buf[PATH_MAX];
+        const ssize_t n = isSame(dirFd, at, made.st_dev, made.st_ino)
+            ? ::readlinkat(dirFd, at.constData(), buf, sizeof buf)
+            : -1;
+        return n >= 0 && QByteArray(buf, int(n)) == target;
+    };
+    // What came out goes back whole to its name, in one step, while our link
+    // holds the name; a temporary name is no place for anything, as a later
+    // run takes what it finds there. What a program put at the name
+    // meanwhile keeps it, and what came out goes beside it, in sight.
+    auto undo = [&](const QString &why) {
+        if (ours(name) && ::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
+            if (ours(tmp)) {
                 ::unlinkat(dirFd, tmp.constData(), 0);
+                return fail(why);
+            }
+            // Put there in the instant between the look and the swap: back
+            // in sight beside the name, which holds what came out.
+            putBack(dirFd, tmp, name);
             return fail(why);
         }
-        const QByteArray beside = freeNameBeside(dirFd, name);
-        if (!beside.isEmpty())
-            ::renameat2(dirFd, tmp.constData(), dirFd, beside.constData(), RENAME_NOREPLACE);
-        return fail(why);
+        const QByteArray at = putBack(dirFd, tmp, name);
+        return fail(withPlace(why, at == name ? QByteArray() : at));
     };
     struct stat out;
     if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || out.st_dev != old.st_dev
         || out.st_ino != old.st_ino)
-        return putBack(FileOpsText::tr("the item was replaced meanwhile"));
+        return undo(FileOpsText::tr("the item was replaced meanwhile"));
     const QString changed = keepOut ? keepOut() : QString();
     if (!changed.isEmpty())
-        return putBack(changed);
+        return undo(changed);
     ::unlinkat(dirFd, tmp.constData(), 0);
     return true;
 }
@@ -162,8 +187,13 @@ QString folderRefusal(const struct stat &st, uid_t owner)
 
 /// keptFileRefusal; the kept file's status goes to `out`. With `known`,
 /// the walk starts at the deepest folder it holds that is still the same.
-QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFolders *known = nullptr)
+/// `leadsTo`, when given, gets the status of whatever the path leads to,
+/// fit or not; zero when it leads nowhere.
+QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFolders *known = nullptr,
+                    struct stat *leadsTo = nullptr)
 {
+    if (leadsTo)
+        *leadsTo = {};
     const QByteArray path = enc(kept);
     if (!path.startsWith('/') || path.contains('\0'))
         return FileOpsText::tr("the kept copy has no absolute path");
@@ -207,6 +237,8 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFold
             // Its status is enough: the link step opens the file itself.
             if (::fstatat(at.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 return errno == ENOENT ? keptGoneReason() : errorReason(errno);
+            if (leadsTo)
+                *leadsTo = st;
             if (!S_ISREG(st.st_mode))
                 return FileOpsText::tr("the kept copy is not a regular file");
             if (st.st_uid != owner)
@@ -226,6 +258,56 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFold
     }
     return errorReason(errno);
 }
+
+/// The signal a lease's holder is sent when a program opens the file for
+/// writing: ignored by the whole process, set once, so that a break never
+/// stops the program nor cuts a call of any thread short. It is ignored by
+/// default as well, so no program started from here minds it being so.
+int leaseBreakSignal()
+{
+    static const int sig = [] {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGURG, &ignore, nullptr);
+        return SIGURG;
+    }();
+    return sig;
+}
+
+/// A read lease on a file open read-only, for the time of a step: had only
+/// while no program has the file open for writing or mapped writable, and
+/// broken as soon as one opens it so (that program then waits for it, until
+/// the step ends). Ends as its descriptor closes.
+class ReadLease
+{
+public:
+    /// Empty when held; otherwise why the file is to stay.
+    QString take(int fd, bool kept)
+    {
+        if (::fcntl(fd, F_SETSIG, leaseBreakSignal()) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+            m_fd = fd;
+            return QString();
+        }
+        if (errno == EAGAIN || errno == EBUSY)
+            return inUse(kept);
+        if (errno == EACCES || errno == EPERM)
+            return kept ? FileOpsText::tr("the rights here cannot tell whether a program is writing the kept copy")
+                        : FileOpsText::tr("the rights here cannot tell whether a program is writing it");
+        return kept ? FileOpsText::tr("the kept copy's volume or this system cannot tell whether a program is writing it")
+                    : FileOpsText::tr("its volume or this system cannot tell whether a program is writing it");
+    }
+    /// Still held: no program has opened the file for writing since.
+    bool held() const { return m_fd >= 0 && ::fcntl(m_fd, F_GETLEASE) == F_RDLCK; }
+    static QString inUse(bool kept)
+    {
+        return kept ? FileOpsText::tr("the kept copy is in use by another program")
+                    : FileOpsText::tr("it is in use by another program");
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -313,18 +395,47 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         r.error = unsafe.isEmpty() ? FileOpsText::tr("the kept copy was replaced meanwhile") : unsafe;
         return r;
     }
-    if (!sameContentFd(copyFd.fd, keptFd.fd)) {
-        r.error = FileOpsText::tr("the files differ");
+    // No program writes either file from here to the end of the step, nor
+    // holds one open to write later: a copy it writes is never replaced, nor
+    // linked to bytes the kept file holds only for a moment. Taken with the
+    // owner's rights, which a lease asks for.
+    ReadLease copyLease, keptLease;
+    {
+        const UserRights as(sc.st_uid);
+        r.error = !as.ok() ? as.why() : copyLease.take(copyFd.fd, false);
+        if (r.error.isEmpty())
+            r.error = keptLease.take(keptFd.fd, true);
+        if (!r.error.isEmpty())
+            return r;
+    }
+    // A program that opens either file for writing meanwhile waits for the
+    // step: the compare ends as soon as one does.
+    const auto leaseLost = [&]() -> QString {
+        if (!copyLease.held())
+            return ReadLease::inUse(false);
+        if (!keptLease.held())
+            return ReadLease::inUse(true);
+        return QString();
+    };
+    if (!sameContentFd(copyFd.fd, keptFd.fd, [&] { return leaseLost().isEmpty(); })) {
+        r.error = leaseLost();
+        if (r.error.isEmpty())
+            r.error = FileOpsText::tr("the files differ");
         return r;
     }
     reached("copies-compared");
     // A program writing into either file while it was read: what was
     // compared is not what stands. The copy keeps its write, and no copy is
-    // linked to bytes the kept file held only for a moment.
-    // Each looked at through its descriptor, as it was when opened.
+    // linked to bytes the kept file held only for a moment. Each looked at
+    // through its descriptor, as it was when opened; the stamps tell of a
+    // write just before the leases were had, the leases of any since, even
+    // one that puts the times back or goes through a mapping.
     const int copyState = copyFd.fd, keptState = keptFd.fd;
     const struct stat copyBefore = sc, keptBefore = sk;
-    const auto changedSince = [=](bool copyRenamed) -> QString {
+    const auto changedSince = [=, &leaseLost](bool copyRenamed) -> QString {
+        const QString lost = leaseLost();
+        if (!lost.isEmpty())
+            return lost;
         struct stat now;
         if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore, copyRenamed))
             return FileOpsText::tr("it changed during the clean-up");
@@ -338,10 +449,23 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
         return r;
     // Only the very file that was compared is replaced, and only as it was
-    // compared (the swap, a rename, changes its status time alone).
+    // compared (the swap, a rename, changes its status time alone). The
+    // link reads the very file compared: its path, walked anew once the
+    // copy is swapped out, still leads there.
     const dev_t dev = sc.st_dev;
     const ino_t ino = sc.st_ino;
-    const auto swappedOutChanged = [changedSince] { return changedSince(true); };
+    const uid_t owner = sc.st_uid;
+    const auto swappedOutChanged = [&] {
+        const QString changed = changedSince(true);
+        if (!changed.isEmpty())
+            return changed;
+        struct stat now, there;
+        const QString unsafe = keptRefusal(kept, owner, &now, nullptr, &there);
+        if (there.st_ino == 0 || there.st_dev != keptBefore.st_dev || there.st_ino != keptBefore.st_ino
+            || !S_ISREG(there.st_mode))
+            return FileOpsText::tr("the kept copy moved during the clean-up");
+        return unsafe;
+    };
     QString error;
     if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
                      [dev, ino](const struct stat &old) {

@@ -380,6 +380,34 @@
         <translation>保留的副本在清理过程中被更改</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>它正被另一个程序使用</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>保留的副本正被另一个程序使用</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>此处的权限无法判断是否有程序正在写入它</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>此处的权限无法判断是否有程序正在写入保留的副本</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>它所在的卷或此系统无法判断是否有程序正在写入它</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>保留的副本所在的卷或此系统无法判断是否有程序正在写入它</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>保留的副本在清理过程中被移动</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>保留的副本已不存在</translation>
     </message>

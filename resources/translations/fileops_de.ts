@@ -380,6 +380,34 @@
         <translation>die behaltene Kopie wurde während der Bereinigung geändert</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>es wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>die behaltene Kopie wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>mit den Rechten hier lässt sich nicht feststellen, ob ein Programm hineinschreibt</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>mit den Rechten hier lässt sich nicht feststellen, ob ein Programm in die behaltene Kopie schreibt</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>sein Volume oder dieses System kann nicht feststellen, ob ein Programm hineinschreibt</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>das Volume der behaltenen Kopie oder dieses System kann nicht feststellen, ob ein Programm hineinschreibt</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>die behaltene Kopie wurde während der Bereinigung verschoben</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>die behaltene Kopie ist nicht mehr da</translation>
     </message>

@@ -380,6 +380,34 @@
         <translation>the kept copy changed during the clean-up</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>it is in use by another program</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>the kept copy is in use by another program</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>the rights here cannot tell whether a program is writing it</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>the rights here cannot tell whether a program is writing the kept copy</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>its volume or this system cannot tell whether a program is writing it</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>the kept copy's volume or this system cannot tell whether a program is writing it</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>the kept copy moved during the clean-up</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>the kept copy is gone</translation>
     </message>

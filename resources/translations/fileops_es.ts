@@ -380,6 +380,34 @@
         <translation>la copia conservada cambió durante la limpieza</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>está en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>la copia conservada está en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>con los derechos de aquí no se puede saber si un programa lo está escribiendo</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>con los derechos de aquí no se puede saber si un programa está escribiendo la copia conservada</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>su volumen o este sistema no puede saber si un programa lo está escribiendo</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>el volumen de la copia conservada o este sistema no puede saber si un programa la está escribiendo</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>la copia conservada se movió durante la limpieza</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>la copia conservada ya no está</translation>
     </message>

@@ -380,6 +380,34 @@
         <translation>la copie conservée a été modifiée pendant le nettoyage</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>il est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>la copie conservée est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>les droits ici ne permettent pas de savoir si un programme y écrit</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>les droits ici ne permettent pas de savoir si un programme écrit dans la copie conservée</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>son volume ou ce système ne permet pas de savoir si un programme y écrit</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>le volume de la copie conservée ou ce système ne permet pas de savoir si un programme y écrit</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>la copie conservée a été déplacée pendant le nettoyage</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>la copie conservée a disparu</translation>
     </message>

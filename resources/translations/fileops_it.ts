@@ -380,6 +380,34 @@
         <translation>la copia conservata è stata modificata durante la pulizia</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>la copia conservata è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>con i diritti qui non si può sapere se un programma ci sta scrivendo</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>con i diritti qui non si può sapere se un programma sta scrivendo nella copia conservata</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>il suo volume o questo sistema non può dire se un programma ci sta scrivendo</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>il volume della copia conservata o questo sistema non può dire se un programma ci sta scrivendo</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>la copia conservata è stata spostata durante la pulizia</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>la copia conservata non c'è più</translation>
     </message>

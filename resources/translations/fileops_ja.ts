@@ -380,6 +380,34 @@
         <translation>残すコピーがクリーンアップ中に変更されました</translation>
     </message>
     <message>
+        <source>it is in use by another program</source>
+        <translation>別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the kept copy is in use by another program</source>
+        <translation>残すコピーは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing it</source>
+        <translation>ここでの権限では、プログラムが書き込み中かどうかを確認できません</translation>
+    </message>
+    <message>
+        <source>the rights here cannot tell whether a program is writing the kept copy</source>
+        <translation>ここでの権限では、プログラムが残すコピーに書き込み中かどうかを確認できません</translation>
+    </message>
+    <message>
+        <source>its volume or this system cannot tell whether a program is writing it</source>
+        <translation>そのボリュームまたはこのシステムでは、プログラムが書き込み中かどうかを確認できません</translation>
+    </message>
+    <message>
+        <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
+        <translation>残すコピーのボリュームまたはこのシステムでは、プログラムが書き込み中かどうかを確認できません</translation>
+    </message>
+    <message>
+        <source>the kept copy moved during the clean-up</source>
+        <translation>残すコピーがクリーンアップ中に移動されました</translation>
+    </message>
+    <message>
         <source>the kept copy is gone</source>
         <translation>残すコピーがなくなっています</translation>
     </message>

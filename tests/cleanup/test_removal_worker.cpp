@@ -17,7 +17,10 @@
 #include "scan/cleanup/RemovalRun.h"
 #include "scan/cleanup/UniversalThin.h"
 #include "tests/cleanup/CleanupFixture.h"
+#include "tests/support/ProgramWrites.h"
+#include "tests/support/WholeSecondVolume.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -27,9 +30,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <sched.h>
 #include "platform/LinkRecords.h"
 
+#include <pwd.h>
 #include <sys/mount.h>
 
 #include <zip.h>
@@ -278,20 +283,30 @@ private slots:
         QVERIFY(!r.worker.TakeItemsStillPresent().contains(same));
     }
 
-    // A program writes into a copy, or into the kept file, once the run has
-    // compared them and swapped the copy out: the written copy is back at
-    // its name with its write, the other copy is linked only to bytes the
-    // kept file still holds, no record entry is left for a link not made,
-    // and the notice says why.
+    // A program writes into a copy, or into the kept file, while the run
+    // links them: one that has held it open, or mapped it shared and
+    // writable, since before; one that opens it as the compare ends; one that
+    // opens it as the link goes in and puts its times back. The written file
+    // is at its name with its write, the other copy is linked only to bytes
+    // the kept file still holds, no record entry is left for a link not
+    // made, the freed figure counts only the copy that went, and the notice
+    // says why.
     void aFileWrittenDuringTheRunKeepsItsWrite_data()
     {
         QTest::addColumn<bool>("intoKept");
-        QTest::newRow("into the first copy") << false;
-        QTest::newRow("into the kept file") << true;
+        QTest::addColumn<QString>("how");
+        for (const bool intoKept : {false, true}) {
+            const char *file = intoKept ? "the kept file" : "the first copy";
+            QTest::addRow("%s, held open by another program", file) << intoKept << "held";
+            QTest::addRow("%s, mapped shared and writable", file) << intoKept << "mapped";
+            QTest::addRow("%s, opened as the compare ends", file) << intoKept << "opened";
+            QTest::addRow("%s, opened as the link goes in, its times put back", file) << intoKept << "times put back";
+        }
     }
     void aFileWrittenDuringTheRunKeepsItsWrite()
     {
         QFETCH(bool, intoKept);
+        QFETCH(QString, how);
         Tree t;
         const QString dir = "/Users/tester/Documents/";
         const QString kept = t.file(dir + "kept \"$(x)\"", "same bytes");
@@ -300,45 +315,215 @@ private slots:
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         for (const QString &p : {kept, first, second})
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        const qint64 secondBlocks = blocksOf(second);
         const QString written = intoKept ? kept : first;
-        static int s_fd = -1;
-        static std::atomic<int> s_writes{0};
-        s_fd = ::open(QFile::encodeName(written).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-        QVERIFY(s_fd >= 0);
-        const auto closeIt = qScopeGuard([] { ::close(s_fd); });
-        s_writes = 0;
+        std::unique_ptr<vextest::HeldOpen> held;
+        std::unique_ptr<vextest::SharedMapping> mapped;
+        if (how == "held")
+            held.reset(new vextest::HeldOpen(written));
+        if (how == "mapped")
+            mapped.reset(new vextest::SharedMapping(written));
+        QVERIFY(!held || held->running());
+        QVERIFY(!mapped || mapped->mapped());
+        static QByteArray s_step, s_written;
+        static bool s_putBack = false;
+        static vextest::LateWriter *s_writer = nullptr;
+        vextest::LateWriter writer;
+        s_step = how == "opened" ? "copies-compared" : how == "times put back" ? "link-made" : "";
+        s_written = QFile::encodeName(written);
+        s_putBack = how == "times put back";
+        s_writer = &writer;
         vex::setMoveStepHook([](const char *at) {
-            if (qstrcmp(at, "link-swapped") == 0 && s_writes == 0 && ::pwrite(s_fd, "SAME", 4, 0) == 4)
-                ++s_writes;
+            if (s_step.isEmpty() || qstrcmp(at, s_step.constData()) != 0)
+                return;
+            s_step.clear();
+            s_writer->start(QFile::decodeName(s_written), "SAME", s_putBack);
         });
         const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
         AppendDuplicateSlim(first, kept);
         AppendDuplicateSlim(second, kept);
         Run r;
         r.go({});
-        QCOMPARE(s_writes.load(), 1);
+        // Each program writes once the run has let go.
+        if (held)
+            QVERIFY(held->finish(" more"));
+        if (mapped)
+            QVERIFY(mapped->write("SAME"));
+        if (how == "opened" || how == "times put back")
+            QVERIFY(writer.finish());
         t.forget(written);
-        QCOMPARE(readFile(written), QByteArray("SAME bytes"));
+        QCOMPARE(readFile(written), held ? QByteArray("same bytes more") : QByteArray("SAME bytes"));
         QVERIFY(!isLink(first));
         QCOMPARE(isLink(second), !intoKept);
-        if (intoKept) {
-            t.verify({});
-        } else {
+        if (!intoKept) {
             t.forget(second);
             QCOMPARE(QFile::symLinkTarget(second), kept);
-            t.verify({});
         }
+        t.verify({});
+        QCOMPARE(r.worker.TakeFreedBytes(), intoKept ? 0 : secondBlocks - blocksOf(second));
         const QList<cleanup::Failure> failures = r.worker.TakeFailures();
         QVERIFY(!failures.isEmpty());
         QCOMPARE(failures[0].path, first);
-        QCOMPARE(failures[0].reason, intoKept ? QString("the kept copy changed during the clean-up")
-                                              : QString("it changed during the clean-up"));
+        QCOMPARE(failures[0].reason, intoKept ? QString("the kept copy is in use by another program")
+                                              : QString("it is in use by another program"));
         QCOMPARE(r.worker.TakeItemsStillPresent(),
                  intoKept ? (QSet<QString>{first, second}) : QSet<QString>{first});
         QStringList onRecord;
         for (const vex::MadeLink &m : vex::liveMadeLinks())
             onRecord << m.link;
         QCOMPARE(onRecord, intoKept ? QStringList() : QStringList{second});
+        // A program that opened the file during the run waited for the step.
+        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
+    }
+
+    // A program has held the copy, or the kept file, open for writing since
+    // before the clean-up: in her own run, and in root's run over her files,
+    // which takes her rights for it. The copy stays, and the program's later
+    // write lands in the file at its name; with neither held, the copy does
+    // become the link (the step has what it asks for in both runs).
+    void aFileHeldOpenStaysInHerRunAndRoots_data()
+    {
+        QTest::addColumn<bool>("roots");
+        QTest::addColumn<QString>("heldOpen");
+        for (const bool roots : {false, true}) {
+            const char *run = roots ? "root's run" : "her run";
+            QTest::addRow("%s, the copy held open", run) << roots << "copy";
+            QTest::addRow("%s, the kept file held open", run) << roots << "kept";
+            QTest::addRow("%s, neither held open", run) << roots << "";
+        }
+    }
+    void aFileHeldOpenStaysInHerRunAndRoots()
+    {
+        QFETCH(bool, roots);
+        QFETCH(QString, heldOpen);
+        if (::geteuid() != 0)
+            QSKIP("the test needs root: to run as her, and to be root's run");
+        // Her run may be anyone's; root's run takes the rights of a user
+        // this machine knows.
+        const struct passwd *pw = roots ? ::getpwnam("nobody") : nullptr;
+        if (roots && !pw)
+            QSKIP("this machine has no account \"nobody\"");
+        const uid_t her = roots ? pw->pw_uid : 2053;
+        const gid_t group = roots ? pw->pw_gid : 2053;
+        const QString home = roots ? QFile::decodeName(pw->pw_dir) : QStringLiteral("/Users/tester");
+        Tree t;
+        vextest::ScopedHome scoped("/Users/tester");
+        QVERIFY(::chmod(QFile::encodeName(t.root.path()).constData(), 0755) == 0);
+        const QString kept = t.file(home + "/Documents/kept \"$(x)\".mov", "same bytes");
+        const QString copy = t.file(home + "/Movies/-copy\nit's.mov", "same bytes");
+        QDirIterator it(t.host(home), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QVERIFY(::lchown(QFile::encodeName(t.host(home)).constData(), her, group) == 0);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), her, group) == 0);
+        std::unique_ptr<vextest::HeldOpen> held;
+        if (!heldOpen.isEmpty()) {
+            held.reset(new vextest::HeldOpen(heldOpen == "copy" ? copy : kept));
+            QVERIFY(held->running());
+        }
+
+        if (roots) {
+            AppendDuplicateSlim(copy, kept);
+            Run r;
+            r.go({});
+            const QList<cleanup::Failure> failures = r.worker.TakeFailures();
+            QCOMPARE(failures.size(), heldOpen.isEmpty() ? 0 : 1);
+            if (!heldOpen.isEmpty())
+                QCOMPARE(failures[0].reason, heldOpen == "copy" ? QString("it is in use by another program")
+                                                                : QString("the kept copy is in use by another program"));
+        } else {
+            const vextest::ProgramForAnyUser child(QStringLiteral(REMOVAL_CHILD));
+            QVERIFY(!child.path.isEmpty());
+            vextest::AsUser run(her, {});
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("ASAN_OPTIONS", "detect_leaks=0");
+            run.setProcessEnvironment(env);
+            run.start(child.path, {"-", "link", copy, kept});
+            QVERIFY(run.waitForFinished(120000));
+            const QByteArray said = run.readAllStandardOutput(), warned = run.readAllStandardError();
+            QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, warned.constData());
+            QCOMPARE(said, heldOpen.isEmpty() ? QByteArray("done\n")
+                                              : "still " + QFile::encodeName(copy) + "\ndone\n");
+            if (!heldOpen.isEmpty())
+                QVERIFY2(warned.contains(heldOpen == "copy" ? ": it is in use by another program\n"
+                                                            : ": the kept copy is in use by another program\n"),
+                         warned.constData());
+        }
+        if (held)
+            QVERIFY(held->finish(" more"));
+        t.forget(kept);
+        t.forget(copy);
+        t.verify({});
+        QCOMPARE(readFile(kept), heldOpen == "kept" ? QByteArray("same bytes more") : QByteArray("same bytes"));
+        if (heldOpen.isEmpty()) {
+            QCOMPARE(QFile::symLinkTarget(copy), kept);
+        } else {
+            QCOMPARE(readFile(copy), heldOpen == "copy" ? QByteArray("same bytes more") : QByteArray("same bytes"));
+        }
+    }
+
+    // On a volume whose stamps keep whole seconds (ext4 in 128-byte inodes),
+    // a program writes as many bytes as were there into the copy or the
+    // kept file as the run compares them, within the second of the file's
+    // last change: no stamp moves, yet the written file keeps its write and
+    // no link leads to other bytes.
+    void aWriteWithinTheSecondIsSeenWhereStampsKeepWholeSeconds_data()
+    {
+        QTest::addColumn<bool>("intoKept");
+        QTest::newRow("into the copy") << false;
+        QTest::newRow("into the kept file") << true;
+    }
+    void aWriteWithinTheSecondIsSeenWhereStampsKeepWholeSeconds()
+    {
+        QFETCH(bool, intoKept);
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        for (int attempt = 1;; ++attempt) {
+            // Tried afresh until the write lands in the second of the file's
+            // last change.
+            QVERIFY2(attempt <= 20, "the write never landed within the second of the file's last change");
+            FreeDuplicateSlimList();
+            Tree t;
+            vextest::WholeSecondVolume volume;
+            if (!volume.failure.isEmpty())
+                QSKIP(qPrintable(volume.failure));
+            const QString home = t.host("/Users/tester");
+            QVERIFY(QDir().mkpath(home));
+            QVERIFY(volume.mount(home));
+            const QString kept = t.file("/Users/tester/Documents/kept \"$(x)\"", "same bytes");
+            const QString copy = t.file("/Users/tester/Downloads/-copy\nit's", "same bytes");
+            const QString written = intoKept ? kept : copy;
+            struct stat before, after;
+            QCOMPARE(::stat(QFile::encodeName(written).constData(), &before), 0);
+            static QByteArray s_written;
+            static vextest::LateWriter *s_writer = nullptr;
+            vextest::LateWriter writer;
+            s_written = QFile::encodeName(written);
+            s_writer = &writer;
+            vex::setMoveStepHook([](const char *at) {
+                if (s_writer && qstrcmp(at, "copies-compared") == 0) {
+                    s_writer->start(QFile::decodeName(s_written), "SAME");
+                    s_writer = nullptr;
+                }
+            });
+            const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+            AppendDuplicateSlim(copy, kept);
+            Run r;
+            r.go({});
+            QVERIFY(writer.finish());
+            QCOMPARE(::stat(QFile::encodeName(written).constData(), &after), 0);
+            if (after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_ctim.tv_sec != before.st_ctim.tv_sec)
+                continue;
+            QCOMPARE(after.st_mtim.tv_nsec, 0L);
+            t.forget(written);
+            QCOMPARE(readFile(written), QByteArray("SAME bytes"));
+            QVERIFY(!isLink(copy));
+            t.verify({});
+            QCOMPARE(r.worker.TakeFreedBytes(), 0);
+            QCOMPARE(r.worker.TakeItemsStillPresent(), QSet<QString>{copy});
+            return;
+        }
     }
 
     // A pair whose copy lies outside every application and whose kept copy

@@ -4,6 +4,7 @@
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
 #include "tests/support/MadeLinkChecks.h"
+#include "tests/support/ProgramWrites.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -1424,63 +1425,224 @@ private slots:
     }
 
     // A program writes into the copy, or into the kept file, while the step
-    // compares them (a hook stands in for it, at the step named): no link is
-    // made, each file keeps what was written into it, and the reason is said.
+    // runs: one that opens it at the step named (and so waits until the
+    // step lets go of it), or one that has held it open, or mapped it shared
+    // and writable, since before. No link is made, each file keeps what was
+    // written into it, and the reason is said.
     void aFileWrittenWhileComparedStaysAsWritten_data()
     {
         QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("intoKept");
-        QTest::newRow("the copy, as the compare ends") << "copies-compared" << false;
-        QTest::newRow("the copy, before its swap") << "link-made" << false;
-        QTest::newRow("the copy, once swapped out") << "link-swapped" << false;
-        QTest::newRow("the kept file, as the compare ends") << "copies-compared" << true;
-        QTest::newRow("the kept file, before the swap") << "link-made" << true;
-        QTest::newRow("the kept file, once the copy is swapped out") << "link-swapped" << true;
+        for (const bool intoKept : {false, true}) {
+            const char *file = intoKept ? "the kept file" : "the copy";
+            QTest::addRow("%s, opened as the compare ends", file) << "copies-compared" << "opened" << intoKept;
+            QTest::addRow("%s, opened as the link is recorded, its times put back", file)
+                << "recorded" << "times put back" << intoKept;
+            QTest::addRow("%s, opened before the swap", file) << "link-made" << "opened" << intoKept;
+            QTest::addRow("%s, held open by another program since before", file) << "" << "held" << intoKept;
+            QTest::addRow("%s, mapped shared and writable since before", file) << "" << "mapped" << intoKept;
+        }
+        QTest::newRow("the kept file, opened once the copy is swapped out") << "link-swapped" << "opened" << true;
     }
     void aFileWrittenWhileComparedStaysAsWritten()
     {
         QFETCH(QString, step);
+        QFETCH(QString, how);
         QFETCH(bool, intoKept);
         vextest::ScopedRoot root;
         const QString kept = root.writeFile("/Users/tester/Documents/kept \"$(x)\"", "same bytes");
         const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
         const QString other = root.writeFile("/Users/tester/Desktop/other copy", "same bytes");
-        // Files written long ago: a write now shows in their stamps, however
-        // fine or coarse the clock.
+        // Files written long ago: a write now would show in their stamps,
+        // however fine or coarse the clock, unless its times are put back.
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         for (const QString &p : {kept, copy, other})
             QVERIFY(::utimensat(AT_FDCWD, enc(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
-        // Written in place by a program that holds the file open: the same
-        // size, the same file, wherever its name leads by then.
-        static QByteArray s_step;
-        static int s_fd = -1;
-        static std::atomic<int> s_writes{0};
+        const QString written = intoKept ? kept : copy;
+        std::unique_ptr<vextest::HeldOpen> held;
+        std::unique_ptr<vextest::SharedMapping> mapped;
+        if (how == "held")
+            held.reset(new vextest::HeldOpen(written));
+        if (how == "mapped")
+            mapped.reset(new vextest::SharedMapping(written));
+        QVERIFY(!held || held->running());
+        QVERIFY(!mapped || mapped->mapped());
+        static QByteArray s_step, s_written;
+        static bool s_putBack = false;
+        static vextest::LateWriter *s_writer = nullptr;
+        vextest::LateWriter writer;
         s_step = step.toUtf8();
-        s_fd = ::open(enc(intoKept ? kept : copy).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-        QVERIFY(s_fd >= 0);
-        const auto closeIt = qScopeGuard([] { ::close(s_fd); });
-        s_writes = 0;
+        s_written = enc(written);
+        s_putBack = how == "times put back";
+        s_writer = &writer;
+        const auto startWriter = [] {
+            s_writer->start(QFile::decodeName(s_written), "SAME", s_putBack);
+            s_step.clear();
+        };
+        static void (*s_start)() = nullptr;
+        s_start = startWriter;
         vex::setMoveStepHook([](const char *at) {
-            if (qstrcmp(at, s_step.constData()) == 0 && s_writes == 0 && ::pwrite(s_fd, "SAME", 4, 0) == 4)
-                ++s_writes;
+            if (!s_step.isEmpty() && qstrcmp(at, s_step.constData()) == 0)
+                s_start();
         });
-        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        // Opened while the step has the link recorded (the clean-up's record
+        // takes a few milliseconds).
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [](dev_t, ino_t, QString *) {
+            if (s_step == "recorded")
+                s_start();
+            return true;
+        });
+        // Each program writes once the step has let go.
+        if (how == "held")
+            QVERIFY(held->finish(" more"));
+        if (how == "mapped")
+            QVERIFY(mapped->write("SAME"));
+        if (how == "opened" || how == "times put back")
+            QVERIFY(writer.finish());
+        const QByteArray now = how == "held" ? QByteArray("same bytes more") : QByteArray("SAME bytes");
         // A copy compared after the write is compared with what the kept
         // file holds now.
         const vex::LinkReport later = vex::replaceDuplicateByLink(other, kept);
         vex::setMoveStepHook(nullptr);
-        QCOMPARE(s_writes.load(), 1);
         QVERIFY(!r.replaced);
-        QCOMPARE(r.error, intoKept ? QStringLiteral("the kept copy changed during the clean-up")
-                                   : QStringLiteral("it changed during the clean-up"));
+        QCOMPARE(r.error, intoKept ? QStringLiteral("the kept copy is in use by another program")
+                                   : QStringLiteral("it is in use by another program"));
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
         const QString inGerman = german.translate("FileOps", r.error.toUtf8().constData());
         QVERIFY2(!inGerman.isEmpty() && inGerman != r.error, qPrintable(r.error));
-        QCOMPARE(read(copy), intoKept ? QByteArray("same bytes") : QByteArray("SAME bytes"));
-        QCOMPARE(read(kept), intoKept ? QByteArray("SAME bytes") : QByteArray("same bytes"));
+        QCOMPARE(read(copy), intoKept ? QByteArray("same bytes") : now);
+        QCOMPARE(read(kept), intoKept ? now : QByteArray("same bytes"));
         QCOMPARE(later.replaced, !intoKept);
         QCOMPARE(read(other), intoKept ? QByteArray("same bytes") : QByteArray("<link>"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+        // A program that opened the file during the step waited for it.
+        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
+    }
+
+    // The kept file's folder is renamed away, or swapped for a folder
+    // holding a file of the same name, size and times with other bytes,
+    // once the step compared the two (or once it swapped the copy out):
+    // the copy is back whole at its name, never a link that leads nowhere
+    // or to other bytes, and the reason is said.
+    void aLinkReadsTheVeryFileCompared_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("lookAlike");
+        QTest::newRow("the folder renamed away after the compare") << "copies-compared" << false;
+        QTest::newRow("the folder renamed away once the copy is swapped out") << "link-swapped" << false;
+        QTest::newRow("the folder swapped for a look-alike after the compare") << "copies-compared" << true;
+        QTest::newRow("the folder swapped for a look-alike once the copy is swapped out") << "link-swapped" << true;
+    }
+    void aLinkReadsTheVeryFileCompared()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, lookAlike);
+        vextest::ScopedRoot root;
+        const QString folder = root.path() + "/Users/tester/Documents";
+        const QString kept = root.writeFile("/Users/tester/Documents/kept \"$(x)\"", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        static QString s_folder, s_kept;
+        static QByteArray s_step;
+        static bool s_lookAlike = false;
+        static std::atomic<int> s_done{0};
+        s_folder = folder;
+        s_kept = kept;
+        s_step = step.toUtf8();
+        s_lookAlike = lookAlike;
+        s_done = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (s_done != 0 || qstrcmp(at, s_step.constData()) != 0)
+                return;
+            struct stat st;
+            if (::stat(enc(s_kept).constData(), &st) != 0
+                || ::rename(enc(s_folder).constData(), enc(s_folder + " moved").constData()) != 0)
+                return;
+            if (s_lookAlike) {
+                const struct timespec times[2] = {st.st_atim, st.st_mtim};
+                if (!write(s_kept, "SAME bytes") || ::utimensat(AT_FDCWD, enc(s_kept).constData(), times, 0) != 0)
+                    return;
+            }
+            ++s_done;
+        });
+        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QCOMPARE(s_done.load(), 1);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, QStringLiteral("the kept copy moved during the clean-up"));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
+        QVERIFY(!german.translate("FileOps", r.error.toUtf8().constData()).isEmpty());
+        QCOMPARE(read(copy), QByteArray("same bytes"));
+        QCOMPARE(read(folder + " moved/kept \"$(x)\""), QByteArray("same bytes"));
+        QCOMPARE(read(kept), lookAlike ? QByteArray("SAME bytes") : QByteArray("<missing>"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A program puts a folder at the copy's name once the step swapped the
+    // copy out, and the step must then put the copy back (its kept file
+    // moved, or was opened for writing, meanwhile): the folder keeps the
+    // name, the copy is beside it under a name the user sees and is told,
+    // and nothing is left under a hidden temporary name.
+    void aFolderPutAtTheLinksNameStaysInSight_data()
+    {
+        QTest::addColumn<bool>("keptWritten");
+        QTest::newRow("the kept file's folder renamed away") << false;
+        QTest::newRow("the kept file opened for writing") << true;
+    }
+    void aFolderPutAtTheLinksNameStaysInSight()
+    {
+        QFETCH(bool, keptWritten);
+        vextest::ScopedRoot root;
+        const QString folder = root.path() + "/Users/tester/Documents";
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        static QString s_folder, s_kept, s_copy;
+        static bool s_keptWritten = false;
+        static vextest::LateWriter *s_writer = nullptr;
+        static std::atomic<int> s_done{0};
+        vextest::LateWriter writer;
+        s_folder = folder;
+        s_kept = kept;
+        s_copy = copy;
+        s_keptWritten = keptWritten;
+        s_writer = &writer;
+        s_done = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (s_done != 0 || qstrcmp(at, "link-swapped") != 0)
+                return;
+            if (::unlink(enc(s_copy).constData()) != 0 || !QDir().mkdir(s_copy) || !write(s_copy + "/notes", "notes"))
+                return;
+            if (s_keptWritten)
+                s_writer->start(s_kept, "SAME");
+            else if (::rename(enc(s_folder).constData(), enc(s_folder + " moved").constData()) != 0)
+                return;
+            ++s_done;
+        });
+        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QCOMPARE(s_done.load(), 1);
+        QVERIFY(!r.replaced);
+        QCOMPARE(read(copy + "/notes"), QByteArray("notes"));
+        const QString downloads = QFileInfo(copy).path();
+        const QStringList there = entriesOf(downloads);
+        QCOMPARE(there.size(), 2);
+        QVERIFY(there.contains(QFileInfo(copy).fileName()));
+        QString beside;
+        for (const QString &n : there)
+            if (n != QFileInfo(copy).fileName())
+                beside = n;
+        QVERIFY2(!beside.startsWith('.'), qPrintable(beside));
+        QCOMPARE(read(downloads + "/" + beside), QByteArray("same bytes"));
+        QVERIFY2(r.error.contains(beside), qPrintable(r.error));
+        if (keptWritten) {
+            QVERIFY(writer.finish());
+            QCOMPARE(read(kept), QByteArray("SAME bytes"));
+        }
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 
