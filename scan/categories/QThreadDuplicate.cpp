@@ -227,19 +227,17 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
             // A set is shown of two copies or more, all of the size the
             // finder compared.
             const QList<int> unchanged = UnchangedCopies(shown, found);
-            for (int at : qAsConst(shown)) {
-                if (unchanged.isEmpty()) {
-                    qInfo("leaving out a set of %d duplicates: sizes changed since the search, and which copies "
-                          "changed cannot be told, such as %s",
-                          int(shown.size()), qUtf8Printable(visibleText(paths.at(at))));
-                    break;
+            if (unchanged.size() < shown.size()) {
+                int changed = shown.first();
+                for (int at : qAsConst(shown)) {
+                    if (!unchanged.contains(at)) {
+                        changed = at;
+                        break;
+                    }
                 }
-                if (!unchanged.contains(at)) {
-                    qInfo("leaving out %d of a set of %d duplicates: their size changed since the search, such as %s",
-                          int(shown.size() - unchanged.size()), int(shown.size()),
-                          qUtf8Printable(visibleText(paths.at(at))));
-                    break;
-                }
+                qInfo("leaving out %d of a set of %d duplicates: sizes changed since the search, such as %s",
+                      int(shown.size() - unchanged.size()), int(shown.size()),
+                      qUtf8Printable(visibleText(paths.at(changed))));
             }
             shown = unchanged;
             if (shown.size() < 2)

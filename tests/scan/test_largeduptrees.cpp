@@ -3,6 +3,7 @@
 #include "common/PrefGlobals.h"
 #include "preferences/FilterList.h"
 #include "scan/FileNodes.h"
+#include "scan/categories/QThreadDuplicate.h"
 #include "scan/trees/ResultRow.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
@@ -260,11 +261,15 @@ private slots:
                       {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
         const QString scanType = strScanType;
         strScanType = QStringLiteral("2");
+        // Only the pass after the finder has ended lists the sets.
+        const int interval = QThreadDuplicate::pollIntervalMs;
+        QThreadDuplicate::pollIntervalMs = 3600000;
         FakeHome homeWindow;
         linkRealScanTo(homeWindow);
         QScan *scan = QScan::StartNewScan(true, nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
         strScanType = scanType;
+        QThreadDuplicate::pollIntervalMs = interval;
         QCOMPARE(QFileInfo(three.at(grown)).size(), 5005);
 
         QStringList equal = three;
