@@ -446,20 +446,30 @@ QStringList listFolderNames(const QString &folder, QString *listed)
     const int fd = openFolder(real);
     if (fd < 0)
         return out;
-    std::vector<Entry> entries;
-    const bool complete = readFolder(fd, false, entries, [](int, const char *, ItemType) {});
+    bool complete = false;
+    out = listOpenFolderNames(fd, real, &complete);
     close(fd);
-    if (!complete)
+    if (complete && listed)
+        *listed = real;
+    return out;
+}
+
+QStringList listOpenFolderNames(int fd, const QString &folder, bool *complete)
+{
+    QStringList out;
+    std::vector<Entry> entries;
+    const bool whole = readFolder(fd, false, entries, [](int, const char *, ItemType) {});
+    if (complete)
+        *complete = whole;
+    if (!whole)
         return out;
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
     out.reserve(int(entries.size()));
     for (const Entry &e : entries) {
         QString name;
-        if (spellable(e.name, name, real))
+        if (spellable(e.name, name, folder))
             out.append(name);
     }
-    if (listed)
-        *listed = real;
     return out;
 }
 

@@ -110,6 +110,11 @@ qint64 itemSize(const QString &path);
 /// another file, or two files at once.
 QStringList listFolderNames(const QString &folder, QString *listed = nullptr);
 
+/// The names of listFolderNames, of the folder open at `fd` (read from its
+/// start, not taken); `folder` names it in the log. `complete` tells whether
+/// the listing was read to its end (not stopped).
+QStringList listOpenFolderNames(int fd, const QString &folder, bool *complete = nullptr);
+
 /// Number of entries directly inside a folder (hidden ones included); 1 for
 /// anything else that exists, 0 when nothing is there.
 quint32 countEntries(const QString &path);

@@ -15,8 +15,45 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 int QThreadDuplicate::pollIntervalMs = 10000;
+
+namespace {
+
+/// The places of `shown` whose files have the size most of them have. The
+/// finder saw every copy of a set at one size: a copy whose size differs
+/// now has changed since (a download, a growing log) and is no copy any
+/// more. Where two sizes are had by equally many, which copies changed
+/// cannot be told, and none is taken.
+QList<int> UnchangedCopies(const QList<int> &shown, const QVector<vexscan::FoundFile> &found)
+{
+    QMap<qint64, int> bySize;
+    for (int at : shown)
+        ++bySize[found.at(at).size];
+    qint64 size = -1;
+    int most = 0;
+    bool even = false;
+    for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
+        if (it.value() > most) {
+            size = it.key();
+            most = it.value();
+            even = false;
+        } else if (it.value() == most) {
+            even = true;
+        }
+    }
+    QList<int> out;
+    if (even)
+        return out;
+    for (int at : shown) {
+        if (found.at(at).size == size)
+            out << at;
+    }
+    return out;
+}
+
+} // namespace
 
 QThreadDuplicate::QThreadDuplicate(QObject *parent)
     : QCategoryWorker(parent)
@@ -187,10 +224,28 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                     continue;
                 shown << at;
             }
+            // A set is shown of two copies or more, all of the size the
+            // finder compared.
+            const QList<int> unchanged = UnchangedCopies(shown, found);
+            if (unchanged.size() < shown.size()) {
+                int changed = shown.first();
+                for (int at : qAsConst(shown)) {
+                    if (!unchanged.contains(at)) {
+                        changed = at;
+                        break;
+                    }
+                }
+                qInfo("leaving out %d of a set of %d duplicates: sizes changed since the search, such as %s",
+                      int(shown.size() - unchanged.size()), int(shown.size()),
+                      qUtf8Printable(visibleText(paths.at(changed))));
+            }
+            shown = unchanged;
+            if (shown.size() < 2)
+                continue;
             // The set opens with the copy it keeps; when the one chosen is
             // left out, the next one fit to be kept takes its place, never
             // merely the next one.
-            if (!shown.isEmpty() && shown.first() != set.first()) {
+            if (shown.first() != set.first()) {
                 const int opener = dupowners::KeptCopyOf(paths, shown, found.at(set.first()).owner, known);
                 if (opener < 0) {
                     qInfo("leaving out a set of %d duplicates: others may change, rename or remove each copy left, "
@@ -200,22 +255,16 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                 }
                 shown.move(shown.indexOf(opener), 0);
             }
-            // A later copy joins the opener only when it still has its size.
-            qint64 openerSize = -1;
             for (int at : qAsConst(shown)) {
                 const QString &path = paths.at(at);
                 const vexscan::FoundFile &f = found.at(at);
-                if (openerSize >= 0 && f.size != openerSize)
-                    continue;
                 emit SetProgForDuplicate(uint(lines));
                 DuplicateFileNode *n = AppendNode(pDupEntryStart, pDupEntryEnd);
                 n->dwIndex = k++;
                 n->llSize = f.size;
                 n->strPath = path;
                 n->strName = NodeNameOf(path);
-                n->dwFirstOfGroup = openerSize < 0 ? 1 : 0;
-                if (openerSize < 0)
-                    openerSize = f.size;
+                n->dwFirstOfGroup = at == shown.first() ? 1 : 0;
                 emit CSDuplicateSize(f.size, path);
                 if (finalPass)
                     ++DuplicateFileCount;

@@ -3,12 +3,20 @@
 #include "common/Globals.h"
 #include "platform/Paths.h"
 #include "platform/PlistCheck.h"
+#include "platform/VisibleText.h"
+#include "platform/fdio/Fd.h"
+#include "platform/fdio/Reach.h"
 #include "preferences/LaunchAgents.h"
 #include "scan/EntryTotals.h"
 #include "scan/FolderSize.h"
 #include "common/HomeGlobals.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using vexscan::ItemType;
 
@@ -22,6 +30,31 @@ QStringList splitSkip(const QString &text, QChar sep)
 QString withoutSpaces(QString s)
 {
     return s.remove(QLatin1Char(' '));
+}
+
+/// A volume's Trash folder opened for reading, no link followed on the way
+/// or at it; -1 when it is not there or not to be read. A folder of one
+/// user's items (`owner` not -1) is read only where it is that user's own:
+/// whoever made it, a look with root's rights must tell no user of what
+/// another user's folders hold.
+int openVolumeTrash(const QString &path, qint64 owner)
+{
+    const vex::OpenParent in = vex::openParentOf(path);
+    if (in.fd < 0)
+        return -1;
+    vex::Fd fd(::openat(in.fd, in.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ELOOP)
+            qInfo("not reading the Trash folder %s: it is a link", qUtf8Printable(visibleText(path)));
+        return -1;
+    }
+    struct stat st;
+    if (owner >= 0 && (::fstat(fd.get(), &st) != 0 || qint64(st.st_uid) != owner)) {
+        qInfo("not reading the Trash folder %s: it is not the folder of user %lld", qUtf8Printable(visibleText(path)),
+              owner);
+        return -1;
+    }
+    return fd.release();
 }
 
 } // namespace
@@ -96,24 +129,33 @@ void QThreadTrashesLeftOvers::GetTrashItems()
 
     // Volume names come from disk (any user can name a stick); they only ever
     // form a path, and a volume that is a link is not entered.
-    QStringList folders;
+    // Each volume's Trash folders, with the user each must belong to (-1: any).
+    QList<QPair<QString, qint64>> folders;
     const QString volumes = vex::macPath(QStringLiteral("/Volumes"));
     for (const QString &v : PlainEntries(volumes)) {
         const QString volume = volumes + QLatin1Char('/') + v;
         if (vexscan::itemType(volume) != ItemType::Folder)
             continue;
         const QString t = volume + QStringLiteral("/.Trashes");
-        folders << t << t + QStringLiteral("/Trash") << t + QStringLiteral("/0") << t + QStringLiteral("/501");
+        folders << qMakePair(t, qint64(-1)) << qMakePair(t + QStringLiteral("/Trash"), qint64(-1))
+                << qMakePair(t + QStringLiteral("/0"), qint64(0)) << qMakePair(t + QStringLiteral("/501"), qint64(501));
     }
-    for (const QString &folder : qAsConst(folders)) {
-        for (const QString &e : PlainEntries(folder)) {
+    for (const auto &folder : qAsConst(folders)) {
+        // Listed and looked at through the folder's own descriptor.
+        const vex::Fd fd(openVolumeTrash(folder.first, folder.second));
+        if (!fd.valid())
+            continue;
+        for (const QString &e : vexscan::listOpenFolderNames(fd.get(), folder.first)) {
             if (bScanStop.load())
                 break;
-            const QString p = folder + QLatin1Char('/') + e;
-            // Plain files only (a link to a file counts, measured as the link).
-            const ItemType t = vexscan::itemType(p);
-            if (t == ItemType::File || (t == ItemType::Link && QFileInfo(p).isFile()))
-                take(p, vexscan::itemSize(p));
+            struct stat st;
+            if (!vexscan::isPlainName(e)
+                || ::fstatat(fd.get(), QFile::encodeName(e).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            // Files, and links as themselves: where a link leads is never
+            // looked at, so what is listed tells nothing of other folders.
+            if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+                take(folder.first + QLatin1Char('/') + e, qint64(st.st_size));
         }
     }
 

@@ -59,6 +59,9 @@ trash() {
   sized "$t/501/notes.txt" 3000
   sized "$t/501/Old Folder/inside.txt" 500
   sized "$t/Trash/draft.doc" 12000
+  # A user's folder of a volume's Trash is read only where it is that user's:
+  # given to user 501 where whoever makes the tree may give it.
+  chown 501:501 "$t/501" 2>/dev/null || :
   sized "$HOME_DIR/.Trash/it's \"quoted\" \$(draft).txt" 4000
 }
 

@@ -47,6 +47,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,6 +190,7 @@ private slots:
     void scanAgainAfterCleanUpEnds();
     void archiveFoundByTheNextScanIsOneItem();
     void ownLaunchAgentsAreNeverOffered();
+    void aLinkInAVolumesTrashGoesAsItself();
     void duplicateSetWithUncarriedNamesIsLeftOutWhole();
     void equalDownloadsKeepACopyWithoutAClick_data();
     void equalDownloadsKeepACopyWithoutAClick();
@@ -615,6 +617,65 @@ void TestScanAndClean::ownLaunchAgentsAreNeverOffered()
 // copy's valid name) is left out whole, and the log says so; the set beside it
 // is shown and the duplicate step links its copy; nothing of the first set is
 // touched.
+// The links in a user's folder of a volume's Trash are listed whatever they
+// lead to, each by its own size, and the clean-up removes each link itself:
+// what it led to stays, in another user's closed folder too; the folder of
+// that Trash made by another user is not read and keeps its link.
+void TestScanAndClean::aLinkInAVolumesTrashGoesAsItself()
+{
+    if (::geteuid() != 0)
+        QSKIP("the folders of other users are made with chown, which needs root");
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString trashes = env.host("/Volumes/Stick \"x\"/.Trashes");
+    const QString own = trashes + "/501", othersZero = trashes + "/0";
+    const QString closed = env.host("/Users/other/closed");
+    put(closed + "/secret", 900);
+    const QString big = put(env.outside() + "/big", 5000);
+    const QStringList links{own + "/to a file", own + "/to a closed file $(id)", own + "/to nothing"};
+    QVERIFY(makeLink(big, links[0]));
+    QVERIFY(makeLink(closed + "/secret", links[1]));
+    QVERIFY(makeLink(env.outside() + "/gone", links[2]));
+    const QString othersLink = othersZero + "/to a closed file";
+    QVERIFY(makeLink(closed + "/secret", othersLink));
+    for (const auto &owned : {qMakePair(own, 501u), qMakePair(othersZero, 1234u), qMakePair(closed, 1234u)})
+        QCOMPARE(::chown(QFile::encodeName(owned.first).constData(), owned.second, owned.second), 0);
+    QCOMPARE(::chmod(QFile::encodeName(closed).constData(), 0700), 0);
+    env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
+                  {"SystemJunkClean", false}, {"TrashesLeftOversClean", true}, {"ManageExtensionsClean", false},
+                  {"LargeFileClean", false}, {"DuplicateFileClean", false}, {"LanguagesClean", false}});
+    RealScanHome homeWindow;
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QTreeWidget *tree = scan->treeWidgetTrashLeftOver;
+    for (const QString &link : links) {
+        QTreeWidgetItem *r = rowOf(tree, link);
+        QVERIFY2(r && r->checkState(ColName) == Qt::Checked, qPrintable(link));
+        // The link's own size, whatever it leads to.
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(link).constData(), &st), 0);
+        QCOMPARE(RowNumber(r, ColSizeBytes), quint64(st.st_size));
+    }
+    QVERIFY(!rowOf(tree, othersLink));
+
+    const QMap<QString, QByteArray> outsideBefore = snapshot(env.outside());
+    QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+    QPopupDialog::queueAnswer("QProgressInfo", "ButtonOKRemove");
+    scan->RemoveFileButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 120000);
+    for (const QString &link : links) {
+        struct stat st;
+        QVERIFY2(::lstat(QFile::encodeName(link).constData(), &st) != 0 && errno == ENOENT, qPrintable(link));
+    }
+    QCOMPARE(snapshot(env.outside()), outsideBefore);
+    QVERIFY(QFileInfo(closed + "/secret").isFile());
+    QCOMPARE(QFileInfo(closed + "/secret").size(), 900);
+    QCOMPARE(QFile::symLinkTarget(othersLink), closed + "/secret");
+    env.verifyNothingRan();
+    delete scan;
+}
+
 void TestScanAndClean::duplicateSetWithUncarriedNamesIsLeftOutWhole()
 {
     Env env;

@@ -1,8 +1,11 @@
 // The large-files and duplicates trees built from batches made by hand: the
 // rows, the kept copy of each set, the filters and the totals of the roots.
+#include "common/PrefGlobals.h"
 #include "preferences/FilterList.h"
 #include "scan/FileNodes.h"
+#include "scan/categories/QThreadDuplicate.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 
 #include <QHelpEvent>
@@ -35,6 +38,14 @@ void addLarge(const QString &path, qint64 size, bool backup = false, const QStri
     n->llSize = size;
     n->bBackup = backup;
 }
+
+/// Sets the environment of the programs started while it lives.
+struct ScopedEnv
+{
+    ScopedEnv(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
+    ~ScopedEnv() { qunsetenv(m_name); }
+    const char *m_name;
+};
 
 void addDup(const QString &path, qint64 size, bool first)
 {
@@ -210,6 +221,89 @@ private slots:
         QVERIFY(!bIsDuplicateTree);
         QVERIFY(pFinalDupEntryStart);
     }
+    // A copy that grows after the finder compared it and before its set is
+    // listed (a download, a log): it leaves, and its equal copies stay a
+    // set, opened by the copy the set keeps; a set left with one copy is
+    // not shown.
+    void aCopyGrownSinceTheSearchLeavesItsSet_data()
+    {
+        QTest::addColumn<int>("grown");
+        QTest::newRow("the first grows") << 0;
+        QTest::newRow("the middle one grows") << 1;
+        QTest::newRow("the last grows") << 2;
+    }
+    void aCopyGrownSinceTheSearchLeavesItsSet()
+    {
+        QFETCH(int, grown);
+        Env env;
+        const QString docs = env.home("/Documents/");
+        // The strict search lists a set's copies sorted by path.
+        const QStringList three{docs + "set/a $(touch PWNED)", docs + "set/b 'copy'", docs + "set/c `id`"};
+        const QStringList pair{docs + "pair/a", docs + "pair/b"};
+        for (const QString &p : three)
+            makeFile(p, 5000);
+        for (const QString &p : pair)
+            makeFile(p, 6000);
+        // Run by the finder's interpreter as it ends, after its last group:
+        // the grown copies get more bytes.
+        QTemporaryDir libDir;
+        const QString lib = libDir.path();
+        QFile module(lib + "/GrowAtEnd.pm");
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write("package GrowAtEnd; my $main = $$;\n"
+                     "END { return unless $$ == $main; for my $p (split /\\n/, $ENV{VEX_GROW}) {"
+                     " open my $f, '>>', $p or next; print $f 'grown'; close $f } }\n1;\n");
+        module.close();
+        const ScopedEnv opt("PERL5OPT", "-MGrowAtEnd"), inc("PERL5LIB", QFile::encodeName(lib)),
+            grow("VEX_GROW", QFile::encodeName(three.at(grown) + "\n" + pair.at(1)));
+        env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
+                      {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
+                      {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
+        const QString scanType = strScanType;
+        strScanType = QStringLiteral("2");
+        // Only the pass after the finder has ended lists the sets.
+        const int interval = QThreadDuplicate::pollIntervalMs;
+        QThreadDuplicate::pollIntervalMs = 3600000;
+        FakeHome homeWindow;
+        linkRealScanTo(homeWindow);
+        QScan *scan = QScan::StartNewScan(true, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        strScanType = scanType;
+        QThreadDuplicate::pollIntervalMs = interval;
+        QCOMPARE(QFileInfo(three.at(grown)).size(), 5005);
+
+        QStringList equal = three;
+        equal.removeAt(grown);
+        QTreeWidget *tree = scan->treeWidgetDuplicate;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QCOMPARE(root->childCount(), 1);
+        QTreeWidgetItem *group = root->child(0);
+        QCOMPARE(group->childCount(), 2);
+        // The first equal copy is kept, as for any set of copies in one folder.
+        qint64 bytes = 0;
+        for (int i = 0; i < 2; ++i) {
+            QTreeWidgetItem *r = group->child(i);
+            const bool kept = i == 0;
+            QCOMPARE(r->text(ColEntryPath), equal.at(i));
+            QCOMPARE(r->text(ColKeepFlag), kept ? QString("1") : QString("0"));
+            QCOMPARE(r->checkState(ColName), kept ? Qt::Unchecked : Qt::Checked);
+            QCOMPARE(RowNumber(r, ColSizeBytes), quint64(QFileInfo(equal.at(i)).size()));
+            bytes += QFileInfo(equal.at(i)).size();
+        }
+        QCOMPARE(group->text(ColPathCopy), equal.first());
+        QCOMPARE(group->text(ColSizeText), SizeText(bytes));
+        QCOMPARE(group->text(ColCountText), QString("2   "));
+        const qint64 freeable = QFileInfo(equal.last()).size();
+        QCOMPARE(RowNumber(group, ColRemainingSize), quint64(freeable));
+        QCOMPARE(RowNumber(root, ColSizeBytes), quint64(freeable));
+        QCOMPARE(root->text(ColCountText), QString("2   "));
+        QCOMPARE(llCSSizeDuplicate, freeable);
+        env.verifyNothingRan();
+        delete scan;
+        resetScanLinks();
+    }
+
     void keptCopyLooksHeldAndSaysWhy()
     {
         // Three copies of one name: the kept copy and the third row, both

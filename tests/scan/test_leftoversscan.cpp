@@ -9,6 +9,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scantest;
 
@@ -126,6 +127,11 @@ private slots:
         QVERIFY(makeLink(env.outside(), t + "outsideLink"));
         QVERIFY(makeLink(env.outside() + "/gone", t + "dangling"));
 
+        // A user's Trash folder is read only where it is that user's own.
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(vol + "/501").constData(), 501, 501), 0);
+
         const TrashRun run = runTrash();
         QCOMPARE(run.out.events, QStringList({"start", "tree:0", "finish"}));
         QMap<QString, qint64> expected{{vol + "/x.txt", 10},
@@ -133,12 +139,20 @@ private slots:
                                        {vol + "/0/`touch PWNED`", 3},
                                        {vol + "/501/a.txt", 100},
                                        {env.host("/Volumes/Other/.Trashes/0/toFile"), linkSize(env.outside() + "/big")},
+                                       // A link in a Trash is an item itself, whatever it leads to.
+                                       {env.host("/Volumes/Other/.Trashes/501"),
+                                        linkSize(env.outside() + "/.Trashes/501")},
                                        {t + "-rf", 20},
                                        {t + ".DS_Store", 6},
                                        {t + "outsideLink", linkSize(env.outside())},
                                        {t + "dangling", linkSize(env.outside() + "/gone")}};
         for (int i = 0; i < kHostile.size() - 1; ++i)
             expected.insert(t + kHostile[i], 11 + i);
+        if (!root) {
+            for (const QString &p : {vol + "/0/`touch PWNED`", vol + "/501/a.txt",
+                                     env.host("/Volumes/Other/.Trashes/0/toFile")})
+                expected.remove(p);
+        }
         QMap<QString, qint64> reported;
         for (const auto &r : run.reports)
             reported.insert(r.second, r.first);
@@ -146,6 +160,73 @@ private slots:
         QCOMPARE(run.reports.size(), expected.size());
         QCOMPARE(strTrashItemList.size(), expected.size());
         QCOMPARE(QSet<QString>(strTrashItemList.begin(), strTrashItemList.end()).size(), expected.size());
+        QCOMPARE(TrashesLeftOversCount.load(), quint32(expected.size()));
+        env.verifyNothingRan();
+    }
+
+    // Root's look into a volume's Trash tells no user of another's files: a
+    // user's folder is read only where it is that user's, never through a
+    // link, and a link in it is taken as itself wherever it leads.
+    void volumeTrashOfAUserIsReadOnlyWhereItIsTheirs_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<bool>("linked"); // the folder a link to a folder of that owner
+        QTest::addColumn<bool>("read");
+        QTest::newRow("root's own 0") << "0" << 0u << false << true;
+        QTest::newRow("0 made by another user") << "0" << 1234u << false << false;
+        QTest::newRow("501's own 501") << "501" << 501u << false << true;
+        QTest::newRow("501 of someone else") << "501" << 1234u << false << false;
+        QTest::newRow("0 a link to root's folder") << "0" << 0u << true << false;
+    }
+    void volumeTrashOfAUserIsReadOnlyWhereItIsTheirs()
+    {
+        QFETCH(QString, user);
+        QFETCH(uint, owner);
+        QFETCH(bool, linked);
+        QFETCH(bool, read);
+        if (::geteuid() != 0)
+            QSKIP("folders of other users are made with chown, which needs root");
+        Env env;
+        const QString trashes = env.host("/Volumes/Stick 'x' $(id)/.Trashes");
+        const QString folder = trashes + "/" + user;
+        const QString real = linked ? env.host("/Volumes/Stick 'x' $(id)/elsewhere") : folder;
+        // Another user's closed folder, holding one file.
+        const QString closed = env.host("/Users/other/closed");
+        makeFile(closed + "/secret", 900);
+        QCOMPARE(::chown(QFile::encodeName(closed).constData(), 1234, 1234), 0);
+        QCOMPARE(::chmod(QFile::encodeName(closed).constData(), 0700), 0);
+        makeFile(env.outside() + "/big", 100000);
+        makeFile(real + "/plain -rf", 40);
+        QVERIFY(makeLink(env.outside() + "/big", real + "/to a file"));
+        QVERIFY(makeLink(closed + "/secret", real + "/to a closed file"));
+        QVERIFY(makeLink(closed + "/absent", real + "/to a closed absent"));
+        QVERIFY(makeLink(env.outside() + "/gone", real + "/to nothing"));
+        QVERIFY(QDir().mkpath(trashes));
+        if (linked)
+            QVERIFY(makeLink(real, folder));
+        QCOMPARE(::lchown(QFile::encodeName(real).constData(), owner, owner), 0);
+
+        // A folder that is a link is no folder of the Trash but an item in it.
+        QMap<QString, qint64> expected;
+        if (linked)
+            expected.insert(folder, linkSize(real));
+        if (read) {
+            for (const QString name : {"plain -rf", "to a file", "to a closed file", "to a closed absent", "to nothing"}) {
+                struct stat st;
+                QCOMPARE(::lstat(QFile::encodeName(folder + "/" + name).constData(), &st), 0);
+                expected.insert(folder + "/" + name, qint64(st.st_size));
+            }
+        }
+        const TrashRun run = runTrash();
+        QMap<QString, qint64> reported;
+        for (const auto &r : run.reports)
+            reported.insert(r.second, r.first);
+        QCOMPARE(reported, expected);
+        QCOMPARE(run.reports.size(), expected.size());
+        const QStringList keys = expected.keys();
+        QCOMPARE(QSet<QString>(strTrashItemList.begin(), strTrashItemList.end()),
+                 QSet<QString>(keys.begin(), keys.end()));
         QCOMPARE(TrashesLeftOversCount.load(), quint32(expected.size()));
         env.verifyNothingRan();
     }

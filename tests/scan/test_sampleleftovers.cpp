@@ -23,7 +23,10 @@ private slots:
                            &QThreadTrashesLeftOvers::ShowTrashesLeftOversEntry)
                      .events.size(),
                  3);
-        QVERIFY(strTrashItemList.contains(env.host("/Volumes/Backup Disk/.Trashes/501/old backup.zip")));
+        // User 501's folder of the volume's Trash is read where it is hers:
+        // the sample gives it to her where its maker may (as root).
+        const QString trash501 = env.host("/Volumes/Backup Disk/.Trashes/501");
+        QCOMPARE(strTrashItemList.contains(trash501 + "/old backup.zip"), QFileInfo(trash501).ownerId() == 501);
         QVERIFY(strTrashItemList.contains(env.home("/.Trash/Old Game.app")));
         QVERIFY(!strTrashItemList.contains(env.host("/Volumes/Backup Disk/.Trashes/501/Old Folder")));
         const QStringList widgets = listPaths(pWidgetLeftOversStart, env.root());
