@@ -15,6 +15,7 @@
 #include "preferences/QVexilonMacSettings.h"
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
+#include "scan/ScanLinks.h"
 #include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -75,6 +77,29 @@ struct Install
     QVariantMap prefs() const { return readWithPlistlib(strPrefFileSettingPath); }
 };
 
+/// Opens the preferences as a tool window's Preferences tab does: every key
+/// loaded, then the iOS-backup box from its key.
+void openAsAToolWindowDoes(QVexilonMacSettings &w)
+{
+    bReset = true;
+    w.GetInitialSettings();
+    w.IOSBackupCheckBox->setChecked(vex::openPlist(strPrefFileSettingPath)->value("iOSLargeFileClean").toBool());
+}
+
+/// The tick of every box and radio button of the window, and of every
+/// language row, by name.
+QMap<QString, bool> ticksShown(const QVexilonMacSettings &w)
+{
+    QMap<QString, bool> ticks;
+    for (const QAbstractButton *b : w.findChildren<QAbstractButton *>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            ticks.insert(b->objectName(), b->isChecked());
+    ticks.insert("IOSBackupCheckBox", w.IOSBackupCheckBox->isChecked());
+    for (QTreeWidgetItemIterator it(w.treeWidget); *it; ++it)
+        ticks.insert("language " + (*it)->text(0), (*it)->checkState(0) == Qt::Checked);
+    return ticks;
+}
+
 } // namespace
 
 class TestPrefWindow : public QObject
@@ -90,6 +115,8 @@ private slots:
     void firstRunWritesEveryDefault();
     void laterStartsKeepTheFile();
     void okSavesEveryPage();
+    void everyBoxComesBackAsShownAtOk_data();
+    void everyBoxComesBackAsShownAtOk();
     void thresholdsAndGlobals();
     void filterEditing();
     void folderLists();
@@ -252,6 +279,66 @@ void TestPrefWindow::okSavesEveryPage()
     QVERIFY(bDoNotScanApp);
     QCOMPARE(prefs::filterLinkPatterns(pFirstFilterLinkLarge), w2.lstLargeFilter);
     QVERIFY(m_bExcludeFile_Large);
+}
+
+// What a box shows at OK is what the window shows when opened again, in
+// this run and the next, and what the scan reads: whether the box was set
+// by the user's click or by another box.
+void TestPrefWindow::everyBoxComesBackAsShownAtOk_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("iosStored");
+    QTest::addColumn<QString>("machineLocale");
+    QTest::newRow("Large Files ticked") << "large" << false << "";
+    QTest::newRow("Large Files ticked, then the iOS box unticked") << "large, ios" << false << "";
+    QTest::newRow("Large Files ticked and unticked, the iOS backup stored") << "large, large" << true << "";
+    QTest::newRow("the iOS backup stored, nothing changed") << "" << true << "";
+    // Stored ticked by the first run, greyed: never removed.
+    QTest::newRow("the machine's own language") << "" << false << "de_DE.UTF-8";
+}
+
+void TestPrefWindow::everyBoxComesBackAsShownAtOk()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, iosStored);
+    QFETCH(QString, machineLocale);
+    // The stand-in for the locale tool answers from the environment.
+    const QByteArray locale = qgetenv("LC_ALL");
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    qputenv("LC_ALL", machineLocale.toLatin1());
+    const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", locale) : qunsetenv("LC_ALL"); });
+    Install in;
+    { QVexilonMacSettings first; }   // the first run's defaults
+    if (iosStored)
+        vex::openPlist(strPrefFileSettingPath)->setValue("iOSLargeFileClean", true);
+    QMap<QString, bool> shown;
+    {
+        QVexilonMacSettings w;
+        openAsAToolWindowDoes(w);
+        for (const QString &step : action.split(", ", Qt::SkipEmptyParts))
+            (step == "large" ? static_cast<QAbstractButton *>(w.LargeFileCheckBox) : w.IOSBackupCheckBox)->click();
+        if (action == "large")
+            QVERIFY(w.IOSBackupCheckBox->isChecked());
+        shown = ticksShown(w);
+        w.OkButton->click();
+        openAsAToolWindowDoes(w);
+        QCOMPARE(ticksShown(w), shown);
+        w.CancelButton->click();
+        QCOMPARE(ticksShown(w), shown);
+    }
+    QCOMPARE(in.prefs().value("iOSLargeFileClean").toBool(), shown.value("IOSBackupCheckBox"));
+    if (!machineLocale.isEmpty()) {
+        QVERIFY(!shown.value("language German"));
+        QVERIFY(!in.prefs().value("LanguagesToDelete.German").toBool());
+    }
+    // The next run: the scan reads the box before the window was opened.
+    QVexilonMacSettings next;
+    m_pGlobalVexilonMacSettings = &next;
+    const bool scanned = scanLinks().iosBackupChecked();
+    m_pGlobalVexilonMacSettings = nullptr;
+    QCOMPARE(scanned, shown.value("IOSBackupCheckBox"));
+    openAsAToolWindowDoes(next);
+    QCOMPARE(ticksShown(next), shown);
 }
 
 void TestPrefWindow::thresholdsAndGlobals()
