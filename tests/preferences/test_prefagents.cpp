@@ -1,5 +1,5 @@
 // Launch-agent files and launchctl, the shared plist, the scheduler password
-// file, the tray agent's stop by process id and the exclusion-list files.
+// file, the tray agent's stop and the exclusion-list files.
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "preferences/BlackList.h"
@@ -8,6 +8,7 @@
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "platform/AgentSeat.h"
 #include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -367,30 +369,33 @@ void TestPrefAgents::passwordFileHoldsHash()
     QCOMPARE(schedpass::storedSize(), qint64(0));
 }
 
+// A stop asks only the agent holding the user's seat: a process named like
+// the agent is none, and a seat folder others could reach is not used.
 void TestPrefAgents::trayStopOnlyOwnAgent()
 {
     vextest::ScopedRoot root;
+    QTemporaryDir runtime;
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([&runtimeWas] { qputenv("XDG_RUNTIME_DIR", runtimeWas); });
     QTemporaryDir bin;
-    // A process whose program is named QuarnelSMART, and one that is not.
     const QString fake = bin.filePath("QuarnelSMART");
     QVERIFY(QFile::copy("/bin/sleep", fake));
-    QProcess agent, other;
-    agent.start(fake, {"30"});
-    other.start("/bin/sleep", {"30"});
-    QVERIFY(agent.waitForStarted() && other.waitForStarted());
-
-    QVERIFY(trayagent::recordPid(other.processId()));   // stale or foreign id
-    QVERIFY(!trayagent::isTrayAgentProcess(other.processId()));
+    QProcess named;
+    named.start(fake, {"30"});
+    QVERIFY(named.waitForStarted());
+    QVERIFY(trayagent::recordPid(named.processId()));
     QVERIFY(!trayagent::stop());
-    QVERIFY(!other.waitForFinished(200));
+    QCOMPARE(named.state(), QProcess::Running);
+    named.kill();
+    named.waitForFinished();
 
-    QVERIFY(trayagent::recordPid(agent.processId()));
-    QVERIFY(trayagent::isTrayAgentProcess(agent.processId()));
-    QVERIFY(trayagent::stop());
-    QVERIFY(agent.waitForFinished(5000));
-    other.kill();
-    other.waitForFinished();
-    QVERIFY(!trayagent::isTrayAgentProcess(1));
+    QString why;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::permissions(runtime.path()) | QFile::ExeOther));
+    QVERIFY(!vex::stopAgent(trayagent::kSeat, 1000, &why));
+    QVERIFY2(why.endsWith("is not a private folder of this user"), qPrintable(why));
+    vex::AgentSeat seat(trayagent::kSeat);
+    QVERIFY(!seat.take(1000, &why));
 }
 
 void TestPrefAgents::userListSlots()

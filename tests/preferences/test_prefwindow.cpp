@@ -14,6 +14,7 @@
 #include "preferences/PrefStore.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "preferences/SchedulerPassword.h"
+#include "preferences/TrayAgentControl.h"
 #include "preferences/SharedPlist.h"
 #include "scan/ScanLinks.h"
 #include "tests/support/IndependentPlist.h"
@@ -26,6 +27,12 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <memory>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +132,7 @@ private slots:
     void theRunTimeOutlastsARestart_data();
     void theRunTimeOutlastsARestart();
     void okReturnsToCaller();
+    void oneTrayAgentWhateverItsProgramFile();
     void ignoreList();
     void languageSwitch();
     void helpPages();
@@ -570,6 +578,86 @@ void TestPrefWindow::okReturnsToCaller()
     QVERIFY(w.FrameSchedule->isVisible() && !w.FrameRight->isVisible());
     pQSelectVolume = nullptr;
     windowNumberForLoginItem = 0;
+}
+
+// The tray agent is known by the seat it holds, not by its program file: once
+// an update replaced that file under the running agent, OK with the monitor
+// on leaves exactly one agent, a second start leaves one, and OK with the
+// monitor off leaves none.
+void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
+{
+    Install in;
+    QTemporaryDir runtime;
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Beside the test program, where only root can change it (see Install).
+    QTemporaryDir bundles(QCoreApplication::applicationDirPath() + "/agent-XXXXXX");
+    MainApplicationPath = bundles.path() + "/QuarnelSMART.app";
+    const QString exe = MainApplicationPath + "/Contents/MacOS/QuarnelSMART";
+    QVERIFY(QDir().mkpath(QFileInfo(exe).path()));
+    auto install = [&exe] {
+        return QFile::copy(QStringLiteral(VEX_TRAY_EXE), exe)
+            && QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    QVERIFY(install());
+    const auto tidy = qScopeGuard([&runtimeWas] {
+        trayagent::stop();
+        qputenv("XDG_RUNTIME_DIR", runtimeWas);
+    });
+    // Every process of the agent's program file, as installed or replaced.
+    auto agents = [&exe] {
+        QSet<qint64> pids;
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (pid.toLongLong() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe").startsWith(exe))
+                pids.insert(pid.toLongLong());
+        }
+        return pids;
+    };
+
+    QVexilonMacSettings w;   // the first run's save starts one
+    QProcess first;
+    first.start(exe, {"VexilonLauncher"});
+    QVERIFY(first.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{first.processId()}, 60000);
+    // An update replaces the program's files under it.
+    QVERIFY(QFile::rename(exe, exe + ".old") && QFile::remove(exe + ".old") && install());
+    QVERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(first.processId())).endsWith(" (deleted)"));
+
+    w.EnableTrashStatusCheckBox->setChecked(true);
+    w.OkButton->click();
+    QTRY_COMPARE(first.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(agents().size(), 1, 60000);
+    const qint64 started = *agents().begin();
+    QVERIFY(started != first.processId());
+
+    QProcess second;
+    second.start(exe, {"VexilonLauncher"});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{second.processId()}, 60000);
+    // Another user cannot even reach the agent to ask it.
+    if (::geteuid() == 0) {
+        const QByteArray socketPath = QFile::encodeName(runtime.path() + "/QuarnelSMART.socket");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            struct sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<struct sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(errno == EACCES ? 0 : 3);
+            ::_exit(::write(fd, "quit\n", 5) == 5 ? 1 : 4);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    w.EnableTrashStatusCheckBox->setChecked(false);
+    w.OkButton->click();
+    QTRY_COMPARE(second.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>(), 60000);
 }
 
 void TestPrefWindow::ignoreList()
