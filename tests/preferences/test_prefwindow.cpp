@@ -301,7 +301,8 @@ void TestPrefWindow::everyBoxComesBackAsShownAtOk_data()
     QTest::newRow("Large Files ticked, then the iOS box unticked") << "large, ios" << false << "";
     QTest::newRow("Large Files ticked and unticked, the iOS backup stored") << "large, large" << true << "";
     QTest::newRow("the iOS backup stored, nothing changed") << "" << true << "";
-    // Stored ticked by the first run, greyed: never removed.
+    // Stored ticked (on another machine, or by an earlier version), greyed
+    // here: never removed.
     QTest::newRow("the machine's own language") << "" << false << "de_DE.UTF-8";
 }
 
@@ -319,6 +320,8 @@ void TestPrefWindow::everyBoxComesBackAsShownAtOk()
     { QVexilonMacSettings first; }   // the first run's defaults
     if (iosStored)
         vex::openPlist(strPrefFileSettingPath)->setValue("iOSLargeFileClean", true);
+    if (!machineLocale.isEmpty())
+        vex::openPlist(strPrefFileSettingPath)->setValue("LanguagesToDelete/German", true);
     QMap<QString, bool> shown;
     {
         QVexilonMacSettings w;
