@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -157,16 +158,41 @@ bool AgentSeat::take(int waitMs, QString *why)
     m_lock = holdSeat(folder, m_name, QDeadlineTimer(waitMs), &asked, why);
     if (m_lock < 0)
         return false;
-    // Held: whatever lies at the socket's name was left by an agent gone.
-    const QString path = socketPath(folder, m_name);
-    QLocalServer::removeServer(path);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        *why = QStringLiteral("%1: %2").arg(path, m_server->errorString());
+    m_socketPath = socketPath(folder, m_name);
+    if (!listen(why)) {
         release();
         return false;
     }
+    // A socket removed under the agent (a clean-up of old files, say) would
+    // leave it running beyond reach: it listens anew while it holds the seat.
+    m_watch = std::make_unique<QFileSystemWatcher>(QStringList{folder});
+    QObject::connect(m_watch.get(), &QFileSystemWatcher::directoryChanged, m_watch.get(), [this] {
+        struct stat st;
+        if (m_lock < 0 || !m_server
+            || (::lstat(QFile::encodeName(m_socketPath).constData(), &st) == 0 && S_ISSOCK(st.st_mode)
+                && st.st_ino == m_socketIno))
+            return;
+        QString why;
+        m_server.reset();
+        if (!listen(&why))
+            qWarning("%s", qPrintable(why));
+    });
+    return true;
+}
+
+bool AgentSeat::listen(QString *why)
+{
+    // Held: whatever lies at the socket's name was left by an agent gone.
+    QLocalServer::removeServer(m_socketPath);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_socketPath)) {
+        *why = QStringLiteral("%1: %2").arg(m_socketPath, m_server->errorString());
+        m_server.reset();
+        return false;
+    }
+    struct stat st;
+    m_socketIno = ::lstat(QFile::encodeName(m_socketPath).constData(), &st) == 0 ? st.st_ino : 0;
     QLocalServer *server = m_server.get();
     QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
         while (QLocalSocket *peer = server->nextPendingConnection()) {
@@ -175,13 +201,13 @@ bool AgentSeat::take(int waitMs, QString *why)
                 peer->abort();
                 continue;
             }
-            QObject::connect(peer, &QLocalSocket::readyRead, server, [this, peer] {
+            QObject::connect(peer, &QLocalSocket::readyRead, server, [this, peer, server] {
                 if (!peer->canReadLine()) {
                     if (peer->bytesAvailable() > kLongestRequest)
                         peer->abort();
                     return;
                 }
-                if (peer->readLine(kLongestRequest) != kQuit) {
+                if (peer->readLine(kLongestRequest) != kQuit || m_server.get() != server) {
                     peer->abort();
                     return;
                 }
@@ -205,6 +231,7 @@ bool AgentSeat::take(int waitMs, QString *why)
 void AgentSeat::release()
 {
     // The listening socket's name goes with it, before the lock is free.
+    m_watch.reset();
     m_server.reset();
     if (m_lock >= 0) {
         ::close(m_lock);

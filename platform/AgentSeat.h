@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QFileSystemWatcher;
 class QLocalServer;
 
 namespace vex {
@@ -36,10 +37,14 @@ public:
     void onQuitAsked(std::function<void()> quit) { m_quit = std::move(quit); }
 
 private:
+    bool listen(QString *why);
     void release();
     QString m_name;
+    QString m_socketPath;
     int m_lock = -1;
+    quint64 m_socketIno = 0;
     std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<QFileSystemWatcher> m_watch;
     std::function<void()> m_quit;
 };
 

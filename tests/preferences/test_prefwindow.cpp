@@ -657,6 +657,11 @@ void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
         QCOMPARE(WEXITSTATUS(status), 0);
     }
 
+    // Its socket removed under it (a clean-up of old files), it listens anew.
+    const QString socketFile = runtime.path() + "/QuarnelSMART.socket";
+    QVERIFY(QFile::remove(socketFile));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socketFile).exists(), 30000);
+
     w.EnableTrashStatusCheckBox->setChecked(false);
     w.OkButton->click();
     QTRY_COMPARE(second.state(), QProcess::NotRunning);
