@@ -731,19 +731,51 @@ bool ownSingleFile(const struct stat &st, uid_t uid)
     return S_ISREG(st.st_mode) && st.st_uid == uid && st.st_nlink == 1;
 }
 
+/// Why a record file is not the user's: another kind of file, or another's.
+QString somethingElseInPlace()
+{
+    return FileOpsText::tr("something else stands in its place");
+}
+
+/// Opens the entry `name` of the open folder as a record file (never through
+/// a link, never blocking). Whatever kind of file other than a regular one
+/// stands there (a folder, a link, a FIFO, a socket, a device) is refused
+/// with the same reason, and a device or FIFO is never opened at all; -1
+/// with why.
+int openRecordFileAt(int dirFd, const char *name, int flags, QString *why)
+{
+    const auto otherKind = [dirFd, name] {
+        struct stat st;
+        return ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+    };
+    if (otherKind()) {
+        *why = somethingElseInPlace();
+        return -1;
+    }
+    const int fd = ::openat(dirFd, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Put there since the look: a socket, say, gives ENXIO.
+        const int error = errno;
+        *why = otherKind() ? somethingElseInPlace() : errorReason(error);
+    }
+    return fd;
+}
+
 /// Reads the file `name` of the open folder whole: only a regular file of
 /// the user's, never reached through a link, of at most `maxBytes`.
 bool readOwnAt(int dirFd, const char *name, uid_t uid, qint64 maxBytes, QByteArray *data, Seen *seen, QString *why)
 {
     data->clear();
-    FdGuard fd(::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FdGuard fd(openRecordFileAt(dirFd, name, O_RDONLY, why));
     struct stat st;
-    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) {
+    if (fd.fd < 0)
+        return false;
+    if (::fstat(fd.fd, &st) != 0) {
         *why = errorReason(errno);
         return false;
     }
     if (!ownSingleFile(st, uid)) {
-        *why = FileOpsText::tr("something else stands in its place");
+        *why = somethingElseInPlace();
         return false;
     }
     if (st.st_size > maxBytes) {
@@ -943,15 +975,13 @@ bool tend(Entries &e, uid_t uid, bool full)
 bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QString *why)
 {
     const bool made = !s.log.present;
-    FdGuard log(::openat(dirFd, kLogName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    FdGuard log(openRecordFileAt(dirFd, kLogName, O_WRONLY | O_APPEND | O_CREAT, why));
     struct stat st;
-    if (log.fd < 0) {
-        *why = errorReason(errno);
+    if (log.fd < 0)
         return false;
-    }
     if (::fstat(log.fd, &st) != 0 || !ownSingleFile(st, uid)
         || !(Seen::of(st) == s.log || (made && st.st_size == 0))) {
-        *why = FileOpsText::tr("something else stands in its place");
+        *why = somethingElseInPlace();
         return false;
     }
     // Each change starts a line of its own, after whatever a crash cut short.

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QVariantList>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace agents {
@@ -45,6 +47,34 @@ bool isOwnAgentFile(const QString &macFile, const QString &userPath, const QStri
 QString programPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/VexilonMac");
+}
+
+int calendarField(const QVariantMap &when, const QString &key)
+{
+    static const struct { const char *key; int low, high; } kRanges[] = {
+        {"Minute", 0, 59}, {"Hour", 0, 23}, {"Day", 1, 31}, {"Weekday", 0, 7}, {"Month", 1, 12}};
+    const QVariant v = when.value(key);
+    // Only a plist integer: toInt() would cut 2^32 + 7 down to 7, round a
+    // real and read a string.
+    qint64 n = 0;
+    switch (int(v.type())) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        n = v.toLongLong();
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        if (v.toULongLong() > quint64(std::numeric_limits<int>::max()))
+            return -1;
+        n = qint64(v.toULongLong());
+        break;
+    default:
+        return -1;
+    }
+    for (const auto &r : kRanges)
+        if (key == QLatin1String(r.key))
+            return n >= r.low && n <= r.high ? int(n) : -1;
+    return -1;
 }
 
 QVariantMap schedulerAgent(const QString &program, Interval interval, int hour, int minute, int dayValue)

@@ -37,6 +37,11 @@ enum class Interval { Daily, Weekly, Monthly };
 /// Scheduled-run agent; `dayValue` is the weekday (1 Monday..7 Sunday) for
 /// weekly, the day of the month for monthly, unused for daily.
 QVariantMap schedulerAgent(const QString &program, Interval interval, int hour, int minute, int dayValue);
+/// A field of an agent's StartCalendarInterval ("Minute", "Hour", "Day",
+/// "Weekday", "Month") when it holds an integer in the range launchd gives
+/// that field (Weekday 0 and 7 both Sunday); -1 for anything else: absent,
+/// out of range, a string, a real, a boolean or a number no int holds.
+int calendarField(const QVariantMap &when, const QString &key);
 /// Trash-watch agent; KeepAlive false only when `osVersion` contains "10.9".
 QVariantMap trashWatchAgent(const QString &program, const QString &home, const QString &osVersion);
 QVariantMap volumeWatchAgent(const QString &program, const QString &osVersion);

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "platform/Plist.h"
 #include "common/LanguageTables.h"
+#include "preferences/LaunchAgents.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -295,10 +296,9 @@ QTime savedRunTime(const QSettings &s, const QVariant &agent)
     if (stored.isValid())
         return stored;
     const QVariantMap when = agent.toMap().value(QStringLiteral("StartCalendarInterval")).toMap();
-    bool hourRead = false, minuteRead = false;
-    const int hour = when.value(QStringLiteral("Hour")).toInt(&hourRead);
-    const int minute = when.value(QStringLiteral("Minute")).toInt(&minuteRead);
-    return hourRead && minuteRead ? QTime(hour, minute) : QTime();
+    const int hour = agents::calendarField(when, QStringLiteral("Hour"));
+    const int minute = agents::calendarField(when, QStringLiteral("Minute"));
+    return hour >= 0 && minute >= 0 ? QTime(hour, minute) : QTime();
 }
 
 void saveRunTime(QSettings &s, const QTime &time)

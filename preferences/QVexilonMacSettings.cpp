@@ -103,6 +103,8 @@ void QVexilonMacSettings::init()
     OnInit();
     intializeList();
     SetFlags();
+    // A scan reads the box itself, also before the window was ever opened.
+    showIOSBackupChoice(*prefs::openPreferences());
     OkButton->setStyleSheet(QStringLiteral(
         "QPushButton{border-image: url(:/images/img_OK.png)}QPushButton:hover { border-image: url(:/images/img_OK.png)}"
         "QPushButton:disabled { border-image: url(:/images/img_OK.png)}QPushButton:pressed { border-image: url(:/images/img_OK.png)}"

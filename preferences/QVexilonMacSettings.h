@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSettings>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -230,6 +231,12 @@ private:
     /// The scheduled run's time field shows the saved time; before the
     /// first save, the time of day.
     void showRunTime();
+    /// The iOS-backup box shows the stored choice, usable while large files
+    /// are searched.
+    void showIOSBackupChoice(const QSettings &s);
+    /// Each language row shows its stored tick; a greyed row (English, the
+    /// machine's language), whose resources are never removed, none.
+    void showLanguageTicks(const QSettings &s);
     int intervalOfText(const QString &text) const;
     void fillThresholdCombos();
     void loadFilterTab(int tab);

@@ -44,9 +44,15 @@ void QVexilonMacSettings::GetLanguagesFileList()
             row->setForeground(0, QBrush(QColor(150, 150, 150), Qt::SolidPattern)); // shown greyed
         }
     }
-    auto s = prefs::openPreferences();
+    showLanguageTicks(*prefs::openPreferences());
+}
+
+void QVexilonMacSettings::showLanguageTicks(const QSettings &s)
+{
+    // A greyed row is saved as not to be removed: it shows so too.
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
-        (*it)->setCheckState(0, prefs::readSwitch(*s, QStringLiteral("LanguagesToDelete/") + (*it)->text(0))
+        (*it)->setCheckState(0, !(*it)->isDisabled()
+                                        && prefs::readSwitch(s, QStringLiteral("LanguagesToDelete/") + (*it)->text(0))
                                     ? Qt::Checked : Qt::Unchecked);
     HandleSelectionOfItems();
 }

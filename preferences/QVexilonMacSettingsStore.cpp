@@ -250,9 +250,7 @@ void QVexilonMacSettings::GetInitialSettings()
     else if (style == QLatin1String("GroupByProduct"))
         AppAsRootRadioButton->setChecked(true);
 
-    const bool large = prefs::readSwitch(*s, QStringLiteral("LargeFileClean"));
-    IOSBackupCheckBox->setEnabled(large);
-    IOSBackupCheckBox->setChecked(large);
+    showIOSBackupChoice(*s);
 
     refillFolderTree(treeWidgetLangForVexilonMac, s->value(QStringLiteral("FolderToBeSearched")).toString(), true);
     refillFolderTree(treeWidgetLangForScourwell, s->value(QStringLiteral("FolderToBeSearchedForLangForClean")).toString(), true);
@@ -264,10 +262,7 @@ void QVexilonMacSettings::GetInitialSettings()
     loadFilterTab(0);
     loadFilterTab(1);
 
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
-        (*it)->setCheckState(0, prefs::readSwitch(*s, QStringLiteral("LanguagesToDelete/") + (*it)->text(0))
-                                    ? Qt::Checked : Qt::Unchecked);
-    HandleSelectionOfItems();
+    showLanguageTicks(*s);
 
     checkBoxAutoTrashClean->setChecked(prefs::readSwitch(*s, QStringLiteral("AutoTrashCleanUp")));
     checkBoxWinJunkClean->setChecked(prefs::readSwitch(*s, QStringLiteral("AutoWindowJunkCleanUp")));
@@ -346,6 +341,8 @@ void QVexilonMacSettings::PerformPreferencesOperation()
         s->setValue(QStringLiteral("LangStyle"), QStringLiteral("GroupByLang"));
     else if (AppAsRootRadioButton->isChecked())
         s->setValue(QStringLiteral("LangStyle"), QStringLiteral("GroupByProduct"));
+
+    s->setValue(QStringLiteral("iOSLargeFileClean"), IOSBackupCheckBox->isChecked());
 
     s->beginGroup(QStringLiteral("LanguagesToDelete"));
     lstLanguages.clear();
@@ -557,6 +554,13 @@ void QVexilonMacSettings::OnCancel()
         (large ? includeFileFilterBtnLarge : includeFileFilterBtnDuplicate)->setEnabled(false);
         (large ? excludeFileFilterBtnLarge : excludeFileFilterBtnDuplicate)->setEnabled(false);
     }
+}
+
+void QVexilonMacSettings::showIOSBackupChoice(const QSettings &s)
+{
+    // After the Large Files box: loading it ticks or unticks this box too.
+    IOSBackupCheckBox->setEnabled(prefs::readSwitch(s, QStringLiteral("LargeFileClean")));
+    IOSBackupCheckBox->setChecked(prefs::readSwitch(s, QStringLiteral("iOSLargeFileClean")));
 }
 
 void QVexilonMacSettings::OnPlistSetting(bool checked)

@@ -1,16 +1,8 @@
 #include "preferences/TrayAgentControl.h"
 
-#include "platform/fileops/FileOps.h"
-#include "platform/Paths.h"
+#include "platform/AgentSeat.h"
 #include "platform/ProcessRunner.h"
 #include "platform/UserRecords.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace trayagent {
 
@@ -24,41 +16,13 @@ bool recordPid(qint64 pid)
     return vex::writeUserRecord(QLatin1String(kPidFile), QByteArray::number(pid) + '\n', 0644);
 }
 
-static qint64 readPid()
-{
-    // A shared folder: the file may be a planted link or FIFO.
-    QByteArray text;
-    if (!vex::readOwnFileNoFollow(pidFilePath(), 32, &text))
-        return 0;
-    bool ok = false;
-    const qint64 pid = text.trimmed().toLongLong(&ok);
-    return ok ? pid : 0;
-}
-
-bool isTrayAgentProcess(qint64 pid)
-{
-    if (pid <= 1 || pid == qint64(getpid()))
-        return false;
-    const QByteArray proc = "/proc/" + QByteArray::number(pid);
-    struct stat st {};
-    if (stat(proc.constData(), &st) != 0 || st.st_uid != getuid())
-        return false;
-    // The program's own name: the link target of exe, else argv[0].
-    QString program = QFileInfo(QFile::symLinkTarget(QString::fromLatin1(proc + "/exe"))).fileName();
-    if (program.isEmpty()) {
-        QFile cmd(QString::fromLatin1(proc + "/cmdline"));
-        if (cmd.open(QIODevice::ReadOnly))
-            program = QFileInfo(QString::fromLocal8Bit(cmd.readAll().split('\0').value(0))).fileName();
-    }
-    return program == QLatin1String("QuarnelSMART");
-}
-
 bool stop()
 {
-    const qint64 pid = readPid();
-    if (!isTrayAgentProcess(pid))
-        return false;
-    return ::kill(pid_t(pid), SIGTERM) == 0;
+    QString why;
+    const bool stopped = vex::stopAgent(QLatin1String(kSeat), kSeatWaitMs, &why);
+    if (!why.isEmpty())
+        qWarning("tray agent not stopped: %s", qPrintable(why));
+    return stopped;
 }
 
 bool start(const QString &trayBundle)

@@ -2,12 +2,14 @@
 
 #include "common/Globals.h"
 #include "common/Language.h"
+#include "platform/AgentSeat.h"
 #include "platform/Environment.h"
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "platform/SetIdStart.h"
 #include "common/MacFont.h"
 #include "preferences/SharedPlist.h"
+#include "preferences/TrayAgentControl.h"
 #include "tray/QWaitClass.h"
 #include "tray/TrayGlobals.h"
 
@@ -90,6 +92,17 @@ int trayMain(int argc, char **argv)
     QCoreApplication::installTranslator(&qtTranslator);
     ownTranslator.load(language.ownBase, TranslatorPath);
     QCoreApplication::installTranslator(&ownTranslator);
+
+    // One agent per user: a start takes the place of the one running, which
+    // quits, so the agent that runs has read the limit and language saved
+    // last, whatever program file either was started from.
+    vex::AgentSeat seat(QLatin1String(trayagent::kSeat));
+    QString why;
+    if (!seat.take(trayagent::kSeatWaitMs, &why)) {
+        std::fprintf(stderr, "QuarnelSMART: %s\n", qPrintable(why));
+        return 1;
+    }
+    seat.onQuitAsked([] { QCoreApplication::quit(); });
 
     const auto controller = std::make_unique<QWaitClass>(nullptr);
     return app.exec();

@@ -36,6 +36,7 @@
 
 #include <pwd.h>
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 
 #include <zip.h>
 
@@ -859,6 +860,13 @@ private slots:
         // Every line whole and as many as the count says, one entry lost.
         QTest::newRow("a line in place of another") << "line twice" << "MadeLinks.record is damaged";
         QTest::newRow("another user's file in its place") << "other's" << "something else stands in its place";
+        // Every other kind of file, each with the same reason, never the
+        // system's text for why it does not open.
+        QTest::newRow("a socket in its place") << "socket" << "something else stands in its place";
+        QTest::newRow("a FIFO in its place") << "fifo" << "something else stands in its place";
+        QTest::newRow("a device in its place") << "device" << "something else stands in its place";
+        QTest::newRow("a folder in its place") << "folder" << "something else stands in its place";
+        QTest::newRow("a link to a record in its place") << "link" << "something else stands in its place";
     }
     void anUnreadableRecordKeepsEveryFileOfItsUser()
     {
@@ -910,7 +918,24 @@ private slots:
         Tree::write(planted, bytes);
         if (damage == "other's")
             QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
-        QVERIFY(::rename(QFile::encodeName(planted).constData(), QFile::encodeName(record).constData()) == 0);
+        const QByteArray at = QFile::encodeName(record);
+        const bool otherKind = QStringList{"socket", "fifo", "device", "folder", "link"}.contains(damage);
+        if (otherKind) {
+            // The record as it was lies elsewhere, where the link leads.
+            const QString elsewhere = t.host("/Users/tester/record copy");
+            QVERIFY(::rename(QFile::encodeName(planted).constData(), QFile::encodeName(elsewhere).constData()) == 0);
+            QVERIFY(::unlink(at.constData()) == 0);
+            const int made = damage == "socket" ? ::mknod(at.constData(), S_IFSOCK | 0600, 0)
+                : damage == "fifo"             ? ::mkfifo(at.constData(), 0600)
+                : damage == "device"           ? ::mknod(at.constData(), S_IFCHR | 0600, makedev(1, 3))
+                : damage == "folder"           ? ::mkdir(at.constData(), 0700)
+                                               : ::symlink(QFile::encodeName(elsewhere).constData(), at.constData());
+            QVERIFY2(made == 0, strerror(errno));
+        } else {
+            QVERIFY(::rename(QFile::encodeName(planted).constData(), at.constData()) == 0);
+        }
+        struct stat placed;
+        QVERIFY(::lstat(at.constData(), &placed) == 0);
         const QStringList state = stateEntries();
 
         const QString app = "/Library/Caches/App -$(touch pwned)/";
@@ -936,7 +961,12 @@ private slots:
                  qPrintable(failures[0].reason));
         QVERIFY2(failures[0].reason.endsWith("cannot be read: " + why), qPrintable(failures[0].reason));
         t.verify({});
-        QCOMPARE(readFile(record), bytes);
+        struct stat after;
+        QVERIFY(::lstat(at.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, placed.st_ino);
+        QCOMPARE(after.st_mode, placed.st_mode);
+        if (!otherKind)
+            QCOMPARE(readFile(record), bytes);
         QCOMPARE(stateEntries(), state);
     }
 

@@ -141,8 +141,9 @@ private slots:
         QTreeWidgetItem *french = t->topLevelItem(13);
         QTreeWidgetItem *german = t->topLevelItem(14);
         QCOMPARE(french->text(0), QString("French"));
-        // First-run ticks: every enabled row ticked, the greyed French too.
-        QCOMPARE(french->checkState(0), Qt::Checked);
+        // First-run ticks: every enabled row ticked; the greyed French,
+        // never removed and so stored false at OK, shows no tick.
+        QCOMPARE(french->checkState(0), Qt::Unchecked);
         QVERIFY(!w.CheckAllButton->isEnabled() && w.UncheckAllButton->isEnabled());
 
         german->setCheckState(0, Qt::Unchecked);

@@ -1,12 +1,14 @@
 // Launch-agent files and launchctl, the shared plist, the scheduler password
-// file, the tray agent's stop by process id and the exclusion-list files.
+// file, the tray agent's stop and the exclusion-list files.
 #include "platform/Paths.h"
 #include "platform/Plist.h"
 #include "preferences/BlackList.h"
 #include "preferences/LaunchAgents.h"
+#include "preferences/PrefStore.h"
 #include "preferences/SchedulerPassword.h"
 #include "preferences/SharedPlist.h"
 #include "preferences/TrayAgentControl.h"
+#include "platform/AgentSeat.h"
 #include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -58,6 +61,10 @@ class TestPrefAgents : public QObject
 private slots:
     void schedulerAgentKeys_data();
     void schedulerAgentKeys();
+    void runTimeFromAnAgentIsAClockTime_data();
+    void runTimeFromAnAgentIsAClockTime();
+    void calendarFieldRanges_data();
+    void calendarFieldRanges();
     void watchAgentKeys();
     void trayLoginAgentKeys();
     void agentFileWrittenSafely();
@@ -97,6 +104,82 @@ void TestPrefAgents::schedulerAgentKeys()
                                   {"ProgramArguments", QVariantList{"/app/VexilonMac", "VexilonMacLauncher"}},
                                   {"StartCalendarInterval", when}};
     QCOMPARE(QJsonDocument::fromVariant(read).toJson(), QJsonDocument::fromVariant(expected).toJson());
+}
+
+// An earlier version's agent file gives the run's time only where its hour
+// and minute are integers a clock has: no value is cut, rounded or parsed
+// into one.
+void TestPrefAgents::runTimeFromAnAgentIsAClockTime_data()
+{
+    QTest::addColumn<QByteArray>("hour");
+    QTest::addColumn<QByteArray>("minute");
+    QTest::addColumn<QTime>("time");
+    const QByteArray seven = "<integer>7</integer>";
+    QTest::newRow("07:05") << seven << QByteArray("<integer>5</integer>") << QTime(7, 5);
+    QTest::newRow("00:00") << QByteArray("<integer>0</integer>") << QByteArray("<integer>0</integer>") << QTime(0, 0);
+    QTest::newRow("23:59") << QByteArray("<integer>23</integer>") << QByteArray("<integer>59</integer>") << QTime(23, 59);
+    QTest::newRow("hour 2^32 + 7") << QByteArray("<integer>4294967303</integer>") << seven << QTime();
+    QTest::newRow("minute 2^32 + 7") << seven << QByteArray("<integer>4294967303</integer>") << QTime();
+    QTest::newRow("hour 2^63 - 1") << QByteArray("<integer>9223372036854775807</integer>") << seven << QTime();
+    QTest::newRow("hour -2^63") << QByteArray("<integer>-9223372036854775808</integer>") << seven << QTime();
+    QTest::newRow("hour 2^64 - 1") << QByteArray("<integer>18446744073709551615</integer>") << seven << QTime();
+    QTest::newRow("hour 24") << QByteArray("<integer>24</integer>") << seven << QTime();
+    QTest::newRow("hour -1") << QByteArray("<integer>-1</integer>") << seven << QTime();
+    QTest::newRow("minute 60") << seven << QByteArray("<integer>60</integer>") << QTime();
+    QTest::newRow("hour as text") << QByteArray("<string>7</string>") << seven << QTime();
+    QTest::newRow("hour a real") << QByteArray("<real>7.4</real>") << seven << QTime();
+    QTest::newRow("minute true") << seven << QByteArray("<true/>") << QTime();
+    QTest::newRow("minute a list") << seven << QByteArray("<array><integer>5</integer></array>") << QTime();
+    QTest::newRow("no minute") << seven << QByteArray() << QTime();
+}
+
+void TestPrefAgents::runTimeFromAnAgentIsAClockTime()
+{
+    QFETCH(QByteArray, hour);
+    QFETCH(QByteArray, minute);
+    QFETCH(QTime, time);
+    QTemporaryDir dir;
+    QByteArray when = "<key>Hour</key>" + hour;
+    if (!minute.isEmpty())
+        when += "<key>Minute</key>" + minute;
+    QFile agent(dir.filePath("agent.plist"));
+    QVERIFY(agent.open(QIODevice::WriteOnly));
+    agent.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                "<key>Label</key><string>com.quarnel.VexilonMacLauncher</string>"
+                "<key>StartCalendarInterval</key><dict>" + when + "</dict></dict></plist>\n");
+    agent.close();
+    const QVariant read = vex::readPlistFile(agent.fileName());
+    QVERIFY(read.toMap().contains("StartCalendarInterval"));
+    auto settings = vex::openPlist(dir.filePath("VexilonMacSettings.plist"));
+    QCOMPARE(prefs::savedRunTime(*settings, read), time);
+}
+
+// Each field's range as launchd reads it; every bound from both sides.
+void TestPrefAgents::calendarFieldRanges_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("read");
+    const struct { const char *key; int low, high; } ranges[] = {
+        {"Minute", 0, 59}, {"Hour", 0, 23}, {"Day", 1, 31}, {"Weekday", 0, 7}, {"Month", 1, 12}};
+    for (const auto &r : ranges) {
+        QTest::addRow("%s %d", r.key, r.low) << r.key << QVariant(qint64(r.low)) << r.low;
+        QTest::addRow("%s %d", r.key, r.high) << r.key << QVariant(qint64(r.high)) << r.high;
+        QTest::addRow("%s %d", r.key, r.low - 1) << r.key << QVariant(qint64(r.low - 1)) << -1;
+        QTest::addRow("%s %d", r.key, r.high + 1) << r.key << QVariant(qint64(r.high + 1)) << -1;
+    }
+    QTest::newRow("Day as unsigned 2^32 + 1") << "Day" << QVariant(Q_UINT64_C(4294967297)) << -1;
+    QTest::newRow("Day as unsigned 3") << "Day" << QVariant(3u) << 3;
+    QTest::newRow("Weekday as text") << "Weekday" << QVariant("3") << -1;
+    QTest::newRow("an unknown field") << "Second" << QVariant(qint64(3)) << -1;
+}
+
+void TestPrefAgents::calendarFieldRanges()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(int, read);
+    QCOMPARE(agents::calendarField({{key, value}}, key), read);
 }
 
 void TestPrefAgents::watchAgentKeys()
@@ -286,30 +369,33 @@ void TestPrefAgents::passwordFileHoldsHash()
     QCOMPARE(schedpass::storedSize(), qint64(0));
 }
 
+// A stop asks only the agent holding the user's seat: a process named like
+// the agent is none, and a seat folder others could reach is not used.
 void TestPrefAgents::trayStopOnlyOwnAgent()
 {
     vextest::ScopedRoot root;
+    QTemporaryDir runtime;
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([&runtimeWas] { qputenv("XDG_RUNTIME_DIR", runtimeWas); });
     QTemporaryDir bin;
-    // A process whose program is named QuarnelSMART, and one that is not.
     const QString fake = bin.filePath("QuarnelSMART");
     QVERIFY(QFile::copy("/bin/sleep", fake));
-    QProcess agent, other;
-    agent.start(fake, {"30"});
-    other.start("/bin/sleep", {"30"});
-    QVERIFY(agent.waitForStarted() && other.waitForStarted());
-
-    QVERIFY(trayagent::recordPid(other.processId()));   // stale or foreign id
-    QVERIFY(!trayagent::isTrayAgentProcess(other.processId()));
+    QProcess named;
+    named.start(fake, {"30"});
+    QVERIFY(named.waitForStarted());
+    QVERIFY(trayagent::recordPid(named.processId()));
     QVERIFY(!trayagent::stop());
-    QVERIFY(!other.waitForFinished(200));
+    QCOMPARE(named.state(), QProcess::Running);
+    named.kill();
+    named.waitForFinished();
 
-    QVERIFY(trayagent::recordPid(agent.processId()));
-    QVERIFY(trayagent::isTrayAgentProcess(agent.processId()));
-    QVERIFY(trayagent::stop());
-    QVERIFY(agent.waitForFinished(5000));
-    other.kill();
-    other.waitForFinished();
-    QVERIFY(!trayagent::isTrayAgentProcess(1));
+    QString why;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::permissions(runtime.path()) | QFile::ExeOther));
+    QVERIFY(!vex::stopAgent(trayagent::kSeat, 1000, &why));
+    QVERIFY2(why.endsWith("is not a private folder of this user"), qPrintable(why));
+    vex::AgentSeat seat(trayagent::kSeat);
+    QVERIFY(!seat.take(1000, &why));
 }
 
 void TestPrefAgents::userListSlots()

@@ -14,7 +14,9 @@
 #include "preferences/PrefStore.h"
 #include "preferences/QVexilonMacSettings.h"
 #include "preferences/SchedulerPassword.h"
+#include "preferences/TrayAgentControl.h"
 #include "preferences/SharedPlist.h"
+#include "scan/ScanLinks.h"
 #include "tests/support/IndependentPlist.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,8 +24,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +84,29 @@ struct Install
     QVariantMap prefs() const { return readWithPlistlib(strPrefFileSettingPath); }
 };
 
+/// Opens the preferences as a tool window's Preferences tab does: every key
+/// loaded, then the iOS-backup box from its key.
+void openAsAToolWindowDoes(QVexilonMacSettings &w)
+{
+    bReset = true;
+    w.GetInitialSettings();
+    w.IOSBackupCheckBox->setChecked(vex::openPlist(strPrefFileSettingPath)->value("iOSLargeFileClean").toBool());
+}
+
+/// The tick of every box and radio button of the window, and of every
+/// language row, by name.
+QMap<QString, bool> ticksShown(const QVexilonMacSettings &w)
+{
+    QMap<QString, bool> ticks;
+    for (const QAbstractButton *b : w.findChildren<QAbstractButton *>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            ticks.insert(b->objectName(), b->isChecked());
+    ticks.insert("IOSBackupCheckBox", w.IOSBackupCheckBox->isChecked());
+    for (QTreeWidgetItemIterator it(w.treeWidget); *it; ++it)
+        ticks.insert("language " + (*it)->text(0), (*it)->checkState(0) == Qt::Checked);
+    return ticks;
+}
+
 } // namespace
 
 class TestPrefWindow : public QObject
@@ -90,6 +122,8 @@ private slots:
     void firstRunWritesEveryDefault();
     void laterStartsKeepTheFile();
     void okSavesEveryPage();
+    void everyBoxComesBackAsShownAtOk_data();
+    void everyBoxComesBackAsShownAtOk();
     void thresholdsAndGlobals();
     void filterEditing();
     void folderLists();
@@ -98,6 +132,7 @@ private slots:
     void theRunTimeOutlastsARestart_data();
     void theRunTimeOutlastsARestart();
     void okReturnsToCaller();
+    void oneTrayAgentWhateverItsProgramFile();
     void ignoreList();
     void languageSwitch();
     void helpPages();
@@ -252,6 +287,69 @@ void TestPrefWindow::okSavesEveryPage()
     QVERIFY(bDoNotScanApp);
     QCOMPARE(prefs::filterLinkPatterns(pFirstFilterLinkLarge), w2.lstLargeFilter);
     QVERIFY(m_bExcludeFile_Large);
+}
+
+// What a box shows at OK is what the window shows when opened again, in
+// this run and the next, and what the scan reads: whether the box was set
+// by the user's click or by another box.
+void TestPrefWindow::everyBoxComesBackAsShownAtOk_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("iosStored");
+    QTest::addColumn<QString>("machineLocale");
+    QTest::newRow("Large Files ticked") << "large" << false << "";
+    QTest::newRow("Large Files ticked, then the iOS box unticked") << "large, ios" << false << "";
+    QTest::newRow("Large Files ticked and unticked, the iOS backup stored") << "large, large" << true << "";
+    QTest::newRow("the iOS backup stored, nothing changed") << "" << true << "";
+    // Stored ticked (on another machine, or by an earlier version), greyed
+    // here: never removed.
+    QTest::newRow("the machine's own language") << "" << false << "de_DE.UTF-8";
+}
+
+void TestPrefWindow::everyBoxComesBackAsShownAtOk()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, iosStored);
+    QFETCH(QString, machineLocale);
+    // The stand-in for the locale tool answers from the environment.
+    const QByteArray locale = qgetenv("LC_ALL");
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    qputenv("LC_ALL", machineLocale.toLatin1());
+    const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", locale) : qunsetenv("LC_ALL"); });
+    Install in;
+    { QVexilonMacSettings first; }   // the first run's defaults
+    if (iosStored)
+        vex::openPlist(strPrefFileSettingPath)->setValue("iOSLargeFileClean", true);
+    if (!machineLocale.isEmpty())
+        vex::openPlist(strPrefFileSettingPath)->setValue("LanguagesToDelete/German", true);
+    QMap<QString, bool> shown;
+    {
+        QVexilonMacSettings w;
+        openAsAToolWindowDoes(w);
+        for (const QString &step : action.split(", ", Qt::SkipEmptyParts))
+            (step == "large" ? static_cast<QAbstractButton *>(w.LargeFileCheckBox) : w.IOSBackupCheckBox)->click();
+        if (action == "large")
+            QVERIFY(w.IOSBackupCheckBox->isChecked());
+        shown = ticksShown(w);
+        w.OkButton->click();
+        openAsAToolWindowDoes(w);
+        QCOMPARE(ticksShown(w), shown);
+        w.CancelButton->click();
+        QCOMPARE(ticksShown(w), shown);
+    }
+    QCOMPARE(in.prefs().value("iOSLargeFileClean").toBool(), shown.value("IOSBackupCheckBox"));
+    if (!machineLocale.isEmpty()) {
+        QVERIFY(!shown.value("language German"));
+        QVERIFY(!in.prefs().value("LanguagesToDelete.German").toBool());
+    }
+    // The next run: the scan reads the box before the window was opened.
+    QVexilonMacSettings next;
+    m_pGlobalVexilonMacSettings = &next;
+    const bool scanned = scanLinks().iosBackupChecked();
+    m_pGlobalVexilonMacSettings = nullptr;
+    QCOMPARE(scanned, shown.value("IOSBackupCheckBox"));
+    openAsAToolWindowDoes(next);
+    QCOMPARE(ticksShown(next), shown);
 }
 
 void TestPrefWindow::thresholdsAndGlobals()
@@ -483,6 +581,91 @@ void TestPrefWindow::okReturnsToCaller()
     QVERIFY(w.FrameSchedule->isVisible() && !w.FrameRight->isVisible());
     pQSelectVolume = nullptr;
     windowNumberForLoginItem = 0;
+}
+
+// The tray agent is known by the seat it holds, not by its program file: once
+// an update replaced that file under the running agent, OK with the monitor
+// on leaves exactly one agent, a second start leaves one, and OK with the
+// monitor off leaves none.
+void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
+{
+    Install in;
+    QTemporaryDir runtime;
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Beside the test program, where only root can change it (see Install).
+    QTemporaryDir bundles(QCoreApplication::applicationDirPath() + "/agent-XXXXXX");
+    MainApplicationPath = bundles.path() + "/QuarnelSMART.app";
+    const QString exe = MainApplicationPath + "/Contents/MacOS/QuarnelSMART";
+    QVERIFY(QDir().mkpath(QFileInfo(exe).path()));
+    auto install = [&exe] {
+        return QFile::copy(QStringLiteral(VEX_TRAY_EXE), exe)
+            && QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    QVERIFY(install());
+    const auto tidy = qScopeGuard([&runtimeWas] {
+        trayagent::stop();
+        qputenv("XDG_RUNTIME_DIR", runtimeWas);
+    });
+    // Every process of the agent's program file, as installed or replaced.
+    auto agents = [&exe] {
+        QSet<qint64> pids;
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (pid.toLongLong() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe").startsWith(exe))
+                pids.insert(pid.toLongLong());
+        }
+        return pids;
+    };
+
+    QVexilonMacSettings w;   // the first run's save starts one
+    QProcess first;
+    first.start(exe, {"VexilonLauncher"});
+    QVERIFY(first.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{first.processId()}, 60000);
+    // An update replaces the program's files under it.
+    QVERIFY(QFile::rename(exe, exe + ".old") && QFile::remove(exe + ".old") && install());
+    QVERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(first.processId())).endsWith(" (deleted)"));
+
+    w.EnableTrashStatusCheckBox->setChecked(true);
+    w.OkButton->click();
+    QTRY_COMPARE(first.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(agents().size(), 1, 60000);
+    const qint64 started = *agents().begin();
+    QVERIFY(started != first.processId());
+
+    QProcess second;
+    second.start(exe, {"VexilonLauncher"});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{second.processId()}, 60000);
+    // Another user cannot even reach the agent to ask it.
+    if (::geteuid() == 0) {
+        const QByteArray socketPath = QFile::encodeName(runtime.path() + "/QuarnelSMART.socket");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            struct sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<struct sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(errno == EACCES ? 0 : 3);
+            ::_exit(::write(fd, "quit\n", 5) == 5 ? 1 : 4);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // Its socket removed under it (a clean-up of old files), it listens anew.
+    const QString socketFile = runtime.path() + "/QuarnelSMART.socket";
+    QVERIFY(QFile::remove(socketFile));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socketFile).exists(), 30000);
+
+    w.EnableTrashStatusCheckBox->setChecked(false);
+    w.OkButton->click();
+    QTRY_COMPARE(second.state(), QProcess::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>(), 60000);
 }
 
 void TestPrefWindow::ignoreList()

@@ -29,9 +29,11 @@
 namespace vextest {
 
 ScopedRoot::ScopedRoot()
-    : m_oldRoot(qgetenv("VEXILON_ROOT")), m_hadRoot(qEnvironmentVariableIsSet("VEXILON_ROOT"))
+    : m_oldRoot(qgetenv("VEXILON_ROOT")), m_hadRoot(qEnvironmentVariableIsSet("VEXILON_ROOT")),
+      m_oldRuntime(qgetenv("XDG_RUNTIME_DIR")), m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
 {
     qputenv("VEXILON_ROOT", m_dir.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 ScopedRoot::~ScopedRoot()
@@ -40,6 +42,10 @@ ScopedRoot::~ScopedRoot()
         qputenv("VEXILON_ROOT", m_oldRoot);
     else
         qunsetenv("VEXILON_ROOT");
+    if (m_hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString ScopedRoot::writeFile(const QString &macPath, const QByteArray &data)

@@ -26,6 +26,11 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldRoot;
     bool m_hadRoot;
+    // Agents started or stopped while the root stands meet their own seat,
+    // never the user's running ones.
+    QTemporaryDir m_runtime;
+    QByteArray m_oldRuntime;
+    bool m_hadRuntime;
 };
 
 /// HOME while the object lives.
