@@ -33,17 +33,24 @@ public:
     {
         m_bytes = bytes;
         m_putTimesBack = putTimesBack;
-        const QByteArray p = QFile::encodeName(path);
+        // The path is looked up once, now, as a program's one open does;
+        // the open that waits is of the very file found then, not of
+        // whatever stands at the path by the time the thread runs.
+        const int found = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+        if (found < 0)
+            return;
+        const QByteArray p = "/proc/self/fd/" + QByteArray::number(found);
         const int fd = ::open(p.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            writeInto(fd);
+        if (fd >= 0 || errno != EWOULDBLOCK) {
+            ::close(found);
+            if (fd >= 0)
+                writeInto(fd);
             return;
         }
-        if (errno != EWOULDBLOCK)
-            return;
         m_waited = true;
-        m_thread = std::thread([this, p] {
+        m_thread = std::thread([this, p, found] {
             const int later = ::open(p.constData(), O_WRONLY | O_CLOEXEC);
+            ::close(found);
             if (later >= 0)
                 writeInto(later);
         });
