@@ -189,7 +189,6 @@ FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<Q
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         row->setCheckState(0, Qt::Checked);
-        row->setExpanded(true);
         row->setSizeHint(0, look.sizeHint);
     };
     for (const QString &line : g.newRoots) {
@@ -202,6 +201,7 @@ FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<Q
         ResultRow::SetRowName(root, uninst::lastPart(line));
         common(root, line);
         root->setFont(0, look.rootFont);
+        root->setExpanded(true);
         look.mark(root, true);
         strRootList.append(ResultRow::RowName(root));
         bItem = true;

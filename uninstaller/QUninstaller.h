@@ -128,6 +128,8 @@ public slots:
     void OnShowReleaseImageImagePlugin();
 
 protected:
+    /// Whoever brings the window forward, its own tool tab shows pressed.
+    void showEvent(QShowEvent *event) override;
     void navigateTo(ToolTab which) override;
     QString helpTopic() const override { return QStringLiteral("uninstall-using-uninstaller"); }
     QString helpFile() const override { return QStringLiteral("Uninstall_using_Uninstaller.htm"); }

@@ -253,6 +253,12 @@ void QUninstaller::ReadFile()
 
 void QUninstaller::showInfo(InfoPanel &panel, QTreeWidgetItem *item)
 {
+    // A root of found files names no file: its first row (the bundle) tells.
+    for (int i = 0; item->text(3).isEmpty() && i < item->childCount(); ++i)
+        if (!item->child(i)->text(3).isEmpty()) {
+            item = item->child(i);
+            break;
+        }
     const QIcon icon = item->icon(0);
     if (icon.isNull())
         return;

@@ -322,6 +322,8 @@ private slots:
         QPopupDialog::clearQueuedAnswers();
         QTRY_VERIFY(m_win->isVisible());
         QVERIFY(!m_pGlobalVexilonMacSettings->isVisible());
+        QVERIFY(m_win->m_pButtonUninstall->isDown());
+        QVERIFY(!m_win->m_pButtonPreferences->isDown());
 
         QCOMPARE(TabIndex, 0);
         QCOMPARE(m_win->m_pDropArea->topLevelItemCount(), 0);
