@@ -180,6 +180,14 @@ FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<Q
                            const std::function<bool()> &cancelled)
 {
     FoundRowsFill fill;
+    // Events run between rows: whatever takes rows out of the tree meanwhile
+    // (a stop and a page change, an uninstall) may take the roots this fill
+    // adds to, so the fill ends there.
+    bool removed = false;
+    QObject watch;
+    QObject::connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, &watch, [&removed] { removed = true; });
+    QObject::connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, &watch, [&removed] { removed = true; });
+    const auto stop = [&] { return removed || cancelled(); };
     const QBrush white(Qt::white);
     QFileIconProvider icons;
     const auto common = [&](QTreeWidgetItem *row, const QString &line) {
@@ -193,7 +201,7 @@ FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<Q
     };
     for (const QString &line : g.newRoots) {
         QCoreApplication::processEvents();
-        if (cancelled()) {
+        if (stop()) {
             fill.complete = false;
             return fill;
         }
@@ -209,7 +217,7 @@ FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<Q
     }
     for (const auto &file : g.files) {
         QCoreApplication::processEvents();
-        if (cancelled()) {
+        if (stop()) {
             fill.complete = false;
             return fill;
         }
@@ -265,8 +273,9 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
                            if (root)
                                pRootItem = row;
                        }};
-    addFoundRows(this, g, roots, sizes, look, [&cleared] { return cleared() || bRiroZuzedovStop; });
-    if (cleared())
+    const FoundRowsFill fill =
+        addFoundRows(this, g, roots, sizes, look, [&cleared] { return cleared() || bRiroZuzedovStop; });
+    if (cleared() || (!fill.complete && !bRiroZuzedovStop))
         return;
     closeFill();
 }

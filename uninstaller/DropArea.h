@@ -39,7 +39,8 @@ struct FoundRowsFill {
 /// rows), under each root the files that carry its name, checked, with their
 /// sizes. `roots` holds the roots shown already, in the order `g` counts
 /// them; the new ones are appended. Events run before every row; once
-/// `cancelled` says so the fill ends at once.
+/// `cancelled` says so, or rows have left the tree meanwhile, the fill ends
+/// at once.
 FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<QTreeWidgetItem *> &roots,
                            const uninst::FoundSizes &sizes, const FoundRowsLook &look,
                            const std::function<bool()> &cancelled);

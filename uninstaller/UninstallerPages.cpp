@@ -405,6 +405,9 @@ void QUninstaller::ReadAppSubFile()
                                      m_ListedNames.append(row->text(3));
                              }};
     const FoundRowsFill fill = addFoundRows(m_pApplicationTree, g, byIndex, sizes, look, [] { return false; });
+    // Stopped and then taken over (another page, an uninstall): the page is theirs.
+    if (!fill.complete)
+        return;
     m_pApplicationTree->scrollToTop();
     if (m_pApplicationTree->topLevelItemCount() == 0) {
         // Nothing of the checked applications was found (or the search was

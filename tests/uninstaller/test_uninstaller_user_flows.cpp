@@ -281,6 +281,41 @@ private slots:
         QVERIFY(!m_win->DeleteButtonBottom->isEnabled());
     }
 
+    // A fill lets events run between rows: a tree emptied meanwhile (a stop
+    // and a page change, an uninstall) ends it before it adds to a root that
+    // is gone.
+    void aFillEndsWhenItsRowsLeave_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("tree cleared") << true;
+        QTest::newRow("root taken out") << false;
+    }
+    void aFillEndsWhenItsRowsLeave()
+    {
+        QFETCH(bool, reset);
+        QTreeWidget tree;
+        uninst::Grouping g;
+        g.newRoots = QStringList{r("/Applications/Fill.app")};
+        for (int i = 0; i < 20; ++i)
+            g.files.append({0, m_home + QString("/Library/Fill.%1").arg(i)});
+        QList<QTreeWidgetItem *> roots;
+        int files = 0;
+        const FoundRowsLook look{QFont(), QFont(), QSize(20, 20), nullptr, [&](QTreeWidgetItem *row, bool root) {
+                                     if (!root && ++files == 3) {
+                                         if (reset)
+                                             QMetaObject::invokeMethod(&tree, "clear", Qt::QueuedConnection);
+                                         else
+                                             QTimer::singleShot(0, &tree, [&tree] { delete tree.takeTopLevelItem(0); });
+                                     }
+                                     (void)row;
+                                 }};
+        const FoundRowsFill fill = addFoundRows(&tree, g, roots, {}, look, [] { return false; });
+        QVERIFY(!fill.complete);
+        QCOMPARE(files, 3);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        strRootList.clear();
+    }
+
     // A drop, then the preferences and OK: the drop list is emptied on the
     // way out, so back on the page nothing is offered, the drop picture
     // shows whole where it stood, and no uninstall reports success.
