@@ -672,7 +672,7 @@ QStringList associatedFiles(const QStringList &names, int mode, const DropContex
     for (const QString &line : out)
         seen.insert(line);
     for (const QString &name : names) {
-        if (mode == 0 && stop && stop->load())
+        if (stop && stop->load())
             break;
         const QString stem = stemOf(name);
         if (!searchableStem(stem))

@@ -152,7 +152,7 @@ QStringList listPlugins(const Places &places, const std::atomic<bool> *stop = nu
 /// that the ownership guard lets through.
 /// mode 0: a drop, searched by where it came from (and the bundles of a dropped
 /// folder on another volume first); mode 4: the applications checked on the
-/// Apps page. A stop ends the search between names (mode 0 only).
+/// Apps page. A stop ends the search between names.
 QStringList associatedFiles(const QStringList &names, int mode, const DropContext &drop, const Places &places,
                             const std::atomic<bool> *stop = nullptr);
 

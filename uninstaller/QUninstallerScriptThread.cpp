@@ -112,7 +112,7 @@ void QUninstallerScriptThread::run()
         case 1: lines = uninst::listApplications(places); break;
         case 2: lines = uninst::listWidgets(places); break;
         case 3: lines = uninst::listPlugins(places); break;
-        case 4: lines = uninst::associatedFiles(r.names, 4, r.drop, places); break;
+        case 4: lines = uninst::associatedFiles(r.names, 4, r.drop, places, &bRiroZuzedovStop); break;
         default: break;
         }
         // A large folder takes long to measure: here, not in the window.

@@ -451,6 +451,8 @@ void QUninstaller::listApplicationsAgain()
     ApplicationLabel->show();
     startListingAnimation(ApplicationLabel);
     ApplicationLabel->setStyleSheet(kListingBackground);
+    // A stop was meant for the work before: this listing is asked for now.
+    bRiroZuzedovStop = false;
     bUninstallerScan = true;
     m_ScriptThread.StartUninstallerThread(QString(), 1);
     updateUninstallButton();

@@ -281,6 +281,38 @@ private slots:
         QVERIFY(!m_win->DeleteButtonBottom->isEnabled());
     }
 
+    // Stopped, the Apps page's search offers nothing and removes nothing;
+    // the page lists the applications again, whole.
+    void aStoppedSearchListsTheApplicationsAgain()
+    {
+        const QString app = r("/Applications/Halt \"Now\".app");
+        makeApp(app, "com.example.halt");
+        touch(m_home + "/Library/Preferences/com.example.halt.plist");
+        pressPage(m_win->m_pWidgetsButton);
+        QVERIFY(idle());
+        pressPage(m_win->m_pApplicationButton);
+        QVERIFY(idle());
+        QTreeWidget *tree = m_win->m_pApplicationTree;
+        const int listed = tree->topLevelItemCount();
+        clickCheck(tree, rowWithPath(tree, app), Qt::Checked);
+        ShownDialogs shown;
+        QPopupDialog::queueAnswer("QUninstallWarning", "CancelButton");
+        QTest::mouseClick(m_win->DeleteButtonBottom, Qt::LeftButton);
+        // What a confirmed Stop asks of the search, before its result is
+        // read (through the question's own loop a quick search would end
+        // first, and the Stop then ends the listing that follows).
+        bRiroZuzedovStop = true;
+        QVERIFY(idle());
+        QTRY_VERIFY_WITH_TIMEOUT(tree->isVisible() && tree->topLevelItemCount() == listed, 30000);
+        QCOMPARE(shown.classes, QStringList());
+        QPopupDialog::clearQueuedAnswers();
+        QVERIFY(rowWithPath(tree, app) && !rowWithPath(tree, app)->parent());
+        QCOMPARE(rowWithPath(tree, app)->checkState(0), Qt::Unchecked);
+        QVERIFY(QFileInfo::exists(app + "/Contents/Info.plist"));
+        QVERIFY(QFileInfo::exists(m_home + "/Library/Preferences/com.example.halt.plist"));
+        QVERIFY(!m_win->DeleteButtonBottom->isEnabled());
+    }
+
     // A fill lets events run between rows: a tree emptied meanwhile (a stop
     // and a page change, an uninstall) ends it before it adds to a root that
     // is gone.
