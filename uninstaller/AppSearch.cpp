@@ -204,31 +204,49 @@ bool nameMatchesApp(const QString &name, const QString &appStem, const QStringLi
     return holdsWholeWord(name, appStem, cs) || holdsWholeWord(name, noBlanks, cs);
 }
 
-qint64 FolderSize(const QString &path)
+namespace {
+// The walk itself keeps no shared total, so a worker may measure too.
+qint64 bytesBelow(const QString &path)
 {
     QDir dir(path);
     if (!dir.exists())
-        return FileSizeValue;
+        return 0;
+    qint64 bytes = 0;
     const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                                                     QDir::NoSort);
     for (const QFileInfo &e : entries) {
         if (e.isSymLink())
             continue;
         if (e.isDir())
-            FolderSize(e.absoluteFilePath());
+            bytes += bytesBelow(e.absoluteFilePath());
         else if (e.isFile())
-            FileSizeValue += e.size();
+            bytes += e.size();
     }
+    return bytes;
+}
+} // namespace
+
+qint64 FolderSize(const QString &path)
+{
+    FileSizeValue += bytesBelow(path);
     return FileSizeValue;
+}
+
+qint64 bytesOfPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return bytesBelow(path);
+    return info.exists() ? info.size() : 0;
 }
 
 qint64 sizeOfPath(const QString &path)
 {
     FileSizeValue = 0;
-    const QFileInfo info(path);
-    if (info.isDir())
-        return FolderSize(path);
-    return info.exists() ? info.size() : 0;
+    const qint64 bytes = bytesOfPath(path);
+    if (QFileInfo(path).isDir())
+        FileSizeValue = bytes;
+    return bytes;
 }
 
 QString SizeOfFolder(qint64 bytes, const char *context)
@@ -554,6 +572,18 @@ void searchName(Where where, const QString &stem, const DropContext &drop, const
     case Where::Library:
         root = places.library;
         pattern.remove(QLatin1Char(' '));
+        // A folder such as "Application Support/Sky Map" keeps the blanks.
+        if (pattern != stem && searchableStem(stem)) {
+            QStringList both;
+            findByName(root, NameRule::Contains, stem, both);
+            if (searchableStem(pattern))
+                findByName(root, NameRule::Contains, pattern, both);
+            // Whatever either found inside a folder the other found follows it.
+            std::sort(both.begin(), both.end());
+            both.erase(std::unique(both.begin(), both.end()), both.end());
+            out += both;
+            return;
+        }
         break;
     case Where::Folder: root = drop.dirPath; break;
     }
@@ -642,7 +672,7 @@ QStringList associatedFiles(const QStringList &names, int mode, const DropContex
     for (const QString &line : out)
         seen.insert(line);
     for (const QString &name : names) {
-        if (mode == 0 && stop && stop->load())
+        if (stop && stop->load())
             break;
         const QString stem = stemOf(name);
         if (!searchableStem(stem))

@@ -60,6 +60,10 @@ qint64 FolderSize(const QString &path);
 /// Size of a path as the trees show it: a folder's walk, else the file length
 /// (0 for a missing path). Resets FileSizeValue first.
 qint64 sizeOfPath(const QString &path);
+/// The same measure without FileSizeValue, for any thread.
+qint64 bytesOfPath(const QString &path);
+/// The sizes of the lines a search found, measured where it ran.
+using FoundSizes = QHash<QString, qint64>;
 /// "1.5 KB", "4.76 MB", "114.97 GB": up to 8 significant digits, cut two
 /// places after the point; the unit goes through the translation of `context`
 /// (null keeps it untranslated).
@@ -148,7 +152,7 @@ QStringList listPlugins(const Places &places, const std::atomic<bool> *stop = nu
 /// that the ownership guard lets through.
 /// mode 0: a drop, searched by where it came from (and the bundles of a dropped
 /// folder on another volume first); mode 4: the applications checked on the
-/// Apps page. A stop ends the search between names (mode 0 only).
+/// Apps page. A stop ends the search between names.
 QStringList associatedFiles(const QStringList &names, int mode, const DropContext &drop, const Places &places,
                             const std::atomic<bool> *stop = nullptr);
 

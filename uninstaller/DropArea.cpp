@@ -175,7 +175,73 @@ bool DropArea::RootExist(const QStringList &list, const QString &name)
     return false;
 }
 
-void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList &searched)
+FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<QTreeWidgetItem *> &roots,
+                           const uninst::FoundSizes &sizes, const FoundRowsLook &look,
+                           const std::function<bool()> &cancelled)
+{
+    FoundRowsFill fill;
+    // Events run between rows: whatever takes rows out of the tree meanwhile
+    // (a stop and a page change, an uninstall) may take the roots this fill
+    // adds to, so the fill ends there.
+    bool removed = false;
+    QObject watch;
+    QObject::connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, &watch, [&removed] { removed = true; });
+    QObject::connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, &watch, [&removed] { removed = true; });
+    const auto stop = [&] { return removed || cancelled(); };
+    const QBrush white(Qt::white);
+    QFileIconProvider icons;
+    const auto common = [&](QTreeWidgetItem *row, const QString &line) {
+        row->setIcon(0, icons.icon(QFileInfo(line)));
+        row->setForeground(0, white);
+        row->setForeground(2, white);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        row->setCheckState(0, Qt::Checked);
+        row->setSizeHint(0, look.sizeHint);
+    };
+    for (const QString &line : g.newRoots) {
+        QCoreApplication::processEvents();
+        if (stop()) {
+            fill.complete = false;
+            return fill;
+        }
+        auto *root = new QTreeWidgetItem(tree);
+        ResultRow::SetRowName(root, uninst::lastPart(line));
+        common(root, line);
+        root->setFont(0, look.rootFont);
+        root->setExpanded(true);
+        look.mark(root, true);
+        strRootList.append(ResultRow::RowName(root));
+        bItem = true;
+        roots.append(root);
+    }
+    for (const auto &file : g.files) {
+        QCoreApplication::processEvents();
+        if (stop()) {
+            fill.complete = false;
+            return fill;
+        }
+        if (file.first < 0 || file.first >= roots.size() || !roots.at(file.first))
+            continue;
+        const QString &line = file.second;
+        const qint64 bytes = sizes.contains(line) ? sizes.value(line) : uninst::bytesOfPath(line);
+        auto *row = new QTreeWidgetItem(roots.at(file.first));
+        row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
+        row->setToolTip(0, ResultRow::PlainToolTip(line));
+        common(row, line);
+        row->setText(2, uninst::SizeOfFolder(bytes, look.sizeContext) + QStringLiteral("   "));
+        for (int c = 0; c < 3; ++c)
+            row->setFont(c, look.fileFont);
+        row->setText(3, line);
+        look.mark(row, false);
+        if (!fill.firstFile)
+            fill.firstFile = row;
+    }
+    return fill;
+}
+
+void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList &searched,
+                                     const uninst::FoundSizes &sizes)
 {
     const quint64 clears = m_clears;
     // Events run during the fill; a clear meanwhile removes the rows it adds to.
@@ -188,10 +254,6 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
         closeFill();
         return;
     }
-    QFont rowFont(QStringLiteral("Helvetica Neue"), 11);
-    const QBrush white(Qt::white);
-    QFileIconProvider icons;
-
     QList<QTreeWidgetItem *> roots;
     QStringList rootNames;
     for (int i = 0; i < topLevelItemCount(); ++i) {
@@ -204,57 +266,17 @@ void DropArea::EnterItemInTreeWidget(const QStringList &lines, const QStringList
     const uninst::Grouping g = uninst::groupAssociated(lines, searched, rootNames, strListItemPath, &bRiroZuzedovStop);
     if (!lines.isEmpty())
         pLabel->setMinimumHeight(200);
-    for (const QString &line : g.newRoots) {
-        QCoreApplication::processEvents();
-        if (cleared())
-            return;
-        if (bRiroZuzedovStop)
-            break;
-        const QString name = uninst::lastPart(line);
-        auto *root = new QTreeWidgetItem(this);
-        ResultRow::SetRowName(root, name);
-        root->setIcon(0, icons.icon(QFileInfo(line)));
-        root->setForeground(0, white);
-        root->setForeground(2, white);
-        root->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        root->setFont(0, rowFont);
-        root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        root->setCheckState(0, Qt::Checked);
-        root->setExpanded(true);
-        root->setSizeHint(0, QSize(26, 26));
-        root->setText(5, QStringLiteral("1"));
-        root->setText(11, QStringLiteral("YES"));
-        pRootItem = root;
-        bItem = true;
-        strRootList.append(name);
-        roots.append(root);
-    }
-    for (const auto &file : g.files) {
-        QCoreApplication::processEvents();
-        if (cleared())
-            return;
-        if (bRiroZuzedovStop)
-            break;
-        if (file.first >= roots.size())
-            continue;
-        const QString &line = file.second;
-        const QString size = uninst::SizeOfFolder(uninst::sizeOfPath(line), nullptr);
-        auto *row = new QTreeWidgetItem(roots.at(file.first));
-        row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
-        row->setIcon(0, icons.icon(QFileInfo(line)));
-        row->setForeground(0, white);
-        row->setForeground(2, white);
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(2, size + QStringLiteral("   "));
-        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        row->setCheckState(0, Qt::Checked);
-        row->setSizeHint(0, QSize(26, 26));
-        for (int c = 0; c < 3; ++c)
-            row->setFont(c, rowFont);
-        row->setText(3, line);
-        row->setText(5, QStringLiteral("1"));
-        row->setText(11, QStringLiteral("NO"));
-    }
+    const QFont rowFont(QStringLiteral("Helvetica Neue"), 11);
+    FoundRowsLook look{rowFont, rowFont, QSize(26, 26), nullptr, [this](QTreeWidgetItem *row, bool root) {
+                           row->setText(5, QStringLiteral("1"));
+                           row->setText(11, root ? QStringLiteral("YES") : QStringLiteral("NO"));
+                           if (root)
+                               pRootItem = row;
+                       }};
+    const FoundRowsFill fill =
+        addFoundRows(this, g, roots, sizes, look, [&cleared] { return cleared() || bRiroZuzedovStop; });
+    if (cleared() || (!fill.complete && !bRiroZuzedovStop))
+        return;
     closeFill();
 }
 

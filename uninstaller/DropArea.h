@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "uninstaller/AppSearch.h"
 
 class QMimeData;
@@ -18,6 +20,30 @@ QStringList droppedPaths(const QMimeData *data);
 QString dropPicture();
 QString dropHalfPicture();
 QString progressAnimation();
+
+/// How the rows of found files look in one tree, and the marks its readers
+/// know them by.
+struct FoundRowsLook {
+    QFont rootFont, fileFont;
+    QSize sizeHint;
+    const char *sizeContext;   ///< translation context of the size units, none for null
+    /// Writes a row's hidden marks; `root` for an application's root row.
+    std::function<void(QTreeWidgetItem *row, bool root)> mark;
+};
+struct FoundRowsFill {
+    bool complete = true;                  ///< false: ended by `cancelled`
+    QTreeWidgetItem *firstFile = nullptr;  ///< the first file row made
+};
+/// Puts the files a search found into `tree` as the drop page shows them: a
+/// checked root row per new application (it names no path: it stands for its
+/// rows), under each root the files that carry its name, checked, with their
+/// sizes. `roots` holds the roots shown already, in the order `g` counts
+/// them; the new ones are appended. Events run before every row; once
+/// `cancelled` says so, or rows have left the tree meanwhile, the fill ends
+/// at once.
+FoundRowsFill addFoundRows(QTreeWidget *tree, const uninst::Grouping &g, QList<QTreeWidgetItem *> &roots,
+                           const uninst::FoundSizes &sizes, const FoundRowsLook &look,
+                           const std::function<bool()> &cancelled);
 
 class DropAreaLabel : public QLabel
 {
@@ -52,7 +78,8 @@ public:
     /// Fills the tree from the lines of a drop search: a root per application
     /// bundle, under it every file that carries its name. A clear during the
     /// fill (Stop, a page change, a new drop) ends the fill at once.
-    void EnterItemInTreeWidget(const QStringList &lines, const QStringList &searched);
+    void EnterItemInTreeWidget(const QStringList &lines, const QStringList &searched,
+                               const uninst::FoundSizes &sizes = {});
     static bool RootExist(const QStringList &list, const QString &name);
     /// Label font of the drop picture.
     static QFont labelFont();

@@ -667,6 +667,12 @@ void QUninstaller::OnShowPressImageUninstall()
     }
 }
 
+void QUninstaller::showEvent(QShowEvent *event)
+{
+    OnShowPressImageUninstall();
+    ToolWindowShell::showEvent(event);
+}
+
 bool QUninstaller::closeBlockedByWork() const
 {
     return bUninstallerScan;

@@ -128,6 +128,8 @@ public slots:
     void OnShowReleaseImageImagePlugin();
 
 protected:
+    /// Whoever brings the window forward, its own tool tab shows pressed.
+    void showEvent(QShowEvent *event) override;
     void navigateTo(ToolTab which) override;
     QString helpTopic() const override { return QStringLiteral("uninstall-using-uninstaller"); }
     QString helpFile() const override { return QStringLiteral("Uninstall_using_Uninstaller.htm"); }
@@ -182,5 +184,13 @@ private:
     /// A row of the page shown is checked and names something to remove.
     bool anyRowToUninstall() const;
     void refreshAfterUninstall(int page, const QSet<QString> &gone);
+    /// The Apps page shows the files found for its checked applications,
+    /// not the list of applications.
+    bool appsShowFoundFiles() const;
+    /// The Apps page busy again with the listing of the applications.
+    void listApplicationsAgain();
+    /// Empties the drop tree; the page then looks and acts as one on which
+    /// nothing was dropped: its picture whole, nothing to uninstall.
+    void resetDropPage();
     void setTabsEnabled(bool enabled);
 };

@@ -64,7 +64,7 @@ void QUninstallerScriptThread::setDropHeader(const QString &line)
     m_header = line;
 }
 
-QStringList QUninstallerScriptThread::takeResult(int mode, QStringList *names)
+QStringList QUninstallerScriptThread::takeResult(int mode, QStringList *names, uninst::FoundSizes *sizes)
 {
     QMutexLocker lock(&mutex);
     auto it = m_results.find(mode);
@@ -73,6 +73,8 @@ QStringList QUninstallerScriptThread::takeResult(int mode, QStringList *names)
     Result r = it->dequeue();
     if (names)
         *names = r.names;
+    if (sizes)
+        *sizes = r.sizes;
     return r.lines;
 }
 
@@ -110,13 +112,22 @@ void QUninstallerScriptThread::run()
         case 1: lines = uninst::listApplications(places); break;
         case 2: lines = uninst::listWidgets(places); break;
         case 3: lines = uninst::listPlugins(places); break;
-        case 4: lines = uninst::associatedFiles(r.names, 4, r.drop, places); break;
+        case 4: lines = uninst::associatedFiles(r.names, 4, r.drop, places, &bRiroZuzedovStop); break;
         default: break;
         }
+        // A large folder takes long to measure: here, not in the window.
+        uninst::FoundSizes sizes;
+        if (r.mode == 0 || r.mode == 4)
+            for (const QString &line : qAsConst(lines)) {
+                if (bRiroZuzedovStop)
+                    break;
+                if (!sizes.contains(line))
+                    sizes.insert(line, uninst::bytesOfPath(line));
+            }
         {
             QMutexLocker lock(&mutex);
             if (r.mode >= 0 && r.mode <= 4)
-                m_results[r.mode].enqueue(Result{r.names, lines});
+                m_results[r.mode].enqueue(Result{r.names, lines, sizes});
             m_busy = 0;
         }
         switch (r.mode) {

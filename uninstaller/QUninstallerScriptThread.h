@@ -25,8 +25,10 @@ public:
     void StartUninstallerThreadForAppList(const QStringList &names, int mode);
 
     /// The oldest finished result of `mode`, one full path per line; empty
-    /// when none waits. `names` receives the names that were searched.
-    QStringList takeResult(int mode, QStringList *names = nullptr);
+    /// when none waits. `names` receives the names that were searched, and
+    /// `sizes` the size of each line (the searches of modes 0 and 4 measure
+    /// what they found, so the window need not).
+    QStringList takeResult(int mode, QStringList *names = nullptr, uninst::FoundSizes *sizes = nullptr);
     /// Puts a line in front of the next mode-0 result (the header line of a
     /// bundle dropped from another volume).
     void setDropHeader(const QString &line);
@@ -59,6 +61,7 @@ private:
     struct Result {
         QStringList names;
         QStringList lines;
+        uninst::FoundSizes sizes;
     };
     QHash<int, QQueue<Result>> m_results;
     QString m_header;

@@ -73,6 +73,17 @@ void refreshTree(QTreeWidget *tree, const QSet<QString> &gone, const QSet<QStrin
 
 void QUninstaller::DeleteSelectedItemsPath()
 {
+    // Nothing checked names anything: nothing to ask, nothing to report.
+    if (!anyRowToUninstall()) {
+        updateUninstallButton();
+        return;
+    }
+    // Checked applications go with what belongs to them: their files are
+    // found and offered first, and only what the user then keeps checked goes.
+    if (TabIndex == 1 && !appsShowFoundFiles()) {
+        SearchSelectedItemsPath();
+        return;
+    }
     {
         auto warning = makePopup<QUninstallWarning>();
         const int result = warning->exec();
@@ -137,10 +148,8 @@ void QUninstaller::DeleteSelectedItemsPath()
 
     if (page == 0) {
         if (m_pDropArea->topLevelItemCount() == 0) {
-            // Nothing left to list: the page as when it is shown, its drop
-            // picture whole.
-            m_pDropArea->clearDropArea();
-            m_pDropArea->hide();
+            // Nothing left to list: the page as when it is shown.
+            resetDropPage();
         } else {
             DeleteButtonBottom->show();
         }
@@ -151,6 +160,8 @@ void QUninstaller::DeleteSelectedItemsPath()
         showInfo(panelOf(page), first);
         tree->scrollToTop();
         DeleteButtonBottom->show();
+    } else if (page == 1) {
+        listApplicationsAgain();
     } else {
         tree->hide();
         tree->clear();
@@ -162,10 +173,6 @@ void QUninstaller::DeleteSelectedItemsPath()
         container->show();
         startListingAnimation(container);
         container->setStyleSheet(QStringLiteral("QLabel {background-color : #60606d;}"));
-        if (page == 1) {
-            bUninstallerScan = true;
-            m_ScriptThread.StartUninstallerThread(QString(), 1);
-        }
     }
     // What could not be removed stays checked, ready to try again.
     updateUninstallButton();
@@ -200,6 +207,14 @@ void QUninstaller::OnCancel()
     if (m_pDropArea->topLevelItemCount() == 0)
         m_pDropArea->clearDropArea();
     OnDragProcessFinish();
+}
+
+void QUninstaller::resetDropPage()
+{
+    m_pDropArea->clearDropArea();
+    // The tree out of sight gives the drop picture the page.
+    m_pDropArea->hide();
+    updateUninstallButton();
 }
 
 // ---- Navigation ----
@@ -240,7 +255,7 @@ void QUninstaller::OnStartAnalyzingMemoryStatus()
     auto *memory = static_cast<QMemoryCleanUpAnalyseWidget *>(pGlobalMemoryCleanUpAnalyseWidget);
     if (!memory)
         return;
-    m_pDropArea->clearDropArea();
+    resetDropPage();
     storeGeometry();
     windowGeometry = geometry();
     memory->LabelCleanUp2->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
@@ -263,7 +278,7 @@ void QUninstaller::OnPreferences()
     if (!m_pGlobalVexilonMacSettings)
         return;
     bReset = true;
-    m_pDropArea->clearDropArea();
+    resetDropPage();
     storeGeometry();
     windowGeometry = geometry();
     m_pGlobalVexilonMacSettings->setGeometry(windowGeometry);

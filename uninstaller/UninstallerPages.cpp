@@ -121,8 +121,11 @@ void QUninstaller::CallUninstallerThread(int mode)
     if (mode == 0 || mode == 4) {
         for (int i = 0; i < 4; ++i)
             pageButton(i)->setEnabled(false);
-        m_pDragDropButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_UninstallPressed.png")));
-        m_pDragDropButton->setDown(true);
+        // The Apps page's search keeps its own tab pressed.
+        if (mode == 0) {
+            m_pDragDropButton->setStyleSheet(sideButtonSheet(QStringLiteral("img_UninstallPressed.png")));
+            m_pDragDropButton->setDown(true);
+        }
         m_ScriptThread.StartUninstallerThreadForAppList(strListAppName, mode);
     } else {
         m_ScriptThread.StartUninstallerThread(QString(), mode);
@@ -227,6 +230,8 @@ void QUninstaller::SearchSelectedItemsPath()
     });
     m_pApplicationTree->hide();
     m_pApplicationTree->clear();
+    // Its roots went with the rows (the drop tree is empty on this page).
+    strRootList.clear();
     for (QLabel *l : m_app.labels())
         l->hide();
     m_app.listingLabel->hide();
@@ -241,12 +246,19 @@ void QUninstaller::SearchSelectedItemsPath()
 void QUninstaller::ReadFile()
 {
     QStringList names;
-    const QStringList lines = m_ScriptThread.takeResult(0, &names);
-    m_pDropArea->EnterItemInTreeWidget(lines, names);
+    uninst::FoundSizes sizes;
+    const QStringList lines = m_ScriptThread.takeResult(0, &names, &sizes);
+    m_pDropArea->EnterItemInTreeWidget(lines, names, sizes);
 }
 
 void QUninstaller::showInfo(InfoPanel &panel, QTreeWidgetItem *item)
 {
+    // A root of found files names no file: its first row (the bundle) tells.
+    for (int i = 0; item->text(3).isEmpty() && i < item->childCount(); ++i)
+        if (!item->child(i)->text(3).isEmpty()) {
+            item = item->child(i);
+            break;
+        }
     const QIcon icon = item->icon(0);
     if (icon.isNull())
         return;
@@ -357,23 +369,13 @@ void QUninstaller::ReadFileApplicationFiles()
 void QUninstaller::ReadAppSubFile()
 {
     QStringList names;
-    const QStringList lines = m_ScriptThread.takeResult(4, &names);
-    const QBrush white(Qt::white);
-    QFont bold(QStringLiteral("Helvetica Neue"), 11);
-    bold.setWeight(QFont::Bold);
+    uninst::FoundSizes sizes;
+    const QStringList lines = m_ScriptThread.takeResult(4, &names, &sizes);
     DeleteButtonBottom->show();
     setListingTreeHeader(m_pApplicationTree, 79, 6);
     m_pApplicationTree->setColumnHidden(2, false);
-    if (TabIndex == 1) {
-        m_pApplicationTree->show();
-        m_app.listingLabel->show();
-        for (QLabel *l : m_app.labels())
-            l->show();
-        m_app.placeholder->hide();
-    }
     ApplicationLabel->setText(QString());
     m_ListedNames.clear();
-    QFileIconProvider icons;
     QList<QTreeWidgetItem *> roots;
     QStringList rootNames = strRootList;
     for (int i = 0; i < m_pApplicationTree->topLevelItemCount(); ++i)
@@ -383,64 +385,77 @@ void QUninstaller::ReadAppSubFile()
     const int known = rootNames.size();
     uninst::ListedPaths listed;
     const uninst::Grouping g = uninst::groupAssociated(lines, names, rootNames, listed, &bRiroZuzedovStop);
-    QVector<QTreeWidgetItem *> byIndex(rootNames.size(), nullptr);
-    for (QTreeWidgetItem *r : roots) {
-        const int i = rootNames.indexOf(ResultRow::RowName(r));
-        if (i >= 0)
-            byIndex[i] = r;
+    QList<QTreeWidgetItem *> byIndex;
+    for (int i = 0; i < known; ++i) {
+        QTreeWidgetItem *own = nullptr;
+        for (QTreeWidgetItem *r : qAsConst(roots))
+            if (ResultRow::RowName(r) == rootNames.at(i))
+                own = r;
+        byIndex.append(own);
     }
-    for (int n = 0; n < g.newRoots.size(); ++n) {
-        const QString &line = g.newRoots.at(n);
-        bItem = true;
-        auto *root = new QTreeWidgetItem(m_pApplicationTree);
-        root->setForeground(0, white);
-        root->setForeground(2, white);
-        root->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        ResultRow::SetRowName(root, uninst::lastPart(line));
-        root->setFont(0, bold);
-        root->setIcon(0, icons.icon(QFileInfo(line)));
-        root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        root->setExpanded(true);
-        root->setSizeHint(0, QSize(32, 32));
-        root->setText(4, QStringLiteral("1"));
-        strRootList.append(ResultRow::RowName(root));
-        byIndex[known + n] = root;
-        m_pAppRootItem = root;
-    }
-    bool first = true;
-    for (const auto &file : g.files) {
-        QTreeWidgetItem *root = byIndex.value(file.first);
-        if (!root)
-            continue;
-        const QString &line = file.second;
-        auto *row = new QTreeWidgetItem(root);
-        row->setForeground(0, white);
-        row->setForeground(2, white);
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(2, uninst::SizeOfFolder(uninst::sizeOfPath(line), "QUninstaller") + QStringLiteral("   "));
-        row->setIcon(0, icons.icon(QFileInfo(line)));
-        row->setCheckState(0, Qt::Checked);
-        row->setToolTip(0, ResultRow::PlainToolTip(line));
-        row->setText(0, ResultRow::VisibleText(uninst::lastPart(line)));
-        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        row->setExpanded(true);
-        row->setSizeHint(0, QSize(32, 32));
-        for (int c = 0; c < 3; ++c)
-            row->setFont(c, bold);
-        row->setText(3, line);
-        row->setText(5, QStringLiteral("2"));
-        m_ListedNames.append(line);
-        if (first) {
-            m_pApplicationTree->setCurrentItem(row);
-            showInfo(m_app, row);
-            first = false;
-        }
-        QCoreApplication::processEvents();
-    }
+    // The found files are offered as the drop page offers them: checked,
+    // under a root that checks or unchecks them all.
+    QFont bold(QStringLiteral("Helvetica Neue"), 11);
+    bold.setWeight(QFont::Bold);
+    const FoundRowsLook look{bold, bold, QSize(32, 32), "QUninstaller", [this](QTreeWidgetItem *row, bool root) {
+                                 row->setText(root ? 4 : 5, root ? QStringLiteral("1") : QStringLiteral("2"));
+                                 if (root)
+                                     m_pAppRootItem = row;
+                                 else
+                                     m_ListedNames.append(row->text(3));
+                             }};
+    const FoundRowsFill fill = addFoundRows(m_pApplicationTree, g, byIndex, sizes, look, [] { return false; });
+    // Stopped and then taken over (another page, an uninstall): the page is theirs.
+    if (!fill.complete)
+        return;
     m_pApplicationTree->scrollToTop();
+    if (m_pApplicationTree->topLevelItemCount() == 0) {
+        // Nothing of the checked applications was found (or the search was
+        // stopped): the page lists the applications again.
+        if (TabIndex == 1) {
+            listApplicationsAgain();
+            return;
+        }
+    } else if (TabIndex == 1) {
+        m_pApplicationTree->show();
+        m_app.listingLabel->show();
+        for (QLabel *l : m_app.labels())
+            l->show();
+        m_app.placeholder->hide();
+    }
+    if (fill.firstFile) {
+        m_pApplicationTree->setCurrentItem(fill.firstFile);
+        showInfo(m_app, fill.firstFile);
+    }
     m_app.listingLabel->clear();
     sayTr(m_app.listingLabel, QT_TRANSLATE_NOOP("QUninstaller", "All Apps"));
     emit OnDropFinish();
+}
+
+bool QUninstaller::appsShowFoundFiles() const
+{
+    for (int i = 0; i < m_pApplicationTree->topLevelItemCount(); ++i)
+        if (m_pApplicationTree->topLevelItem(i)->text(4) == QLatin1String("1"))
+            return true;
+    return false;
+}
+
+void QUninstaller::listApplicationsAgain()
+{
+    DeleteButtonBottom->setEnabled(false);
+    m_pApplicationTree->hide();
+    m_pApplicationTree->clear();
+    for (QLabel *l : m_app.labels())
+        l->hide();
+    m_app.listingLabel->hide();
+    ApplicationLabel->show();
+    startListingAnimation(ApplicationLabel);
+    ApplicationLabel->setStyleSheet(kListingBackground);
+    // A stop was meant for the work before: this listing is asked for now.
+    bRiroZuzedovStop = false;
+    bUninstallerScan = true;
+    m_ScriptThread.StartUninstallerThread(QString(), 1);
+    updateUninstallButton();
 }
 
 void QUninstaller::ReadForWidgetFiles()
@@ -602,8 +617,11 @@ void QUninstaller::onItemClickedDropArea(QTreeWidgetItem *item, int column)
     updateUninstallButton();
 }
 
-void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int)
+void QUninstaller::onItemClickedApplications(QTreeWidgetItem *item, int column)
 {
+    // A root of found files checks or unchecks them all, as on the drop page.
+    if (bProcessCompleted && !bUninstallerScan)
+        updateChecks(item, column);
     // The Apps page shows the button once it lists files, or an application is checked.
     walkRows(m_pApplicationTree, [this](QTreeWidgetItem *row) {
         const uint kind = row->text(5).toUInt();

@@ -27,6 +27,17 @@ QStringList rowTexts(QTreeWidget *tree, int column)
         out.append((*it)->text(column));
     return out;
 }
+// The paths offered under an application's root (the Apps page lists its
+// applications again when nothing was found for them).
+QStringList offeredPaths(QTreeWidget *tree)
+{
+    QStringList out;
+    QTreeWidgetItemIterator it(tree);
+    for (; *it; ++it)
+        if ((*it)->parent())
+            out.append((*it)->text(3));
+    return out;
+}
 QTreeWidgetItem *rowWithPath(QTreeWidget *tree, const QString &path)
 {
     QTreeWidgetItemIterator it(tree);
@@ -143,7 +154,7 @@ private slots:
                 waitIdle();
                 tree = m_win->m_pApplicationTree;
             }
-            const QStringList rows = rowTexts(tree, 3);
+            const QStringList rows = offeredPaths(tree);
             for (const QString &p : never)
                 QVERIFY2(!rows.contains(host(p)), qPrintable(p));
             for (const QString &p : offered)
