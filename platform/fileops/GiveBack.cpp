@@ -125,14 +125,12 @@ bool isTrashFolder(const QString &item, const QByteArray &folder)
     return (up == std::string_view::npos ? above : above.substr(up + 1)) == ".Trashes";
 }
 
-/// `name` without what a Trash adds to a name it holds already: a space and
-/// a number ("Backup 2.dmg"), or a space and a time ("Backup 22-27-10.dmg",
-/// "Backup 10.27.10 PM.dmg"), before the extension. Empty when it has none.
-QByteArray withoutTrashAddition(const QByteArray &name)
+/// `name` without what a Trash adds to a name it holds already, the
+/// extension taken to begin at `ext`: a space and a number ("Backup 2.dmg"),
+/// or a space and a time ("Backup 22-27-10.dmg", "Backup 10.27.10 PM.dmg"),
+/// before it. Empty when it has none.
+QByteArray withoutTrashAdditionBefore(const QByteArray &name, int ext)
 {
-    int ext = name.lastIndexOf('.');
-    if (ext <= 0)
-        ext = name.size();
     int end = ext;
     if (end >= 3 && name.at(end - 3) == ' ' && (name.at(end - 2) == 'A' || name.at(end - 2) == 'P')
         && name.at(end - 1) == 'M')
@@ -143,6 +141,26 @@ QByteArray withoutTrashAddition(const QByteArray &name)
     if (at < 2 || at == end || name.at(at - 1) != ' ' || !isDigit(name.at(at)) || !isDigit(name.at(end - 1)))
         return QByteArray();
     return name.left(at - 1) + name.mid(ext);
+}
+
+/// The names `name` may have had before a Trash added to it, one for each
+/// reading of its extension: the part after the last dot, and where that
+/// holds a space ("Report 10.27.10 PM"), none at all.
+QVector<QByteArray> withoutTrashAddition(const QByteArray &name)
+{
+    QVector<QByteArray> out;
+    const int ext = name.lastIndexOf('.');
+    if (ext > 0) {
+        const QByteArray bare = withoutTrashAdditionBefore(name, ext);
+        if (!bare.isEmpty())
+            out.append(bare);
+    }
+    if (ext <= 0 || name.indexOf(' ', ext) > ext) {
+        const QByteArray bare = withoutTrashAdditionBefore(name, name.size());
+        if (!bare.isEmpty() && !out.contains(bare))
+            out.append(bare);
+    }
+    return out;
 }
 
 /// The made link `l` stands, or a look at its place cannot tell that it
@@ -626,24 +644,24 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
             return u.links.at(i).link;
     }
     // A Trash takes a file under a name it holds already by adding to it.
-    const QByteArray bare = trashBareName(folder, name);
-    if (bare.isEmpty())
-        return QString();
-    const quint64 bareHash = fileNameHash(bare.constData(), bare.constData() + bare.size());
-    for (int i : u.byName.range(bareHash))
-        if (leadsNowhere(i, bare, bareHash))
-            return u.links.at(i).link;
+    for (const QByteArray &bare : trashBareNames(folder, name)) {
+        const quint64 bareHash = fileNameHash(bare.constData(), bare.constData() + bare.size());
+        for (int i : u.byName.range(bareHash))
+            if (leadsNowhere(i, bare, bareHash))
+                return u.links.at(i).link;
+    }
     return QString();
 }
 
-QByteArray MadeLinkGuard::trashBareName(const QByteArray &folder, const QByteArray &name) const
+QVector<QByteArray> MadeLinkGuard::trashBareNames(const QByteArray &folder, const QByteArray &name) const
 {
     if (name.isEmpty()) {
         const int cut = m_item.lastIndexOf(QLatin1Char('/'));
-        return cut > 0 && isTrashFolder(m_item.leftRef(cut)) ? withoutTrashAddition(fileNameOf(m_item)) : QByteArray();
+        return cut > 0 && isTrashFolder(m_item.leftRef(cut)) ? withoutTrashAddition(fileNameOf(m_item))
+                                                               : QVector<QByteArray>();
     }
     const bool inTrash = folder.isEmpty() ? isTrashFolder(QStringRef(&m_item)) : isTrashFolder(m_item, folder);
-    return inTrash ? withoutTrashAddition(name) : QByteArray();
+    return inTrash ? withoutTrashAddition(name) : QVector<QByteArray>();
 }
 
 bool MadeLinkGuard::changedBeforeSeen(const User &u, int i, const EntryLook &e)

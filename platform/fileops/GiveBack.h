@@ -347,10 +347,11 @@ private:
     /// a look, and `why` says so.
     QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
                                const QByteArray &name, QString *why);
-    /// The name of the file `name` in `folder` (as leadsNowhereByName) without
-    /// what a Trash adds to a name it holds already, when it lies in a Trash
-    /// and bears such an addition; empty otherwise.
-    QByteArray trashBareName(const QByteArray &folder, const QByteArray &name) const;
+    /// The names of the file `name` in `folder` (as leadsNowhereByName)
+    /// without what a Trash adds to a name it holds already, when it lies in
+    /// a Trash and bears such an addition (one for each reading of its
+    /// extension); none otherwise.
+    QVector<QByteArray> trashBareNames(const QByteArray &folder, const QByteArray &name) const;
     /// Whether `e` last changed before the reading of the record saw the
     /// target of the entry `i` be its very file, by a stamp of this machine's
     /// clock, at the step its file system keeps, on the mount the target lay
