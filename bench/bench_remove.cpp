@@ -8,7 +8,9 @@
 // and of 10,000 against none, taking turns with the order swapped each
 // round (medians of the times and of each round's ratio): 20,000 files
 // removed one by one through one remover, as a clean-up removes checked
-// files, and a 50,000-file application folder removed whole. Last, an
+// files, and a 50,000-file application folder removed whole, each removed
+// file bearing a kept file's name; under 40,000 links, the same again with 1
+// in 20 bearing one. Last, an
 // application folder of 10,000 files each a made link leads to, every file
 // given back to its link's place, against removing that folder with no record.
 // Usage: bench_remove [record]  ("record": those under a record alone)
@@ -99,15 +101,16 @@ double timeRemoval(const QString &base, const std::function<bool(const QString &
 }
 
 /// `count` small files below `top`, 500 a folder; their paths, or none
-/// when one could not be made.
-QStringList makeFiles(const QString &top, int count)
+/// when one could not be made. One in `oneIn` is named "file <i>.cache",
+/// as the kept files of a record are; the others otherwise.
+QStringList makeFiles(const QString &top, int count, int oneIn = 1)
 {
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString folder = top + QStringLiteral("/part%1").arg(i / 500);
         if (i % 500 == 0 && !QDir().mkpath(folder))
             return {};
-        paths << folder + QStringLiteral("/file %1.cache").arg(i);
+        paths << folder + (i % oneIn == 0 ? QStringLiteral("/file %1.cache") : QStringLiteral("/item %1.cache")).arg(i);
         QFile file(paths.last());
         if (!file.open(QIODevice::WriteOnly) || file.write("x", 1) != 1)
             return {};
@@ -164,9 +167,10 @@ Turns takingTurns(int rounds, const std::function<double()> &a, const std::funct
 
 /// Removals under a record of `links` links that lead elsewhere against
 /// the same with no record, each in a root of its own (`root`): 20,000 files
-/// removed one by one, and a 50,000-file application folder. False when a
-/// removal failed.
-bool underRecord(const QString &root, int links, int rounds)
+/// removed one by one, and a 50,000-file application folder, every removed
+/// file bearing a kept file's name where one can; with `alsoOneIn20`, the
+/// same where only 1 in 20 does. False when a removal failed.
+bool underRecord(const QString &root, int links, int rounds, bool alsoOneIn20 = false)
 {
     // The record holds `links` links to files elsewhere, put in place or
     // set aside before each run.
@@ -189,8 +193,9 @@ bool underRecord(const QString &root, int links, int rounds)
     };
     // 20,000 files, each an item of one remover.
     const QString items = root + QStringLiteral("/Users/me/Library/Caches/com.example.items");
+    int oneIn = 1;
     const auto oneByOneRun = [&](bool on) {
-        const QStringList paths = makeFiles(items, 20000);
+        const QStringList paths = makeFiles(items, 20000, oneIn);
         if (paths.isEmpty() || !withRecord(on))
             return -1.0;
         QElapsedTimer t;
@@ -207,7 +212,7 @@ bool underRecord(const QString &root, int links, int rounds)
     // A 50,000-file application folder, one item.
     const QString bigApp = root + QStringLiteral("/Applications/Big.app");
     const auto appRun = [&](bool on) {
-        if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 50000).isEmpty() || !withRecord(on))
+        if (makeFiles(bigApp + QStringLiteral("/Contents/Resources"), 50000, oneIn).isEmpty() || !withRecord(on))
             return -1.0;
         QElapsedTimer t;
         t.start();
@@ -217,8 +222,14 @@ bool underRecord(const QString &root, int links, int rounds)
     };
     const Turns app50k =
         takingTurns(rounds, [&] { return appRun(true); }, [&] { return appRun(false); });
+    Turns files20kFew, app50kFew;
+    if (alsoOneIn20) {
+        oneIn = 20;
+        files20kFew = takingTurns(rounds, [&] { return oneByOneRun(true); }, [&] { return oneByOneRun(false); });
+        app50kFew = takingTurns(rounds, [&] { return appRun(true); }, [&] { return appRun(false); });
+    }
     withRecord(true);
-    if (files20k.a < 0 || app50k.a < 0) {
+    if (files20k.a < 0 || app50k.a < 0 || (alsoOneIn20 && (files20kFew.a < 0 || app50kFew.a < 0))) {
         std::fprintf(stderr, "bench_remove: a removal under a record failed\n");
         return false;
     }
@@ -228,6 +239,14 @@ bool underRecord(const QString &root, int links, int rounds)
     std::printf("remove a 50,000-file application folder with %d made links recorded elsewhere: median %.1f ms, "
                 "with none %.1f ms, ratio %.2f\n",
                 links, app50k.a, app50k.b, app50k.ratio);
+    if (alsoOneIn20) {
+        std::printf("remove 20,000 files one by one, 1 in 20 bearing a kept file's name, with %d made links recorded "
+                    "elsewhere: median %.1f ms, with none %.1f ms, ratio %.2f\n",
+                    links, files20kFew.a, files20kFew.b, files20kFew.ratio);
+        std::printf("remove a 50,000-file application folder, 1 in 20 files bearing a kept file's name, with %d made "
+                    "links recorded elsewhere: median %.1f ms, with none %.1f ms, ratio %.2f\n",
+                    links, app50kFew.a, app50kFew.b, app50kFew.ratio);
+    }
     std::fflush(stdout);
     return true;
 }
@@ -239,7 +258,7 @@ int benchRecord(const QString &base)
 {
     const int kRounds = 7;
     const QString recorded40k = base + QStringLiteral("/recorded40k");
-    if (!underRecord(recorded40k, 40000, kRounds))
+    if (!underRecord(recorded40k, 40000, kRounds, true))
         return 1;
     QDir(recorded40k).removeRecursively();
     const QString recorded10k = base + QStringLiteral("/recorded");

@@ -1283,13 +1283,8 @@ class TargetLooks
 {
 public:
     /// `mountFolders`: the folders that hold a mount point, where an entry
-    /// names what the mount hides; null where no folder is listed. The
-    /// listings of the folders in `kept` are handed out to `out`.
-    explicit TargetLooks(const QSet<QByteArray> *mountFolders = nullptr, const QSet<QByteArray> *kept = nullptr,
-                         std::vector<MadeLinkRecord::Listed> *out = nullptr)
-        : m_mountFolders(mountFolders), m_kept(kept), m_out(out)
-    {
-    }
+    /// names what the mount hides; null where no folder is listed.
+    explicit TargetLooks(const QSet<QByteArray> *mountFolders = nullptr) : m_mountFolders(mountFolders) {}
     ~TargetLooks()
     {
         if (m_fd >= 0)
@@ -1386,19 +1381,10 @@ private:
         m_names.reserve(entries.size());
         for (const Entry &e : entries)
             m_names.emplace(std::string_view(m_spelled.data() + e.from, e.size), std::make_pair(e.ino, e.type));
-        if (m_kept && m_out && m_kept->contains(folder)) {
-            MadeLinkRecord::Listed l{folder, m_spelled, {}};
-            l.ends.reserve(entries.size());
-            for (const Entry &e : entries)
-                l.ends.push_back(quint32(e.from + e.size));
-            m_out->push_back(std::move(l));
-        }
         return true;
     }
 
     const QSet<QByteArray> *m_mountFolders;
-    const QSet<QByteArray> *m_kept;
-    std::vector<MadeLinkRecord::Listed> *m_out;
     QByteArray m_folder, m_last;
     int m_fd = -1;
     bool m_listed = false;
@@ -1518,7 +1504,7 @@ qint64 madeLinkSeenNow()
     return -1;
 }
 
-MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
+MadeLinkRecord readMadeLinkRecord(uid_t uid)
 {
     // Root's record of an earlier version may hold this user's entries.
     if (uid != 0 && ::geteuid() == 0)
@@ -1593,26 +1579,12 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
             for (int i = from, run = 0; i < end; i += run)
                 runs[size_t(part)].emplace_back(i, run = sameFolderRun(r.links, i, end));
         });
-    // The caller watches what it will keep of the listings before any is made.
-    QSet<QByteArray> kept;
-    if (watched) {
-        QList<QByteArray> many;
-        for (const std::vector<std::pair<int, int>> &stretch : runs)
-            for (const std::pair<int, int> &run : stretch)
-                if (run.second >= kListedFrom) {
-                    const QByteArray target = enc(r.links.at(run.first).target);
-                    many.append(target.left(target.lastIndexOf('/')));
-                }
-        if (!many.isEmpty())
-            kept = watched(many);
-    }
-    std::vector<std::vector<MadeLinkRecord::Listed>> listed(static_cast<size_t>(parts));
     const auto lookAt = [&](int part) {
         const int from = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts);
         std::optional<UserRights> rights; // this thread's are taken already
         if (part > 0)
             rights.emplace(uid);
-        TargetLooks looks(mountFolders ? &*mountFolders : nullptr, &kept, &listed[size_t(part)]);
+        TargetLooks looks(mountFolders ? &*mountFolders : nullptr);
         auto run = runs[size_t(part)].cbegin();
         for (int i = from; i < end; ++i) {
             // How many entries from this one on ask about its folder.
@@ -1625,9 +1597,6 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched)
     };
     const qint64 lookedAt = madeLinkSeenNow();
     sideBySide(parts, lookAt);
-    for (std::vector<MadeLinkRecord::Listed> &stretch : listed)
-        for (MadeLinkRecord::Listed &l : stretch)
-            r.listed.push_back(std::move(l));
     // Which entries were seen at their targets, and when, for removals to
     // come while the record reads the same.
     if (lookedAt > 0) {

@@ -6,11 +6,6 @@
 // still leads to it.
 #include <QString>
 #include <QVector>
-#include <QSet>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 #include <sys/types.h>
 
@@ -80,25 +75,13 @@ struct MadeLinkRecord
     /// Each target as spelled on disk where this reading spelled them all;
     /// empty where it did not.
     QVector<QByteArray> targetBytes;
-    /// The folders the reading listed whole of those its caller watched.
-    struct Listed {
-        QByteArray folder;
-        std::string spelled;       ///< the names, one after another
-        std::vector<quint32> ends; ///< where each ends in `spelled`
-    };
-    std::vector<Listed> listed;
 };
-
-/// Asked on the reading's thread, before any target is looked at, with the
-/// folders many targets lie in: those its caller watches from then on, so
-/// that a listing of one the reading makes is of use to it.
-using WatchedByCaller = std::function<QSet<QByteArray>(const QList<QByteArray> &folders)>;
 
 /// The record of the user `uid`, in that user's own state folder (read as
 /// that user's file, never through a link). A user with no home, or no
 /// record yet, has a known empty one. Its entries follow what their standing
 /// links read (followMadeLink), on record as well.
-MadeLinkRecord readMadeLinkRecord(uid_t uid, const WatchedByCaller &watched = {});
+MadeLinkRecord readMadeLinkRecord(uid_t uid);
 
 /// The entries of this user's record (the user the program runs for).
 QVector<MadeLink> recordedMadeLinks();

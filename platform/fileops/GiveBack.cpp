@@ -8,6 +8,7 @@
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/fdio/FileIo.h"
+#include "platform/fdio/ReachParts.h"
 #include "platform/fileops/MoveParts.h"
 #include "platform/FileOpsText.h"
 
@@ -43,6 +44,15 @@ quint64 mixed(quint64 k)
     return k ^ (k >> 33);
 }
 
+/// A file name's bytes hashed (FNV-1a), as the record's index by name takes it.
+quint64 fileNameHash(const char *b, const char *e)
+{
+    quint64 h = 14695981039346656037ull;
+    for (; b < e; ++b)
+        h = (h ^ quint8(*b)) * 1099511628211ull;
+    return h;
+}
+
 qint64 timespecNs(const struct timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 /// How far a file system's stamp of a change may lag the clock: a few of
@@ -76,13 +86,17 @@ enum class Place {
     Unreached, ///< in doubt: a link, or nothing, where a folder should be
 };
 
-Place placeOfTarget(const QString &path)
+/// Looked at now, as a removal reaches an item: its folder opened from the
+/// root in one call where the kernel has openat2 (no link on the way), one
+/// folder at a time where it has not; then the name in it. `reach` keeps the
+/// root open from one look to the next, nothing below it.
+Place placeOfTarget(PathReach &reach, const QString &path)
 {
-    const OpenParent at = openParentOf(path);
+    const Located at = reach.locate(path);
     struct stat st;
-    if (!at.error.isEmpty() || at.absent || at.fd < 0)
+    if (!at.error.isEmpty() || at.absent || !at.parent.valid())
         return Place::Unreached;
-    if (::fstatat(at.fd, at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+    if (::fstatat(at.parent.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return Place::Taken;
     return errno == ENOENT ? Place::Empty : Place::Unreached;
 }
@@ -125,14 +139,12 @@ bool isTrashFolder(const QString &item, const QByteArray &folder)
     return (up == std::string_view::npos ? above : above.substr(up + 1)) == ".Trashes";
 }
 
-/// `name` without what a Trash adds to a name it holds already: a space and
-/// a number ("Backup 2.dmg"), or a space and a time ("Backup 22-27-10.dmg",
-/// "Backup 10.27.10 PM.dmg"), before the extension. Empty when it has none.
-QByteArray withoutTrashAddition(const QByteArray &name)
+/// `name` without what a Trash adds to a name it holds already, the
+/// extension taken to begin at `ext`: a space and a number ("Backup 2.dmg"),
+/// or a space and a time ("Backup 22-27-10.dmg", "Backup 10.27.10 PM.dmg"),
+/// before it. Empty when it has none.
+QByteArray withoutTrashAdditionBefore(const QByteArray &name, int ext)
 {
-    int ext = name.lastIndexOf('.');
-    if (ext <= 0)
-        ext = name.size();
     int end = ext;
     if (end >= 3 && name.at(end - 3) == ' ' && (name.at(end - 2) == 'A' || name.at(end - 2) == 'P')
         && name.at(end - 1) == 'M')
@@ -143,6 +155,26 @@ QByteArray withoutTrashAddition(const QByteArray &name)
     if (at < 2 || at == end || name.at(at - 1) != ' ' || !isDigit(name.at(at)) || !isDigit(name.at(end - 1)))
         return QByteArray();
     return name.left(at - 1) + name.mid(ext);
+}
+
+/// The names `name` may have had before a Trash added to it, one for each
+/// reading of its extension: the part after the last dot, and where that
+/// holds a space ("Report 10.27.10 PM"), none at all.
+QVector<QByteArray> withoutTrashAddition(const QByteArray &name)
+{
+    QVector<QByteArray> out;
+    const int ext = name.lastIndexOf('.');
+    if (ext > 0) {
+        const QByteArray bare = withoutTrashAdditionBefore(name, ext);
+        if (!bare.isEmpty())
+            out.append(bare);
+    }
+    if (ext <= 0 || name.indexOf(' ', ext) > ext) {
+        const QByteArray bare = withoutTrashAdditionBefore(name, name.size());
+        if (!bare.isEmpty() && !out.contains(bare))
+            out.append(bare);
+    }
+    return out;
 }
 
 /// The made link `l` stands, or a look at its place cannot tell that it
@@ -419,22 +451,17 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
 
 } // namespace
 
+MadeLinkGuard::MadeLinkGuard() = default;
+
+MadeLinkGuard::~MadeLinkGuard() = default;
+
 MadeLinkGuard::User &MadeLinkGuard::user(uid_t uid)
 {
     auto it = m_users.find(uid);
     if (it != m_users.end())
         return *it;
     User u;
-    // The folders many of her targets lie in are watched before the reading
-    // lists them: a removal asking about them then needs no listing of its own.
-    QSet<QByteArray> watched;
-    MadeLinkRecord r = readMadeLinkRecord(uid, [&](const QList<QByteArray> &folders) {
-        return watched = m_listings.watchFor(uid, folders);
-    });
-    for (MadeLinkRecord::Listed &l : r.listed)
-        m_listings.adopt(uid, l.folder, std::move(l.spelled), l.ends);
-    m_listings.forgo(uid, watched);
-    r.listed.clear();
+    MadeLinkRecord r = readMadeLinkRecord(uid);
     u.known = r.known;
     u.why = r.why;
     u.links = std::move(r.links);
@@ -573,7 +600,7 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     // stays tells no one what lies where she cannot look. Taken at the
     // first name that matches.
     std::optional<UserRights> rights;
-    const auto leadsNowhere = [&](int i, const QByteArray &as, quint64 asHash) {
+    const auto leadsNowhere = [&](int i, const QByteArray &as) {
         const MadeLink &l = u.links.at(i);
         if (u.targetBytes.size() != u.links.size())
             u.targetBytes.resize(u.links.size());
@@ -585,13 +612,6 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
         if (cut < 0 || target.at(cut) != '/'
             || std::memcmp(target.constData() + cut + 1, as.constData(), size_t(as.size())) != 0)
             return false;
-        // Something standing at the target, by a listing of its folder made
-        // with her rights and unchanged since, is what a look would find.
-        if (cut > 0
-            && m_listings.at(uid, std::string_view(target.constData(), size_t(cut)),
-                             std::string_view(as.constData(), size_t(as.size())), asHash)
-                == FolderListings::Answer::Taken)
-            return false;
         if (!rights)
             rights.emplace(uid);
         if (!rights->hers()) {
@@ -599,12 +619,15 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
             *why = rights->whyNotHers();
             return true;
         }
-        m_listings.looked(uid, l.target);
         // The target first: while the link reads the very file the entry
         // knows, no file saved anew took its place.
         if (madeLinkLeadsToItsFile(l))
             return false;
-        switch (placeOfTarget(l.target)) {
+        // Then its place, looked at after the removal reached this file:
+        // what was seen of it before tells nothing of a move since.
+        if (!m_reach)
+            m_reach.reset(new PathReach);
+        switch (placeOfTarget(*m_reach, l.target)) {
         case Place::Taken:
             return false;
         case Place::Empty:
@@ -622,28 +645,28 @@ QString MadeLinkGuard::leadsNowhereByName(uid_t uid, User &u, const EntryLook &e
     for (int i : u.byName.range(ownHash)) {
         if (own.isNull())
             own = name.isEmpty() ? fileNameOf(m_item) : name;
-        if (leadsNowhere(i, own, ownHash))
+        if (leadsNowhere(i, own))
             return u.links.at(i).link;
     }
     // A Trash takes a file under a name it holds already by adding to it.
-    const QByteArray bare = trashBareName(folder, name);
-    if (bare.isEmpty())
-        return QString();
-    const quint64 bareHash = fileNameHash(bare.constData(), bare.constData() + bare.size());
-    for (int i : u.byName.range(bareHash))
-        if (leadsNowhere(i, bare, bareHash))
-            return u.links.at(i).link;
+    for (const QByteArray &bare : trashBareNames(folder, name)) {
+        const quint64 bareHash = fileNameHash(bare.constData(), bare.constData() + bare.size());
+        for (int i : u.byName.range(bareHash))
+            if (leadsNowhere(i, bare))
+                return u.links.at(i).link;
+    }
     return QString();
 }
 
-QByteArray MadeLinkGuard::trashBareName(const QByteArray &folder, const QByteArray &name) const
+QVector<QByteArray> MadeLinkGuard::trashBareNames(const QByteArray &folder, const QByteArray &name) const
 {
     if (name.isEmpty()) {
         const int cut = m_item.lastIndexOf(QLatin1Char('/'));
-        return cut > 0 && isTrashFolder(m_item.leftRef(cut)) ? withoutTrashAddition(fileNameOf(m_item)) : QByteArray();
+        return cut > 0 && isTrashFolder(m_item.leftRef(cut)) ? withoutTrashAddition(fileNameOf(m_item))
+                                                               : QVector<QByteArray>();
     }
     const bool inTrash = folder.isEmpty() ? isTrashFolder(QStringRef(&m_item)) : isTrashFolder(m_item, folder);
-    return inTrash ? withoutTrashAddition(name) : QByteArray();
+    return inTrash ? withoutTrashAddition(name) : QVector<QByteArray>();
 }
 
 bool MadeLinkGuard::changedBeforeSeen(const User &u, int i, const EntryLook &e)

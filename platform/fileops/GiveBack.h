@@ -8,7 +8,6 @@
 #include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
 #include "platform/fdio/Reach.h"
-#include "platform/fileops/FolderListings.h"
 #include "platform/fileops/GivenBack.h"
 
 #include <QByteArray>
@@ -28,6 +27,8 @@
 #include <vector>
 
 namespace vex {
+
+struct PathReach;
 
 /// A file by its identity.
 using FileId = QPair<quint64, quint64>;
@@ -254,7 +255,10 @@ class MadeLinkGuard
 public:
     /// Nothing is read until a file is met: each user's record the first
     /// time a file of theirs is.
-    MadeLinkGuard() = default;
+    MadeLinkGuard();
+    ~MadeLinkGuard();
+    MadeLinkGuard(const MadeLinkGuard &) = delete;
+    MadeLinkGuard &operator=(const MadeLinkGuard &) = delete;
 
     /// Before the item `path` goes (`st`: the item itself).
     void beginItem(const QString &path, const struct stat &st);
@@ -347,10 +351,11 @@ private:
     /// a look, and `why` says so.
     QString leadsNowhereByName(uid_t uid, User &u, const EntryLook &e, const QByteArray &folder,
                                const QByteArray &name, QString *why);
-    /// The name of the file `name` in `folder` (as leadsNowhereByName) without
-    /// what a Trash adds to a name it holds already, when it lies in a Trash
-    /// and bears such an addition; empty otherwise.
-    QByteArray trashBareName(const QByteArray &folder, const QByteArray &name) const;
+    /// The names of the file `name` in `folder` (as leadsNowhereByName)
+    /// without what a Trash adds to a name it holds already, when it lies in
+    /// a Trash and bears such an addition (one for each reading of its
+    /// extension); none otherwise.
+    QVector<QByteArray> trashBareNames(const QByteArray &folder, const QByteArray &name) const;
     /// Whether `e` last changed before the reading of the record saw the
     /// target of the entry `i` be its very file, by a stamp of this machine's
     /// clock, at the step its file system keeps, on the mount the target lay
@@ -380,7 +385,7 @@ private:
     QVector<Met> m_linksMet;            ///< made links met in the item
     QVector<GoesAlong> m_goesAlong;     ///< files let go with the item
     QHash<quint64, qint64> m_stampSteps; ///< by mount: stampStepOf its file system
-    FolderListings m_listings;           ///< the targets' folders many files asked about
+    std::unique_ptr<PathReach> m_reach;  ///< how a target's place is reached, made when first asked for
 };
 
 } // namespace vex

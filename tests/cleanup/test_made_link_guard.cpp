@@ -30,6 +30,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 using namespace cleanuptest;
@@ -502,6 +504,90 @@ private slots:
         if (act == "save anew")
             QVERIFY(moveTo(inTrash, kept));
         QCOMPARE(readThrough(pairs.last().first), bytes);
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+    }
+
+    // An emptying with one remover, as the Trash emptying runs it, reads the
+    // record and meets files bearing the names of kept files of one folder,
+    // unrelated to them: they go. Then, while it takes the Trash's entry of
+    // the kept file's name again and again, another thread throws the kept
+    // file, saved anew, there. Whenever the removal meets it, however close
+    // behind the throw, it stays with the reason: in no round is it removed.
+    void aFileThrownWhileTheEmptyingWalksStays()
+    {
+        Tree t;
+        const QStringList names{"Clip 1 \"$(id)\".mov", "Clip 2 `id`.mov", "-rf Clip 3.mov", "Report\n$(id).mov"};
+        QVector<QPair<QString, QString>> pairs;
+        for (const QString &name : names)
+            pairs.append({t.root.writeFile("/Users/tester/Movies/" + name, name.toUtf8()),
+                          t.root.writeFile("/Users/tester/Documents/" + name, name.toUtf8())});
+        linkStep(pairs);
+        if (QTest::currentTestFailed())
+            return;
+        const QString trash = t.host("/Users/tester/.Trash"), kept = pairs.last().second;
+        const QString thrown = trash + "/" + names.last();
+        QVERIFY(QDir().mkpath(trash));
+        // The old file lives on, so that no file made later takes its number.
+        QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(t.host("/old report")).constData()), 0);
+
+        // Each entry as the emptying takes it: once more where the first
+        // removal left something.
+        const auto emptyEntry = [](vex::Remover &remover, const QString &entry, QVector<vex::GivenBack> *said) {
+            const vex::RemoveReport r = remover.remove(entry);
+            *said += r.givenBack;
+            if (!r.gone)
+                *said += remover.remove(entry).givenBack;
+        };
+        const auto emptyOnce = [&](vex::Remover &remover, QVector<vex::GivenBack> *said) {
+            for (const QString &name : QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                             | QDir::NoDotAndDotDot))
+                emptyEntry(remover, trash + "/" + name, said);
+        };
+        const int kRounds = 300;
+        int reached = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            vex::Remover remover;
+            QVector<vex::GivenBack> said;
+            Tree::write(trash + "/old note", "note");
+            emptyOnce(remover, &said);
+            // As an editor saves: a new file renamed over the old name.
+            const QByteArray anew = "saved anew in round " + QByteArray::number(round);
+            Tree::write(kept + ".sb-tmp", anew);
+            QVERIFY(moveTo(kept + ".sb-tmp", kept));
+            for (int i = 0; i < 3; ++i)
+                Tree::write(trash + "/" + names.at(i), "unrelated");
+            emptyOnce(remover, &said);
+            QVERIFY(said.isEmpty());
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(!existsNoFollow(trash + "/" + names.at(i)), qPrintable(names.at(i)));
+
+            std::atomic<bool> go{false}, thrownNow{false};
+            bool moved = false;
+            std::thread thrower([&] {
+                while (!go.load())
+                    ;
+                moved = ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(thrown).constData()) == 0;
+                thrownNow = true;
+            });
+            go = true;
+            // Reached by its name as soon as it is there, until once after the throw.
+            for (bool after = false; !after;) {
+                after = thrownNow.load();
+                emptyEntry(remover, thrown, &said);
+            }
+            thrower.join();
+            QVERIFY(moved);
+            QVERIFY2(readThrough(thrown) == anew, qPrintable(QStringLiteral("removed in round %1").arg(round)));
+            QVERIFY(!said.isEmpty());
+            for (const vex::GivenBack &g : qAsConst(said))
+                QVERIFY2(g.file == thrown && g.reason.contains("may be that file saved anew"),
+                         qPrintable(vex::givenBackLine(g)));
+            reached += said.size();
+            // Put back, the link reads it.
+            QVERIFY(moveTo(thrown, kept));
+            QCOMPARE(readThrough(pairs.last().first), anew);
+        }
+        QVERIFY(reached >= kRounds);
         QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
     }
 

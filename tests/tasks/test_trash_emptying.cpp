@@ -441,28 +441,36 @@ private slots:
     void aFileSavedAnewAndTrashedUnderATakenNameStays_data()
     {
         QTest::addColumn<bool>("onVolume"); // the backup and its Trash on a volume, not in the home
+        QTest::addColumn<QString>("name");  // the backup's own name
         QTest::addColumn<QString>("given"); // the name the Trash gives it
-        QTest::newRow("the user's Trash, a time added") << false << "Backup 22-27-10.dmg";
-        QTest::newRow("the user's Trash, a number added") << false << "Backup 2.dmg";
-        QTest::newRow("a volume's Trash, a time of a 12-hour clock added") << true << "Backup 10.27.10 PM.dmg";
+        QTest::newRow("the user's Trash, a time added") << false << "Backup.dmg" << "Backup 22-27-10.dmg";
+        QTest::newRow("the user's Trash, a number added") << false << "Backup.dmg" << "Backup 2.dmg";
+        QTest::newRow("a volume's Trash, a time of a 12-hour clock added")
+            << true << "Backup.dmg" << "Backup 10.27.10 PM.dmg";
+        // (The user's Trash spares names holding "report": the ignore list.)
+        QTest::newRow("a volume's Trash, a name without an extension, a time of a 12-hour clock added")
+            << true << "Report" << "Report 10.27.10 PM";
+        QTest::newRow("the user's Trash, a name with a number and no extension, a time of a 12-hour clock added")
+            << false << "Budget 2026" << "Budget 2026 9.05.33 AM";
     }
     void aFileSavedAnewAndTrashedUnderATakenNameStays()
     {
         QFETCH(bool, onVolume);
+        QFETCH(QString, name);
         QFETCH(QString, given);
         freshFixture();
         const QString root = m_root->path();
         const QString trash = onVolume ? m_layout.volumeTrashes.first() : trashfixture::trash(root);
         const QString base = onVolume ? QFileInfo(QFileInfo(trash).path()).path() : root + "/Users/" + trashfixture::kUser;
-        const QString kept = base + "/Desktop -$(id)/Backup.dmg";
-        const QString copy = root + "/Users/" + trashfixture::kUser + "/Documents/`id` Backup.dmg";
+        const QString kept = base + "/Desktop -$(id)/" + name;
+        const QString copy = root + "/Users/" + trashfixture::kUser + "/Documents/`id` " + name;
         const QByteArray first = "the backup as made\n", anew = "the backup saved anew\n";
         for (const QString &f : {kept, copy}) {
             QVERIFY(QDir().mkpath(QFileInfo(f).path()));
             QVERIFY(tasktest::writeBytes(QFile::encodeName(f), first));
         }
         QVERIFY(madelinks::linkAsACleanUpDoes(copy, kept));
-        QVERIFY(tasktest::writeBytes(QFile::encodeName(trash + "/Backup.dmg"), "an older, unrelated backup\n"));
+        QVERIFY(tasktest::writeBytes(QFile::encodeName(trash + "/" + name), "an older, unrelated backup\n"));
         QVERIFY(tasktest::writeBytes(QFile::encodeName(kept + ".sb-tmp"), anew));
         QCOMPARE(::rename(QFile::encodeName(kept + ".sb-tmp").constData(), QFile::encodeName(kept).constData()), 0);
         const QString thrown = trash + "/" + given;
