@@ -318,42 +318,17 @@ private slots:
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
         const qint64 secondBlocks = blocksOf(second);
         const QString written = intoKept ? kept : first;
-        std::unique_ptr<vextest::HeldOpen> held;
-        std::unique_ptr<vextest::SharedMapping> mapped;
-        if (how == "held")
-            held.reset(new vextest::HeldOpen(written));
-        if (how == "mapped")
-            mapped.reset(new vextest::SharedMapping(written));
-        QVERIFY(!held || held->running());
-        QVERIFY(!mapped || mapped->mapped());
-        static QByteArray s_step, s_written;
-        static bool s_putBack = false;
-        static vextest::LateWriter *s_writer = nullptr;
-        vextest::LateWriter writer;
-        s_step = how == "opened" ? "copies-compared" : how == "times put back" ? "link-made" : "";
-        s_written = QFile::encodeName(written);
-        s_putBack = how == "times put back";
-        s_writer = &writer;
-        vex::setMoveStepHook([](const char *at) {
-            if (s_step.isEmpty() || qstrcmp(at, s_step.constData()) != 0)
-                return;
-            s_step.clear();
-            s_writer->start(QFile::decodeName(s_written), "SAME", s_putBack);
-        });
-        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        vextest::WritingProgram program(written, how);
+        QVERIFY(program.ready());
+        program.opensAt(how == "opened" ? "copies-compared" : how == "times put back" ? "link-made" : "");
         AppendDuplicateSlim(first, kept);
         AppendDuplicateSlim(second, kept);
         Run r;
         r.go({});
         // Each program writes once the run has let go.
-        if (held)
-            QVERIFY(held->finish(" more"));
-        if (mapped)
-            QVERIFY(mapped->write("SAME"));
-        if (how == "opened" || how == "times put back")
-            QVERIFY(writer.finish());
+        QVERIFY(program.writes());
         t.forget(written);
-        QCOMPARE(readFile(written), held ? QByteArray("same bytes more") : QByteArray("SAME bytes"));
+        QCOMPARE(readFile(written), program.written());
         QVERIFY(!isLink(first));
         QCOMPARE(isLink(second), !intoKept);
         if (!intoKept) {
@@ -374,7 +349,7 @@ private slots:
             onRecord << m.link;
         QCOMPARE(onRecord, intoKept ? QStringList() : QStringList{second});
         // A program that opened the file during the run waited for the step.
-        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
+        QCOMPARE(program.waited(), how == "opened" || how == "times put back");
     }
 
     // A program has held the copy, or the kept file, open for writing since

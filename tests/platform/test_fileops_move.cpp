@@ -1460,48 +1460,19 @@ private slots:
         for (const QString &p : {kept, copy, other})
             QVERIFY(::utimensat(AT_FDCWD, enc(p).constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
         const QString written = intoKept ? kept : copy;
-        std::unique_ptr<vextest::HeldOpen> held;
-        std::unique_ptr<vextest::SharedMapping> mapped;
-        if (how == "held")
-            held.reset(new vextest::HeldOpen(written));
-        if (how == "mapped")
-            mapped.reset(new vextest::SharedMapping(written));
-        QVERIFY(!held || held->running());
-        QVERIFY(!mapped || mapped->mapped());
-        static QByteArray s_step, s_written;
-        static bool s_putBack = false;
-        static vextest::LateWriter *s_writer = nullptr;
-        vextest::LateWriter writer;
-        s_step = step.toUtf8();
-        s_written = enc(written);
-        s_putBack = how == "times put back";
-        s_writer = &writer;
-        const auto startWriter = [] {
-            s_writer->start(QFile::decodeName(s_written), "SAME", s_putBack);
-            s_step.clear();
-        };
-        static void (*s_start)() = nullptr;
-        s_start = startWriter;
-        vex::setMoveStepHook([](const char *at) {
-            if (!s_step.isEmpty() && qstrcmp(at, s_step.constData()) == 0)
-                s_start();
-        });
-        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        vextest::WritingProgram program(written, how);
+        QVERIFY(program.ready());
+        program.opensAt(step.toUtf8());
         // Opened while the step has the link recorded (the clean-up's record
         // takes a few milliseconds).
-        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [](dev_t, ino_t, QString *) {
-            if (s_step == "recorded")
-                s_start();
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [&](dev_t, ino_t, QString *) {
+            if (step == "recorded")
+                program.opensNow();
             return true;
         });
         // Each program writes once the step has let go.
-        if (how == "held")
-            QVERIFY(held->finish(" more"));
-        if (how == "mapped")
-            QVERIFY(mapped->write("SAME"));
-        if (how == "opened" || how == "times put back")
-            QVERIFY(writer.finish());
-        const QByteArray now = how == "held" ? QByteArray("same bytes more") : QByteArray("SAME bytes");
+        QVERIFY(program.writes());
+        const QByteArray now = program.written();
         // A copy compared after the write is compared with what the kept
         // file holds now.
         const vex::LinkReport later = vex::replaceDuplicateByLink(other, kept);
@@ -1519,7 +1490,7 @@ private slots:
         QCOMPARE(read(other), intoKept ? QByteArray("same bytes") : QByteArray("<link>"));
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
         // A program that opened the file during the step waited for it.
-        QCOMPARE(writer.waited(), how == "opened" || how == "times put back");
+        QCOMPARE(program.waited(), how == "opened" || how == "times put back");
     }
 
     // The kept file's folder is renamed away, or swapped for a folder

@@ -2,11 +2,14 @@
 // Programs that write into a user's file while the clean-up runs: one that
 // opens it for writing at a moment a test picks, one that has held it open
 // all along, and one that writes through a shared mapping.
+#include "platform/fileops/Move.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <cstring>
 #include <thread>
 
@@ -147,6 +150,71 @@ public:
 private:
     void *m_at = MAP_FAILED;
     size_t m_size = 0;
+};
+
+/// A program that writes "SAME" into a file in one of the ways the tests
+/// name: "held" (held open since before, appends " more"), "mapped" (mapped
+/// shared and writable since before), "opened" or "times put back" (opens
+/// it at a step of the link step, the latter putting its times back). One at
+/// a time, as the step hook is one for the process.
+class WritingProgram
+{
+public:
+    WritingProgram(const QString &path, const QString &how)
+        : m_path(QFile::encodeName(path)), m_how(how)
+    {
+        if (how == QLatin1String("held"))
+            m_held.reset(new HeldOpen(path));
+        if (how == QLatin1String("mapped"))
+            m_mapped.reset(new SharedMapping(path));
+        s_self = this;
+    }
+    ~WritingProgram()
+    {
+        vex::setMoveStepHook(nullptr);
+        s_self = nullptr;
+    }
+    /// The program that was to be there since before is.
+    bool ready() const { return (!m_held || m_held->running()) && (!m_mapped || m_mapped->mapped()); }
+    /// The program opens the file once the link step reaches `step`.
+    void opensAt(const QByteArray &step)
+    {
+        m_step = step;
+        vex::setMoveStepHook([](const char *at) {
+            if (s_self && !s_self->m_step.isEmpty() && qstrcmp(at, s_self->m_step.constData()) == 0)
+                s_self->opensNow();
+        });
+    }
+    /// The program opens the file now, unless it has already.
+    void opensNow()
+    {
+        if (m_step.isEmpty())
+            return;
+        m_step.clear();
+        m_late.start(QFile::decodeName(m_path), "SAME", m_how == QLatin1String("times put back"));
+    }
+    /// The program writes, now that the step has let go; true once it has.
+    bool writes()
+    {
+        if (m_held)
+            return m_held->finish(" more");
+        if (m_mapped)
+            return m_mapped->write("SAME");
+        return m_late.finish();
+    }
+    /// What the file holds once the program wrote into "same bytes".
+    QByteArray written() const { return m_held ? QByteArray("same bytes more") : QByteArray("SAME bytes"); }
+    /// The program's open had to wait for the step.
+    bool waited() const { return m_late.waited(); }
+
+private:
+    static inline WritingProgram *s_self = nullptr;
+    QByteArray m_path;
+    QString m_how;
+    QByteArray m_step;
+    std::unique_ptr<HeldOpen> m_held;
+    std::unique_ptr<SharedMapping> m_mapped;
+    LateWriter m_late;
 };
 
 } // namespace vextest
