@@ -1,10 +1,16 @@
 #pragma once
 // Bundles and files of the uninstaller tests' sample trees.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
 
 namespace uninstfix {
 
@@ -24,6 +30,20 @@ inline void touch(const QString &path, int bytes = 10)
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(QByteArray(bytes, 'y'));
+}
+
+/// `paths` dragged onto `target` and dropped there, as a user does.
+inline void dropOn(QWidget *target, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls.append(QUrl::fromLocalFile(p));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
 }
 
 } // namespace uninstfix

@@ -19,14 +19,6 @@
 #include "common/HomeGlobals.h"
 
 namespace {
-QStringList rowTexts(QTreeWidget *tree, int column)
-{
-    QStringList out;
-    QTreeWidgetItemIterator it(tree);
-    for (; *it; ++it)
-        out.append((*it)->text(column));
-    return out;
-}
 // The paths offered under an application's root (the Apps page lists its
 // applications again when nothing was found for them).
 QStringList offeredPaths(QTreeWidget *tree)
@@ -68,16 +60,7 @@ class TestUninstallerNames : public QObject
             }
         return true;
     }
-    void drop(const QString &path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QWidget *target = m_win->m_pDropArea->pLabel;
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &dropEvent);
-    }
+    void drop(const QString &path) { uninstfix::dropOn(m_win->m_pDropArea->pLabel, {path}); }
     void waitIdle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!bUninstallerScan && m_win->m_ScriptThread.pendingCount() == 0, 60000);

@@ -109,16 +109,7 @@ class TestUninstallerUserFlows : public QObject
         row->setCheckState(0, state);
         emit tree->itemClicked(row, 0);
     }
-    void drop(const QString &path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QWidget *target = m_win->m_pDropArea->pLabel;
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &dropEvent);
-    }
+    void drop(const QString &path) { uninstfix::dropOn(m_win->m_pDropArea->pLabel, {path}); }
     // A bundle with a real Info.plist naming its identifier.
     void makeApp(const QString &path, const QString &id)
     {

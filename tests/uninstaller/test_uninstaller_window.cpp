@@ -61,20 +61,7 @@ class TestUninstallerWindow : public QObject
     QString m_home;
     QString r(const QString &mac) const { return m_root->path() + mac; }
 
-    void drop(const QStringList &paths)
-    {
-        auto *data = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString &p : paths)
-            urls.append(QUrl::fromLocalFile(p));
-        data->setUrls(urls);
-        QWidget *target = m_win->m_pDropArea->pLabel;
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &dropEvent);
-        delete data;
-    }
+    void drop(const QStringList &paths) { uninstfix::dropOn(m_win->m_pDropArea->pLabel, paths); }
     /// True once the lists are made and no script is left to run.
     bool idle()
     {
