@@ -73,19 +73,32 @@ vex::RunResult runFinderRaw(const dupscript::Variant &v, qint64 minimum, const Q
 }
 
 /// The groups the finder printed, as paths relative to `base`, in order.
+/// Each must open with the size its files have on disk: a group that does
+/// not holds a note saying so, which no expected group holds.
 QList<QStringList> printedGroups(const QByteArray &out, const QString &base, bool sortGroups)
 {
     QList<QStringList> groups;
     QStringList current;
+    qint64 size = -1;
+    bool opened = false;
     for (const QByteArray &rec : out.split('\0')) {
         if (rec == dupscript::GroupEnd()) {
             if (sortGroups)
                 current.sort();
             groups << current;
             current.clear();
+            opened = false;
+        } else if (!opened) {
+            size = dupscript::GroupSize(rec);
+            opened = true;
+            if (size < 0)
+                current << QStringLiteral("!no size opens the group, but ") + QFile::decodeName(rec);
         } else if (!rec.isEmpty()) {
             const QString p = QFile::decodeName(rec);
             current << (p.startsWith(base) ? p.mid(base.size()) : p);
+            struct stat st;
+            if (size >= 0 && (::lstat(rec.constData(), &st) != 0 || st.st_size != size))
+                current << QStringLiteral("!size %1 told for %2").arg(size).arg(p);
         }
     }
     return groups;
@@ -240,6 +253,12 @@ private slots:
         put(u + "cabinet.pdf", 1500, 'x');
         put(u + "x1.dat", 1500, 'x');
         put(u + "x2.dat", 1500, 'x');
+        // The system's program folders are left out by their whole names
+        // alone; names that merely hold them are searched.
+        for (const char *p : {"bin/x3.dat", "sbin/x4.dat", "usr/local/x5.dat", "robin/usr/x6.dat"})
+            put(u + p, 1500, 'x');
+        for (const char *p : {"robin/r1", "Cabinet/r2", "Sabine/usrdata/r3"})
+            put(u + p, 1550, 'r');
         put(u + "MyTrash/t1", 1600, 't');
         put(u + "Trash/t1", 1600, 't');
         put(u + "other/t1", 1600, 't');
@@ -254,8 +273,9 @@ private slots:
         QVERIFY(makeLink(u + "a/A", u + "linkToA"));
         QVERIFY(makeLink(u + "x1.dat", u + "linkToX"));
 
-        Groups expected{{"a/A", "b/B", "c/C"}, {"min/exact", "min/exact2"}, {"x1.dat", "x2.dat"},
-                        {"Trash/t1", "other/t1"}, {"Library/l1", "l1copy"}};
+        Groups expected{{"a/A", "b/B", "c/C"},        {"min/exact", "min/exact2"},
+                        {"cabinet.pdf", "x1.dat", "x2.dat"}, {"Cabinet/r2", "Sabine/usrdata/r3", "robin/r1"},
+                        {"Trash/t1", "other/t1"},         {"Library/l1", "l1copy"}};
         for (const QString &g : extra) {
             QStringList l = g.split('|');
             l.sort();
