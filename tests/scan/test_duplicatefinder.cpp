@@ -1,6 +1,7 @@
 // The duplicate finder and the duplicate search: the generated Perl program
 // run for real on a tree of hostile names, the reading of its output while
 // it grows, and the search from start to end through the runner.
+#include "platform/Environment.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
 #include "common/PrefGlobals.h"
@@ -1131,6 +1132,73 @@ private slots:
         env.verifyNothingRan();
         QCoreApplication::processEvents();
         QCOMPARE(finishes, 1);
+    }
+
+    void homesOfAnyNameAreSearchedAndTheProgramsStateIsNot_data()
+    {
+        QTest::addColumn<QString>("scanType");
+        QTest::addColumn<bool>("doNotScanApp");
+        // The strict search with applications leaves every Library out anyway.
+        QTest::newRow("strict, applications left out") << QStringLiteral("2") << true;
+        QTest::newRow("quick, with applications") << QStringLiteral("1") << false;
+        QTest::newRow("quick, applications left out") << QStringLiteral("1") << true;
+    }
+
+    void homesOfAnyNameAreSearchedAndTheProgramsStateIsNot()
+    {
+        QFETCH(QString, scanType);
+        QFETCH(bool, doNotScanApp);
+        Env env;
+        const QString users = env.host(QStringLiteral("/Users/"));
+        // Names that hold "bin" or "usr" without being those folders.
+        const QStringList searched{"robin/Documents/report.pdf", "robin/Cabinet/report.pdf",
+                                   "tester/Documents/cabinet.pdf", "Sabine/usrdata/report.pdf"};
+        for (const QString &p : searched)
+            put(users + p, 3000, 'r');
+        for (const char *p : {"robin/bin/report.pdf", "robin/sbin/report.pdf", "tester/usr/report.pdf"})
+            put(users + p, 3000, 'r');
+        // Each home's record of links made and its log, and a user's backup
+        // of each beside them: the backups are left alone, one of a kind.
+        const QString state = QStringLiteral("/Library/Application Support/.VexilonMac/");
+        for (const char *home : {"tester", "robin"}) {
+            put(users + home + state + "MadeLinks.record", 4000, 'm');
+            put(users + home + state + "MadeLinks.log", 4100, 'l');
+        }
+        put(users + "tester/Documents/MadeLinks.record", 4000, 'm');
+        put(users + "tester/Documents/Backup/MadeLinks.log", 4100, 'l');
+        QCOMPARE(vex::ownStateFolder() + QLatin1Char('/'), users + "tester" + state);
+
+        QThreadDuplicate worker;
+        QStringList recorded;
+        int finishes = 0, openers = 0;
+        qint64 reported = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+            for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext) {
+                recorded << n->strPath;
+                openers += n->dwFirstOfGroup ? 1 : 0;
+            }
+        });
+        connect(&worker, &QThreadDuplicate::CSDuplicateSize, [&](qint64 s, const QString &) { reported += s; });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        strScanType = scanType;
+        bDoNotScanApp = doNotScanApp;
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("100"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+        bDoNotScanApp = false;
+
+        QStringList expected;
+        qint64 bytes = 0;
+        for (const QString &p : searched) {
+            expected << users + p;
+            bytes += QFileInfo(users + p).size();
+        }
+        expected.sort();
+        recorded.sort();
+        QCOMPARE(recorded, expected);
+        QCOMPARE(openers, 1);
+        QCOMPARE(reported, bytes);
+        env.verifyNothingRan();
     }
 
     void finderWarningsReachTheLog()
