@@ -256,7 +256,8 @@ bool makeRunTree(const QString &users, int files, int size, int kinds)
 /// Groups as sorted lists of paths, in any order.
 using GroupSet = QSet<QStringList>;
 
-/// The groups the finder prints: NUL-ended paths, each group ended by its line.
+/// The groups the finder prints: NUL-ended records, each group its size,
+/// its paths and its line.
 GroupSet finderGroups(const QByteArray &out)
 {
     GroupSet groups;
@@ -266,7 +267,7 @@ GroupSet finderGroups(const QByteArray &out)
             current.sort();
             groups.insert(current);
             current.clear();
-        } else if (!rec.isEmpty()) {
+        } else if (!rec.isEmpty() && dupscript::GroupSize(rec) < 0) {
             current << QFile::decodeName(rec);
         }
     }

@@ -142,15 +142,42 @@ bool isHomeFolder(const QString &hostPath)
     return accountHome(st.st_uid) == hostPath;
 }
 
+namespace {
+// The state folder's place in a home, one name a component.
+const char *const kStateFolderInHome[] = {"Library", "Application Support", ".VexilonMac"};
+} // namespace
+
 QString stateFolderOf(uid_t uid)
 {
     const QString home = homeOf(uid);
-    return home.isEmpty() ? QString() : home + QStringLiteral("/Library/Application Support/.VexilonMac");
+    if (home.isEmpty())
+        return QString();
+    QString folder = home;
+    for (const char *part : kStateFolderInHome)
+        folder += QLatin1Char('/') + QLatin1String(part);
+    return folder;
 }
 
 QString ownStateFolder()
 {
     return stateFolderOf(::getuid());
+}
+
+bool isProgramState(const QString &path)
+{
+    // Names are matched without case, as the Mac's volumes do: in doubt, a
+    // file stays.
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    constexpr int depth = int(sizeof kStateFolderInHome / sizeof *kStateFolderInHome);
+    for (int i = 0; i + depth <= parts.size(); ++i) {
+        int same = 0;
+        while (same < depth
+               && parts.at(i + same).compare(QLatin1String(kStateFolderInHome[same]), Qt::CaseInsensitive) == 0)
+            ++same;
+        if (same == depth)
+            return true;
+    }
+    return false;
 }
 
 } // namespace vex

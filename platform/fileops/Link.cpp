@@ -2,6 +2,7 @@
 // link put beside an archived item.
 #include "platform/fileops/MoveParts.h"
 
+#include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/FileOpsText.h"
@@ -338,6 +339,12 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     const QString why = refuseRemovalReason(copy);
     if (!why.isEmpty() || kept.isEmpty()) {
         r.error = why.isEmpty() ? FileOpsText::tr("there is no kept copy") : why;
+        return r;
+    }
+    // Linked, the record would no longer take a link or a removal.
+    if (isProgramState(copy) || isProgramState(kept)) {
+        r.error = isProgramState(copy) ? FileOpsText::tr("it is the program's own record")
+                                       : FileOpsText::tr("the kept copy is the program's own record");
         return r;
     }
     // Both are reached from the root without passing a link, and everything

@@ -388,6 +388,14 @@
         <translation>保留的副本正被另一个程序使用</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>它是本程序自己的记录</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>保留的副本是本程序自己的记录</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>此处的权限无法判断是否有程序正在写入它</translation>
     </message>

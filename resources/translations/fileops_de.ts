@@ -388,6 +388,14 @@
         <translation>die behaltene Kopie wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>es ist die eigene Aufzeichnung des Programms</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>die behaltene Kopie ist die eigene Aufzeichnung des Programms</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>mit den Rechten hier lässt sich nicht feststellen, ob ein Programm hineinschreibt</translation>
     </message>

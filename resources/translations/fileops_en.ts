@@ -388,6 +388,14 @@
         <translation>the kept copy is in use by another program</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>it is the program's own record</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>the kept copy is the program's own record</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>the rights here cannot tell whether a program is writing it</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>la copia conservada está en uso por otro programa</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>es el propio registro del programa</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>la copia conservada es el propio registro del programa</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con los derechos de aquí no se puede saber si un programa lo está escribiendo</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>la copie conservée est utilisée par un autre programme</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>c&apos;est le propre registre du programme</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>la copie conservée est le propre registre du programme</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>les droits ici ne permettent pas de savoir si un programme y écrit</translation>
     </message>

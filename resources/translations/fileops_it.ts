@@ -388,6 +388,14 @@
         <translation>la copia conservata è in uso da parte di un altro programma</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>è il registro del programma stesso</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>la copia conservata è il registro del programma stesso</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con i diritti qui non si può sapere se un programma ci sta scrivendo</translation>
     </message>

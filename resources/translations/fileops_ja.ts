@@ -388,6 +388,14 @@
         <translation>残すコピーは別のプログラムが使用中です</translation>
     </message>
     <message>
+        <source>it is the program's own record</source>
+        <translation>これはプログラム自身の記録です</translation>
+    </message>
+    <message>
+        <source>the kept copy is the program's own record</source>
+        <translation>残すコピーはプログラム自身の記録です</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>ここでの権限では、プログラムが書き込み中かどうかを確認できません</translation>
     </message>

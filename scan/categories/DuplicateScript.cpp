@@ -68,6 +68,7 @@ const char *const kStrictBody = R"PERL(
 # The worker processes, once started (see start_pool).
 my @pool;
 
+# Calls the block with each group's size and then its paths.
 sub find_duplicated_files (&@) {
     my ($code, @dirs) = @_;
     my %files;
@@ -76,7 +77,7 @@ sub find_duplicated_files (&@) {
     my @alone = groups_in_workers(\%files, $code, @sizes);
     stop_pool();
     for my $size (sort { $a <=> $b } @alone) {
-        $code->(@$_) for content_groups($size, @{$files{$size}});
+        $code->($size, @$_) for content_groups($size, @{$files{$size}});
     }
 }
 
@@ -853,7 +854,7 @@ sub groups_in_workers {
         my ($size) = @_;
         my $s = delete $split{$size};
         for my $run (@{$s->{found}}) {
-            $code->(@{$_->[1]}) for sort { $a->[0] <=> $b->[0] } @$run;
+            $code->($size, @{$_->[1]}) for sort { $a->[0] <=> $b->[0] } @$run;
         }
     };
     my @requests = map {
@@ -984,7 +985,7 @@ sub take_piece {
     }
     delete $left->{$key};
     unless (defined $part) {
-        $code->(@{$_->[1]}) for @found;
+        $code->($size, @{$_->[1]}) for @found;
         return;
     }
     my $s = $split->{$size};
@@ -1072,7 +1073,8 @@ const char *const kAttributeBody = R"PERL((-f _) && (not -l _) && push @{$files{
     } }, @dirs);
     for my $key (sort keys %files) {
         my $list = $files{$key};
-        $code->(@$list) if @$list > 1;
+        # The size is the ninth part of the key.
+        $code->((split /\Q$;\E/, $key, -1)[8] || 0, @$list) if @$list > 1;
     }
 }
 )PERL";
@@ -1081,22 +1083,27 @@ const char *const kMain = R"PERL(
 {
     local $, = "\0";
     local $\ = "\0";
-    find_duplicated_files { print @_, "-" x 80 if @_ } @dirs;
+    # Each group opens with the size its files had when they were grouped.
+    find_duplicated_files { my $size = shift; print "=$size", @_, "-" x 80 if @_ } @dirs;
 }
 )PERL";
 
 // The skip tests of a variant in their order: a path is left out when one of
 // its components matches a pattern. The Trash tests and, on the boot volume,
-// the Volumes test come last.
+// the Volumes test come last. The system's program folders are left out by
+// their whole names: a home named robin or a file cabinet.pdf is searched.
+const char *const kBinFolders = "\\As?bin\\z";
+const char *const kUsrFolder = "\\Ausr\\z";
+
 QList<const char *> SkipPatterns(const Variant &variant)
 {
     QList<const char *> p;
     if (!variant.withApps)
-        p << "\\.app\\z" << "System" << "Applications" << "bin" << "usr";
+        p << "\\.app\\z" << "System" << "Applications" << kBinFolders << kUsrFolder;
     else if (variant.grouping == Grouping::Content)
-        p << "System" << "Library" << "bin" << "usr";
+        p << "System" << "Library" << kBinFolders << kUsrFolder;
     else
-        p << "System" << "bin" << "usr";
+        p << "System" << kBinFolders << kUsrFolder;
     p << ".Trashes" << ".Trash";
     if (variant.bootVolume)
         p << "Volumes";
@@ -1148,6 +1155,19 @@ QByteArray OpenNumbers()
 QByteArray GroupEnd()
 {
     return QByteArray(80, '-');
+}
+
+qint64 GroupSize(const QByteArray &record)
+{
+    if (record.size() < 2 || record.size() > 19 || record.at(0) != '=')
+        return -1;
+    for (int i = 1; i < record.size(); ++i) {
+        if (record.at(i) < '0' || record.at(i) > '9')
+            return -1;
+    }
+    bool ok = false;
+    const qint64 size = record.mid(1).toLongLong(&ok);
+    return ok ? size : -1;
 }
 
 Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolume)

@@ -2,8 +2,9 @@
 // The duplicate finder: a Perl program written afresh for every scan. It
 // walks the folders it is given, leaves out what the skip tests name, groups
 // the remaining files (by attributes in the quick mode, by content in the
-// strict one) and prints each group as its paths followed by a line of 80
-// "-", every item ended by a NUL byte.
+// strict one) and prints each group as a record of the size its files had
+// when grouped, then its paths, then a line of 80 "-", every item ended by a
+// NUL byte.
 #include <QByteArray>
 #include <QString>
 
@@ -40,5 +41,10 @@ Variant ChooseVariant(const QString &scanType, bool doNotScanApp, bool bootVolum
 
 /// The separator line (80 "-").
 QByteArray GroupEnd();
+
+/// The size in bytes a group's opening record gives: "=" and decimal digits,
+/// which no path (always absolute) and no message of the interpreter is.
+/// -1 for any other record.
+qint64 GroupSize(const QByteArray &record);
 
 } // namespace dupscript

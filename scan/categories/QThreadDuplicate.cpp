@@ -1,6 +1,7 @@
 #include "scan/categories/QThreadDuplicate.h"
 
 #include "disks/Drive.h"
+#include "platform/Environment.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
@@ -15,37 +16,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 
 int QThreadDuplicate::pollIntervalMs = 10000;
 
 namespace {
 
-/// The places of `shown` whose files have the size most of them have. The
-/// finder saw every copy of a set at one size: a copy whose size differs
-/// now has changed since (a download, a growing log) and is no copy any
-/// more. Where two sizes are had by equally many, which copies changed
-/// cannot be told, and none is taken.
-QList<int> UnchangedCopies(const QList<int> &shown, const QVector<vexscan::FoundFile> &found)
+/// The places of `shown` whose files still have `size`, the size the finder
+/// compared them at: a copy of another size now has changed since (a
+/// download, a growing log) and is no copy any more, whatever the others
+/// did.
+QList<int> CopiesOfSize(const QList<int> &shown, const QVector<vexscan::FoundFile> &found, qint64 size)
 {
-    QMap<qint64, int> bySize;
-    for (int at : shown)
-        ++bySize[found.at(at).size];
-    qint64 size = -1;
-    int most = 0;
-    bool even = false;
-    for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
-        if (it.value() > most) {
-            size = it.key();
-            most = it.value();
-            even = false;
-        } else if (it.value() == most) {
-            even = true;
-        }
-    }
     QList<int> out;
-    if (even)
-        return out;
     for (int at : shown) {
         if (found.at(at).size == size)
             out << at;
@@ -180,7 +162,14 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
         lines += g.size() + 1;
     quint64 k = 0;
     vex::KeptFolders known;
-    for (const QList<QByteArray> &group : groups) {
+    for (const QList<QByteArray> &records : groups) {
+        // The group opens with the size its copies had when they were compared.
+        const qint64 compared = records.isEmpty() ? -1 : dupscript::GroupSize(records.first());
+        const QList<QByteArray> group = records.mid(1);
+        if (compared < 0) {
+            qWarning("leaving out a set of %d duplicates: the search told no size for it", int(group.size()));
+            continue;
+        }
         // A set is shown whole or not at all: a copy whose name the file-system
         // encoding cannot carry could be neither shown nor linked or removed
         // by its name, so its whole set is left out.
@@ -215,7 +204,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                 if (bScanStop.load())
                     return k;
                 m_poll.pumpEvents();
-                if (!vexscan::UnderSearchRoot(path, m_folders))
+                if (!vexscan::UnderSearchRoot(path, m_folders) || vex::isProgramState(path))
                     continue;
                 const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
@@ -226,7 +215,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
             }
             // A set is shown of two copies or more, all of the size the
             // finder compared.
-            const QList<int> unchanged = UnchangedCopies(shown, found);
+            const QList<int> unchanged = CopiesOfSize(shown, found, compared);
             if (unchanged.size() < shown.size()) {
                 int changed = shown.first();
                 for (int at : qAsConst(shown)) {

@@ -736,6 +736,58 @@ private slots:
     // (the record names it through another folder's link), however the
     // path is spelled, and while the owner's record cannot be read. The
     // bytes stay as they were and the notice names the binary and why.
+    // The program's record of links made and its log are never linked, as
+    // the copy or as the kept copy, though a backup of each (her Library
+    // saved in her Documents) holds the very same bytes: both stay files as
+    // they were, and the record goes on taking links.
+    void theRecordAndItsLogAreNeverLinked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asCopy");
+        for (const char *name : {"MadeLinks.record", "MadeLinks.log"}) {
+            QTest::addRow("%s as the copy", name) << QString(name) << true;
+            QTest::addRow("%s as the kept copy", name) << QString(name) << false;
+        }
+    }
+    void theRecordAndItsLogAreNeverLinked()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, asCopy);
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QByteArray zip(3000, 'z');
+        const QString download = t.file("/Users/tester/Downloads/a.zip", zip);
+        const QString copy = t.file("/Users/tester/Documents/a.zip", zip);
+        QVERIFY(linkAsACleanUpDoes(copy, download));
+        const QString state = t.host("/Users/tester/Library/Application Support/.VexilonMac/") + name;
+        QCOMPARE(QFileInfo(state).path(), vex::ownStateFolder());
+        // A change goes to the log; settled, the record is written whole.
+        if (name == QLatin1String("MadeLinks.record"))
+            QVERIFY(vex::settleMadeLinkRecord());
+        const QByteArray bytes = readsThrough(state);
+        QVERIFY2(bytes != "<missing>" && !bytes.isEmpty(), qPrintable(state));
+        const QString backup = t.file("/Users/tester/Documents/Library/" + name, bytes);
+        const struct stat before = statOf(state);
+
+        const vex::LinkReport r =
+            asCopy ? vex::replaceDuplicateByLink(state, backup) : vex::replaceDuplicateByLink(backup, state);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, asCopy ? QString("it is the program's own record")
+                                 : QString("the kept copy is the program's own record"));
+        for (const QString &p : {state, backup}) {
+            QVERIFY2(S_ISREG(statOf(p).st_mode), qPrintable(p));
+            QCOMPARE(readsThrough(p), bytes);
+        }
+        QCOMPARE(statOf(state).st_ino, before.st_ino);
+        // Still the record: a further link goes on it.
+        const QString later = t.file("/Users/tester/Documents/c.zip", zip);
+        QVERIFY(linkAsACleanUpDoes(later, download));
+        QStringList linked;
+        for (const vex::MadeLink &l : vex::liveMadeLinks())
+            linked << l.link;
+        QVERIFY2(linked.contains(copy) && linked.contains(later), qPrintable(linked.join('\n')));
+    }
+
     void aMadeLinksFileIsNeverThinned_data()
     {
         QTest::addColumn<QString>("recorded"); // the kept file as the record names it, from the root

@@ -1,6 +1,7 @@
 // The duplicate finder and the duplicate search: the generated Perl program
 // run for real on a tree of hostile names, the reading of its output while
 // it grows, and the search from start to end through the runner.
+#include "platform/Environment.h"
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
 #include "common/PrefGlobals.h"
@@ -73,19 +74,32 @@ vex::RunResult runFinderRaw(const dupscript::Variant &v, qint64 minimum, const Q
 }
 
 /// The groups the finder printed, as paths relative to `base`, in order.
+/// Each must open with the size its files have on disk: a group that does
+/// not holds a note saying so, which no expected group holds.
 QList<QStringList> printedGroups(const QByteArray &out, const QString &base, bool sortGroups)
 {
     QList<QStringList> groups;
     QStringList current;
+    qint64 size = -1;
+    bool opened = false;
     for (const QByteArray &rec : out.split('\0')) {
         if (rec == dupscript::GroupEnd()) {
             if (sortGroups)
                 current.sort();
             groups << current;
             current.clear();
+            opened = false;
+        } else if (!opened) {
+            size = dupscript::GroupSize(rec);
+            opened = true;
+            if (size < 0)
+                current << QStringLiteral("!no size opens the group, but ") + QFile::decodeName(rec);
         } else if (!rec.isEmpty()) {
             const QString p = QFile::decodeName(rec);
             current << (p.startsWith(base) ? p.mid(base.size()) : p);
+            struct stat st;
+            if (size >= 0 && (::lstat(rec.constData(), &st) != 0 || st.st_size != size))
+                current << QStringLiteral("!size %1 told for %2").arg(size).arg(p);
         }
     }
     return groups;
@@ -240,6 +254,12 @@ private slots:
         put(u + "cabinet.pdf", 1500, 'x');
         put(u + "x1.dat", 1500, 'x');
         put(u + "x2.dat", 1500, 'x');
+        // The system's program folders are left out by their whole names
+        // alone; names that merely hold them are searched.
+        for (const char *p : {"bin/x3.dat", "sbin/x4.dat", "usr/local/x5.dat", "robin/usr/x6.dat"})
+            put(u + p, 1500, 'x');
+        for (const char *p : {"robin/r1", "Cabinet/r2", "Sabine/usrdata/r3"})
+            put(u + p, 1550, 'r');
         put(u + "MyTrash/t1", 1600, 't');
         put(u + "Trash/t1", 1600, 't');
         put(u + "other/t1", 1600, 't');
@@ -254,8 +274,9 @@ private slots:
         QVERIFY(makeLink(u + "a/A", u + "linkToA"));
         QVERIFY(makeLink(u + "x1.dat", u + "linkToX"));
 
-        Groups expected{{"a/A", "b/B", "c/C"}, {"min/exact", "min/exact2"}, {"x1.dat", "x2.dat"},
-                        {"Trash/t1", "other/t1"}, {"Library/l1", "l1copy"}};
+        Groups expected{{"a/A", "b/B", "c/C"},        {"min/exact", "min/exact2"},
+                        {"cabinet.pdf", "x1.dat", "x2.dat"}, {"Cabinet/r2", "Sabine/usrdata/r3", "robin/r1"},
+                        {"Trash/t1", "other/t1"},         {"Library/l1", "l1copy"}};
         for (const QString &g : extra) {
             QStringList l = g.split('|');
             l.sort();
@@ -1111,6 +1132,73 @@ private slots:
         env.verifyNothingRan();
         QCoreApplication::processEvents();
         QCOMPARE(finishes, 1);
+    }
+
+    void homesOfAnyNameAreSearchedAndTheProgramsStateIsNot_data()
+    {
+        QTest::addColumn<QString>("scanType");
+        QTest::addColumn<bool>("doNotScanApp");
+        // The strict search with applications leaves every Library out anyway.
+        QTest::newRow("strict, applications left out") << QStringLiteral("2") << true;
+        QTest::newRow("quick, with applications") << QStringLiteral("1") << false;
+        QTest::newRow("quick, applications left out") << QStringLiteral("1") << true;
+    }
+
+    void homesOfAnyNameAreSearchedAndTheProgramsStateIsNot()
+    {
+        QFETCH(QString, scanType);
+        QFETCH(bool, doNotScanApp);
+        Env env;
+        const QString users = env.host(QStringLiteral("/Users/"));
+        // Names that hold "bin" or "usr" without being those folders.
+        const QStringList searched{"robin/Documents/report.pdf", "robin/Cabinet/report.pdf",
+                                   "tester/Documents/cabinet.pdf", "Sabine/usrdata/report.pdf"};
+        for (const QString &p : searched)
+            put(users + p, 3000, 'r');
+        for (const char *p : {"robin/bin/report.pdf", "robin/sbin/report.pdf", "tester/usr/report.pdf"})
+            put(users + p, 3000, 'r');
+        // Each home's record of links made and its log, and a user's backup
+        // of each beside them: the backups are left alone, one of a kind.
+        const QString state = QStringLiteral("/Library/Application Support/.VexilonMac/");
+        for (const char *home : {"tester", "robin"}) {
+            put(users + home + state + "MadeLinks.record", 4000, 'm');
+            put(users + home + state + "MadeLinks.log", 4100, 'l');
+        }
+        put(users + "tester/Documents/MadeLinks.record", 4000, 'm');
+        put(users + "tester/Documents/Backup/MadeLinks.log", 4100, 'l');
+        QCOMPARE(vex::ownStateFolder() + QLatin1Char('/'), users + "tester" + state);
+
+        QThreadDuplicate worker;
+        QStringList recorded;
+        int finishes = 0, openers = 0;
+        qint64 reported = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+            for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext) {
+                recorded << n->strPath;
+                openers += n->dwFirstOfGroup ? 1 : 0;
+            }
+        });
+        connect(&worker, &QThreadDuplicate::CSDuplicateSize, [&](qint64 s, const QString &) { reported += s; });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        strScanType = scanType;
+        bDoNotScanApp = doNotScanApp;
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("100"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+        bDoNotScanApp = false;
+
+        QStringList expected;
+        qint64 bytes = 0;
+        for (const QString &p : searched) {
+            expected << users + p;
+            bytes += QFileInfo(users + p).size();
+        }
+        expected.sort();
+        recorded.sort();
+        QCOMPARE(recorded, expected);
+        QCOMPARE(openers, 1);
+        QCOMPARE(reported, bytes);
+        env.verifyNothingRan();
     }
 
     void finderWarningsReachTheLog()

@@ -227,25 +227,36 @@ private slots:
     // not shown.
     void aCopyGrownSinceTheSearchLeavesItsSet_data()
     {
-        QTest::addColumn<int>("grown");
-        QTest::newRow("the first grows") << 0;
-        QTest::newRow("the middle one grows") << 1;
-        QTest::newRow("the last grows") << 2;
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QList<int>>("grown");
+        QTest::newRow("the first grows") << 3 << QList<int>{0};
+        QTest::newRow("the middle one grows") << 3 << QList<int>{1};
+        QTest::newRow("the last grows") << 3 << QList<int>{2};
+        // Those grown alike are more than those left: still no copies.
+        QTest::newRow("two of three grow alike") << 3 << QList<int>{1, 2};
+        QTest::newRow("two of four grow alike") << 4 << QList<int>{0, 2};
     }
     void aCopyGrownSinceTheSearchLeavesItsSet()
     {
-        QFETCH(int, grown);
+        QFETCH(int, copies);
+        QFETCH(QList<int>, grown);
         Env env;
         const QString docs = env.home("/Documents/");
         // The strict search lists a set's copies sorted by path.
-        const QStringList three{docs + "set/a $(touch PWNED)", docs + "set/b 'copy'", docs + "set/c `id`"};
+        const QStringList names{"set/a $(touch PWNED)", "set/b 'copy'", "set/c `id`", "set/d -rf"};
+        QStringList set;
+        for (int i = 0; i < copies; ++i) {
+            set << docs + names.at(i);
+            makeFile(set.last(), 5000);
+        }
         const QStringList pair{docs + "pair/a", docs + "pair/b"};
-        for (const QString &p : three)
-            makeFile(p, 5000);
         for (const QString &p : pair)
             makeFile(p, 6000);
+        QStringList growing{pair.at(1)};
+        for (int i : grown)
+            growing << set.at(i);
         // Run by the finder's interpreter as it ends, after its last group:
-        // the grown copies get more bytes.
+        // the grown copies get more bytes, all of them alike.
         QTemporaryDir libDir;
         const QString lib = libDir.path();
         QFile module(lib + "/GrowAtEnd.pm");
@@ -255,10 +266,18 @@ private slots:
                      " open my $f, '>>', $p or next; print $f 'grown'; close $f } }\n1;\n");
         module.close();
         const ScopedEnv opt("PERL5OPT", "-MGrowAtEnd"), inc("PERL5LIB", QFile::encodeName(lib)),
-            grow("VEX_GROW", QFile::encodeName(three.at(grown) + "\n" + pair.at(1)));
+            grow("VEX_GROW", QFile::encodeName(growing.join('\n')));
         env.setPrefs({{"PlaySound", false}, {"UserCachesClean", false}, {"UserLogsClean", false},
                       {"SystemJunkClean", false}, {"TrashesLeftOversClean", false}, {"ManageExtensionsClean", false},
                       {"LargeFileClean", false}, {"DuplicateFileClean", true}, {"LanguagesClean", false}});
+        // The log names a changed copy of each set.
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("leaving out %1 of a set of %2 duplicates: sizes "
+                                                                  "changed since the search, such as %3")
+                                                       .arg(grown.size())
+                                                       .arg(copies)
+                                                       .arg(set.at(grown.first()))));
+        QTest::ignoreMessage(QtInfoMsg, qPrintable("leaving out 1 of a set of 2 duplicates: sizes changed since the "
+                                                   "search, such as " + pair.at(1)));
         const QString scanType = strScanType;
         strScanType = QStringLiteral("2");
         // Only the pass after the finder has ended lists the sets.
@@ -270,35 +289,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
         strScanType = scanType;
         QThreadDuplicate::pollIntervalMs = interval;
-        QCOMPARE(QFileInfo(three.at(grown)).size(), 5005);
 
-        QStringList equal = three;
-        equal.removeAt(grown);
-        QTreeWidget *tree = scan->treeWidgetDuplicate;
-        QCOMPARE(tree->topLevelItemCount(), 1);
-        QTreeWidgetItem *root = tree->topLevelItem(0);
-        QCOMPARE(root->childCount(), 1);
-        QTreeWidgetItem *group = root->child(0);
-        QCOMPARE(group->childCount(), 2);
-        // The first equal copy is kept, as for any set of copies in one folder.
-        qint64 bytes = 0;
-        for (int i = 0; i < 2; ++i) {
-            QTreeWidgetItem *r = group->child(i);
-            const bool kept = i == 0;
-            QCOMPARE(r->text(ColEntryPath), equal.at(i));
-            QCOMPARE(r->text(ColKeepFlag), kept ? QString("1") : QString("0"));
-            QCOMPARE(r->checkState(ColName), kept ? Qt::Unchecked : Qt::Checked);
-            QCOMPARE(RowNumber(r, ColSizeBytes), quint64(QFileInfo(equal.at(i)).size()));
-            bytes += QFileInfo(equal.at(i)).size();
+        // The copies still of the size the search compared, as the disk has them.
+        QStringList equal;
+        for (const QString &p : qAsConst(set)) {
+            QVERIFY(QFileInfo(p).size() == 5000 || QFileInfo(p).size() == 5005);
+            if (QFileInfo(p).size() == 5000)
+                equal << p;
         }
-        QCOMPARE(group->text(ColPathCopy), equal.first());
-        QCOMPARE(group->text(ColSizeText), SizeText(bytes));
-        QCOMPARE(group->text(ColCountText), QString("2   "));
-        const qint64 freeable = QFileInfo(equal.last()).size();
-        QCOMPARE(RowNumber(group, ColRemainingSize), quint64(freeable));
-        QCOMPARE(RowNumber(root, ColSizeBytes), quint64(freeable));
-        QCOMPARE(root->text(ColCountText), QString("2   "));
-        QCOMPARE(llCSSizeDuplicate, freeable);
+        QCOMPARE(equal.size(), copies - grown.size());
+        QTreeWidget *tree = scan->treeWidgetDuplicate;
+        if (equal.size() < 2) {
+            // No set is left to offer.
+            int groups = 0;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                groups += tree->topLevelItem(i)->childCount();
+            QCOMPARE(groups, 0);
+            QCOMPARE(llCSSizeDuplicate, qint64(0));
+        } else {
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            QTreeWidgetItem *root = tree->topLevelItem(0);
+            QCOMPARE(root->childCount(), 1);
+            QTreeWidgetItem *group = root->child(0);
+            QCOMPARE(group->childCount(), 2);
+            // The first equal copy is kept, as for any set of copies in one folder.
+            qint64 bytes = 0;
+            for (int i = 0; i < 2; ++i) {
+                QTreeWidgetItem *r = group->child(i);
+                const bool kept = i == 0;
+                QCOMPARE(r->text(ColEntryPath), equal.at(i));
+                QCOMPARE(r->text(ColKeepFlag), kept ? QString("1") : QString("0"));
+                QCOMPARE(r->checkState(ColName), kept ? Qt::Unchecked : Qt::Checked);
+                QCOMPARE(RowNumber(r, ColSizeBytes), quint64(QFileInfo(equal.at(i)).size()));
+                bytes += QFileInfo(equal.at(i)).size();
+            }
+            QCOMPARE(group->text(ColPathCopy), equal.first());
+            QCOMPARE(group->text(ColSizeText), SizeText(bytes));
+            QCOMPARE(group->text(ColCountText), QString("2   "));
+            const qint64 freeable = QFileInfo(equal.last()).size();
+            QCOMPARE(RowNumber(group, ColRemainingSize), quint64(freeable));
+            QCOMPARE(RowNumber(root, ColSizeBytes), quint64(freeable));
+            QCOMPARE(root->text(ColCountText), QString("2   "));
+            QCOMPARE(llCSSizeDuplicate, freeable);
+        }
         env.verifyNothingRan();
         delete scan;
         resetScanLinks();
