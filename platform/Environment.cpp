@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <cstdlib>
@@ -168,6 +169,13 @@ bool isProgramState(const QString &path)
     // Names are matched without case, as the Mac's volumes do: in doubt, a
     // file stays.
     const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // A user's records folder in a shared place (/var/tmp, /Users/Shared).
+    static const QRegularExpression recordsFolder(QStringLiteral("^\\.VexilonMac-[0-9]+(-[A-Za-z0-9]+)?$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    for (const QString &part : parts) {
+        if (recordsFolder.match(part).hasMatch())
+            return true;
+    }
     constexpr int depth = int(sizeof kStateFolderInHome / sizeof *kStateFolderInHome);
     for (int i = 0; i + depth <= parts.size(); ++i) {
         int same = 0;

@@ -54,9 +54,10 @@ QString stateFolderOf(uid_t uid);
 /// stateFolderOf the user the program runs for (the real user).
 QString ownStateFolder();
 /// Whether `path` is the state folder of any user or lies in it (the
-/// record of links made, its log): the program's own state, which no
+/// record of links made, its log), or lies in a user's records folder of a
+/// shared place (".VexilonMac-<uid>"): the program's own state, which no
 /// duplicate set offers and no link step replaces or links to. Told by the
-/// folder's place in a home, wherever the home lies, so that a root run
+/// folder's place and name, wherever the home lies, so that a root run
 /// knows every user's.
 bool isProgramState(const QString &path);
 /// The folder temporary files go in: Qt's temp path, "/tmp" when running set-id.

@@ -744,7 +744,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("asCopy");
-        for (const char *name : {"MadeLinks.record", "MadeLinks.log"}) {
+        for (const char *name : {"MadeLinks.record", "MadeLinks.log", "/Users/Shared/.VexilonMac-501/.OldVolumeList"}) {
             QTest::addRow("%s as the copy", name) << QString(name) << true;
             QTest::addRow("%s as the kept copy", name) << QString(name) << false;
         }
@@ -759,14 +759,18 @@ private slots:
         const QString download = t.file("/Users/tester/Downloads/a.zip", zip);
         const QString copy = t.file("/Users/tester/Documents/a.zip", zip);
         QVERIFY(linkAsACleanUpDoes(copy, download));
-        const QString state = t.host("/Users/tester/Library/Application Support/.VexilonMac/") + name;
-        QCOMPARE(QFileInfo(state).path(), vex::ownStateFolder());
+        // A records folder of a shared place holds the program's records too.
+        const bool shared = name.startsWith(QLatin1Char('/'));
+        const QString state = shared ? t.file(name, QByteArray("/Volumes/Backup\n"))
+                                     : t.host("/Users/tester/Library/Application Support/.VexilonMac/") + name;
+        if (!shared)
+            QCOMPARE(QFileInfo(state).path(), vex::ownStateFolder());
         // A change goes to the log; settled, the record is written whole.
         if (name == QLatin1String("MadeLinks.record"))
             QVERIFY(vex::settleMadeLinkRecord());
         const QByteArray bytes = readsThrough(state);
         QVERIFY2(bytes != "<missing>" && !bytes.isEmpty(), qPrintable(state));
-        const QString backup = t.file("/Users/tester/Documents/Library/" + name, bytes);
+        const QString backup = t.file("/Users/tester/Documents/Library/" + QFileInfo(name).fileName(), bytes);
         const struct stat before = statOf(state);
 
         const vex::LinkReport r =
