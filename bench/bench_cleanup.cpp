@@ -9,6 +9,12 @@
 // the worker's time at each size against its time at the size before, whole
 // and less the link step's own (with sizes N and 2N, about 2 when recording
 // is linear).
+// Then 1,000 link steps of the worker while a program opens the copy and the
+// kept copy of the step under way for writing, over and over (without
+// truncating, closed at once, a short pause between), on a quiet disk and on
+// one kept busy by another program's synced writes: the steps' time and the
+// longest any of those opens waited (a step holds the two files only for a
+// moment).
 // Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
 #include "platform/LinkRecords.h"
 #include "platform/ProcessRunner.h"
@@ -25,8 +31,16 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +183,155 @@ double timeBareLinks(const QString &base, int copies)
     return complete ? ms : -1;
 }
 
+/// One run of the worker's link step with a writer beside it.
+struct WithWriter {
+    double ms = -1;            ///< the steps' time
+    int linked = 0;            ///< copies that became links
+    double longestWaitMs = 0;  ///< the longest open of the writer that met a step's lease
+    double longestOtherMs = 0; ///< the longest of its other opens
+    qint64 opens = 0;
+    qint64 metLeases = 0;      ///< opens that met a step's lease
+};
+
+/// A program that writes and syncs a file of its own in `folder` without
+/// pause while it lives, as a busy disk has.
+class BusyDisk
+{
+public:
+    explicit BusyDisk(const QString &folder)
+    {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/busy disk"));
+        m_thread = std::thread([this, path] {
+            const QByteArray chunk(4 << 20, 'b');
+            while (!m_stop) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                if (fd < 0)
+                    return;
+                for (int i = 0; i < 8 && !m_stop; ++i)
+                    if (::write(fd, chunk.constData(), size_t(chunk.size())) < 0 || ::fdatasync(fd) != 0)
+                        break;
+                ::close(fd);
+            }
+            ::unlink(path.constData());
+        });
+    }
+    ~BusyDisk()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+/// The worker's link step on `copies` copies while a program opens the copy
+/// and the kept copy of the pair under way for writing, over and over.
+WithWriter timeLinksWithWriter(const QString &base, int copies, bool busy)
+{
+    WithWriter out;
+    const QString ours = base + QStringLiteral("/ours");
+    QVector<QPair<QString, QString>> pairs;
+    if (!makeCopies(ours, copies, pairs))
+        return out;
+    std::vector<QByteArray> copyPaths, keptPaths;
+    for (const auto &p : qAsConst(pairs)) {
+        copyPaths.push_back(QFile::encodeName(p.first));
+        keptPaths.push_back(QFile::encodeName(p.second));
+    }
+    FreeDuplicateSlimList();
+    for (const auto &p : qAsConst(pairs))
+        AppendDuplicateSlim(p.first, p.second);
+    QFile::remove(vex::madeLinkRecordPath());
+    QFile::remove(QFileInfo(vex::madeLinkRecordPath()).path() + QStringLiteral("/MadeLinks.log"));
+    std::unique_ptr<BusyDisk> disk(busy ? new BusyDisk(base) : nullptr);
+    QThreadRemoveFile worker;
+    // The pair under way: the worker names each as it comes to it.
+    std::atomic<int> under{-1};
+    QObject::connect(&worker, &QThreadRemoveFile::IsCopy, &worker, [&under] { ++under; }, Qt::DirectConnection);
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> longest{0}, longestUnmet{0}, opens{0}, metLeases{0};
+    std::thread program([&] {
+        for (bool kept = false; !stop; kept = !kept) {
+            const int i = under.load();
+            if (i < 0 || i >= int(copyPaths.size())) {
+                std::this_thread::yield();
+                continue;
+            }
+            const QByteArray &path = kept ? keptPaths[size_t(i)] : copyPaths[size_t(i)];
+            // Asked first without waiting, which tells an open that met a
+            // step's lease (and breaks it) from one the machine was slow in.
+            QElapsedTimer t;
+            t.start();
+            int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            const bool met = fd < 0 && errno == EWOULDBLOCK;
+            if (met)
+                fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+            const qint64 ns = t.nsecsElapsed();
+            if (fd >= 0)
+                ::close(fd);
+            ++opens;
+            std::atomic<qint64> &most = met ? longest : longestUnmet;
+            for (qint64 was = most.load(); ns > was && !most.compare_exchange_weak(was, ns);) {
+            }
+            metLeases += met;
+            // A pause between opens, so that steps still get their leases
+            // and the opens meet them held.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
+    loop.exec();
+    out.ms = t.nsecsElapsed() / 1e6;
+    stop = true;
+    program.join();
+    disk.reset();
+    FreeDuplicateSlimList();
+    for (const auto &p : qAsConst(pairs))
+        out.linked += QFile::symLinkTarget(p.first) == p.second;
+    out.longestWaitMs = longest / 1e6;
+    out.longestOtherMs = longestUnmet / 1e6;
+    out.opens = opens;
+    out.metLeases = metLeases;
+    QDir(ours + QStringLiteral("/Users/me/Pictures")).removeRecursively();
+    return out;
+}
+
+int benchLinksWithWriter(const QString &base, int rounds)
+{
+    const int copies = 1000;
+    for (const bool busy : {false, true}) {
+        std::vector<double> times;
+        double longest = 0, longestOther = 0;
+        int linkedLeast = copies;
+        qint64 opens = 0, met = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const WithWriter w = timeLinksWithWriter(base, copies, busy);
+            if (w.ms < 0) {
+                std::fprintf(stderr, "bench_cleanup: the copies could not be made\n");
+                return 1;
+            }
+            times.push_back(w.ms);
+            longest = std::max(longest, w.longestWaitMs);
+            longestOther = std::max(longestOther, w.longestOtherMs);
+            linkedLeast = std::min(linkedLeast, w.linked);
+            opens += w.opens;
+            met += w.metLeases;
+        }
+        std::printf("%d link steps, a program opening the copy and the kept copy of each for writing throughout, "
+                    "%s disk, %d rounds: steps' time median %.1f ms (at least %d linked); longest wait of a writer: "
+                    "%.1f ms (%lld of %lld opens met a step's lease; the longest of the others %.1f ms)\n",
+                    copies, busy ? "busy" : "quiet", rounds, median(times), linkedLeast, longest, (long long)met,
+                    (long long)opens, longestOther);
+    }
+    return 0;
+}
+
 int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
 {
     // The sizes take turns within each round, so a slower disk for a while
@@ -225,7 +388,10 @@ int main(int argc, char **argv)
             sizes.push_back(qMax(kFolders, QByteArray(argv[i]).toInt()));
         if (sizes.empty())
             sizes = {1000, 5000};
-        const int status = benchLinks(dir.path(), argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3, sizes);
+        const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
+        int status = benchLinks(dir.path(), rounds, sizes);
+        if (status == 0)
+            status = benchLinksWithWriter(dir.path(), rounds);
         std::printf("load average before: %s; after: %s\n", loadBefore.constData(), loadAverage().constData());
         return status;
     }

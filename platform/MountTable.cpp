@@ -47,6 +47,10 @@ QList<MountEntry> parseMountTable(const QByteArray &text)
         e.options = QString::fromUtf8(parts.at(5)).split(QLatin1Char(','));
         e.fsType = QString::fromUtf8(unescapeField(parts.at(dash + 1)));
         e.source = QString::fromUtf8(unescapeField(parts.at(dash + 2)));
+        // Split before the escapes are decoded: a comma in a value is one.
+        if (dash + 3 < parts.size())
+            for (const QByteArray &o : parts.at(dash + 3).split(','))
+                e.superOptions.append(unescapeField(o));
         if (e.mountPoint.startsWith('/'))
             table.append(e);
     }

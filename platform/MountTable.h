@@ -14,6 +14,9 @@ struct MountEntry {
     QString source;         ///< the device or other source
     QString devNumber;      ///< "major:minor"
     QStringList options;    ///< the per-mount options (ro, nodev, ...)
+    /// The file system's own options (an overlay's layer folders among
+    /// them), each as its bytes, escapes decoded.
+    QList<QByteArray> superOptions;
 };
 
 /// Every mount of the table in $VEXILON_MOUNTINFO (tests) or

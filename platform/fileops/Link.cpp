@@ -5,6 +5,7 @@
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/WriterVisibility.h"
 #include "platform/FileOpsText.h"
 #include "platform/UserRights.h"
 
@@ -402,6 +403,16 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         r.error = unsafe.isEmpty() ? FileOpsText::tr("the kept copy was replaced meanwhile") : unsafe;
         return r;
     }
+    // A lease tells of a writer only where each write comes through this
+    // kernel's own open of the file.
+    r.error = writersUnseenReason(copyFd.fd, copyIn.fd, keptFd.fd, keptIn.fd);
+    if (!r.error.isEmpty())
+        return r;
+    // On record before the leases: a program that opens either file while
+    // they are held waits for the step, and the record may wait for its lock
+    // and the disk.
+    if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
+        return r;
     // No program writes either file from here to the end of the step, nor
     // holds one open to write later: a copy it writes is never replaced, nor
     // linked to bytes the kept file holds only for a moment. Taken with the
@@ -452,8 +463,6 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     };
     r.error = changedSince(false);
     if (!r.error.isEmpty())
-        return r;
-    if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
         return r;
     // Only the very file that was compared is replaced, and only as it was
     // compared (the swap, a rename, changes its status time alone). The

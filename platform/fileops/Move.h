@@ -64,10 +64,13 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 /// only the very file that was compared is replaced. A `copy` that already is
 /// a link to `kept` counts as replaced. Leftover temporary names of an earlier,
 /// interrupted run beside the copy are removed.
-/// `beforeLink`, when set, is called with the kept file's identity once all
-/// is found fit and before the link takes the copy's place; when it says no,
-/// nothing is made and its reason is the report's error. A copy already
-/// linked stays so whatever it says.
+/// Only on a volume that shows its writers (writersUnseenReason).
+/// `beforeLink`, when set, is called with the kept file's identity once both
+/// files are open and found fit, before the step takes its leases (a program
+/// that opens either file never waits on it) and so before the compare; when
+/// it says no, nothing is made and its reason is the report's error. A step
+/// that fails after it leaves its caller to take back what it did. A copy
+/// already linked stays so whatever it says.
 using BeforeLink = std::function<bool(dev_t keptDev, ino_t keptIno, QString *why)>;
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});
 

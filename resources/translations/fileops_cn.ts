@@ -408,6 +408,10 @@
         <translation>它所在的卷或此系统无法判断是否有程序正在写入它</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>它所在的卷无法判断是否有程序正在写入它</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>保留的副本所在的卷或此系统无法判断是否有程序正在写入它</translation>
     </message>

@@ -408,6 +408,10 @@
         <translation>sein Volume oder dieses System kann nicht feststellen, ob ein Programm hineinschreibt</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>sein Volume kann nicht feststellen, ob ein Programm hineinschreibt</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>das Volume der behaltenen Kopie oder dieses System kann nicht feststellen, ob ein Programm hineinschreibt</translation>
     </message>

@@ -408,6 +408,10 @@
         <translation>its volume or this system cannot tell whether a program is writing it</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>its volume cannot tell whether a program is writing it</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>the kept copy's volume or this system cannot tell whether a program is writing it</translation>
     </message>

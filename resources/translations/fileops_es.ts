@@ -408,6 +408,10 @@
         <translation>su volumen o este sistema no puede saber si un programa lo está escribiendo</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>su volumen no puede saber si un programa lo está escribiendo</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>el volumen de la copia conservada o este sistema no puede saber si un programa la está escribiendo</translation>
     </message>

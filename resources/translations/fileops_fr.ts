@@ -408,6 +408,10 @@
         <translation>son volume ou ce système ne permet pas de savoir si un programme y écrit</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>son volume ne permet pas de savoir si un programme y écrit</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>le volume de la copie conservée ou ce système ne permet pas de savoir si un programme y écrit</translation>
     </message>

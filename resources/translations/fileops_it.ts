@@ -408,6 +408,10 @@
         <translation>il suo volume o questo sistema non può dire se un programma ci sta scrivendo</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>il suo volume non può dire se un programma ci sta scrivendo</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>il volume della copia conservata o questo sistema non può dire se un programma ci sta scrivendo</translation>
     </message>

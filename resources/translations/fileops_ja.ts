@@ -408,6 +408,10 @@
         <translation>そのボリュームまたはこのシステムでは、プログラムが書き込み中かどうかを確認できません</translation>
     </message>
     <message>
+        <source>its volume cannot tell whether a program is writing it</source>
+        <translation>そのボリュームでは、プログラムが書き込み中かどうかを確認できません</translation>
+    </message>
+    <message>
         <source>the kept copy's volume or this system cannot tell whether a program is writing it</source>
         <translation>残すコピーのボリュームまたはこのシステムでは、プログラムが書き込み中かどうかを確認できません</translation>
     </message>

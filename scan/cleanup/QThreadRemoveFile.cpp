@@ -434,7 +434,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     // Each link is on record before it takes the copy's place, so no later
     // run takes the file it leads to, however this run ends; a copy whose
     // link cannot be recorded stays.
-    QVector<vex::MadeLink> made;
+    QVector<vex::MadeLink> made, undone;
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -484,16 +484,20 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             noteRemoved(path);
             continue;
         }
-        // No link took its place: its entry would only hold the kept file.
-        QString why;
-        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink({host, kept}, &why))
-            qWarning("%s", qUtf8Printable(visibleText(why)));
+        // No link took its place, whichever step after the record refused
+        // it: its entry would only hold the kept file. One the record cannot
+        // let go of now is tried again at the end.
+        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink({host, kept}))
+            undone.append({host, kept});
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);
     }
     QString why;
     if (!made.isEmpty() && !vex::recordMadeLinks(made, &why))
         qWarning("%s", qUtf8Printable(visibleText(why)));
+    for (const vex::MadeLink &l : qAsConst(undone))
+        if (!vex::madeLinkStands(l) && !vex::dropMadeLink(l, &why))
+            qWarning("%s", qUtf8Printable(visibleText(why)));
     // Also after a step whose every link was refused: the entries follow
     // their links, and a full record is looked at anew.
     if (!m_job.pairs.isEmpty())

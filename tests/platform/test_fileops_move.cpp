@@ -1426,9 +1426,10 @@ private slots:
 
     // A program writes into the copy, or into the kept file, while the step
     // runs: one that opens it at the step named (and so waits until the
-    // step lets go of it), or one that has held it open, or mapped it shared
-    // and writable, since before. No link is made, each file keeps what was
-    // written into it, and the reason is said.
+    // step lets go of it, except while the link is recorded, which happens
+    // before the step holds either file), or one that has held it open, or
+    // mapped it shared and writable, since before. No link is made, each
+    // file keeps what was written into it, and the reason is said.
     void aFileWrittenWhileComparedStaysAsWritten_data()
     {
         QTest::addColumn<QString>("step");
@@ -1478,8 +1479,10 @@ private slots:
         const vex::LinkReport later = vex::replaceDuplicateByLink(other, kept);
         vex::setMoveStepHook(nullptr);
         QVERIFY(!r.replaced);
-        QCOMPARE(r.error, intoKept ? QStringLiteral("the kept copy is in use by another program")
-                                   : QStringLiteral("it is in use by another program"));
+        // Written while the link was recorded: the compare that follows sees it.
+        QCOMPARE(r.error, step == "recorded" ? QStringLiteral("the files differ")
+                          : intoKept         ? QStringLiteral("the kept copy is in use by another program")
+                                             : QStringLiteral("it is in use by another program"));
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")));
         const QString inGerman = german.translate("FileOps", r.error.toUtf8().constData());
@@ -1489,8 +1492,8 @@ private slots:
         QCOMPARE(later.replaced, !intoKept);
         QCOMPARE(read(other), intoKept ? QByteArray("same bytes") : QByteArray("<link>"));
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
-        // A program that opened the file during the step waited for it.
-        QCOMPARE(program.waited(), how == "opened" || how == "times put back");
+        // A program that opened the file while the step held it waited for it.
+        QCOMPARE(program.waited(), how == "opened");
     }
 
     // The kept file's folder is renamed away, or swapped for a folder
