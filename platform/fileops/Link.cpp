@@ -59,11 +59,14 @@ bool sameState(const struct stat &a, const struct stat &b, bool renamed = false)
 
 QString keptGoneReason() { return FileOpsText::tr("the kept copy is gone"); }
 
+/// The volume has no swap of two names in one step.
+bool noSwapHere(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
+
 } // namespace
 
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error,
-                 const std::function<QString()> &keepOut)
+                 const LinkSwap &swap)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -100,6 +103,11 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     if (::fstatat(dirFd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return failAndClean(errorReason(errno));
+        // The item left its name: it stays wherever it went, and a program
+        // saving anew under that name writes a file of its own, never
+        // through a link into another.
+        if (swap.itemOnly)
+            return failAndClean(FileOpsText::tr("it was moved or removed during the clean-up"));
         // Nothing there: take the name unless something took it meanwhile.
         if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
             return true;
@@ -113,18 +121,28 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     }
     if (!acceptOld(old))
         return failAndClean(FileOpsText::tr("something else stands where the link goes"));
+    const QString stay = swap.beforeSwap ? swap.beforeSwap() : QString();
+    if (!stay.isEmpty())
+        return failAndClean(stay);
+    reached("link-checked");
     // Swap, then make sure what came out is what was looked at.
     if (::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS)
-            return failAndClean(errorReason(errno));
-        // No swap here: what would come out is looked at just before.
-        const QString changed = keepOut ? keepOut() : QString();
+        const int err = errno;
+        if (!noSwapHere(err))
+            return failAndClean(errorReason(err));
+        // A rename over the item could not be taken back: only an old link
+        // is replaced so, what would come out looked at just before.
+        if (swap.itemOnly)
+            return failAndClean(FileOpsText::tr("its volume cannot swap it for a link in one step"));
+        const QString changed = swap.keepOut ? swap.keepOut() : QString();
         if (!changed.isEmpty())
             return failAndClean(changed);
         if (::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0)
             return failAndClean(errorReason(errno));
         return true;
     }
+    if (swap.swapped)
+        swap.swapped();
     reached("link-swapped");
     // Ours: the very link made, holding what it was made to (its number
     // alone may be given again at once to what a program makes there).
@@ -157,7 +175,7 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     if (::fstatat(dirFd, tmp.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || out.st_dev != old.st_dev
         || out.st_ino != old.st_ino)
         return undo(FileOpsText::tr("the item was replaced meanwhile"));
-    const QString changed = keepOut ? keepOut() : QString();
+    const QString changed = swap.keepOut ? swap.keepOut() : QString();
     if (!changed.isEmpty())
         return undo(changed);
     ::unlinkat(dirFd, tmp.constData(), 0);
@@ -277,6 +295,9 @@ int leaseBreakSignal()
     return sig;
 }
 
+/// Opening a file failed as another program holds a lease on it.
+bool heldByAnother(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
+
 /// A read lease on a file open read-only, for the time of a step: had only
 /// while no program has the file open for writing or mapped writable, and
 /// broken as soon as one opens it so (that program then waits for it, until
@@ -301,6 +322,27 @@ public:
     }
     /// Still held: no program has opened the file for writing since.
     bool held() const { return m_fd >= 0 && ::fcntl(m_fd, F_GETLEASE) == F_RDLCK; }
+    /// Still held and no program is opening the file to write: asked anew,
+    /// it is refused while any opener to write is counted, even one whose
+    /// open has not reached the lease yet (held for a moment by an
+    /// on-access scanner), which held() cannot see. With the owner's
+    /// rights, as it was taken.
+    bool reasked(uid_t owner) const
+    {
+        if (!held())
+            return false;
+        const UserRights as(owner);
+        return as.ok() && ::fcntl(m_fd, F_SETLEASE, F_RDLCK) == 0;
+    }
+    /// Let go at once, so that a program waiting to write goes on.
+    void letGo(uid_t owner)
+    {
+        if (m_fd < 0)
+            return;
+        const UserRights as(owner);
+        ::fcntl(m_fd, F_SETLEASE, F_UNLCK);
+        m_fd = -1;
+    }
     static QString inUse(bool kept)
     {
         return kept ? FileOpsText::tr("the kept copy is in use by another program")
@@ -362,6 +404,7 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     FdGuard keptFd(keptIn.error.isEmpty() && !keptIn.absent ? openRegularAt(keptIn.fd, keptIn.name, &sk) : -1);
     if (keptFd.fd < 0) {
         r.error = keptIn.absent || errno == ENOENT ? keptGoneReason()
+            : heldByAnother(errno)                 ? ReadLease::inUse(true)
                                                    : FileOpsText::tr("the kept copy is not a regular file");
         return r;
     }
@@ -386,9 +429,10 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         }
         return r;
     }
+    errno = 0;
     FdGuard copyFd(S_ISREG(sc.st_mode) ? openRegularAt(copyIn.fd, copyIn.name, &sc) : -1);
     if (copyFd.fd < 0) {
-        r.error = FileOpsText::tr("it is not a regular file");
+        r.error = heldByAnother(errno) ? ReadLease::inUse(false) : FileOpsText::tr("it is not a regular file");
         return r;
     }
     if (sc.st_dev == sk.st_dev && sc.st_ino == sk.st_ino) {
@@ -471,23 +515,45 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     const dev_t dev = sc.st_dev;
     const ino_t ino = sc.st_ino;
     const uid_t owner = sc.st_uid;
-    const auto swappedOutChanged = [&] {
-        const QString changed = changedSince(true);
-        if (!changed.isEmpty())
-            return changed;
+    LinkSwap swap;
+    swap.itemOnly = true;
+    // Last before the swap: neither file was opened to write since it was
+    // compared, nor is being opened so now.
+    swap.beforeSwap = [&]() -> QString {
+        QString why = changedSince(false);
+        if (why.isEmpty() && !copyLease.reasked(owner))
+            why = ReadLease::inUse(false);
+        if (why.isEmpty() && !keptLease.reasked(owner))
+            why = ReadLease::inUse(true);
+        return why;
+    };
+    // The copy's name leads to the kept file from now on: a program that
+    // opens it to write writes what the link reads, as any later one does,
+    // and goes on at once.
+    swap.swapped = [&] { keptLease.letGo(owner); };
+    // Only the copy itself brings it back: opened to write, or changed.
+    swap.keepOut = [&]() -> QString {
         struct stat now, there;
+        if (!copyLease.held())
+            return ReadLease::inUse(false);
+        if (::fstat(copyState, &now) != 0 || !sameState(now, copyBefore, true))
+            return FileOpsText::tr("it changed during the clean-up");
         const QString unsafe = keptRefusal(kept, owner, &now, nullptr, &there);
         if (there.st_ino == 0 || there.st_dev != keptBefore.st_dev || there.st_ino != keptBefore.st_ino
             || !S_ISREG(there.st_mode))
             return FileOpsText::tr("the kept copy moved during the clean-up");
-        return unsafe;
+        if (!unsafe.isEmpty())
+            return unsafe;
+        // Last before the copy goes: no program is opening it to write, as
+        // a write into it once gone would be read under no name.
+        return copyLease.reasked(owner) ? QString() : ReadLease::inUse(false);
     };
     QString error;
     if (!placeLinkAt(copyIn.fd, copyIn.name, enc(kept),
                      [dev, ino](const struct stat &old) {
                          return S_ISREG(old.st_mode) && old.st_dev == dev && old.st_ino == ino;
                      },
-                     &error, swappedOutChanged)) {
+                     &error, swap)) {
         r.error = error;
         return r;
     }

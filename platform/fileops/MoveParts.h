@@ -115,14 +115,29 @@ qint64 countEntries(int parentFd, const QByteArray &name);
 
 // ---- the link step
 
+/// How placeLinkAt replaces what stands at the name. Left as it is for a
+/// link of ours: an empty name is taken, and where the volume cannot swap,
+/// an old link is replaced by a plain rename.
+struct LinkSwap {
+    /// Only the very item accepted is replaced, and only by a swap: a name
+    /// it has left stays empty, and a volume without a swap keeps it.
+    bool itemOnly = false;
+    /// Asked last before the swap: why the item is to stay; empty: go on.
+    std::function<QString()> beforeSwap;
+    /// Told as soon as the item is swapped out.
+    std::function<void()> swapped;
+    /// Asked once the item is swapped out, last before it goes: why it goes
+    /// back to its name; empty: it goes.
+    std::function<QString()> keepOut;
+};
+
 /// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
 /// under a temporary name there, then swapped in. Whatever stands at `name`
-/// is replaced only when `acceptOld` takes it, and only that very item.
-/// Once swapped out, it is put back at `name` when `keepOut` (if given)
-/// says why it must stay.
+/// is replaced only when `acceptOld` takes it, and only that very item, as
+/// `swap` has it.
 bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
                  const std::function<bool(const struct stat &)> &acceptOld, QString *error,
-                 const std::function<QString()> &keepOut = {});
+                 const LinkSwap &swap = LinkSwap());
 
 // ---- the target folder
 

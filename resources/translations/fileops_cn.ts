@@ -424,6 +424,14 @@
         <translation>保留的副本已不存在</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>它在清理过程中被移动或删除</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>它所在的卷无法一步将它换成链接</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>其他用户可以写入该文件夹，因此可能将 QuarnelDir 移走或用他们自己的文件夹替换它</translation>
     </message>

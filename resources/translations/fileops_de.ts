@@ -424,6 +424,14 @@
         <translation>die behaltene Kopie ist nicht mehr da</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>es wurde während der Bereinigung verschoben oder entfernt</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>sein Volume kann es nicht in einem Schritt gegen einen Link tauschen</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>andere können darin schreiben und so QuarnelDir wegbewegen oder ihren eigenen an seine Stelle setzen</translation>
     </message>

@@ -424,6 +424,14 @@
         <translation>the kept copy is gone</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>it was moved or removed during the clean-up</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>its volume cannot swap it for a link in one step</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>others may write in it, so they could move QuarnelDir away or put theirs in its place</translation>
     </message>

@@ -424,6 +424,14 @@
         <translation>la copia conservada ya no está</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>se movió o se eliminó durante la limpieza</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>su volumen no puede cambiarlo por un enlace en un solo paso</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>otros pueden escribir en ella, así que podrían mover QuarnelDir a otro lugar o poner la suya en su sitio</translation>
     </message>

@@ -424,6 +424,14 @@
         <translation>la copie conservée a disparu</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>il a été déplacé ou supprimé pendant le nettoyage</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>son volume ne permet pas de l'échanger contre un lien en une seule étape</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>d'autres peuvent y écrire et pourraient ainsi déplacer QuarnelDir ou mettre le leur à sa place</translation>
     </message>

@@ -424,6 +424,14 @@
         <translation>la copia conservata non c'è più</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>è stato spostato o rimosso durante la pulizia</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>il suo volume non può scambiarlo con un collegamento in un solo passaggio</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>altri possono scriverci e potrebbero così spostare QuarnelDir altrove o mettere la propria al suo posto</translation>
     </message>

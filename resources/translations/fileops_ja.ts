@@ -424,6 +424,14 @@
         <translation>残すコピーがなくなっています</translation>
     </message>
     <message>
+        <source>it was moved or removed during the clean-up</source>
+        <translation>クリーンアップ中に移動または削除されました</translation>
+    </message>
+    <message>
+        <source>its volume cannot swap it for a link in one step</source>
+        <translation>そのボリュームでは、一度の操作でリンクと入れ替えることができません</translation>
+    </message>
+    <message>
         <source>others may write in it, so they could move QuarnelDir away or put theirs in its place</source>
         <translation>他のユーザーもこのフォルダに書き込めるため、QuarnelDir を移動されたり、別のフォルダに置き換えられたりするおそれがあります</translation>
     </message>

@@ -19,13 +19,20 @@
 #include <atomic>
 #include <initializer_list>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <memory>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -82,6 +89,47 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
         m.insert(p.mid(dir.size()), isLink(p) ? "-> " + enc(linkTarget(p)) : QFileInfo(p).isDir() ? "/" : read(p));
     }
     return m;
+}
+
+/// What a program opening `path` reads: through a link as well.
+QByteArray readThrough(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+/// The bytes the disk gives the item at `path` (a link not followed).
+qint64 blocksOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(enc(path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : -1;
+}
+
+/// The calling thread's swaps of two names fail as on a volume that has
+/// none; other threads are left as they are. False when no filter can be set.
+bool refuseSwapsOnThisThread()
+{
+    struct sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[4])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog prog = {sizeof code / sizeof code[0], code};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &prog) == 0;
+}
+
+/// Whether the German translation has words of its own for `text`.
+bool translatedToGerman(const QString &text)
+{
+    QTranslator german;
+    if (!german.load(QStringLiteral(VEX_TR_DIR "/DE/LANG_DE.qm")))
+        return false;
+    const QString inGerman = german.translate("FileOps", text.toUtf8().constData());
+    return !inGerman.isEmpty() && inGerman != text;
 }
 
 QStringList temporaryNamesBelow(const QString &dir)
@@ -1444,7 +1492,6 @@ private slots:
             QTest::addRow("%s, held open by another program since before", file) << "" << "held" << intoKept;
             QTest::addRow("%s, mapped shared and writable since before", file) << "" << "mapped" << intoKept;
         }
-        QTest::newRow("the kept file, opened once the copy is swapped out") << "link-swapped" << "opened" << true;
     }
     void aFileWrittenWhileComparedStaysAsWritten()
     {
@@ -1558,31 +1605,31 @@ private slots:
 
     // A program puts a folder at the copy's name once the step swapped the
     // copy out, and the step must then put the copy back (its kept file
-    // moved, or was opened for writing, meanwhile): the folder keeps the
-    // name, the copy is beside it under a name the user sees and is told,
-    // and nothing is left under a hidden temporary name.
+    // moved, or the copy was opened for writing under the name it was
+    // swapped to, meanwhile): the folder keeps the name, the copy is beside
+    // it under a name the user sees and is told, and nothing is left under a
+    // hidden temporary name.
     void aFolderPutAtTheLinksNameStaysInSight_data()
     {
-        QTest::addColumn<bool>("keptWritten");
+        QTest::addColumn<bool>("copyWritten");
         QTest::newRow("the kept file's folder renamed away") << false;
-        QTest::newRow("the kept file opened for writing") << true;
+        QTest::newRow("the copy opened for writing where it was swapped to") << true;
     }
     void aFolderPutAtTheLinksNameStaysInSight()
     {
-        QFETCH(bool, keptWritten);
+        QFETCH(bool, copyWritten);
         vextest::ScopedRoot root;
         const QString folder = root.path() + "/Users/tester/Documents";
         const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
         const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
-        static QString s_folder, s_kept, s_copy;
-        static bool s_keptWritten = false;
+        static QString s_folder, s_copy;
+        static bool s_copyWritten = false;
         static vextest::LateWriter *s_writer = nullptr;
         static std::atomic<int> s_done{0};
         vextest::LateWriter writer;
         s_folder = folder;
-        s_kept = kept;
         s_copy = copy;
-        s_keptWritten = keptWritten;
+        s_copyWritten = copyWritten;
         s_writer = &writer;
         s_done = 0;
         vex::setMoveStepHook([](const char *at) {
@@ -1590,10 +1637,15 @@ private slots:
                 return;
             if (::unlink(enc(s_copy).constData()) != 0 || !QDir().mkdir(s_copy) || !write(s_copy + "/notes", "notes"))
                 return;
-            if (s_keptWritten)
-                s_writer->start(s_kept, "SAME");
-            else if (::rename(enc(s_folder).constData(), enc(s_folder + " moved").constData()) != 0)
+            if (s_copyWritten) {
+                const QString downloads = QFileInfo(s_copy).path();
+                const QStringList swappedTo = QDir(downloads).entryList({".vexlink-*"}, QDir::Files | QDir::Hidden);
+                if (swappedTo.size() != 1)
+                    return;
+                s_writer->start(downloads + "/" + swappedTo.first(), "SAME");
+            } else if (::rename(enc(s_folder).constData(), enc(s_folder + " moved").constData()) != 0) {
                 return;
+            }
             ++s_done;
         });
         const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
@@ -1611,12 +1663,302 @@ private slots:
             if (n != QFileInfo(copy).fileName())
                 beside = n;
         QVERIFY2(!beside.startsWith('.'), qPrintable(beside));
-        QCOMPARE(read(downloads + "/" + beside), QByteArray("same bytes"));
         QVERIFY2(r.error.contains(beside), qPrintable(r.error));
-        if (keptWritten) {
+        if (copyWritten) {
+            QVERIFY(writer.waited());
             QVERIFY(writer.finish());
-            QCOMPARE(read(kept), QByteArray("SAME bytes"));
+            QCOMPARE(read(kept), QByteArray("same bytes"));
         }
+        QCOMPARE(read(downloads + "/" + beside), copyWritten ? QByteArray("SAME bytes") : QByteArray("same bytes"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A program saves under the copy's name, or the kept file's, as the
+    // step swaps the copy for its link: a save whose name already leads to
+    // the link goes, without waiting, into the kept file the link reads,
+    // and the link stays; one that opened the copy before is the copy's,
+    // which is back whole at its name, the kept file as it was.
+    void aSaveLandsWhereItsNameLeads_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("underKeptName");
+        QTest::addColumn<bool>("linkStays");
+        QTest::newRow("the copy's name, opened once the copy is swapped out") << "link-swapped" << false << true;
+        QTest::newRow("the kept file, opened once the copy is swapped out") << "link-swapped" << true << true;
+        QTest::newRow("the copy's name, opened as the link is made") << "link-made" << false << false;
+        QTest::newRow("the copy's name, opened just before the swap") << "link-checked" << false << false;
+    }
+    void aSaveLandsWhereItsNameLeads()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, underKeptName);
+        QFETCH(bool, linkStays);
+        vextest::ScopedRoot root;
+        const QByteArray whole(1 << 20, 'k');
+        const QByteArray save = "36 bytes saved under the copy's name";
+        const QString kept = root.writeFile("/Users/tester/Documents/kept \"$(x)\"", whole);
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", whole);
+        const qint64 copyBlocks = blocksOf(copy);
+        static vextest::LateWriter *s_writer = nullptr;
+        static QString s_named;
+        static QByteArray s_step, s_save;
+        vextest::LateWriter writer;
+        s_writer = &writer;
+        s_named = underKeptName ? kept : copy;
+        s_step = step.toUtf8();
+        s_save = save;
+        vex::setMoveStepHook([](const char *at) {
+            if (!s_writer || qstrcmp(at, s_step.constData()) != 0)
+                return;
+            s_writer->start(s_named, s_save, false, true);
+            s_writer = nullptr;
+        });
+        const auto unhook = qScopeGuard([] {
+            vex::setMoveStepHook(nullptr);
+            s_writer = nullptr;
+        });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QVERIFY2(!s_writer, "the program never opened the file");
+        QVERIFY(writer.finish());
+        QCOMPARE(readThrough(s_named), save);
+        QCOMPARE(r.replaced, linkStays);
+        if (linkStays) {
+            QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+            QCOMPARE(linkTarget(copy), kept);
+            QCOMPARE(readThrough(copy), save);
+            QCOMPARE(read(kept), save);
+            QCOMPARE(r.freedBytes, copyBlocks - blocksOf(copy));
+            // Its name led to the link: nothing of the step's held it up.
+            QVERIFY(!writer.waited());
+        } else {
+            QCOMPARE(r.error, QStringLiteral("it is in use by another program"));
+            QCOMPARE(read(copy), save);
+            QCOMPARE(read(kept), whole);
+            QCOMPARE(r.freedBytes, qint64(0));
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // A save an on-access scanner holds: the kernel counts the program as a
+    // writer from the start of its open, yet the open reaches the step's
+    // lease only once the scanner lets it through, here once the step has
+    // ended. Wherever in the step it started, the save lands under the name
+    // it opened and in no file that no name leads to.
+    void aSaveAScannerHoldsLandsUnderItsName_data()
+    {
+        QTest::addColumn<QString>("step"); // empty: before the step
+        QTest::addColumn<bool>("underKeptName");
+        QTest::addColumn<bool>("linkStays");
+        QTest::newRow("the copy, opened before the step") << "" << false << false;
+        QTest::newRow("the copy, opened as the compare ends") << "copies-compared" << false << false;
+        QTest::newRow("the copy, opened as the link is made") << "link-made" << false << false;
+        QTest::newRow("the copy, opened just before the swap") << "link-checked" << false << false;
+        QTest::newRow("the kept file, opened as the compare ends") << "copies-compared" << true << false;
+        QTest::newRow("the kept file, opened just before the swap") << "link-checked" << true << true;
+    }
+    void aSaveAScannerHoldsLandsUnderItsName()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, underKeptName);
+        QFETCH(bool, linkStays);
+        vextest::ScopedRoot root;
+        const QByteArray whole(1 << 16, 'k');
+        const QByteArray save = "saved while a scanner looked";
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", whole);
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", whole);
+        const QString named = underKeptName ? kept : copy;
+        vextest::ScannedSave program(named);
+        if (!program.unavailable().isEmpty())
+            QSKIP(qPrintable(program.unavailable()));
+        static vextest::ScannedSave *s_program = nullptr;
+        static QByteArray s_step, s_save;
+        static std::atomic<int> s_held{0};
+        s_program = &program;
+        s_step = step.toUtf8();
+        s_save = save;
+        s_held = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (!s_program || qstrcmp(at, s_step.constData()) != 0)
+                return;
+            s_held = s_program->opensNow(s_save) ? 1 : -1;
+            s_program = nullptr;
+        });
+        const auto unhook = qScopeGuard([] {
+            vex::setMoveStepHook(nullptr);
+            s_program = nullptr;
+        });
+        if (step.isEmpty())
+            s_held = program.opensNow(save) ? 1 : -1;
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QCOMPARE(s_held.load(), 1);
+        program.letGo();
+        QVERIFY(program.finish());
+        QCOMPARE(readThrough(named), save);
+        QCOMPARE(r.replaced, linkStays);
+        if (linkStays) {
+            QCOMPARE(linkTarget(copy), kept);
+            QCOMPARE(readThrough(copy), save);
+        } else {
+            QCOMPARE(r.error, underKeptName ? QStringLiteral("the kept copy is in use by another program")
+                                            : QStringLiteral("it is in use by another program"));
+            QCOMPARE(r.freedBytes, qint64(0));
+            QCOMPARE(read(underKeptName ? copy : kept), whole);
+        }
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // The copy leaves its name once the temporary link is made: renamed to
+    // name~ by an editor that saves anew under the name, moved to another
+    // folder, or removed. Nothing is put at the name and nothing counted;
+    // the copy stays where it went, and a save under the name later is a
+    // file of its own, never the kept file.
+    void aCopyThatLeftItsNameGetsNoLink_data()
+    {
+        QTest::addColumn<QString>("wentTo"); // empty: removed
+        QTest::newRow("renamed to name~, then saved anew") << "/Users/tester/Downloads/-copy\nit's~";
+        QTest::newRow("moved to another folder") << "/Users/tester/Desktop/-copy\nit's";
+        QTest::newRow("removed") << "";
+    }
+    void aCopyThatLeftItsNameGetsNoLink()
+    {
+        QFETCH(QString, wentTo);
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        QVERIFY(QDir().mkpath(root.path() + "/Users/tester/Desktop"));
+        static QString s_copy, s_went;
+        static std::atomic<int> s_done{0};
+        s_copy = copy;
+        s_went = wentTo.isEmpty() ? QString() : root.path() + wentTo;
+        s_done = 0;
+        vex::setMoveStepHook([](const char *at) {
+            if (s_done != 0 || qstrcmp(at, "link-made") != 0)
+                return;
+            if (s_went.isEmpty() ? ::unlink(enc(s_copy).constData()) == 0
+                                 : ::rename(enc(s_copy).constData(), enc(s_went).constData()) == 0)
+                ++s_done;
+        });
+        const auto unhook = qScopeGuard([] { vex::setMoveStepHook(nullptr); });
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        vex::setMoveStepHook(nullptr);
+        QCOMPARE(s_done.load(), 1);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, QStringLiteral("it was moved or removed during the clean-up"));
+        QVERIFY(translatedToGerman(r.error));
+        QCOMPARE(r.freedBytes, qint64(0));
+        QVERIFY(!exists(copy));
+        if (!s_went.isEmpty())
+            QCOMPARE(read(s_went), QByteArray("same bytes"));
+        QVERIFY(write(copy, "saved anew"));
+        QVERIFY(!isLink(copy));
+        QCOMPARE(read(copy), QByteArray("saved anew"));
+        QCOMPARE(read(kept), QByteArray("same bytes"));
+        QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
+    }
+
+    // Another program holds a lease on the copy or on the kept copy, as a
+    // file server does to learn of any other opener: both stay as they are,
+    // and the step says the file is in use.
+    void aFileLeasedByAnotherProgramIsInUse_data()
+    {
+        QTest::addColumn<bool>("onKept");
+        QTest::newRow("the copy") << false;
+        QTest::newRow("the kept copy") << true;
+    }
+    void aFileLeasedByAnotherProgramIsInUse()
+    {
+        QFETCH(bool, onKept);
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        const QByteArray leased = enc(onKept ? kept : copy);
+        int ready[2], done[2];
+        QVERIFY(::pipe2(ready, O_CLOEXEC) == 0 && ::pipe2(done, O_CLOEXEC) == 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            // Another program: it keeps its lease whatever opener it is told
+            // of, until the test lets it end (or ends itself).
+            ::close(ready[0]);
+            ::close(done[1]);
+            ::signal(SIGIO, SIG_IGN);
+            const int fd = ::open(leased.constData(), O_RDWR | O_CLOEXEC);
+            const char ok = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 1 : 0;
+            char c = 0;
+            if (::write(ready[1], &ok, 1) == 1)
+                (void)!::read(done[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        auto endHolder = qScopeGuard([&] {
+            ::close(done[1]);
+            ::waitpid(holder, nullptr, 0);
+            ::close(ready[0]);
+        });
+        char ok = 0;
+        QVERIFY(::read(ready[0], &ok, 1) == 1);
+        if (!ok)
+            QSKIP("no write lease is granted here");
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        // Its files are read only once it let go: any open would wait for it.
+        endHolder.dismiss();
+        ::close(done[1]);
+        QCOMPARE(::waitpid(holder, nullptr, 0), holder);
+        ::close(ready[0]);
+        QVERIFY(!r.replaced);
+        QCOMPARE(r.error, onKept ? QStringLiteral("the kept copy is in use by another program")
+                                 : QStringLiteral("it is in use by another program"));
+        QCOMPARE(r.freedBytes, qint64(0));
+        QCOMPARE(read(copy), QByteArray("same bytes"));
+        QCOMPARE(read(kept), QByteArray("same bytes"));
+    }
+
+    // A volume that cannot swap two names in one step (stood in for by a
+    // filter that refuses the swap to the thread running the step): a copy
+    // stays, as a plain rename over it could not be taken back, and the
+    // reason says so; the link beside an archived item still replaces its
+    // old link so.
+    void aVolumeWithoutASwapKeepsTheCopy_data()
+    {
+        QTest::addColumn<bool>("archiveLink");
+        QTest::newRow("a duplicate") << false;
+        QTest::newRow("the old link beside an archived item") << true;
+    }
+    void aVolumeWithoutASwapKeepsTheCopy()
+    {
+        QFETCH(bool, archiveLink);
+        vextest::ScopedRoot root;
+        const QString kept = root.writeFile("/Users/tester/Documents/kept", "same bytes");
+        const QString copy = root.writeFile("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        const QString link = root.path() + "/Users/tester/Downloads/movie.mov.zip";
+        QVERIFY(QFile::link(root.path() + "/elsewhere", link));
+        bool filtered = false, placed = false;
+        QString why;
+        vex::LinkReport r;
+        std::thread([&] {
+            filtered = refuseSwapsOnThisThread();
+            if (filtered && archiveLink)
+                placed = vex::placeLink(kept, link, &why);
+            else if (filtered)
+                r = vex::replaceDuplicateByLink(copy, kept);
+        }).join();
+        if (!filtered)
+            QSKIP("no seccomp filter can be set here to stand in for such a volume");
+        if (archiveLink) {
+            QVERIFY2(placed, qPrintable(why));
+            QCOMPARE(linkTarget(link), kept);
+        } else {
+            QVERIFY(!r.replaced);
+            QCOMPARE(r.error, QStringLiteral("its volume cannot swap it for a link in one step"));
+            QVERIFY(translatedToGerman(r.error));
+            QCOMPARE(r.freedBytes, qint64(0));
+            QCOMPARE(linkTarget(link), root.path() + "/elsewhere");
+        }
+        QCOMPARE(read(copy), QByteArray("same bytes"));
+        QCOMPARE(read(kept), QByteArray("same bytes"));
         QCOMPARE(temporaryNamesBelow(root.path()), QStringList());
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Programs that write into a user's file while the clean-up runs: one that
 // opens it for writing at a moment a test picks, one that has held it open
-// all along, and one that writes through a shared mapping.
+// all along, one that writes through a shared mapping, and one whose save an
+// on-access scanner holds for a while.
 #include "platform/fileops/Move.h"
 
 #include <QFile>
@@ -9,12 +10,18 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,11 +38,14 @@ public:
     ~LateWriter() { finish(); }
 
     /// With `putTimesBack`, the file's times are then put back to what they
-    /// were before the write (as `cp --preserve=timestamps` or `rsync -t`).
-    void start(const QString &path, const QByteArray &bytes, bool putTimesBack = false)
+    /// were before the write (as `cp --preserve=timestamps` or `rsync -t`);
+    /// with `save`, the file is emptied as it is opened, as a program saving
+    /// a document anew does.
+    void start(const QString &path, const QByteArray &bytes, bool putTimesBack = false, bool save = false)
     {
         m_bytes = bytes;
         m_putTimesBack = putTimesBack;
+        const int emptied = save ? O_TRUNC : 0;
         // The path is looked up once, now, as a program's one open does;
         // the open that waits is of the very file found then, not of
         // whatever stands at the path by the time the thread runs.
@@ -43,7 +53,7 @@ public:
         if (found < 0)
             return;
         const QByteArray p = "/proc/self/fd/" + QByteArray::number(found);
-        const int fd = ::open(p.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(p.constData(), O_WRONLY | emptied | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 || errno != EWOULDBLOCK) {
             ::close(found);
             if (fd >= 0)
@@ -51,8 +61,8 @@ public:
             return;
         }
         m_waited = true;
-        m_thread = std::thread([this, p, found] {
-            const int later = ::open(p.constData(), O_WRONLY | O_CLOEXEC);
+        m_thread = std::thread([this, p, found, emptied] {
+            const int later = ::open(p.constData(), O_WRONLY | emptied | O_CLOEXEC);
             ::close(found);
             if (later >= 0)
                 writeInto(later);
@@ -150,6 +160,131 @@ public:
 private:
     void *m_at = MAP_FAILED;
     size_t m_size = 0;
+};
+
+/// A program that saves into a file by its name (opens it with O_TRUNC,
+/// writes, closes) on a thread of its own, while an on-access scanner (a
+/// fanotify permission listener, as virus scanners and file-policy daemons
+/// run) holds its open until let go. The kernel counts the program as a
+/// writer of the file from the start of that open. Every other open of the
+/// file is let through at once. Needs root and permission events.
+class ScannedSave
+{
+public:
+    explicit ScannedSave(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        m_fan = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_REPORT_TID, O_RDONLY | O_LARGEFILE | O_CLOEXEC);
+        if (m_fan < 0) {
+            m_why = QStringLiteral("no fanotify permission events here (root and "
+                                   "CONFIG_FANOTIFY_ACCESS_PERMISSIONS are needed): %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        if (::fanotify_mark(m_fan, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, m_path.constData()) != 0
+            || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+            m_why = QStringLiteral("the file cannot be watched: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_listener = std::thread([this] { listen(); });
+    }
+    ~ScannedSave()
+    {
+        letGo();
+        finish();
+        if (m_listener.joinable()) {
+            const char c = 0;
+            (void)!::write(m_wake[1], &c, 1);
+            m_listener.join();
+        }
+        for (const int fd : {m_fan, m_wake[0], m_wake[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    /// Empty when the scanner watches the file; otherwise why not.
+    QString unavailable() const { return m_why; }
+
+    /// The program starts its save; true once the scanner holds its open.
+    bool opensNow(const QByteArray &bytes)
+    {
+        if (!m_why.isEmpty() || m_writer.joinable())
+            return false;
+        m_writer = std::thread([this, bytes] {
+            m_tid = ::gettid();
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            m_written = ::close(fd) == 0 && ok;
+        });
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_seen.wait_for(lock, std::chrono::minutes(1), [this] { return !m_held.empty(); });
+    }
+    /// The scanner lets the program's open through.
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_letGo = true;
+        for (const int fd : m_held)
+            allow(fd);
+        m_held.clear();
+    }
+    /// Waits for the save; true once it is made.
+    bool finish()
+    {
+        if (m_writer.joinable())
+            m_writer.join();
+        return m_written.load();
+    }
+
+private:
+    void allow(int fd)
+    {
+        const struct fanotify_response answer = {fd, FAN_ALLOW};
+        (void)!::write(m_fan, &answer, sizeof answer);
+        ::close(fd);
+    }
+    void listen()
+    {
+        alignas(struct fanotify_event_metadata) char buf[4096];
+        for (;;) {
+            struct pollfd fds[2] = {{m_fan, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (fds[1].revents)
+                return;
+            if (!(fds[0].revents & POLLIN))
+                continue;
+            const ssize_t n = ::read(m_fan, buf, sizeof buf);
+            if (n <= 0)
+                continue;
+            const auto *ev = reinterpret_cast<const struct fanotify_event_metadata *>(buf);
+            for (ssize_t left = n; FAN_EVENT_OK(ev, left); ev = FAN_EVENT_NEXT(ev, left)) {
+                if (ev->fd < 0)
+                    continue;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (!m_letGo && ev->pid == m_tid.load()) {
+                    m_held.push_back(ev->fd);
+                    m_seen.notify_all();
+                } else {
+                    allow(ev->fd);
+                }
+            }
+        }
+    }
+
+    QByteArray m_path;
+    QString m_why;
+    int m_fan = -1;
+    int m_wake[2] = {-1, -1};
+    std::atomic<pid_t> m_tid{0};
+    std::atomic<bool> m_written{false};
+    std::mutex m_mutex;
+    std::condition_variable m_seen;
+    std::vector<int> m_held;
+    bool m_letGo = false;
+    std::thread m_listener;
+    std::thread m_writer;
 };
 
 /// A program that writes "SAME" into a file in one of the ways the tests
