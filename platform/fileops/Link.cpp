@@ -94,7 +94,12 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         return fail(errorReason(err));
     }
     reached("link-made");
+    const auto settled = [&] {
+        if (swap.settled)
+            swap.settled();
+    };
     auto failAndClean = [&](const QString &why) {
+        settled();
         ::unlinkat(dirFd, tmp.constData(), 0);
         return fail(why);
     };
@@ -159,6 +164,7 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     // meanwhile keeps it, and what came out goes beside it, in sight.
     auto undo = [&](const QString &why) {
         if (ours(name) && ::renameat2(dirFd, tmp.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
+            settled();
             if (ours(tmp)) {
                 ::unlinkat(dirFd, tmp.constData(), 0);
                 return fail(why);
@@ -168,6 +174,7 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
             putBack(dirFd, tmp, name);
             return fail(why);
         }
+        settled();
         const QByteArray at = putBack(dirFd, tmp, name);
         return fail(withPlace(why, at == name ? QByteArray() : at));
     };
@@ -178,6 +185,7 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
     const QString changed = swap.keepOut ? swap.keepOut() : QString();
     if (!changed.isEmpty())
         return undo(changed);
+    settled();
     ::unlinkat(dirFd, tmp.constData(), 0);
     return true;
 }
@@ -457,9 +465,10 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // and the disk.
     if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
         return r;
-    // No program writes either file from here to the end of the step, nor
-    // holds one open to write later: a copy it writes is never replaced, nor
-    // linked to bytes the kept file holds only for a moment. Taken with the
+    // No program writes either file from here to the swap (the copy, to
+    // the end of the step), nor holds one open to write later: a copy it
+    // writes is never replaced, nor linked to bytes the kept file holds only
+    // for a moment. Taken with the
     // owner's rights, which a lease asks for.
     ReadLease copyLease, keptLease;
     {
@@ -531,6 +540,12 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // opens it to write writes what the link reads, as any later one does,
     // and goes on at once.
     swap.swapped = [&] { keptLease.letGo(owner); };
+    // A program waiting to open the copy goes on as soon as its name holds
+    // what it keeps, not once the disk has what came out cleaned away.
+    swap.settled = [&] {
+        copyLease.letGo(owner);
+        keptLease.letGo(owner);
+    };
     // Only the copy itself brings it back: opened to write, or changed.
     swap.keepOut = [&]() -> QString {
         struct stat now, there;

@@ -129,6 +129,9 @@ struct LinkSwap {
     /// Asked once the item is swapped out, last before it goes: why it goes
     /// back to its name; empty: it goes.
     std::function<QString()> keepOut;
+    /// Told once the name holds what it keeps, before what is left over is
+    /// cleaned away (which may wait on a busy disk).
+    std::function<void()> settled;
 };
 
 /// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
