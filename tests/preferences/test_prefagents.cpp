@@ -398,7 +398,8 @@ void TestPrefAgents::trayStopOnlyOwnAgent()
     vextest::ScopedHome inHome(QFile::encodeName(home.path()));
     const auto inRuntime = [&runtime] {
         QStringList names;
-        for (const QFileInfo &i : QDir(runtime.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        for (const QFileInfo &i : QDir(runtime.path()).entryInfoList(all))
             names << i.fileName() + " " + QString::number(i.lastModified().toMSecsSinceEpoch());
         return names;
     };

@@ -366,10 +366,12 @@ private slots:
                                  60000);
         QCOMPARE(agent.state(), QProcess::Running);
         QCOMPARE(EntryLook::at(planted), before);
-        QVERIFY(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        QVERIFY(QDir(elsewhere.path()).isEmpty(all));
         if (!runtimePath.isNull())
-            QVERIFY(QDir(runtimeDir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
-        QCOMPARE(QFileInfo(seat).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup), QFile::Permissions());
+            QVERIFY(QDir(runtimeDir.path()).isEmpty(all));
+        QVERIFY(::lstat(QFile::encodeName(seat).constData(), &st) == 0);
+        QVERIFY(S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0);
 
         // The preferences find the same seat and ask it.
         {

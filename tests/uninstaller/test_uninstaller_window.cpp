@@ -614,12 +614,15 @@ private slots:
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
         QLabel *picture = win.m_pDropArea->pLabel;
-        const auto shown = [picture] { return picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32); };
+        const auto shown = [picture] {
+            return picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
         if (listed) {
             makeBundle(r("/Applications/Lingo 'it's'.app"));
             touch(m_home + "/Library/Preferences/com.example.Lingo.plist");
             uninstfix::dropOn(picture, {r("/Applications/Lingo 'it's'.app")});
-            QVERIFY(QTest::qWaitFor([&win] { return !bUninstallerScan && win.m_ScriptThread.pendingCount() == 0; }, 60000));
+            QVERIFY(QTest::qWaitFor(
+                [&win] { return !bUninstallerScan && win.m_ScriptThread.pendingCount() == 0; }, 60000));
             QTRY_VERIFY_WITH_TIMEOUT(win.m_pDropArea->topLevelItemCount() > 0, 30000);
         }
         QTRY_COMPARE(shown(), pictureOf(listed, from));
