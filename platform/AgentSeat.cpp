@@ -170,6 +170,9 @@ int holdSeat(const AgentSeatFolder &folder, const QString &name, bool create, co
 /// is the user's own is looked into; true when one was asked and went.
 bool retireEarlierSeat(const AgentSeatFolder &current, const QString &name, const QDeadlineTimer &until)
 {
+    // Earlier versions sat there only without a runtime folder.
+    if (qgetenv("XDG_RUNTIME_DIR").startsWith('/'))
+        return false;
     AgentSeatFolder earlier;
     struct stat a, b;
     if (!earlier.openPrivate(earlierSeatPath()) || (::fstat(current.fd(), &a) == 0 && ::fstat(earlier.fd(), &b) == 0

@@ -590,12 +590,9 @@ void TestPrefWindow::okReturnsToCaller()
 void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
 {
     Install in;
-    // Without a runtime folder, the seat in a home of the test's own.
-    QTemporaryDir home;
-    vextest::ScopedHome inHome(QFile::encodeName(home.path()));
-    const QString seat = home.path() + "/.VexilonMac-agents";
+    QTemporaryDir runtime;
     const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     // Beside the test program, where only root can change it (see Install).
     QTemporaryDir bundles(QCoreApplication::applicationDirPath() + "/agent-XXXXXX");
     MainApplicationPath = bundles.path() + "/QuarnelSMART.app";
@@ -642,7 +639,7 @@ void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
     QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{second.processId()}, 60000);
     // Another user cannot even reach the agent to ask it.
     if (::geteuid() == 0) {
-        const QByteArray socketPath = QFile::encodeName(seat + "/QuarnelSMART.socket");
+        const QByteArray socketPath = QFile::encodeName(runtime.path() + "/QuarnelSMART.socket");
         const pid_t child = ::fork();
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
@@ -661,7 +658,7 @@ void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
     }
 
     // Its socket removed under it (a clean-up of old files), it listens anew.
-    const QString socketFile = seat + "/QuarnelSMART.socket";
+    const QString socketFile = runtime.path() + "/QuarnelSMART.socket";
     QVERIFY(QFile::remove(socketFile));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socketFile).exists(), 30000);
 
