@@ -1,8 +1,9 @@
 #pragma once
 // One running agent per user, known by what it holds, not by its program
-// file: the agent keeps a lock in the user's private runtime folder and
-// listens beside it for one request, to quit. Replacing the program's files
-// (an update, a reinstall) changes neither.
+// file: the agent keeps a lock in the user's private seat folder and listens
+// beside it for one request, to quit. Replacing the program's files (an
+// update, a reinstall) changes neither.
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,11 +14,41 @@ class QLocalServer;
 
 namespace vex {
 
-/// The user's private folder for agents' seats: $XDG_RUNTIME_DIR, else
-/// "/tmp/vexilon-<uid>" (made when missing). Only a folder, not a link, of
-/// the effective user with no rights for anyone else counts; empty with
-/// why otherwise.
-QString agentSeatFolder(QString *why);
+/// The user's private folder for agents' seats, opened: $XDG_RUNTIME_DIR
+/// when it is a folder (not a link) of the effective user with no rights for
+/// anyone else; otherwise the folder ".VexilonMac-agents" in the effective
+/// user's home (HOME, else the password database's home; only a home of the
+/// user's or root's that no one else may write into), made mode 0700 when
+/// missing. Both are places only the user can make an entry in, so nothing
+/// another user made is ever used or in the way. Checked through the
+/// descriptor, never followed through a link.
+class AgentSeatFolder
+{
+public:
+    AgentSeatFolder() = default;
+    ~AgentSeatFolder();
+    AgentSeatFolder(const AgentSeatFolder &) = delete;
+    AgentSeatFolder &operator=(const AgentSeatFolder &) = delete;
+    AgentSeatFolder(AgentSeatFolder &&other) noexcept;
+    AgentSeatFolder &operator=(AgentSeatFolder &&other) noexcept;
+
+    /// Opens this user's seat folder; false with why.
+    bool open(QString *why);
+    /// Opens `path` when it is a folder (not a link) of the effective user
+    /// with no rights for anyone else; false otherwise.
+    bool openPrivate(const QByteArray &path);
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    /// The folder as found, for messages and for watching it.
+    QString path() const { return m_path; }
+    /// The entry `name` reached through the open folder: a short address
+    /// however long the folder's path (a socket's address holds 107 bytes).
+    QString through(const QString &name) const;
+
+private:
+    int m_fd = -1;
+    QString m_path;
+};
 
 /// The seat of the agent `name` held by this process.
 class AgentSeat
@@ -40,7 +71,7 @@ private:
     bool listen(QString *why);
     void release();
     QString m_name;
-    QString m_socketPath;
+    AgentSeatFolder m_folder;
     int m_lock = -1;
     quint64 m_socketIno = 0;
     std::unique_ptr<QLocalServer> m_server;

@@ -737,6 +737,14 @@ QString somethingElseInPlace()
     return FileOpsText::tr("something else stands in its place");
 }
 
+/// Why a record file, or the folder's lock, cannot be had: another
+/// program holds it (its lock, or a lease on the file, which an open that
+/// may not wait is refused for), never the system's text for that.
+QString inUseByAnother()
+{
+    return FileOpsText::tr("another program keeps it in use");
+}
+
 /// Opens the entry `name` of the open folder as a record file (never through
 /// a link, never blocking). Whatever kind of file other than a regular one
 /// stands there (a folder, a link, a FIFO, a socket, a device) is refused
@@ -756,7 +764,7 @@ int openRecordFileAt(int dirFd, const char *name, int flags, QString *why)
     if (fd < 0) {
         // Put there since the look: a socket, say, gives ENXIO.
         const int error = errno;
-        *why = otherKind() ? somethingElseInPlace() : errorReason(error);
+        *why = otherKind() ? somethingElseInPlace() : error == EWOULDBLOCK ? inUseByAnother() : errorReason(error);
     }
     return fd;
 }
@@ -890,7 +898,7 @@ bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
         ::nanosleep(&step, nullptr);
     }
     heldLong.insert(uid, QDeadlineTimer(kLockRetryAfterMs));
-    *why = FileOpsText::tr("another program keeps it in use");
+    *why = inUseByAnother();
     return false;
 }
 

@@ -73,6 +73,33 @@ DropAreaLabel::DropAreaLabel(QWidget *parent) : QLabel(parent)
     pMovie = new QMovie(progressAnimation(), QByteArray(), this);
 }
 
+void DropAreaLabel::showPicture(bool half)
+{
+    m_half = half;
+    setPixmap(QPixmap(half ? dropHalfPicture() : dropPicture()));
+}
+
+void DropAreaLabel::changeEvent(QEvent *event)
+{
+    // The pictures carry their caption: the one of the new language takes
+    // the place of the one showing, whichever shows.
+    if (event->type() == QEvent::LanguageChange) {
+        if (QMovie *movie = this->movie()) {
+            if (movie->fileName() != progressAnimation()) {
+                const bool running = movie->state() == QMovie::Running;
+                movie->stop();
+                movie->setFileName(progressAnimation());
+                setMovie(movie);
+                if (running)
+                    movie->start();
+            }
+        } else if (!pixmap(Qt::ReturnByValue).isNull()) {
+            showPicture(m_half);
+        }
+    }
+    QLabel::changeEvent(event);
+}
+
 void DropAreaLabel::dragEnterEvent(QDragEnterEvent *event)
 {
     bRiroZuzedovStop = false;
@@ -98,7 +125,7 @@ void DropAreaLabel::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         emit itemdropped(paths);
     } else {
-        setPixmap(QPixmap(dropPicture()));
+        showPicture();
         pMovie->stop();
     }
 }
@@ -129,7 +156,7 @@ void DropArea::clearDropArea()
     strRootList.clear();
     setHeaderLabels({QString(), QString(), QString(), QString(), QString(), QString()});
     pLabel->show();
-    pLabel->setPixmap(QPixmap(dropPicture()));
+    pLabel->showPicture();
     pLabel->setFont(labelFont());
     emit changed(nullptr);
 }
@@ -162,7 +189,7 @@ void DropArea::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
         emit itemdropped(paths);
     } else {
-        pLabel->setPixmap(QPixmap(dropPicture()));
+        pLabel->showPicture();
         pMovie->stop();
     }
 }
@@ -292,7 +319,7 @@ void DropArea::closeFill()
         clearDropArea();
     }
     emit OnButtonShow();
-    pLabel->setPixmap(QPixmap(dropHalfPicture()));
+    pLabel->showPicture(true);
 }
 
 void DropArea::retranslateHeader()

@@ -51,6 +51,9 @@ class DropAreaLabel : public QLabel
 public:
     explicit DropAreaLabel(QWidget *parent = nullptr);
     QMovie *pMovie = nullptr;
+    /// Shows the drop picture of the interface language, whole or its half
+    /// form; after a language change it shows in the new language at once.
+    void showPicture(bool half = false);
 
 signals:
     void changed(const QMimeData *mimeData = nullptr);
@@ -61,6 +64,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_half = false; ///< the picture last shown was the half form
 };
 
 class DropArea : public QTreeWidget

@@ -179,7 +179,7 @@ void QUninstaller::OnThreadFinish()
     // Nothing found: the window leaves its busy state as after any search.
     if (!bItem) {
         m_pDropArea->clearDropArea();
-        m_pDropArea->pLabel->setPixmap(QPixmap(dropHalfPicture()));
+        m_pDropArea->pLabel->showPicture(true);
     }
     OnDragProcessFinish();
 }
@@ -191,7 +191,7 @@ void QUninstaller::OnDragProcessFinish()
     m_pDropArea->pLabel->setMinimumHeight(200);
     m_pDropArea->setMinimumHeight(295);
     m_pDropArea->show();
-    m_pDropArea->pLabel->setPixmap(QPixmap(dropPicture()));
+    m_pDropArea->pLabel->showPicture();
     bUninstallerScan = false;
     StopButton->hide();
     DeleteButtonBottom->show();
@@ -672,7 +672,7 @@ void QUninstaller::OnHideButton()
     m_pDropArea->setMinimumHeight(295);
     m_pDropArea->pLabel->show();
     m_pDropArea->show();
-    m_pDropArea->pLabel->setPixmap(QPixmap(dropHalfPicture()));
+    m_pDropArea->pLabel->showPicture(true);
     StopButton->hide();
     DeleteButtonBottom->show();
 }

@@ -30,6 +30,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <sys/wait.h>
 #include <memory>
 #include <sched.h>
 #include "platform/LinkRecords.h"
@@ -63,6 +65,62 @@ struct Run {
         worker.OnSlimmingProcessStart(files, folder, zip, zip, zip, universal, junk, large);
         QTRY_COMPARE_WITH_TIMEOUT(finish.count(), before + 1, 60000);
     }
+};
+
+/// Another program holding a write lease on the file `path`, the only one
+/// that has it open, until the object ends: an open by anyone else that may
+/// not wait is refused at once, and the holder never lets go.
+class LeaseHolder
+{
+public:
+    explicit LeaseHolder(const QByteArray &path)
+    {
+        int ready[2], hold[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        if (::pipe2(hold, O_CLOEXEC) != 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // A break asked for is not answered; the kernel's own time ends it.
+            ::signal(SIGIO, SIG_IGN);
+            ::close(ready[0]);
+            ::close(hold[1]);
+            const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+            const char held = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? '1' : '0';
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char c;
+            while (::read(hold[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        m_hold = hold[1];
+        char held = 0;
+        m_held = m_pid > 0 && ::read(ready[0], &held, 1) == 1 && held == '1';
+        ::close(ready[0]);
+    }
+    ~LeaseHolder() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_hold < 0)
+            return;
+        ::close(m_hold);
+        m_hold = -1;
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_hold = -1;
+    bool m_held = false;
 };
 
 QByteArray zipEntry(const QString &zipPath, const QString &name)
@@ -842,6 +900,11 @@ private slots:
         QTest::newRow("a device in its place") << "device" << "something else stands in its place";
         QTest::newRow("a folder in its place") << "folder" << "something else stands in its place";
         QTest::newRow("a link to a record in its place") << "link" << "something else stands in its place";
+        // Another program's lease on the record or its log: the record's
+        // words, never the system's text for an open that would wait.
+        QTest::newRow("a lease another program holds on it") << "lease" << "another program keeps it in use";
+        QTest::newRow("a lease another program holds on its log") << "lease on the log"
+                                                                   << "another program keeps it in use";
     }
     void anUnreadableRecordKeepsEveryFileOfItsUser()
     {
@@ -909,6 +972,19 @@ private slots:
         } else {
             QVERIFY(::rename(QFile::encodeName(planted).constData(), at.constData()) == 0);
         }
+        const QString log = QFileInfo(record).path() + "/MadeLinks.log";
+        if (damage == "lease on the log") {
+            QVERIFY(vex::recordMadeLinks({{t.host("/Users/tester/Filler/logged"), kept}}));
+            // The same lines put there anew, as another run of the program
+            // writes them: this process reads the log again.
+            Tree::write(log + ".new", readFile(log));
+            QVERIFY(::rename(QFile::encodeName(log + ".new").constData(), QFile::encodeName(log).constData()) == 0);
+        }
+        std::unique_ptr<LeaseHolder> lease;
+        if (damage.startsWith("lease")) {
+            lease = std::make_unique<LeaseHolder>(QFile::encodeName(damage == "lease" ? record : log));
+            QVERIFY2(lease->held(), "a write lease needs the file opened by no one else");
+        }
         struct stat placed;
         QVERIFY(::lstat(at.constData(), &placed) == 0);
         const QStringList state = stateEntries();
@@ -935,6 +1011,8 @@ private slots:
         QVERIFY2(failures[0].reason.contains("could not be written: the record of links made in "),
                  qPrintable(failures[0].reason));
         QVERIFY2(failures[0].reason.endsWith("cannot be read: " + why), qPrintable(failures[0].reason));
+        if (lease)
+            lease->release();
         t.verify({});
         struct stat after;
         QVERIFY(::lstat(at.constData(), &after) == 0);

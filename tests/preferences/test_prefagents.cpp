@@ -390,12 +390,26 @@ void TestPrefAgents::trayStopOnlyOwnAgent()
     named.kill();
     named.waitForFinished();
 
+    // A runtime folder others can reach is passed over for the seat in the
+    // home, where only the user makes entries.
     QString why;
     QVERIFY(QFile::setPermissions(runtime.path(), QFile::permissions(runtime.path()) | QFile::ExeOther));
+    QTemporaryDir home;
+    vextest::ScopedHome inHome(QFile::encodeName(home.path()));
+    const auto inRuntime = [&runtime] {
+        QStringList names;
+        const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        for (const QFileInfo &i : QDir(runtime.path()).entryInfoList(all))
+            names << i.fileName() + " " + QString::number(i.lastModified().toMSecsSinceEpoch());
+        return names;
+    };
+    const QStringList runtimeBefore = inRuntime();
     QVERIFY(!vex::stopAgent(trayagent::kSeat, 1000, &why));
-    QVERIFY2(why.endsWith("is not a private folder of this user"), qPrintable(why));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     vex::AgentSeat seat(trayagent::kSeat);
-    QVERIFY(!seat.take(1000, &why));
+    QVERIFY2(seat.take(1000, &why), qPrintable(why));
+    QVERIFY(QFileInfo(home.path() + "/.VexilonMac-agents/QuarnelSMART.socket").exists());
+    QCOMPARE(inRuntime(), runtimeBefore);
 }
 
 void TestPrefAgents::userListSlots()

@@ -12,6 +12,8 @@
 #include "tray/TrayGlobals.h"
 #include "tray/TrayPicture.h"
 #include "tray/TrayStartUp.h"
+#include "platform/AgentSeat.h"
+#include "preferences/TrayAgentControl.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,6 +23,9 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tray::Gauge;
 Q_DECLARE_METATYPE(tray::Gauge)
@@ -55,6 +60,89 @@ public:
 private:
     QTimer m_look;
 };
+/// An entry at a fixed name, as lstat sees it: whether it changed.
+struct EntryLook {
+    bool present = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    uid_t uid = 0;
+    mode_t mode = 0;
+    static EntryLook at(const QByteArray &path)
+    {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            return {};
+        return {true, st.st_dev, st.st_ino, st.st_uid, st.st_mode};
+    }
+    bool operator==(const EntryLook &o) const
+    {
+        return present == o.present && dev == o.dev && ino == o.ino && uid == o.uid && mode == o.mode;
+    }
+};
+
+/// The agent's program started on its own with `env` (offscreen, a root of
+/// its own); it holds its seat once its socket is at `seatFolder`.
+void startAgent(QProcess &agent, QProcessEnvironment env, const QString &root)
+{
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VEXILON_ROOT", root);
+    agent.setProcessEnvironment(env);
+    agent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    agent.start(QStringLiteral(VEX_TRAY_EXE), {"VexilonLauncher"});
+}
+
+/// HOME and XDG_RUNTIME_DIR of this process while the object lives.
+class SeatEnvironment
+{
+public:
+    SeatEnvironment(const QByteArray &home, const QByteArray &runtime)
+        : m_home(qgetenv("HOME")), m_runtime(qgetenv("XDG_RUNTIME_DIR")),
+          m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        qputenv("HOME", home);
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+    ~SeatEnvironment()
+    {
+        qputenv("HOME", m_home);
+        if (m_hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", m_runtime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    /// The same for a child.
+    static QProcessEnvironment forChild(const QByteArray &home, const QByteArray &runtime)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QFile::decodeName(home));
+        if (runtime.isNull())
+            env.remove("XDG_RUNTIME_DIR");
+        else
+            env.insert("XDG_RUNTIME_DIR", QFile::decodeName(runtime));
+        return env;
+    }
+
+private:
+    QByteArray m_home, m_runtime;
+    bool m_hadRuntime;
+};
+
+/// A home whose seat's socket has a path longer than a socket's address
+/// holds (107 bytes).
+QByteArray longHome(const QTemporaryDir &base)
+{
+    const QString home = base.path() + "/" + QString(100, QLatin1Char('h')) + "/" + QString(60, QLatin1Char('o'));
+    return QDir().mkpath(home) ? QFile::encodeName(home) : QByteArray();
+}
+
+/// Where an earlier version put the seat without a runtime folder.
+QByteArray earlierSeat()
+{
+    return "/tmp/vexilon-" + QByteArray::number(qulonglong(::geteuid()));
+}
 } // namespace
 
 class TestTrayAgent : public QObject
@@ -212,6 +300,134 @@ private slots:
         QVERIFY(agent.waitForFinished(60000));
         QCOMPARE(agent.exitCode(), 1);
         QVERIFY(agent.readAllStandardError().contains("no display"));
+    }
+
+    // The seat lies where only the user makes entries: whatever another user
+    // put at the seat's earlier name in /tmp, and a runtime folder that is
+    // not the user's alone, neither keep the agent from starting nor are
+    // used, and a stop reaches the agent, at a home however long its path.
+    void anotherUsersEntryNeverHoldsTheSeat_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("runtime");
+        for (const char *entry : {"folder", "link", "file", "FIFO"})
+            QTest::addRow("another user's %s, no runtime folder", entry) << entry << "none";
+        QTest::newRow("another user's folder, another user's runtime folder") << "folder" << "another user's";
+        QTest::newRow("another user's FIFO, a runtime folder anyone can write") << "FIFO" << "anyone's";
+    }
+    void anotherUsersEntryNeverHoldsTheSeat()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, runtime);
+        if (::geteuid() != 0)
+            QSKIP("entries of another user are made as root");
+        const QByteArray planted = earlierSeat();
+        struct stat st;
+        if (::lstat(planted.constData(), &st) == 0)
+            QSKIP("something is at the seat's earlier name already; it is left alone");
+        const uid_t other = 65534;
+        QTemporaryDir base, elsewhere, root;
+        const QByteArray home = longHome(base);
+        QVERIFY(!home.isEmpty());
+        QVERIFY(home.size() > 120);
+        const QByteArray elsewhereBytes = QFile::encodeName(elsewhere.path());
+        QVERIFY(::chown(elsewhereBytes.constData(), other, other) == 0);
+        const auto tidy = qScopeGuard([&planted] {
+            if (::rmdir(planted.constData()) != 0)
+                ::unlink(planted.constData());
+        });
+        if (entry == "folder")
+            QVERIFY(::mkdir(planted.constData(), 0755) == 0);
+        else if (entry == "link")
+            QVERIFY(::symlink(elsewhereBytes.constData(), planted.constData()) == 0);
+        else if (entry == "file")
+            QVERIFY(QFile(QFile::decodeName(planted)).open(QIODevice::WriteOnly));
+        else
+            QVERIFY(::mkfifo(planted.constData(), 0666) == 0);
+        QVERIFY(::lchown(planted.constData(), other, other) == 0);
+        const EntryLook before = EntryLook::at(planted);
+
+        QTemporaryDir runtimeDir;
+        QByteArray runtimePath;
+        if (runtime != "none") {
+            runtimePath = QFile::encodeName(runtimeDir.path());
+            if (runtime == "another user's")
+                QVERIFY(::chown(runtimePath.constData(), other, other) == 0);
+            else
+                QVERIFY(::chmod(runtimePath.constData(), 0777) == 0);
+        }
+
+        QProcess agent;
+        startAgent(agent, SeatEnvironment::forChild(home, runtimePath), root.path());
+        QVERIFY(agent.waitForStarted());
+        const QString seat = QFile::decodeName(home) + "/.VexilonMac-agents";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(seat + "/QuarnelSMART.socket").exists()
+                                     || agent.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(agent.state(), QProcess::Running);
+        QCOMPARE(EntryLook::at(planted), before);
+        const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        QVERIFY(QDir(elsewhere.path()).isEmpty(all));
+        if (!runtimePath.isNull())
+            QVERIFY(QDir(runtimeDir.path()).isEmpty(all));
+        QVERIFY(::lstat(QFile::encodeName(seat).constData(), &st) == 0);
+        QVERIFY(S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0);
+
+        // The preferences find the same seat and ask it.
+        {
+            SeatEnvironment same(home, runtimePath);
+            QString why;
+            QVERIFY2(vex::stopAgent(QLatin1String(trayagent::kSeat), trayagent::kSeatWaitMs, &why), qPrintable(why));
+        }
+        QVERIFY(agent.waitForFinished(30000));
+        QCOMPARE(agent.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(agent.exitCode(), 0);
+        QCOMPARE(EntryLook::at(planted), before);
+    }
+
+    // An agent of an earlier version, seated in the user's own folder at the
+    // earlier name, is asked to quit by a start at the home seat: one agent
+    // runs after an update.
+    void anAgentAtTheEarlierSeatMakesWay()
+    {
+        const QByteArray earlier = earlierSeat();
+        struct stat st;
+        if (::lstat(earlier.constData(), &st) == 0)
+            QSKIP("something is at the seat's earlier name already; it is left alone");
+        QVERIFY(::mkdir(earlier.constData(), 0700) == 0);
+        const auto tidy = qScopeGuard([&earlier] {
+            for (const char *name : {"/QuarnelSMART.lock", "/QuarnelSMART.socket"})
+                ::unlink((earlier + name).constData());
+            ::rmdir(earlier.constData());
+        });
+        QTemporaryDir base, root;
+        const QByteArray home = longHome(base);
+        QVERIFY(!home.isEmpty());
+        // Seated there as an earlier version seated itself.
+        QProcess old;
+        startAgent(old, SeatEnvironment::forChild(home, earlier), root.path());
+        QVERIFY(old.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QFile::decodeName(earlier) + "/QuarnelSMART.socket").exists()
+                                     || old.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(old.state(), QProcess::Running);
+
+        QProcess fresh;
+        startAgent(fresh, SeatEnvironment::forChild(home, QByteArray()), root.path());
+        QVERIFY(fresh.waitForStarted());
+        QVERIFY(old.waitForFinished(60000));
+        QCOMPARE(old.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QFile::decodeName(home) + "/.VexilonMac-agents/QuarnelSMART.socket").exists()
+                                     || fresh.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(fresh.state(), QProcess::Running);
+        {
+            SeatEnvironment same(home, QByteArray());
+            QString why;
+            QVERIFY2(vex::stopAgent(QLatin1String(trayagent::kSeat), trayagent::kSeatWaitMs, &why), qPrintable(why));
+        }
+        QVERIFY(fresh.waitForFinished(30000));
+        QCOMPARE(fresh.exitCode(), 0);
     }
 
     void goToStartsTheApplicationUnlessItRuns()

@@ -3,6 +3,7 @@
 // stop, and the layouts per language.
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -582,6 +583,54 @@ private slots:
         QVERIFY2(win.LeftDescLabel1->text().startsWith("You can easily uninstall applications"),
                  qPrintable(win.LeftDescLabel1->text()));
         QCOMPARE(win.DragDropLabel->text(), QString("Drop App to Uninstall"));
+    }
+
+    // The drop picture carries its caption: a language change while the
+    // drop page shows puts the new language's picture in its place at once,
+    // the whole one on an empty page and the half one above listed rows.
+    void theDropPictureFollowsALanguageChange_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("empty page, German to English") << false << int(GlobalApp::German) << int(GlobalApp::English);
+        QTest::newRow("rows listed, English to German") << true << int(GlobalApp::English) << int(GlobalApp::German);
+    }
+    void theDropPictureFollowsALanguageChange()
+    {
+        QFETCH(bool, listed);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const auto pictureOf = [](bool half, int language) {
+            return QImage(QStringLiteral(":/images/img_Drag%1%2.png")
+                              .arg(half ? "Half" : "", language == GlobalApp::German ? "_DE" : ""))
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(pictureOf(listed, from) != pictureOf(listed, to));
+        loadAndInstallTranslators(pApp, QFileInfo(QStringLiteral(VEX_TR_DIR)).path(), GlobalApp::Language(from));
+        setLanguageFlags(pApp, GlobalApp::Language(from));
+        const auto english = qScopeGuard([] { switchInterfaceLanguage(pApp, GlobalApp::English); });
+        QUninstaller win(nullptr);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QLabel *picture = win.m_pDropArea->pLabel;
+        const auto shown = [picture] {
+            return picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        if (listed) {
+            makeBundle(r("/Applications/Lingo 'it's'.app"));
+            touch(m_home + "/Library/Preferences/com.example.Lingo.plist");
+            uninstfix::dropOn(picture, {r("/Applications/Lingo 'it's'.app")});
+            QVERIFY(QTest::qWaitFor(
+                [&win] { return !bUninstallerScan && win.m_ScriptThread.pendingCount() == 0; }, 60000));
+            QTRY_VERIFY_WITH_TIMEOUT(win.m_pDropArea->topLevelItemCount() > 0, 30000);
+        }
+        QTRY_COMPARE(shown(), pictureOf(listed, from));
+
+        switchInterfaceLanguage(pApp, GlobalApp::Language(to));
+        QTRY_COMPARE(shown(), pictureOf(listed, to));
+        QVERIFY(picture->isVisible());
+        QCOMPARE(TabIndex, 0);
     }
 };
 
