@@ -62,6 +62,12 @@ const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.l
 // Once the log holds this many, and a quarter of the record's bytes, the
 // record is written whole and the log goes.
 const char kLogName[] = "MadeLinks.log";
+// A process that may make links recorded in the user's record holds this
+// file's lock shared (taken under the folder's lock, before its first such
+// entry, kept to the end of its steps or of the process). An entry whose
+// copy still stands at the link's place is let go only under the lock taken
+// exclusively: no step is under way, in any process, that may yet make it.
+const char kStepsName[] = "MadeLinks.steps";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
 constexpr qint64 kMaxLogBytes = 16 * 1024 * 1024;
@@ -136,8 +142,10 @@ void appendHex(QByteArray &out, const QByteArray &bytes)
 /// "+ link target dev ino born linkdev linkino" or "- link target",
 /// hex-spelled paths, then a check of the fields, so that a line cut short
 /// reads as nothing. An entry of an earlier version whose link was never
-/// seen keeps its six fields, which say so. Built in one buffer: a record
-/// is a great many of them.
+/// seen keeps its six fields, which say so. An entry whose link is not yet
+/// known and whose copy is adds " copydev copyino copyborn"; once the link
+/// is known the copy tells nothing more. Built in one buffer: a record is a
+/// great many of them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
     const QByteArray link = enc(l.link), target = enc(l.target);
@@ -147,10 +155,15 @@ QByteArray lineOf(char op, const MadeLink &l)
     appendHex(f, link);
     f.append(' ');
     appendHex(f, target);
-    char tail[120];
+    char tail[200];
     if (op == '+' && l.earlier && l.linkIno == 0)
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
                                      qlonglong(l.born)));
+    else if (op == '+' && l.linkIno == 0 && l.copyIno != 0)
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu %llu %llu %lld", qulonglong(l.dev),
+                                     qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
+                                     qulonglong(l.linkIno), qulonglong(l.copyDev), qulonglong(l.copyIno),
+                                     qlonglong(l.copyBorn)));
     else if (op == '+')
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu", qulonglong(l.dev),
                                      qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
@@ -285,13 +298,13 @@ bool parseLine(const char *p, int n, Change *c)
             check[checkSize++] = "0123456789abcdef"[(v >> shift) & 15];
     if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
-    // The fields, split at each space where they lie; more than eight make no line.
-    Field f[8];
+    // The fields, split at each space where they lie; more than eleven make no line.
+    Field f[11];
     int count = 0;
     for (const char *at = p, *end = p + cut; at <= end;) {
         const void *space = std::memchr(at, ' ', size_t(end - at));
         const char *stop = space ? static_cast<const char *>(space) : end;
-        if (count == 8)
+        if (count == 11)
             return false;
         f[count++] = {at, int(stop - at)};
         at = stop + 1;
@@ -306,13 +319,18 @@ bool parseLine(const char *p, int n, Change *c)
         c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (count != 5 && count != 6 && count != 8) || c->link.target.isEmpty())
+    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 11) || c->link.target.isEmpty())
         return false;
-    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0;
-    qlonglong born = 0;
+    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0;
+    qlonglong born = 0, copyBorn = 0;
     if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count >= 6 && !numberIn(f[5], &born))
-        || (count == 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno))))
+        || (count >= 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno)))
+        || (count == 11
+            && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &copyBorn))))
         return false;
+    c->link.copyDev = dev_t(copyDev);
+    c->link.copyIno = ino_t(copyIno);
+    c->link.copyBorn = copyBorn;
     c->link.dev = dev_t(dev);
     c->link.ino = ino_t(ino);
     c->link.born = born;
@@ -954,16 +972,112 @@ bool writeWhole(int dirFd, uid_t, UserState &s, QString *why)
 bool sameEntry(const MadeLink &a, const MadeLink &b)
 {
     return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino && a.born == b.born
-        && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier;
+        && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier && a.copyDev == b.copyDev
+        && a.copyIno == b.copyIno && a.copyBorn == b.copyBorn;
+}
+
+// ---- the steps under way
+
+QMutex g_stepsMutex; // guards g_steps
+/// The steps file of each state folder this process holds shared, by folder.
+QHash<QString, int> g_steps;
+
+/// Marks a link step of this process under way in the user's folder open at
+/// `dirFd` (at `folder`), once: its steps file, made when missing, held
+/// shared. The caller holds the folder's lock and acts with the user's
+/// rights; an exclusive holder holds that lock too, so this never waits.
+bool holdStepsShared(int dirFd, uid_t uid, const QString &folder, QString *why)
+{
+    QMutexLocker lock(&g_stepsMutex);
+    const auto held = g_steps.constFind(folder);
+    struct stat st, there;
+    // Still the file at its name: a folder made anew holds a new one.
+    if (held != g_steps.constEnd() && ::fstat(*held, &st) == 0
+        && ::fstatat(dirFd, kStepsName, &there, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == there.st_dev
+        && st.st_ino == there.st_ino)
+        return true;
+    FdGuard fd(openRecordFileAt(dirFd, kStepsName, O_RDONLY | O_CREAT, why));
+    if (fd.fd < 0)
+        return false;
+    if (::fstat(fd.fd, &st) != 0 || !ownSingleFile(st, uid)) {
+        *why = somethingElseInPlace();
+        return false;
+    }
+    if (::flock(fd.fd, LOCK_SH | LOCK_NB) != 0) {
+        *why = errno == EWOULDBLOCK ? inUseByAnother() : errorReason(errno);
+        return false;
+    }
+    if (held != g_steps.constEnd())
+        ::close(*held);
+    g_steps.insert(folder, std::exchange(fd.fd, -1));
+    return true;
+}
+
+/// Whether no link step is under way in the user's folder open at `dirFd`,
+/// in any process, this one included; while `free` is held none begins
+/// (nor while the caller holds the folder's lock). Never waits: a step
+/// under way, or a steps file that is not the user's, says no.
+bool noStepUnderWay(int dirFd, uid_t uid, FdGuard &free)
+{
+    struct stat st;
+    if (::fstatat(dirFd, kStepsName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT; // no step ever marked one here
+    QString why;
+    free.fd = openRecordFileAt(dirFd, kStepsName, O_RDONLY, &why);
+    return free.fd >= 0 && ::fstat(free.fd, &st) == 0 && ownSingleFile(st, uid)
+        && ::flock(free.fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+/// The copy an entry was recorded for stands at its link's place, the very
+/// file the step opened, reached from the root without passing a link:
+/// unless a step is under way, its link was never made.
+bool copyStillInPlace(const MadeLink &l)
+{
+    if (l.earlier || l.linkIno != 0 || l.copyIno == 0)
+        return false;
+    struct stat st;
+    if (::lstat(enc(l.link).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != l.copyDev
+        || st.st_ino != l.copyIno)
+        return false;
+    const OpenParent at = openParentOf(l.link);
+    struct statx sx;
+    if (!at.error.isEmpty() || at.absent || at.fd < 0
+        || ::statx(at.fd, at.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return false;
+    const qint64 born =
+        (sx.stx_mask & STATX_BTIME) ? qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec : 0;
+    return S_ISREG(sx.stx_mode) && makedev(sx.stx_dev_major, sx.stx_dev_minor) == l.copyDev
+        && sx.stx_ino == l.copyIno && (l.copyBorn == 0 || born == 0 || born == l.copyBorn);
+}
+
+/// The entries of `links` whose link was never made: their copy still at
+/// its place while no step is under way. The caller holds the folder's
+/// lock (open at `dirFd`) and acts with the user's rights.
+QVector<MadeLink> neverMade(const QVector<MadeLink> &links, int dirFd, uid_t uid)
+{
+    QVector<MadeLink> out;
+    for (const MadeLink &l : links)
+        if (copyStillInPlace(l))
+            out.append(l);
+    FdGuard free;
+    if (out.isEmpty() || !noStepUnderWay(dirFd, uid, free))
+        return {};
+    // Looked at again: a step may have ended, or been killed, since.
+    QVector<MadeLink> sure;
+    for (const MadeLink &l : qAsConst(out))
+        if (copyStillInPlace(l))
+            sure.append(l);
+    return sure;
 }
 
 /// Brings the user's entries up to date with what their standing links
 /// read, and lets go those whose link a give-back of the program's took.
-/// With `full`, also those of this version whose link was never seen and of
-/// which nothing is left: the act they were recorded for did not happen (a
-/// link made is seen, and so known, by the step that made it). True when
-/// anything changed.
-bool tend(Entries &e, uid_t uid, bool full)
+/// Also those whose link was never made (neverMade). With `full`, also
+/// those of this version whose link was never seen and of which nothing is
+/// left: the act they were recorded for did not happen (a link made is
+/// seen, and so known, by the step that made it). The caller holds the
+/// folder's exclusive lock (open at `dirFd`). True when anything changed.
+bool tend(Entries &e, uid_t uid, bool full, int dirFd)
 {
     bool any = false;
     for (MadeLink l : e.all()) {
@@ -975,6 +1089,10 @@ bool tend(Entries &e, uid_t uid, bool full)
             e.put(l);
             any = true;
         }
+    }
+    for (const MadeLink &l : neverMade(e.all(), dirFd, uid)) {
+        e.drop(l.link, l.target);
+        any = true;
     }
     return any;
 }
@@ -1005,9 +1123,10 @@ bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QS
 }
 
 /// Puts `add` on record and lets `drop` go, in the record of the user `uid`,
-/// flushed before this returns.
+/// flushed before this returns. With `step`, an entry of a link not yet
+/// made marks a link step of this process under way first.
 bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &drop, QString *error,
-            bool whole = false)
+            bool whole = false, bool step = false)
 {
     if (add.isEmpty() && drop.isEmpty())
         return true;
@@ -1028,6 +1147,10 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         return fail(as.why());
     UserState &s = g_states[uid];
     if (!loadAt(dir.fd, uid, s, &why))
+        return fail(why);
+    // Before the entry: no process lets it go while its link may yet be made.
+    const auto underWay = [](const MadeLink &l) { return l.linkIno == 0 && l.copyIno != 0; };
+    if (step && std::any_of(add.cbegin(), add.cend(), underWay) && !holdStepsShared(dir.fd, uid, s.folder, &why))
         return fail(why);
 
     QByteArray lines;
@@ -1051,7 +1174,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     // lead nowhere go first, and a change that still does not fit is refused.
     if (grows > 0 && s.entries.bytes() + grows > kMaxMadeLinkRecordBytes) {
         if (s.fullAt < 0 || s.entries.bytes() < s.fullAt) {
-            if (tend(s.entries, uid, true) && !writeWhole(dir.fd, uid, s, &why))
+            if (tend(s.entries, uid, true, dir.fd) && !writeWhole(dir.fd, uid, s, &why))
                 return fail(why);
             s.fullAt = s.entries.bytes();
         }
@@ -1125,7 +1248,7 @@ bool settleUser(uid_t uid)
         qWarning("%s", qUtf8Printable(visibleText(why)));
         return false;
     }
-    const bool pruned = tend(s.entries, uid, false);
+    const bool pruned = tend(s.entries, uid, false, dir.fd);
     // Entries may be let go by now that were not before: a full record is
     // looked at again at the next change.
     s.fullAt = -1;
@@ -1512,12 +1635,46 @@ qint64 madeLinkSeenNow()
     return -1;
 }
 
-MadeLinkRecord readMadeLinkRecord(uid_t uid)
+namespace {
+
+/// Lets go of the entries of the user's record whose link was never made
+/// (neverMade), under the folder's exclusive lock. True when any went.
+bool dropNeverMade(uid_t uid)
 {
-    // Root's record of an earlier version may hold this user's entries.
-    if (uid != 0 && ::geteuid() == 0)
-        takeOverOld(0);
-    takeOverOld(uid);
+    QMutexLocker lock(&g_mutex);
+    QString why;
+    FdGuard dir(openLocked(uid, false, true, &why));
+    if (dir.fd < 0)
+        return false;
+    const UserRights as(uid);
+    if (!as.ok())
+        return false;
+    UserState &s = g_states[uid];
+    if (!loadAt(dir.fd, uid, s, &why)) {
+        g_states.remove(uid);
+        return false;
+    }
+    const QVector<MadeLink> gone = neverMade(s.entries.all(), dir.fd, uid);
+    QByteArray lines;
+    for (const MadeLink &l : gone)
+        lines += lineOf('-', l);
+    if (lines.isEmpty())
+        return false;
+    if (!appendToLog(dir.fd, uid, s, lines, &why)) {
+        g_states.remove(uid);
+        qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
+        return false;
+    }
+    for (const MadeLink &l : gone)
+        s.entries.drop(l.link, l.target);
+    s.logLines += gone.size();
+    return true;
+}
+
+/// readMadeLinkRecord, once old records are taken over; with `mayDrop`,
+/// entries whose link was never made are let go first.
+MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
+{
     MadeLinkRecord r;
     QString why;
     bool absent = false;
@@ -1548,6 +1705,15 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     // file of hers go by what it saw.
     if (!as.hers())
         return r;
+    // An entry whose link was never made would hold its kept file for good
+    // (a step killed before its exchange): it goes, then the record is read
+    // anew. Only entries of a step, which know their copy, are looked at.
+    if (mayDrop && std::any_of(r.links.cbegin(), r.links.cend(), copyStillInPlace)) {
+        ::close(std::exchange(dir.fd, -1));
+        lock.unlock();
+        dropNeverMade(uid);
+        return readRecord(uid, false);
+    }
     if (r.links.constData() == s.seenList.constData()) {
         r.seenAt = s.seenAt;
         r.seenOn = s.seenOn;
@@ -1640,6 +1806,17 @@ MadeLinkRecord readMadeLinkRecord(uid_t uid)
     return r;
 }
 
+} // namespace
+
+MadeLinkRecord readMadeLinkRecord(uid_t uid)
+{
+    // Root's record of an earlier version may hold this user's entries.
+    if (uid != 0 && ::geteuid() == 0)
+        takeOverOld(0);
+    takeOverOld(uid);
+    return readRecord(uid, true);
+}
+
 QVector<MadeLink> recordedMadeLinks()
 {
     const MadeLinkRecord r = readMadeLinkRecord(::getuid());
@@ -1688,10 +1865,18 @@ bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
                 *error = recordFailure(FileOpsText::tr("the kept copy belongs to another user"));
             return false;
         }
-        if (!change(it.key(), it.value(), {}, error))
+        if (!change(it.key(), it.value(), {}, error, false, true))
             return false;
     }
     return true;
+}
+
+void endLinkSteps()
+{
+    QMutexLocker lock(&g_stepsMutex);
+    for (int fd : qAsConst(g_steps))
+        ::close(fd);
+    g_steps.clear();
 }
 
 bool recordMadeLink(const MadeLink &link, QString *error)

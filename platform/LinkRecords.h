@@ -27,6 +27,13 @@ struct MadeLink
     /// From a line of an earlier version, which knew no link by itself:
     /// whether its link was ever made is not known.
     bool earlier = false;
+    /// The copy the link is to take the place of, as the step opened it
+    /// (its birth time in nanoseconds, 0 when not known): while it still
+    /// stands at the link's place and no step is under way, the link was
+    /// never made. 0 when not known.
+    dev_t copyDev = 0;
+    ino_t copyIno = 0;
+    qint64 copyBorn = 0;
 };
 
 /// The real-time clock in nanoseconds as MadeLinkRecord::seenAt takes it;
@@ -104,7 +111,15 @@ QString madeLinkRecordRefusal(const QString &link, const QString &target);
 bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 
 /// Adds `links` as recordMadeLink does, all on record before this returns.
+/// An entry that knows its copy but not yet its link marks a link step under
+/// way in its user's record until endLinkSteps (or this process's end): no
+/// process lets such an entry go meanwhile.
 bool recordMadeLinks(const QVector<MadeLink> &links, QString *error = nullptr);
+
+/// The link steps of this process have ended: each of their entries now
+/// knows its link, or has gone. Entries whose link was never made (their
+/// copy still at its place) may be let go from now on.
+void endLinkSteps();
 
 /// Removes the entry of `link`'s link and target, if any, from the record
 /// of the user `owner`.

@@ -433,7 +433,10 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
             // Already in place, so it stays whatever the answer; it is
             // told of all the same, as the link may be missing from a record.
             QString ignored;
-            beforeLink(sk.st_dev, sk.st_ino, &ignored);
+            LinkAbout about;
+            about.keptDev = sk.st_dev;
+            about.keptIno = sk.st_ino;
+            beforeLink(about, &ignored);
         }
         return r;
     }
@@ -463,8 +466,20 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // On record before the leases: a program that opens either file while
     // they are held waits for the step, and the record may wait for its lock
     // and the disk.
-    if (beforeLink && !beforeLink(sk.st_dev, sk.st_ino, &r.error))
-        return r;
+    // The copy goes on record as opened, so that an entry whose link was
+    // never made is known by the copy still standing at its name.
+    if (beforeLink) {
+        LinkAbout about;
+        about.keptDev = sk.st_dev;
+        about.keptIno = sk.st_ino;
+        about.copyDev = sc.st_dev;
+        about.copyIno = sc.st_ino;
+        struct statx born;
+        if (::statx(copyFd.fd, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 && (born.stx_mask & STATX_BTIME))
+            about.copyBorn = qint64(born.stx_btime.tv_sec) * 1000000000 + born.stx_btime.tv_nsec;
+        if (!beforeLink(about, &r.error))
+            return r;
+    }
     // No program writes either file from here to the swap (the copy, to
     // the end of the step), nor holds one open to write later: a copy it
     // writes is never replaced, nor linked to bytes the kept file holds only

@@ -65,13 +65,21 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 /// a link to `kept` counts as replaced. Leftover temporary names of an earlier,
 /// interrupted run beside the copy are removed.
 /// Only on a volume that shows its writers (writersUnseenReason).
-/// `beforeLink`, when set, is called with the kept file's identity once both
-/// files are open and found fit, before the step takes its leases (a program
-/// that opens either file never waits on it) and so before the compare; when
-/// it says no, nothing is made and its reason is the report's error. A step
-/// that fails after it leaves its caller to take back what it did. A copy
-/// already linked stays so whatever it says.
-using BeforeLink = std::function<bool(dev_t keptDev, ino_t keptIno, QString *why)>;
+/// `beforeLink`, when set, is called with the identities of both files
+/// (LinkAbout) once both are open and found fit, before the step takes its
+/// leases (a program that opens either file never waits on it) and so before
+/// the compare; when it says no, nothing is made and its reason is the
+/// report's error. A step that fails after it leaves its caller to take back
+/// what it did. A copy already linked stays so whatever it says (the copy is
+/// then not known: its identity is 0).
+struct LinkAbout {
+    dev_t keptDev = 0; ///< the kept file the link is to lead to
+    ino_t keptIno = 0;
+    dev_t copyDev = 0; ///< the copy as the step opened it, 0 when not known
+    ino_t copyIno = 0;
+    qint64 copyBorn = 0; ///< its birth time in nanoseconds, 0 when not known
+};
+using BeforeLink = std::function<bool(const LinkAbout &about, QString *why)>;
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});
 
 /// The folder archives go into, as it was when it was prepared: a move goes

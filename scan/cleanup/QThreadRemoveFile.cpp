@@ -466,9 +466,14 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         bool recorded = false;
         vex::MadeLink entry{host, kept};
         const vex::LinkReport r =
-            vex::replaceDuplicateByLink(host, kept, [&](dev_t dev, ino_t ino, QString *why) {
-                entry.dev = dev;
-                entry.ino = ino;
+            vex::replaceDuplicateByLink(host, kept, [&](const vex::LinkAbout &about, QString *why) {
+                entry.dev = about.keptDev;
+                entry.ino = about.keptIno;
+                // Known by the copy too: should this run end before the
+                // link is made, the entry is let go while the copy stands.
+                entry.copyDev = about.copyDev;
+                entry.copyIno = about.copyIno;
+                entry.copyBorn = about.copyBorn;
                 recorded = vex::recordMadeLink(entry, why);
                 return recorded;
             });
@@ -498,6 +503,9 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     for (const vex::MadeLink &l : qAsConst(undone))
         if (!vex::madeLinkStands(l) && !vex::dropMadeLink(l, &why))
             qWarning("%s", qUtf8Printable(visibleText(why)));
+    // Every entry of this step now knows its link or has gone: one whose
+    // link was not made may be let go, by this settling or any later one.
+    vex::endLinkSteps();
     // Also after a step whose every link was refused: the entries follow
     // their links, and a full record is looked at anew.
     if (!m_job.pairs.isEmpty())

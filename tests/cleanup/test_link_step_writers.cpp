@@ -180,7 +180,7 @@ private slots:
         });
         std::atomic<bool> copyAtOnce{false}, keptAtOnce{false};
         bool stepAtItsRecord = false;
-        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [&](dev_t dev, ino_t ino, QString *why) {
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [&](const vex::LinkAbout &a, QString *why) {
             stepAtItsRecord = true;
             std::thread program([&] {
                 copyAtOnce = opensAtOnce(copy);
@@ -188,7 +188,7 @@ private slots:
                 if (!throughout)
                     ::flock(lock.fd, LOCK_UN);
             });
-            const bool recorded = vex::recordMadeLink({copy, kept, dev, ino}, why);
+            const bool recorded = vex::recordMadeLink({copy, kept, a.keptDev, a.keptIno}, why);
             program.join();
             return recorded;
         });

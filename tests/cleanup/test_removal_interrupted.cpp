@@ -3,6 +3,7 @@
 // links the clean-up made to it: no checked item is lost or half-written, and
 // a follow-up run finishes every item and leaves none of the first run's
 // temporary names.
+#include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
@@ -613,6 +614,83 @@ private slots:
         QCOMPARE(after, QByteArray("done\n"));
         QCOMPARE(QFile::symLinkTarget(copy), kept);
         QCOMPARE(namesIn(folder), QStringList{"-rf copy"});
+        t.verify({});
+    }
+
+    // A link step killed once its entry is on record: before the link took
+    // the copy's place, the next reading of the record lets the entry go (the
+    // copy whole at its name), so the kept file, thrown into the Trash, goes
+    // when the Trash is emptied; once the link stands, the entry stays and
+    // the kept file's bytes with it (given back to the link's place). While
+    // the step is under way (halted before its exchange), a settling and an
+    // emptying leave the entry and the kept file.
+    void aKilledLinkStepHoldsOnlyWhatItsLinkLeadsTo_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("emptiedMeanwhile");
+        QTest::newRow("killed once the copies were compared") << "copies-compared" << false;
+        QTest::newRow("the Trash emptied while the step is under way, then killed") << "copies-compared" << true;
+        QTest::newRow("killed once the link took the copy's place") << "link-swapped" << false;
+    }
+    void aKilledLinkStepHoldsOnlyWhatItsLinkLeadsTo()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, emptiedMeanwhile);
+        Tree t;
+        const QByteArray photo = "photo of the holiday\n";
+        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
+        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
+        const QString trash = t.host("/Users/tester/.Trash");
+        const QString inTrash = trash + "/-rf kept $(id)";
+        QVERIFY(QDir().mkpath(trash));
+        t.forget(kept);
+        t.forget(copy);
+        const auto entriesOfCopy = [&] {
+            int n = 0;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                n += l.link == copy && l.target == kept;
+            return n;
+        };
+        const auto emptyTrash = [&] {
+            vex::Remover remover;
+            for (const QString &name : namesIn(trash))
+                remover.remove(trash + "/" + name);
+        };
+
+        int entriesMeanwhile = -1;
+        bool keptMeanwhile = false;
+        const QByteArray stopped = runChild(step, {"link", copy, kept}, [&] {
+            if (!emptiedMeanwhile)
+                return;
+            vex::settleMadeLinkRecord();
+            entriesMeanwhile = entriesOfCopy();
+            keptMeanwhile = QFile::rename(kept, inTrash);
+            emptyTrash();
+            keptMeanwhile = keptMeanwhile && readFile(inTrash) == photo;
+        });
+        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+        if (emptiedMeanwhile) {
+            QCOMPARE(entriesMeanwhile, 1);
+            QVERIFY2(keptMeanwhile, "the kept file went from the Trash while its link could still be made");
+        } else {
+            QVERIFY(QFile::rename(kept, inTrash));
+        }
+
+        const bool linked = step == "link-swapped";
+        if (linked) {
+            QCOMPARE(QFile::symLinkTarget(copy), kept);
+            QCOMPARE(entriesOfCopy(), 1);
+        } else {
+            QCOMPARE(readFile(copy), photo);
+        }
+        emptyTrash();
+        // A link that stands keeps its bytes: it still reads the kept file,
+        // or the file was given back to its place.
+        QCOMPARE(madelinks::readThrough(copy), photo);
+        if (!linked) {
+            QVERIFY2(!existsNoFollow(inTrash), "the kept file of a link never made stays in the Trash");
+            QCOMPARE(entriesOfCopy(), 0);
+        }
         t.verify({});
     }
 

@@ -1513,7 +1513,7 @@ private slots:
         program.opensAt(step.toUtf8());
         // Opened while the step has the link recorded (the clean-up's record
         // takes a few milliseconds).
-        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [&](dev_t, ino_t, QString *) {
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept, [&](const vex::LinkAbout &, QString *) {
             if (step == "recorded")
                 program.opensNow();
             return true;

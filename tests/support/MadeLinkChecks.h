@@ -32,13 +32,28 @@ inline QByteArray linkText(const QString &path)
     return n > 0 ? QByteArray(buf, int(n)) : QByteArray();
 }
 
-/// Replaces `copy` by a link to `kept` as the clean-up does: on record
-/// before the link takes the copy's place.
+/// Replaces `copy` by a link to `kept` as the clean-up does: on record,
+/// knowing the copy, before the link takes the copy's place; the entry then
+/// knows the link, and the step ends.
 inline bool linkAsACleanUpDoes(const QString &copy, const QString &kept)
 {
-    return vex::replaceDuplicateByLink(copy, kept, [&](dev_t dev, ino_t ino, QString *why) {
-               return vex::recordMadeLink({copy, kept, dev, ino}, why);
-           }).replaced;
+    vex::MadeLink entry{copy, kept};
+    const bool replaced = vex::replaceDuplicateByLink(copy, kept, [&](const vex::LinkAbout &a, QString *why) {
+                              entry.dev = a.keptDev;
+                              entry.ino = a.keptIno;
+                              entry.copyDev = a.copyDev;
+                              entry.copyIno = a.copyIno;
+                              entry.copyBorn = a.copyBorn;
+                              return vex::recordMadeLink(entry, why);
+                          }).replaced;
+    struct stat st;
+    if (replaced && ::lstat(QFile::encodeName(copy).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        entry.linkDev = st.st_dev;
+        entry.linkIno = st.st_ino;
+        vex::recordMadeLink(entry);
+    }
+    vex::endLinkSteps();
+    return replaced;
 }
 
 /// Empty when the record knows each link at `places` as it stands (an
