@@ -48,15 +48,21 @@ struct LinkRun {
     QThreadRemoveFile worker;
     QSignalSpy finish{&worker, &QThreadRemoveFile::OnSlimFinish};
 
-    void go(const QVector<QPair<QString, QString>> &pairs)
+    /// Runs the clean-up's link step over `pairs`; false when it did not end.
+    bool go(const QVector<QPair<QString, QString>> &pairs)
     {
         FreeDuplicateSlimList();
         for (const auto &p : pairs)
             AppendDuplicateSlim(p.first, p.second);
         worker.OnSlimmingProcessStart({}, vex::TargetFolder(), false, false, false, {}, {}, {});
-        QTRY_COMPARE_WITH_TIMEOUT(finish.count(), 1, 60000);
+        const bool ended = QTest::qWaitFor([this] { return finish.count() == 1; }, 60000);
         FreeDuplicateSlimList();
+        return ended;
     }
+    /// How the run differs from one that left `copy` alone in its place for
+    /// `reason`, counting nothing and putting nothing on record; empty when
+    /// it does not.
+    QString stayedFor(const QString &copy, const QString &reason);
 };
 
 /// The entries on record of the link at `copy`.
@@ -66,6 +72,21 @@ int entriesOf(const QString &copy)
     for (const vex::MadeLink &l : vex::recordedMadeLinks())
         n += l.link == copy;
     return n;
+}
+
+QString LinkRun::stayedFor(const QString &copy, const QString &reason)
+{
+    const QList<cleanup::Failure> failures = worker.TakeFailures();
+    if (failures.size() != 1 || failures[0].path != copy || failures[0].reason != reason)
+        return QStringLiteral("failures: %1").arg(failures.size() == 1 ? failures[0].path + ": " + failures[0].reason
+                                                                        : QString::number(failures.size()));
+    if (const qint64 freed = worker.TakeFreedBytes())
+        return QStringLiteral("%1 bytes counted as freed").arg(freed);
+    if (worker.TakeItemsStillPresent() != QSet<QString>{copy})
+        return QStringLiteral("the copy is not told to be still there");
+    if (entriesOf(copy) != 0)
+        return QStringLiteral("its link is on record");
+    return QString();
 }
 
 /// The folder of this user's record, made as the record makes it.
@@ -246,20 +267,15 @@ private slots:
         }
         QVERIFY(!program || program->ready());
         LinkRun run;
-        run.go({{copy, kept}});
+        QVERIFY(run.go({{copy, kept}}));
         if (program) {
             QVERIFY(program->writes());
             t.forget(how.startsWith("copy") ? copy : kept);
         }
         t.verify({});
         QVERIFY(!isLink(copy));
-        const QList<cleanup::Failure> failures = run.worker.TakeFailures();
-        QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures[0].path, copy);
-        QCOMPARE(failures[0].reason, reason);
-        QCOMPARE(run.worker.TakeFreedBytes(), 0);
-        QCOMPARE(run.worker.TakeItemsStillPresent(), QSet<QString>{copy});
-        QCOMPARE(entriesOf(copy), 0);
+        const QString unlike = run.stayedFor(copy, reason);
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
         const vex::RemoveReport gone = vex::removePath(kept, vex::RemoveMode::Recursive);
         QVERIFY2(gone.gone, qPrintable(gone.error));
         QVERIFY(gone.givenBack.isEmpty());
@@ -345,15 +361,10 @@ private slots:
         const QString copy = onMirror == "kept" ? copyOutside : mirror + "/" + copyName;
         const QString kept = onMirror == "copy" ? keptOutside : mirror + "/" + keptName;
         LinkRun run;
-        run.go({{copy, kept}});
+        QVERIFY(run.go({{copy, kept}}));
         QVERIFY(!isLink(copy));
-        const QList<cleanup::Failure> failures = run.worker.TakeFailures();
-        QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures[0].path, copy);
-        QCOMPARE(failures[0].reason, reason);
-        QCOMPARE(run.worker.TakeFreedBytes(), 0);
-        QCOMPARE(run.worker.TakeItemsStillPresent(), QSet<QString>{copy});
-        QCOMPARE(entriesOf(copy), 0);
+        const QString unlike = run.stayedFor(copy, reason);
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
         // A program writes through the mirrored folder, as the volume's other
         // side (the folder, another machine) does.
         const QString written = onMirror == "kept" ? keptName : copyName;
@@ -408,20 +419,18 @@ private slots:
         Tree::write(kept, "same bytes");
         const qint64 copyBlocks = blocksOf(copy);
         LinkRun run;
-        run.go({{copy, kept}});
-        const QList<cleanup::Failure> failures = run.worker.TakeFailures();
+        QVERIFY(run.go({{copy, kept}}));
         if (reason.isEmpty()) {
+            const QList<cleanup::Failure> failures = run.worker.TakeFailures();
             QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).reason));
             QCOMPARE(linkText(copy), enc(kept));
             QCOMPARE(run.worker.TakeFreedBytes(), copyBlocks - blocksOf(copy));
             QCOMPARE(entriesOf(copy), 1);
         } else {
-            QCOMPARE(failures.size(), 1);
-            QCOMPARE(failures[0].reason, reason);
             QVERIFY(!isLink(copy));
             QCOMPARE(readThrough(copy), QByteArray("same bytes"));
-            QCOMPARE(run.worker.TakeFreedBytes(), 0);
-            QCOMPARE(entriesOf(copy), 0);
+            const QString unlike = run.stayedFor(copy, reason);
+            QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
         }
         QCOMPARE(readThrough(kept), QByteArray("same bytes"));
     }
