@@ -37,9 +37,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <time.h>
@@ -1138,7 +1140,15 @@ public:
     /// The step that put `l` on record is over, in whichever process it ran.
     /// An entry of an earlier version, which marked its steps by the steps
     /// file alone, asks that file.
-    bool of(const MadeLink &l) { return l.stepPid != 0 ? markedStepOver(l) : noneNow(); }
+    bool of(const MadeLink &l)
+    {
+        if (l.stepPid == 0)
+            return noneNow();
+        // The entries of one step share its mark: its process is asked once.
+        const auto mark = std::make_tuple(l.stepSpace, l.stepPid, l.stepStart);
+        const auto known = m_marks.find(mark);
+        return known != m_marks.end() ? known->second : m_marks.emplace(mark, markedStepOver(l)).first->second;
+    }
     /// No step is under way now in a process that holds the steps file, and
     /// none begins while this lives (noStepUnderWay).
     bool noneNow()
@@ -1153,6 +1163,7 @@ private:
     uid_t m_uid;
     FdGuard m_free;
     int m_none = -1;
+    std::map<std::tuple<quint64, qint64, quint64>, bool> m_marks;
 };
 
 qint64 nanosOf(const struct statx_timestamp &t)

@@ -736,6 +736,47 @@ private slots:
         QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
     }
 
+    // An entry the version before wrote for a link step killed before its
+    // exchange: it knows its copy, and no process by a mark. It still reads,
+    // and goes once its copy stands at its name and no step holds the user's
+    // steps file; where that file is missing, a step may hold one removed
+    // since, so the entry stays.
+    void anEntryOfTheVersionBeforeGoesByTheStepsFile_data()
+    {
+        QTest::addColumn<bool>("stepsFile");
+        QTest::newRow("the steps file free") << true;
+        QTest::newRow("the steps file missing") << false;
+    }
+    void anEntryOfTheVersionBeforeGoesByTheStepsFile()
+    {
+        QFETCH(bool, stepsFile);
+        Tree t;
+        const QString kept = t.root.writeFile("/Users/tester/Pictures/-rf kept $(id).mov", kMovie);
+        const QString copy = t.root.writeFile("/Users/tester/Movies/copy\n`id`.mov", kMovie);
+        vex::MadeLink entry{copy, kept};
+        QVERIFY(!vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, false)).replaced);
+        vex::endLinkSteps();
+        QVERIFY(entry.copyIno != 0);
+        // Its line as that version wrote it: eleven fields.
+        const QByteArray f = "+ " + QFile::encodeName(copy).toHex() + ' ' + QFile::encodeName(kept).toHex() + ' '
+            + QByteArray::number(qulonglong(entry.dev)) + ' ' + QByteArray::number(qulonglong(entry.ino)) + ' '
+            + QByteArray::number(entry.born) + " 0 0 " + QByteArray::number(qulonglong(entry.copyDev)) + ' '
+            + QByteArray::number(qulonglong(entry.copyIno)) + ' ' + QByteArray::number(entry.copyBorn);
+        const QString folder = QFileInfo(vex::madeLinkRecordPath()).path();
+        QFile::remove(vex::madeLinkRecordPath());
+        Tree::write(folder + "/MadeLinks.log",
+                    f + ' ' + QByteArray::number(qChecksum(f.constData(), uint(f.size())), 16) + '\n');
+        if (!stepsFile)
+            QVERIFY(QFile::remove(folder + "/MadeLinks.steps"));
+
+        vex::settleMadeLinkRecord();
+        int entries = 0;
+        for (const vex::MadeLink &l : vex::recordedMadeLinks())
+            entries += l.link == copy && l.target == kept && l.copyIno == entry.copyIno;
+        QCOMPARE(entries, stepsFile ? 0 : 1);
+        QCOMPARE(readThrough(copy), kMovie);
+    }
+
     // Three copies were made links to a file of an application, and the
     // application is removed. Once the other links are on record as leading
     // to the link that takes the file, leading one of them there fails (its
