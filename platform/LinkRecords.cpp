@@ -12,6 +12,7 @@
 #include "platform/fdio/OwnFolder.h"
 #include "platform/fdio/Reach.h"
 #include "platform/MountTable.h"
+#include "platform/TemporaryNames.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -35,9 +37,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <time.h>
@@ -143,9 +147,11 @@ void appendHex(QByteArray &out, const QByteArray &bytes)
 /// hex-spelled paths, then a check of the fields, so that a line cut short
 /// reads as nothing. An entry of an earlier version whose link was never
 /// seen keeps its six fields, which say so. An entry whose link is not yet
-/// known and whose copy is adds " copydev copyino copyborn"; once the link
-/// is known the copy tells nothing more. Built in one buffer: a record is a
-/// great many of them.
+/// known and whose copy is adds " copydev copyino copyborn copychanged
+/// copymodified copysize stepspace steppid stepstart" (lines of an earlier
+/// version end after copyborn); once the link is known the copy and its
+/// step tell nothing more. Built in one buffer: a record is a great many of
+/// them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
     const QByteArray link = enc(l.link), target = enc(l.target);
@@ -155,15 +161,18 @@ QByteArray lineOf(char op, const MadeLink &l)
     appendHex(f, link);
     f.append(' ');
     appendHex(f, target);
-    char tail[200];
+    char tail[400];
     if (op == '+' && l.earlier && l.linkIno == 0)
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
                                      qlonglong(l.born)));
     else if (op == '+' && l.linkIno == 0 && l.copyIno != 0)
-        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu %llu %llu %lld", qulonglong(l.dev),
-                                     qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
+        f.append(tail, std::snprintf(tail, sizeof tail,
+                                     " %llu %llu %lld %llu %llu %llu %llu %lld %lld %lld %lld %llu %lld %llu",
+                                     qulonglong(l.dev), qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
                                      qulonglong(l.linkIno), qulonglong(l.copyDev), qulonglong(l.copyIno),
-                                     qlonglong(l.copyBorn)));
+                                     qlonglong(l.copyBorn), qlonglong(l.copyChanged), qlonglong(l.copyModified),
+                                     qlonglong(l.copySize), qulonglong(l.stepSpace), qlonglong(l.stepPid),
+                                     qulonglong(l.stepStart)));
     else if (op == '+')
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu", qulonglong(l.dev),
                                      qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
@@ -298,13 +307,13 @@ bool parseLine(const char *p, int n, Change *c)
             check[checkSize++] = "0123456789abcdef"[(v >> shift) & 15];
     if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
-    // The fields, split at each space where they lie; more than eleven make no line.
-    Field f[11];
+    // The fields, split at each space where they lie; more than seventeen make no line.
+    Field f[17];
     int count = 0;
     for (const char *at = p, *end = p + cut; at <= end;) {
         const void *space = std::memchr(at, ' ', size_t(end - at));
         const char *stop = space ? static_cast<const char *>(space) : end;
-        if (count == 11)
+        if (count == 17)
             return false;
         f[count++] = {at, int(stop - at)};
         at = stop + 1;
@@ -319,18 +328,28 @@ bool parseLine(const char *p, int n, Change *c)
         c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 11) || c->link.target.isEmpty())
+    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 11 && count != 17)
+        || c->link.target.isEmpty())
         return false;
-    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0;
-    qlonglong born = 0, copyBorn = 0;
+    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0, stepSpace = 0, stepStart = 0;
+    qlonglong born = 0, copyBorn = 0, copyChanged = 0, copyModified = 0, copySize = 0, stepPid = 0;
     if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count >= 6 && !numberIn(f[5], &born))
         || (count >= 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno)))
-        || (count == 11
-            && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &copyBorn))))
+        || (count >= 11
+            && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &copyBorn)))
+        || (count == 17
+            && (!numberIn(f[11], &copyChanged) || !numberIn(f[12], &copyModified) || !numberIn(f[13], &copySize)
+                || !numberIn(f[14], &stepSpace) || !numberIn(f[15], &stepPid) || !numberIn(f[16], &stepStart))))
         return false;
     c->link.copyDev = dev_t(copyDev);
     c->link.copyIno = ino_t(copyIno);
     c->link.copyBorn = copyBorn;
+    c->link.copyChanged = copyChanged;
+    c->link.copyModified = copyModified;
+    c->link.copySize = copySize;
+    c->link.stepSpace = stepSpace;
+    c->link.stepPid = stepPid;
+    c->link.stepStart = stepStart;
     c->link.dev = dev_t(dev);
     c->link.ino = ino_t(ino);
     c->link.born = born;
@@ -973,7 +992,9 @@ bool sameEntry(const MadeLink &a, const MadeLink &b)
 {
     return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino && a.born == b.born
         && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier && a.copyDev == b.copyDev
-        && a.copyIno == b.copyIno && a.copyBorn == b.copyBorn;
+        && a.copyIno == b.copyIno && a.copyBorn == b.copyBorn && a.copyChanged == b.copyChanged
+        && a.copyModified == b.copyModified && a.copySize == b.copySize && a.stepSpace == b.stepSpace
+        && a.stepPid == b.stepPid && a.stepStart == b.stepStart;
 }
 
 // ---- the steps under way
@@ -1014,23 +1035,147 @@ bool holdStepsShared(int dirFd, uid_t uid, const QString &folder, QString *why)
 }
 
 /// Whether no link step is under way in the user's folder open at `dirFd`,
-/// in any process, this one included; while `free` is held none begins
-/// (nor while the caller holds the folder's lock). Never waits: a step
-/// under way, or a steps file that is not the user's, says no.
+/// in any process that holds its steps file, this one included; while
+/// `free` is held none begins (nor while the caller holds the folder's
+/// lock). Never waits: a step under way, or a steps file that is not the
+/// user's, says no; so does a missing one, as a step may hold a file of
+/// that name removed or replaced since.
 bool noStepUnderWay(int dirFd, uid_t uid, FdGuard &free)
 {
-    struct stat st;
-    if (::fstatat(dirFd, kStepsName, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT; // no step ever marked one here
     QString why;
     free.fd = openRecordFileAt(dirFd, kStepsName, O_RDONLY, &why);
+    struct stat st;
     return free.fd >= 0 && ::fstat(free.fd, &st) == 0 && ownSingleFile(st, uid)
         && ::flock(free.fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+/// A process as it marks the entries of its link steps: its pid namespace,
+/// pid and start time (clock ticks after boot), which no other process
+/// shares while it lives. All 0 where /proc does not tell them.
+struct StepMark {
+    quint64 space = 0;
+    qint64 pid = 0;
+    quint64 start = 0;
+};
+
+/// The start time of the process `pid` of this pid namespace, as /proc
+/// tells it; 0 when it cannot be read.
+quint64 startOf(qint64 pid)
+{
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
+    FdGuard fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    char buf[4096];
+    size_t got = 0;
+    if (fd.fd < 0 || !readFull(fd.fd, buf, sizeof buf, got))
+        return 0;
+    // The name in parentheses may hold anything: the fields after the last
+    // ')' are numbered from 3, the start time being the 22nd.
+    const QByteArray stat(buf, int(got));
+    const int cut = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = cut < 0 ? QList<QByteArray>() : stat.mid(cut + 2).split(' ');
+    bool ok = false;
+    const quint64 start = fields.size() > 19 ? fields.at(19).toULongLong(&ok) : 0;
+    return ok ? start : 0;
+}
+
+/// This process's mark; all 0 where /proc is not of its pid namespace.
+StepMark ownStepMark()
+{
+    static QMutex mutex;
+    static StepMark mark;
+    static pid_t of = 0;
+    const pid_t pid = ::getpid();
+    QMutexLocker lock(&mutex);
+    if (of != pid) { // a forked child is a process of its own
+        of = pid;
+        mark = StepMark();
+        char self[32];
+        const ssize_t n = ::readlink("/proc/self", self, sizeof self);
+        struct stat space;
+        if (n > 0 && QByteArray(self, int(n)) == QByteArray::number(pid) && ::stat("/proc/self/ns/pid", &space) == 0)
+            mark = {quint64(space.st_ino), pid, startOf(pid)};
+        if (mark.start == 0)
+            mark = StepMark();
+    }
+    return mark;
+}
+
+/// Marks `l`, put on record by a link step of this process before its link
+/// is known, with this process.
+void markStep(MadeLink &l)
+{
+    if (l.linkIno != 0 || l.copyIno == 0)
+        return;
+    const StepMark own = ownStepMark();
+    l.stepSpace = own.space;
+    l.stepPid = own.pid;
+    l.stepStart = own.start;
+}
+
+/// Whether the process that marked `l` has no link step under way: it is
+/// this one, its steps ended, or it is gone (its pid free, or another
+/// process's). A process of another pid namespace is not told from here.
+bool markedStepOver(const MadeLink &l)
+{
+    const StepMark own = ownStepMark();
+    if (own.pid == 0 || l.stepSpace != own.space || l.stepPid <= 0 || l.stepPid > INT_MAX)
+        return false;
+    if (l.stepPid == own.pid && l.stepStart == own.start) {
+        QMutexLocker lock(&g_stepsMutex);
+        return g_steps.isEmpty();
+    }
+    if (::kill(pid_t(l.stepPid), 0) != 0 && errno == ESRCH)
+        return true;
+    const quint64 start = startOf(l.stepPid);
+    return start != 0 && start != l.stepStart;
+}
+
+/// Whether the link steps that put entries on record are over, asked of
+/// each in the user's folder open at `dirFd`. The caller holds the folder's
+/// lock and acts with the user's rights.
+class StepsOver
+{
+public:
+    StepsOver(int dirFd, uid_t uid) : m_dirFd(dirFd), m_uid(uid) {}
+    /// The step that put `l` on record is over, in whichever process it ran.
+    /// An entry of an earlier version, which marked its steps by the steps
+    /// file alone, asks that file.
+    bool of(const MadeLink &l)
+    {
+        if (l.stepPid == 0)
+            return noneNow();
+        // The entries of one step share its mark: its process is asked once.
+        const auto mark = std::make_tuple(l.stepSpace, l.stepPid, l.stepStart);
+        const auto known = m_marks.find(mark);
+        return known != m_marks.end() ? known->second : m_marks.emplace(mark, markedStepOver(l)).first->second;
+    }
+    /// No step is under way now in a process that holds the steps file, and
+    /// none begins while this lives (noStepUnderWay).
+    bool noneNow()
+    {
+        if (m_none < 0)
+            m_none = noStepUnderWay(m_dirFd, m_uid, m_free) ? 1 : 0;
+        return m_none == 1;
+    }
+
+private:
+    int m_dirFd;
+    uid_t m_uid;
+    FdGuard m_free;
+    int m_none = -1;
+    std::map<std::tuple<quint64, qint64, quint64>, bool> m_marks;
+};
+
+qint64 nanosOf(const struct statx_timestamp &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 /// The copy an entry was recorded for stands at its link's place, the very
 /// file the step opened, reached from the root without passing a link:
-/// unless a step is under way, its link was never made.
+/// once its step is over, its link was never made. Told by its birth time,
+/// or where either look has none by its change time; a file that cannot be
+/// told from one made since at its number is not taken for it.
 bool copyStillInPlace(const MadeLink &l)
 {
     if (l.earlier || l.linkIno != 0 || l.copyIno == 0)
@@ -1044,53 +1189,134 @@ bool copyStillInPlace(const MadeLink &l)
     if (!at.error.isEmpty() || at.absent || at.fd < 0
         || ::statx(at.fd, at.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return false;
-    const qint64 born =
-        (sx.stx_mask & STATX_BTIME) ? qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec : 0;
+    const qint64 born = (sx.stx_mask & STATX_BTIME) ? nanosOf(sx.stx_btime) : 0;
+    const bool very = l.copyBorn != 0 && born != 0 ? born == l.copyBorn
+                                                   : l.copyChanged != 0 && nanosOf(sx.stx_ctime) == l.copyChanged;
     return S_ISREG(sx.stx_mode) && makedev(sx.stx_dev_major, sx.stx_dev_minor) == l.copyDev
-        && sx.stx_ino == l.copyIno && (l.copyBorn == 0 || born == 0 || born == l.copyBorn);
+        && sx.stx_ino == l.copyIno && very;
 }
 
 /// The entries of `links` whose link was never made: their copy still at
-/// its place while no step is under way. The caller holds the folder's
-/// lock (open at `dirFd`) and acts with the user's rights.
-QVector<MadeLink> neverMade(const QVector<MadeLink> &links, int dirFd, uid_t uid)
+/// its place once their step is over. The caller holds the folder's lock
+/// and acts with the user's rights.
+QVector<MadeLink> neverMade(const QVector<MadeLink> &links, StepsOver &over)
 {
     QVector<MadeLink> out;
     for (const MadeLink &l : links)
         if (copyStillInPlace(l))
             out.append(l);
-    FdGuard free;
-    if (out.isEmpty() || !noStepUnderWay(dirFd, uid, free))
-        return {};
-    // Looked at again: a step may have ended, or been killed, since.
+    // Looked at again once the step is known over: it may have ended, or
+    // been killed, since.
     QVector<MadeLink> sure;
     for (const MadeLink &l : qAsConst(out))
-        if (copyStillInPlace(l))
+        if (over.of(l) && copyStillInPlace(l))
             sure.append(l);
     return sure;
 }
 
+/// Clears away what the link step of `l`, over now, left at a temporary
+/// name beside its link: the copy it swapped out, known by its number and
+/// (where both looks have one) its birth time, and still of the size and
+/// modification time it was compared at, as a copy a program wrote into
+/// since stays. Only a regular file of the user's at a name of the link
+/// step's temporary form, in the link's folder reached from the root
+/// without passing a link and acted on through it. False when that folder
+/// could not be looked through, or such a copy could not be removed.
+bool clearLeftCopy(const MadeLink &l, uid_t uid)
+{
+    // An earlier version's entry: nothing tells its copy unchanged.
+    if (l.copyModified == 0)
+        return true;
+    const OpenParent at = openParentOf(l.link);
+    if (!at.error.isEmpty() || at.absent || at.fd < 0)
+        return false;
+    // Read through a fresh descriptor: the folder's may be a path-only one.
+    const int listed = ::openat(at.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!d) {
+        if (listed >= 0)
+            ::close(listed);
+        return false;
+    }
+    std::vector<QByteArray> names;
+    while (const struct dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (hasTemporaryForm(name, kLinkPrefix, false))
+            names.push_back(name);
+    }
+    ::closedir(d);
+    bool cleared = true;
+    for (const QByteArray &name : names) {
+        struct statx sx;
+        if (::statx(at.fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0
+            || !S_ISREG(sx.stx_mode) || sx.stx_uid != uid || makedev(sx.stx_dev_major, sx.stx_dev_minor) != l.copyDev
+            || sx.stx_ino != l.copyIno)
+            continue;
+        const qint64 born = (sx.stx_mask & STATX_BTIME) ? nanosOf(sx.stx_btime) : 0;
+        if ((l.copyBorn != 0 && born != 0 && born != l.copyBorn) || nanosOf(sx.stx_mtime) != l.copyModified
+            || qint64(sx.stx_size) != l.copySize)
+            continue;
+        if (::unlinkat(at.fd, name.constData(), 0) != 0 && errno != ENOENT)
+            cleared = false;
+    }
+    return cleared;
+}
+
+/// Whether `l` is an entry of a link step that did not end (it knows its
+/// copy, not its link), that step is over and no other is under way: what
+/// it left beside its link may be cleared away (clearLeftCopy).
+bool leftByStepOver(const MadeLink &l, StepsOver &over)
+{
+    return !l.earlier && l.linkIno == 0 && l.copyIno != 0 && over.of(l) && over.noneNow();
+}
+
+/// An entry of a link step that did not end, whose link stands and leads
+/// to its very file: once that step is over (leftByStepOver), what it left
+/// beside its link is cleared away, and the entry then learns its link as
+/// any other does (followMadeLink). True when it changed.
+bool endedStep(MadeLink &l, uid_t uid, StepsOver &over)
+{
+    if (l.linkIno != 0 || l.copyIno == 0 || !madeLinkStands(l) || !madeLinkLeadsToItsFile(l)
+        || !leftByStepOver(l, over) || !clearLeftCopy(l, uid))
+        return false;
+    MadeLink ended = l;
+    ended.copyDev = 0;
+    ended.copyIno = 0;
+    ended.copyBorn = ended.copyChanged = ended.copyModified = ended.copySize = 0;
+    ended.stepSpace = ended.stepStart = 0;
+    ended.stepPid = 0;
+    if (!followMadeLink(ended, uid))
+        return false;
+    l = ended;
+    return true;
+}
+
 /// Brings the user's entries up to date with what their standing links
 /// read, and lets go those whose link a give-back of the program's took.
-/// Also those whose link was never made (neverMade). With `full`, also
-/// those of this version whose link was never seen and of which nothing is
-/// left: the act they were recorded for did not happen (a link made is
-/// seen, and so known, by the step that made it). The caller holds the
-/// folder's exclusive lock (open at `dirFd`). True when anything changed.
+/// Also those whose link was never made (neverMade), and ends what a step
+/// that did not end left (endedStep). With `full`, also those of this
+/// version whose link was never seen and of which nothing is left: the act
+/// they were recorded for did not happen (a link made is seen, and so
+/// known, by the step that made it). The caller holds the folder's
+/// exclusive lock (open at `dirFd`). True when anything changed.
 bool tend(Entries &e, uid_t uid, bool full, int dirFd)
 {
     bool any = false;
+    StepsOver over(dirFd, uid);
     for (MadeLink l : e.all()) {
-        if (madeLinkReplaced(l, e.atLink(l.link))
-            || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
+        const bool givenBack = madeLinkReplaced(l, e.atLink(l.link));
+        if (givenBack || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
+            // The file is at the link's place: what the step left holds no bytes of its own.
+            if (givenBack && leftByStepOver(l, over))
+                clearLeftCopy(l, uid);
             e.drop(l.link, l.target);
             any = true;
-        } else if (followMadeLink(l, uid)) {
+        } else if (endedStep(l, uid, over) || followMadeLink(l, uid)) {
             e.put(l);
             any = true;
         }
     }
-    for (const MadeLink &l : neverMade(e.all(), dirFd, uid)) {
+    for (const MadeLink &l : neverMade(e.all(), over)) {
         e.drop(l.link, l.target);
         any = true;
     }
@@ -1578,8 +1804,12 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const bool known = ::statx(AT_FDCWD, target.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
                                &sx) == 0
         && isKnownFile(l, sx);
+    // An entry of a link step learns its link from that step, or once what
+    // the step left beside it is cleared away (endedStep): till then it
+    // knows its copy.
+    const bool learns = l.linkIno == 0 && l.copyIno == 0;
     struct stat link;
-    if ((known && l.linkIno != 0) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+    if ((known && !learns) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return false;
     // Through the link as it stands at its place, its folders and the
     // target's reached from the root without passing a link.
@@ -1589,7 +1819,7 @@ bool followMadeLink(MadeLink &l, uid_t uid)
         || (link.st_uid != uid && link.st_uid != 0) || !linkHolds(at.fd, at.name, target))
         return false;
     bool changed = false;
-    if (l.linkIno == 0) {
+    if (learns) {
         l.linkDev = link.st_dev;
         l.linkIno = link.st_ino;
         changed = true;
@@ -1654,7 +1884,8 @@ bool dropNeverMade(uid_t uid)
         g_states.remove(uid);
         return false;
     }
-    const QVector<MadeLink> gone = neverMade(s.entries.all(), dir.fd, uid);
+    StepsOver over(dir.fd, uid);
+    const QVector<MadeLink> gone = neverMade(s.entries.all(), over);
     QByteArray lines;
     for (const MadeLink &l : gone)
         lines += lineOf('-', l);
@@ -1854,6 +2085,7 @@ bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
     }
     QHash<uid_t, QVector<MadeLink>> byOwner;
     for (MadeLink l : links) {
+        markStep(l);
         const uid_t owner = ownerOf(l, l.born ? nullptr : &l.born);
         byOwner[owner].append(l);
     }

@@ -29,11 +29,25 @@ struct MadeLink
     bool earlier = false;
     /// The copy the link is to take the place of, as the step opened it
     /// (its birth time in nanoseconds, 0 when not known): while it still
-    /// stands at the link's place and no step is under way, the link was
-    /// never made. 0 when not known.
+    /// stands at the link's place and its step is over, the link was never
+    /// made. 0 when not known.
     dev_t copyDev = 0;
     ino_t copyIno = 0;
     qint64 copyBorn = 0;
+    /// Its change time in nanoseconds, where no file made since can bear it:
+    /// tells the copy where no birth time does. 0 when not known.
+    qint64 copyChanged = 0;
+    /// Its modification time (nanoseconds) and size as the step compared
+    /// it: left beside its link by a step that did not end, it goes only
+    /// while it still shows them. 0 when not known.
+    qint64 copyModified = 0;
+    qint64 copySize = 0;
+    /// The process whose link step put the entry on record while its link
+    /// is not known (its pid namespace, pid and start time), filled in as
+    /// it goes on record: a mark no name can lose. 0 when not known.
+    quint64 stepSpace = 0;
+    qint64 stepPid = 0;
+    quint64 stepStart = 0;
 };
 
 /// The real-time clock in nanoseconds as MadeLinkRecord::seenAt takes it;
@@ -111,9 +125,10 @@ QString madeLinkRecordRefusal(const QString &link, const QString &target);
 bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 
 /// Adds `links` as recordMadeLink does, all on record before this returns.
-/// An entry that knows its copy but not yet its link marks a link step under
-/// way in its user's record until endLinkSteps (or this process's end): no
-/// process lets such an entry go meanwhile.
+/// An entry that knows its copy but not yet its link marks a link step of
+/// this process under way until endLinkSteps (or this process's end): no
+/// process lets such an entry go meanwhile, nor what the step put beside
+/// its link.
 bool recordMadeLinks(const QVector<MadeLink> &links, QString *error = nullptr);
 
 /// The link steps of this process have ended: each of their entries now

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace vex {
@@ -477,6 +478,17 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         struct statx born;
         if (::statx(copyFd.fd, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 && (born.stx_mask & STATX_BTIME))
             about.copyBorn = qint64(born.stx_btime.tv_sec) * 1000000000 + born.stx_btime.tv_nsec;
+        // Where the volume keeps no birth time, the change time tells the
+        // copy from a file made later at its number: only once the clock is
+        // two whole seconds past it, as a volume that keeps whole seconds
+        // may stamp a file made now with the second before.
+        struct timespec now;
+        if (::clock_gettime(CLOCK_REALTIME, &now) == 0 && sc.st_ctim.tv_sec + 2 <= now.tv_sec)
+            about.copyChanged = qint64(sc.st_ctim.tv_sec) * 1000000000 + sc.st_ctim.tv_nsec;
+        // What a program writing into the copy changes, should it be left
+        // beside its link.
+        about.copyModified = qint64(sc.st_mtim.tv_sec) * 1000000000 + sc.st_mtim.tv_nsec;
+        about.copySize = qint64(sc.st_size);
         if (!beforeLink(about, &r.error))
             return r;
     }

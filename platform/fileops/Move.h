@@ -78,6 +78,11 @@ struct LinkAbout {
     dev_t copyDev = 0; ///< the copy as the step opened it, 0 when not known
     ino_t copyIno = 0;
     qint64 copyBorn = 0; ///< its birth time in nanoseconds, 0 when not known
+    /// Its change time in nanoseconds where no file made from now on can
+    /// bear it (the clock is past it by whole seconds); 0 otherwise.
+    qint64 copyChanged = 0;
+    qint64 copyModified = 0; ///< its modification time in nanoseconds, as compared
+    qint64 copySize = 0;     ///< its size, as compared
 };
 using BeforeLink = std::function<bool(const LinkAbout &about, QString *why)>;
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QSet>
 
 #include <atomic>
@@ -46,36 +45,6 @@ bool halted(const Halt *halt) { return halt && *halt && (*halt)(); }
 QString moveStoppedReason()
 {
     return FileOpsText::tr("it was stopped before the move was finished");
-}
-
-QByteArray temporaryName(const char *prefix)
-{
-    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name(prefix);
-    for (int i = 0; i < kRandomChars; ++i)
-        name += chars[QRandomGenerator::global()->bounded(36)];
-    return name;
-}
-
-bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix)
-{
-    const int p = int(std::strlen(prefix));
-    if (!name.startsWith(prefix) || name.size() < p + kRandomChars)
-        return false;
-    for (int i = p; i < p + kRandomChars; ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    if (name.size() == p + kRandomChars)
-        return true;
-    const QByteArray rest = name.mid(p + kRandomChars + 1);
-    if (!libzipSuffix || name[p + kRandomChars] != '.' || rest.isEmpty() || rest.size() > 16)
-        return false;
-    for (const char c : rest)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
 }
 
 bool readFolderNames(int dirFd, std::vector<QByteArray> &names)

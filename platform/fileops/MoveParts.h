@@ -5,6 +5,7 @@
 #include "platform/fdio/FileIo.h"
 #include "platform/fdio/OwnFolder.h"
 #include "platform/fileops/Move.h"
+#include "platform/TemporaryNames.h"
 #include "platform/WholeLook.h"
 
 #include <QByteArray>
@@ -36,19 +37,6 @@ bool halted(const Halt *halt);
 
 /// Why a move that a stop ended left its item as it was.
 QString moveStoppedReason();
-
-// Temporary names are short and fixed in form, so they fit beside an item of
-// any name and a later run can tell them from anything of the user's.
-constexpr char kLinkPrefix[] = ".vexlink-";
-constexpr char kZipPrefix[] = ".vexzip-";
-constexpr char kGonePrefix[] = ".vexgone-";
-constexpr int kRandomChars = 10;
-
-QByteArray temporaryName(const char *prefix);
-
-/// `prefix` and the random part; a temporary archive may also carry the
-/// suffix libzip gives the file it writes (".XXXXXX").
-bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix);
 
 QString folderOf(const QString &path);
 QString nameOf(const QString &path);

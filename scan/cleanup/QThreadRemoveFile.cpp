@@ -474,6 +474,9 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
                 entry.copyDev = about.copyDev;
                 entry.copyIno = about.copyIno;
                 entry.copyBorn = about.copyBorn;
+                entry.copyChanged = about.copyChanged;
+                entry.copyModified = about.copyModified;
+                entry.copySize = about.copySize;
                 recorded = vex::recordMadeLink(entry, why);
                 return recorded;
             });

@@ -666,6 +666,117 @@ private slots:
         t.verify({});
     }
 
+    // A link step ended as a killed one does, its entry knowing the copy and
+    // not the link, on a volume that keeps no birth time (ext2 in 128-byte
+    // inodes), the copy changed long before. While the copy stands at its
+    // name, the link was never made, and the entry goes. Once the link took
+    // its place, the user moves the link and saves a new file under the
+    // copy's name, which takes the copy's number: that file is not the copy,
+    // so the entry stays, and the kept file thrown into the Trash stays as
+    // the Trash is emptied; put back, the moved link reads it.
+    void aFileAtTheCopysNumberIsNotTheCopy_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("the link never made: the copy at its name") << false;
+        QTest::newRow("the link made and moved, a new file saved at its place with the copy's number") << true;
+    }
+    void aFileAtTheCopysNumberIsNotTheCopy()
+    {
+        QFETCH(bool, linked);
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        Tree t;
+        vextest::WholeSecondVolume volume("ext2");
+        if (!volume.failure.isEmpty())
+            QSKIP(qPrintable(volume.failure));
+        const QString photos = t.host("/Users/tester/Photos");
+        QVERIFY(QDir().mkpath(photos));
+        QVERIFY(volume.mount(photos));
+        const QByteArray photo = "the only photo of the holiday\n";
+        const QString kept = t.root.writeFile("/Users/tester/Pictures/-rf kept $(id).jpg", photo);
+        const QString copy = t.root.writeFile("/Users/tester/Photos/Holiday\n\"1\".jpg", photo);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &st), 0);
+        QVERIFY(volume.unmount());
+        QVERIFY(volume.stampChange(st.st_ino, ::time(nullptr) - 3600));
+        QVERIFY(volume.mount(photos));
+        const auto entriesOfCopy = [&] {
+            vex::settleMadeLinkRecord();
+            int n = 0;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                n += l.link == copy && l.target == kept;
+            return n;
+        };
+
+        vex::MadeLink entry{copy, kept};
+        QCOMPARE(vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, linked)).replaced,
+                 linked);
+        vex::endLinkSteps();
+        QCOMPARE(entry.copyIno, st.st_ino);
+        if (!linked) {
+            QCOMPARE(entriesOfCopy(), 0);
+            QCOMPARE(readThrough(copy), photo);
+            return;
+        }
+        const QString moved = photos + "/Holiday moved.jpg";
+        QVERIFY(moveTo(copy, moved));
+        QVERIFY2(newFileWithNumber(copy, photos, entry.copyDev, entry.copyIno, "a note saved anew\n"),
+                 "no new file took the copy's number");
+        QCOMPARE(entriesOfCopy(), 1);
+
+        const QString trash = t.host("/Users/tester/.Trash");
+        const QString inTrash = trash + "/-rf kept $(id).jpg";
+        QVERIFY(moveTo(kept, inTrash));
+        emptyTrash(trash);
+        QCOMPARE(readThrough(inTrash), photo);
+        QVERIFY(moveTo(inTrash, kept));
+        QCOMPARE(readThrough(moved), photo);
+        QCOMPARE(readThrough(copy), QByteArray("a note saved anew\n"));
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+    }
+
+    // An entry the version before wrote for a link step killed before its
+    // exchange: it knows its copy, and no process by a mark. It still reads,
+    // and goes once its copy stands at its name and no step holds the user's
+    // steps file; where that file is missing, a step may hold one removed
+    // since, so the entry stays.
+    void anEntryOfTheVersionBeforeGoesByTheStepsFile_data()
+    {
+        QTest::addColumn<bool>("stepsFile");
+        QTest::newRow("the steps file free") << true;
+        QTest::newRow("the steps file missing") << false;
+    }
+    void anEntryOfTheVersionBeforeGoesByTheStepsFile()
+    {
+        QFETCH(bool, stepsFile);
+        Tree t;
+        const QString kept = t.root.writeFile("/Users/tester/Pictures/-rf kept $(id).mov", kMovie);
+        const QString copy = t.root.writeFile("/Users/tester/Movies/copy\n`id`.mov", kMovie);
+        vex::MadeLink entry{copy, kept};
+        QVERIFY(!vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, false)).replaced);
+        vex::endLinkSteps();
+        QVERIFY(entry.copyIno != 0);
+        // Its line as that version wrote it: eleven fields.
+        const QByteArray f = "+ " + QFile::encodeName(copy).toHex() + ' ' + QFile::encodeName(kept).toHex() + ' '
+            + QByteArray::number(qulonglong(entry.dev)) + ' ' + QByteArray::number(qulonglong(entry.ino)) + ' '
+            + QByteArray::number(entry.born) + " 0 0 " + QByteArray::number(qulonglong(entry.copyDev)) + ' '
+            + QByteArray::number(qulonglong(entry.copyIno)) + ' ' + QByteArray::number(entry.copyBorn);
+        const QString folder = QFileInfo(vex::madeLinkRecordPath()).path();
+        QFile::remove(vex::madeLinkRecordPath());
+        Tree::write(folder + "/MadeLinks.log",
+                    f + ' ' + QByteArray::number(qChecksum(f.constData(), uint(f.size())), 16) + '\n');
+        if (!stepsFile)
+            QVERIFY(QFile::remove(folder + "/MadeLinks.steps"));
+
+        vex::settleMadeLinkRecord();
+        int entries = 0;
+        for (const vex::MadeLink &l : vex::recordedMadeLinks())
+            entries += l.link == copy && l.target == kept && l.copyIno == entry.copyIno;
+        QCOMPARE(entries, stepsFile ? 0 : 1);
+        QCOMPARE(readThrough(copy), kMovie);
+    }
+
     // Three copies were made links to a file of an application, and the
     // application is removed. Once the other links are on record as leading
     // to the link that takes the file, leading one of them there fails (its

@@ -617,25 +617,92 @@ private slots:
         t.verify({});
     }
 
+    // A link step killed once it swapped the copy for its link leaves the
+    // copy at a temporary name beside the link, where no later step in that
+    // folder comes. The next clean-up, of a pair in another folder, clears
+    // that very copy away, and the link reads the kept bytes; a copy a
+    // program wrote into since stays, as does another file at a name of
+    // that form.
+    void aKilledLinkStepLeavesNoCopyBesideItsLink_data()
+    {
+        QTest::addColumn<bool>("writtenSince");
+        QTest::newRow("the copy as it was compared") << false;
+        QTest::newRow("the copy written into since") << true;
+    }
+    void aKilledLinkStepLeavesNoCopyBesideItsLink()
+    {
+        QFETCH(bool, writtenSince);
+        Tree t;
+        const QByteArray photo = "photo of the holiday\n";
+        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
+        const QString folder = t.host("/Users/tester/Downloads/two\nlines");
+        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
+        const QString song = t.file("/Users/tester/Music/song $(id)", "la la\n");
+        const QString songCopy = t.file("/Users/tester/Movies/-rf song", "la la\n");
+        t.forget(copy);
+        t.forget(songCopy);
+
+        const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
+        QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
+        const QStringList left = temporariesIn(folder);
+        QCOMPARE(left.size(), 1);
+        const QString leftCopy = folder + "/" + left.first();
+        QCOMPARE(readFile(leftCopy), photo);
+        if (writtenSince) {
+            QFile f(leftCopy);
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write("and a caption\n"), qint64(14));
+        }
+        const QString other = t.file("/Users/tester/Downloads/two\nlines/.vexlink-abcdefghij", photo);
+
+        QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
+        QCOMPARE(QFile::symLinkTarget(songCopy), song);
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        QCOMPARE(madelinks::readThrough(copy), photo);
+        QStringList expected{"`copy`", QFileInfo(other).fileName()};
+        if (writtenSince)
+            expected << left.first();
+        expected.sort();
+        QStringList names = namesIn(folder);
+        names.sort();
+        QCOMPARE(names, expected);
+        if (writtenSince)
+            QCOMPARE(readFile(leftCopy), photo + "and a caption\n");
+        QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
+                 qPrintable(madelinks::unrecordedLink({copy, songCopy})));
+        t.verify({});
+    }
+
     // A link step killed once its entry is on record: before the link took
     // the copy's place, the next reading of the record lets the entry go (the
     // copy whole at its name), so the kept file, thrown into the Trash, goes
     // when the Trash is emptied; once the link stands, the entry stays and
     // the kept file's bytes with it (given back to the link's place). While
     // the step is under way (halted before its exchange), a settling and an
-    // emptying leave the entry and the kept file.
+    // emptying leave the entry and the kept file, also once the user's steps
+    // file is removed or made anew meanwhile (as a clearing of hidden files,
+    // or a restore, does); the step then goes on to its link.
     void aKilledLinkStepHoldsOnlyWhatItsLinkLeadsTo_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("emptiedMeanwhile");
-        QTest::newRow("killed once the copies were compared") << "copies-compared" << false;
-        QTest::newRow("the Trash emptied while the step is under way, then killed") << "copies-compared" << true;
-        QTest::newRow("killed once the link took the copy's place") << "link-swapped" << false;
+        QTest::addColumn<QString>("stepsFile"); // what becomes of it while the step is under way
+        QTest::newRow("killed once the copies were compared") << "copies-compared" << false << "";
+        QTest::newRow("the Trash emptied while the step is under way, then killed")
+            << "copies-compared" << true << "";
+        QTest::newRow("killed once the link took the copy's place") << "link-swapped" << false << "";
+        QTest::newRow("the steps file removed while the step is under way, then killed once linked")
+            << "copies-compared+link-swapped" << false << "removed";
+        QTest::newRow("the steps file made anew while the step is under way, then killed once linked")
+            << "copies-compared+link-swapped" << false << "made anew";
+        QTest::newRow("the steps file removed and the Trash emptied while the step is under way, then killed")
+            << "copies-compared" << true << "removed";
     }
     void aKilledLinkStepHoldsOnlyWhatItsLinkLeadsTo()
     {
         QFETCH(QString, step);
         QFETCH(bool, emptiedMeanwhile);
+        QFETCH(QString, stepsFile);
         Tree t;
         const QByteArray photo = "photo of the holiday\n";
         const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
@@ -657,26 +724,30 @@ private slots:
                 remover.remove(trash + "/" + name);
         };
 
+        const QString steps = QFileInfo(vex::madeLinkRecordPath()).path() + "/MadeLinks.steps";
         int entriesMeanwhile = -1;
         bool keptMeanwhile = false;
         const QByteArray stopped = runChild(step, {"link", copy, kept}, [&] {
-            if (!emptiedMeanwhile)
+            if (!stepsFile.isEmpty() && !QFile::remove(steps))
                 return;
+            if (stepsFile == "made anew")
+                Tree::write(steps, QByteArray());
             vex::settleMadeLinkRecord();
             entriesMeanwhile = entriesOfCopy();
+            if (!emptiedMeanwhile)
+                return;
             keptMeanwhile = QFile::rename(kept, inTrash);
             emptyTrash();
             keptMeanwhile = keptMeanwhile && readFile(inTrash) == photo;
         });
-        QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
-        if (emptiedMeanwhile) {
-            QCOMPARE(entriesMeanwhile, 1);
+        QVERIFY2(stopped.endsWith("stopped " + step.section('+', -1).toUtf8() + "\n"), stopped.constData());
+        QCOMPARE(entriesMeanwhile, 1);
+        if (emptiedMeanwhile)
             QVERIFY2(keptMeanwhile, "the kept file went from the Trash while its link could still be made");
-        } else {
+        else
             QVERIFY(QFile::rename(kept, inTrash));
-        }
 
-        const bool linked = step == "link-swapped";
+        const bool linked = step.endsWith("link-swapped");
         if (linked) {
             QCOMPARE(QFile::symLinkTarget(copy), kept);
             QCOMPARE(entriesOfCopy(), 1);

@@ -20,26 +20,28 @@
 
 namespace vextest {
 
-/// A small ext4 volume of 128-byte inodes, which keep times in whole
-/// seconds, on a loop device of its own while the object lives; mounted in
-/// the mount namespace of the thread that mounts it.
+/// A small ext4 (or `type`, ext2) volume of 128-byte inodes, which keep
+/// times in whole seconds and no birth time, on a loop device of its own
+/// while the object lives; mounted in the mount namespace of the thread
+/// that mounts it.
 class WholeSecondVolume
 {
 public:
-    WholeSecondVolume()
+    explicit WholeSecondVolume(const QByteArray &type = "ext4") : m_type(type)
     {
         const QStringList sbin{"/usr/sbin", "/sbin", "/usr/bin", "/bin"};
-        const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", sbin);
+        const QString mkfs = QStandardPaths::findExecutable("mkfs." + QString::fromLatin1(type), sbin);
         m_debugfs = QStandardPaths::findExecutable("debugfs", sbin);
         if (mkfs.isEmpty() || m_debugfs.isEmpty()) {
-            failure = "this machine has no mkfs.ext4 or debugfs";
+            failure = "this machine has no mkfs." + QString::fromLatin1(type) + " or debugfs";
             return;
         }
         const QString image = m_dir.path() + "/volume.img";
         QProcess make;
         make.start(mkfs, {"-q", "-F", "-I", "128", image, "8M"});
         if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
-            failure = "mkfs.ext4: " + QString::fromLocal8Bit(make.readAllStandardError());
+            failure =
+                "mkfs." + QString::fromLatin1(type) + ": " + QString::fromLocal8Bit(make.readAllStandardError());
             return;
         }
         // Freed by the kernel once it is neither open nor mounted.
@@ -64,7 +66,8 @@ public:
 
     bool mount(const QString &at)
     {
-        if (!unmount() || ::mount(device.constData(), QFile::encodeName(at).constData(), "ext4", 0, nullptr) != 0)
+        if (!unmount()
+            || ::mount(device.constData(), QFile::encodeName(at).constData(), m_type.constData(), 0, nullptr) != 0)
             return false;
         m_at = QFile::encodeName(at);
         return true;
@@ -93,6 +96,7 @@ public:
     QByteArray device;
 
 private:
+    QByteArray m_type;
     QTemporaryDir m_dir;
     QString m_debugfs;
     vex::FdGuard m_loop;

@@ -1,0 +1,39 @@
+#include "platform/TemporaryNames.h"
+
+#include <QRandomGenerator>
+
+#include <cstring>
+
+namespace vex {
+
+QByteArray temporaryName(const char *prefix)
+{
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(prefix);
+    for (int i = 0; i < kRandomChars; ++i)
+        name += chars[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix)
+{
+    const int p = int(std::strlen(prefix));
+    if (!name.startsWith(prefix) || name.size() < p + kRandomChars)
+        return false;
+    for (int i = p; i < p + kRandomChars; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    if (name.size() == p + kRandomChars)
+        return true;
+    const QByteArray rest = name.mid(p + kRandomChars + 1);
+    if (!libzipSuffix || name[p + kRandomChars] != '.' || rest.isEmpty() || rest.size() > 16)
+        return false;
+    for (const char c : rest)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace vex
