@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/StopDialogs.h"
+#include "dialogs/StopQuestion.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +82,8 @@ void QProgressInfo::prepareCompletion(const QString &sentence)
 void QProgressInfo::OnStop()
 {
     auto question = makePopup<QRemoveAbortInfo>();
-    const int result = question->exec();
+    // Withdrawn, as a No, when the run ends before it is answered.
+    const int result = askStopQuestion(StoppableRun::CleanUp, *question);
     if (QPopupDialog::answeredWith(result, question->ButtonRemoveOK)) {
         bRiroZuzedovStop = true;
         question->hide();

@@ -25,7 +25,8 @@ public:
 
 public slots:
     /// Asks "Stop Process"; Yes sets the removal stop flag. The run goes on
-    /// until the removal code next reads the flag.
+    /// until the removal code next reads the flag; a run that ends first
+    /// withdraws the question.
     void OnStop();
     /// Hides the dialog (ends the completion notice's modal run).
     void OnRemoveComplete();

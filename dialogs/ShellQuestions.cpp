@@ -2,8 +2,8 @@
 #include "common/ToolWindowShell.h"
 #include "dialogs/CloseDialogs.h"
 #include "dialogs/StopDialogs.h"
+#include "dialogs/StopQuestion.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 namespace toolshell {
@@ -16,13 +16,6 @@ bool answeredYes()
     auto dialog = makePopup<Dialog>();
     const int result = dialog->exec();
     return QPopupDialog::answeredWith(result, dialog->StartButton);
-}
-
-// The open "Stop Scan" question, which the end of the scan withdraws.
-QPointer<QDialog> &openScanQuestion()
-{
-    static QPointer<QDialog> dialog;
-    return dialog;
 }
 
 } // namespace
@@ -48,10 +41,8 @@ bool askByDialog(Question question, QWidget *over)
         }
         bool stop = false;
         QObject::connect(dialog->StopImdButton, &QPushButton::clicked, [&stop] { stop = true; });
-        openScanQuestion() = dialog.get();
-        dialog->exec();
-        openScanQuestion() = nullptr;
-        return stop && dialog->result() == QDialog::Accepted;
+        // The end of the scan withdraws it.
+        return askStopQuestion(StoppableRun::Scan, *dialog) == QDialog::Accepted && stop;
     }
     }
     return false;
@@ -59,10 +50,8 @@ bool askByDialog(Question question, QWidget *over)
 
 void withdraw(Question question)
 {
-    if (question != Question::ScanAbort)
-        return;
-    if (QDialog *dialog = openScanQuestion())
-        dialog->reject();
+    if (question == Question::ScanAbort)
+        withdrawStopQuestion(StoppableRun::Scan);
 }
 
 } // namespace toolshell

@@ -5,6 +5,7 @@
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/StopQuestion.h"
 #include "dialogs/UninstallerDialogs.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/HeldNotice.h"
@@ -196,7 +197,8 @@ void QUninstaller::OnCancel()
 {
     {
         auto question = makePopup<QUninstallStopWarning>();
-        const int result = question->exec();
+        // A search that ends first withdraws the question (OnDragProcessFinish).
+        const int result = askStopQuestion(StoppableRun::Uninstaller, *question);
         if (!QPopupDialog::answeredWith(result, question->ButtonYes))
             return;
     }

@@ -5,6 +5,7 @@
 #include "common/GlobalApp.h"
 #include "common/SideButton.h"
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/StopQuestion.h"
 #include "common/MyButtonToolBar.h"
 #include "scan/MyButton.h"
 #include "scan/trees/ResultRow.h"
@@ -186,6 +187,8 @@ void QUninstaller::OnThreadFinish()
 
 void QUninstaller::OnDragProcessFinish()
 {
+    // The work has ended: a Stop question still open has nothing left to stop.
+    withdrawStopQuestion(StoppableRun::Uninstaller);
     SizeInfoLabel->clear();
     bProcessCompleted = true;
     m_pDropArea->pLabel->setMinimumHeight(200);

@@ -10,6 +10,7 @@
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QuarnelDir.h"
 #include "dialogs/StopDialogs.h"
+#include "dialogs/StopQuestion.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/HeldNotice.h"
 #include "platform/ProcessRunner.h"
@@ -249,6 +250,8 @@ void QScan::stoppedEnd()
 
 void QScan::OnFinishSlimProcess()
 {
+    // The run has ended: a Stop question still open has nothing left to stop.
+    withdrawStopQuestion(StoppableRun::CleanUp);
     ProgressInfoDialog->hide();
     if (bLargeFilesSelected && !bRiroZuzedovStop) {
         largeFileStep();

@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QTimer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -40,6 +42,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -563,6 +566,145 @@ private slots:
             QVERIFY(r);
             QCOMPARE(r->checkState(ColName), Qt::Checked);
         }
+    }
+
+    // Stop pressed while the run goes on, the question left open. A run that
+    // ends meanwhile withdraws the question as a No: its end notice shows
+    // with its figures and answers its OK, and no stop is left for the next
+    // run. A Yes while the run goes on still stops it.
+    void stopQuestionMeetsTheEndOfTheRun_data()
+    {
+        QTest::addColumn<bool>("yes");   // Yes while the run goes on, else no answer
+        QTest::addColumn<bool>("large"); // a large file too: its re-check and a second run follow
+        QTest::newRow("the run ends under the question") << false << false;
+        QTest::newRow("the first run ends under the question, the large file follows") << false << true;
+        QTest::newRow("yes while the run goes on") << true << false;
+    }
+    void stopQuestionMeetsTheEndOfTheRun()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, large);
+        Tree t;
+        scantest::ScanFixture f;
+        QScan scan(nullptr, true, nullptr);
+        const QString caches = "/Users/tester/Library/Caches/";
+        const QString first = t.file(caches + "first \"$(id)\"", QByteArray(3000, 'a'));
+        const QString second = t.file(caches + "-second\nline", QByteArray(1200, 'b'));
+        const QString keep = t.file(caches + "keep", QByteArray(700, 'k'));
+        QTreeWidgetItem *g = group(scan.treeWidgetCache, GroupUserCaches, RootCaches);
+        fileRow(g, first, 3000);
+        fileRow(g, second, 1200);
+        fileRow(g, keep, 700, false);
+        SetGroupTotals(g, 4900, 3);
+        SetCheck(g, Qt::PartiallyChecked);
+        QStringList chosen{first, second};
+        if (large) {
+            const QString big = noisyFile(t, "/Users/tester/Documents/big 'one'.iso", 9000);
+            QTreeWidgetItem *root = group(scan.treeWidget11, RowLarge, 0);
+            root->setText(ColParentId, QString());
+            QTreeWidgetItem *r = fileRow(root, big, 9000);
+            r->setText(ColParentId, QString::number(RowLarge));
+            r->setText(ColCategory, QString::number(CategoryLarge));
+            SetGroupTotals(root, 9000, 1);
+            chosen << big;
+        }
+        const qint64 blocks = blocksFreedBy(chosen);
+
+        // The worker waits at its first item until the question is answered
+        // or shows.
+        QSemaphore go;
+        std::atomic<bool> held{false};
+        bool released = false;
+        auto release = [&] {
+            if (!released)
+                go.release();
+            released = true;
+        };
+        QObject::connect(scan.m_RemoveFileThread, &QThreadRemoveFile::IsCopy, scan.m_RemoveFileThread,
+                         [&](const QString &) {
+                             if (!held.exchange(true))
+                                 go.tryAcquire(1, 60000);
+                         }, Qt::DirectConnection);
+        QPointer<QRemoveAbortInfo> question;
+        bool asked = false, questionUnderNotice = false, noticeOnTop = false, lateYes = false;
+        QString noticeTitle, noticeText;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!asked) {
+                question = qobject_cast<QRemoveAbortInfo *>(QApplication::activeModalWidget());
+                if (!question || !question->isVisible())
+                    return;
+                asked = true;
+                if (yes)
+                    question->ButtonRemoveOK->click();
+                else
+                    release();
+                return;
+            }
+            if (bRiroZuzedovStop)
+                release(); // once the Yes has set the flag
+            QWidget *top = QApplication::activeModalWidget();
+            QPopupDialog *notice = nullptr;
+            QPushButton *ok = nullptr;
+            if (auto *done = qobject_cast<QProgressInfo *>(top); done && done->ButtonOKRemove->isVisible()) {
+                notice = done;
+                ok = done->ButtonOKRemove;
+                noticeText = done->LabelRemovedFile->text();
+                noticeTitle = done->LabelComplete->text();
+            } else if (auto *stopped = qobject_cast<QSlimAborted *>(top)) {
+                notice = stopped;
+                ok = stopped->StartButton;
+                noticeTitle = "stopped";
+            }
+            if (notice && notice->isVisible()) {
+                noticeOnTop = true;
+                questionUnderNotice = questionUnderNotice || (question && question->isVisible());
+                // OK clicked as the user does, through the notice's window.
+                QTest::mouseClick(notice->windowHandle(), Qt::LeftButton, {},
+                                  ok->mapTo(notice, ok->rect().center()));
+                return;
+            }
+            // The run is over: a question still open asks to stop nothing.
+            if (question && question->isVisible() && !bRemoveProcessStarted) {
+                lateYes = true;
+                question->ButtonRemoveOK->click();
+            }
+        });
+
+        DialogSpy spy({"QSlimsWarning", "QRemoveAbortInfo", "QLargeFile", "QSlimAborted"});
+        spy.onShow("QLargeFile", removeEveryLargeFile);
+        QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
+        if (large)
+            QPopupDialog::queueAnswer("QLargeFile", "RemoveButton");
+        scan.OnSlimsFiles();
+        QTRY_VERIFY(held);
+        watch.start();
+        scan.ProgressInfoDialog->StopButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bRemoveProcessStarted && QPopupDialog::queuedAnswerCount() == 0, 60000);
+        QTRY_VERIFY(!question);
+        watch.stop();
+
+        QVERIFY(asked);
+        QVERIFY2(!lateYes, "the question stayed open after the run had ended");
+        QVERIFY2(!questionUnderNotice, "the question stood over the end notice");
+        QVERIFY(noticeOnTop);
+        QVERIFY(!scan.ProgressInfoDialog->isVisible());
+        QVERIFY(!bRiroZuzedovStop);
+        if (yes) {
+            // Stopped after the item it held: the rest stays.
+            QCOMPARE(noticeTitle, QString("stopped"));
+            QVERIFY(!existsNoFollow(first) && existsNoFollow(second));
+        } else {
+            QCOMPARE(noticeTitle, QString("Process Completed"));
+            const QString figures = QString("Total %1 items removed creating %2 free space.")
+                                        .arg(chosen.size())
+                                        .arg(scan.GetSize(blocks));
+            QVERIFY2(noticeText.startsWith(figures), qPrintable(noticeText));
+            for (const QString &p : chosen)
+                QVERIFY2(!existsNoFollow(p), qPrintable(p));
+        }
+        QVERIFY(existsNoFollow(keep));
     }
 
     void stoppedRunPrunesEveryTree()

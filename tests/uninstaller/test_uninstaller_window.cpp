@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 #include "common/GlobalApp.h"
 #include "common/Language.h"
@@ -386,6 +388,75 @@ private slots:
         QVERIFY(!m_win->StopButton->isVisible());
         QVERIFY(m_win->m_pButtonRam->isEnabled());
         bRiroZuzedovStop = false;
+    }
+
+    // Stop pressed as soon as a search starts, the question left open: the
+    // search that ends meanwhile withdraws the question as a No, the window
+    // is idle with all that was found, and no stop is left for the next run.
+    void stopQuestionMeetsTheEndOfTheSearch_data()
+    {
+        QTest::addColumn<bool>("dropped"); // else the Apps listing
+        QTest::newRow("a dropped application's search") << true;
+        QTest::newRow("the Apps listing") << false;
+    }
+    void stopQuestionMeetsTheEndOfTheSearch()
+    {
+        QFETCH(bool, dropped);
+        const QString app = r("/Applications/Halt \"$(id)\".app");
+        const QString prefs = m_home + "/Library/Preferences/com.example.Halt \"$(id)\".plist";
+        makeBundle(app);
+        touch(prefs);
+        auto tidy = qScopeGuard([&] {
+            m_win->m_pDropArea->clearDropArea();
+            QDir(app).removeRecursively();
+            QFile::remove(prefs);
+        });
+        QVERIFY(idle());
+        bDropArea = true;
+        m_win->OnShowPressImageDragDrop();
+        QVERIFY(idle());
+        m_win->m_pDropArea->clearDropArea();
+        bRiroZuzedovStop = false;
+
+        QPointer<QUninstallStopWarning> question;
+        bool pressed = false, lateYes = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!question)
+                question = qobject_cast<QUninstallStopWarning *>(QApplication::activeModalWidget());
+            // The search is over: a question still open asks to stop nothing.
+            if (question && question->isVisible() && !bUninstallerScan && !m_win->StopButton->isVisible()) {
+                lateYes = true;
+                question->ButtonYes->click();
+            }
+        });
+        // Its start reaches the window before its end: Stop is pressed there.
+        const auto started = connect(&m_win->m_ScriptThread, &QUninstallerScriptThread::OnDropStart, this, [&] {
+            if (std::exchange(pressed, true))
+                return;
+            QVERIFY(m_win->StopButton->isVisible());
+            watch.start();
+            m_win->StopButton->click(); // returns once the question has gone
+            watch.stop();
+        }, Qt::QueuedConnection);
+        auto disconnectStart = qScopeGuard([&] { disconnect(started); });
+        if (dropped)
+            drop({app});
+        else
+            QTest::mouseClick(m_win->m_pApplicationButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed && !question && idle(), 60000);
+
+        QVERIFY2(!lateYes, "the question stayed open after the search had ended");
+        QVERIFY(!bRiroZuzedovStop);
+        QVERIFY(!m_win->StopButton->isVisible());
+        QVERIFY(m_win->m_pButtonRam->isEnabled());
+        if (dropped) {
+            QCOMPARE(rowTexts(m_win->m_pDropArea, 3).count(app), 1);
+            QVERIFY(rowWithPath(m_win->m_pDropArea, prefs));
+        } else {
+            QVERIFY(rowTexts(m_win->m_pApplicationTree, 3).contains(app));
+        }
     }
 
     // The drop page left with nothing listed, by an uninstall of all that a
