@@ -404,6 +404,10 @@
         <translation>die behaltene Kopie liegt im Speicher eines Containers</translation>
     </message>
     <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>die Liste der eingehängten Volumes kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>mit den Rechten hier lässt sich nicht feststellen, ob ein Programm hineinschreibt</translation>
     </message>

@@ -404,6 +404,10 @@
         <translation>la copia conservada está en el almacenamiento de un contenedor</translation>
     </message>
     <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>no se puede leer la lista de volúmenes montados</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con los derechos de aquí no se puede saber si un programa lo está escribiendo</translation>
     </message>

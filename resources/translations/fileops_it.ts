@@ -404,6 +404,10 @@
         <translation>la copia conservata si trova nello spazio di archiviazione di un container</translation>
     </message>
     <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>l&apos;elenco dei volumi montati non può essere letto</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con i diritti qui non si può sapere se un programma ci sta scrivendo</translation>
     </message>
