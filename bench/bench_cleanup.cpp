@@ -15,6 +15,9 @@
 // one kept busy by another program's synced writes: the steps' time and the
 // longest any of those opens waited (a step holds the two files only for a
 // moment).
+// Then the link step alone with 500 more mounts (20 of them overlays, the
+// rest tmpfs), made in a mount namespace of the bench's own where the
+// system lets it make one, against the same steps without them.
 // Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
 #include "platform/LinkRecords.h"
 #include "platform/ProcessRunner.h"
@@ -39,7 +42,10 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -332,6 +338,86 @@ int benchLinksWithWriter(const QString &base, int rounds)
     return 0;
 }
 
+/// `tmpfs` tmpfs mounts and `overlays` overlays (their layers on the disk
+/// of `top`) below `top`, unmounted when the object goes.
+class ManyMounts
+{
+public:
+    ManyMounts(const QString &top, int tmpfs, int overlays)
+    {
+        for (int i = 0; i < tmpfs + overlays && failure.isEmpty(); ++i) {
+            const QString at = top + QStringLiteral("/mount %1").arg(i);
+            QString merged = at;
+            if (i >= tmpfs) {
+                merged = at + QStringLiteral("/merged");
+                for (const char *layer : {"/lower", "/upper", "/work", "/merged"})
+                    QDir().mkpath(at + QLatin1String(layer));
+            } else {
+                QDir().mkpath(at);
+            }
+            const QByteArray path = QFile::encodeName(merged), layers = QFile::encodeName(at);
+            const QByteArray options =
+                "lowerdir=" + layers + "/lower,upperdir=" + layers + "/upper,workdir=" + layers + "/work";
+            const int made = i < tmpfs ? ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k")
+                                       : ::mount("overlay", path.constData(), "overlay", 0, options.constData());
+            if (made != 0)
+                failure = QStringLiteral("%1: %2").arg(i < tmpfs ? "tmpfs" : "overlay",
+                                                       QString::fromLocal8Bit(std::strerror(errno)));
+            else
+                m_mounted.push_back(path);
+        }
+    }
+    ~ManyMounts()
+    {
+        for (auto it = m_mounted.rbegin(); it != m_mounted.rend(); ++it)
+            ::umount2(it->constData(), MNT_DETACH);
+    }
+    QString failure;
+
+private:
+    std::vector<QByteArray> m_mounted;
+};
+
+/// The link step alone with and without 500 more mounts, in a mount
+/// namespace of the bench's own.
+int benchLinksWithMounts(const QString &base, int rounds)
+{
+    const int copies = 1000, tmpfs = 480, overlays = 20;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        std::printf("link step with %d more mounts: not measured, no mount namespace of its own: %s\n",
+                    tmpfs + overlays, std::strerror(errno));
+        return 0;
+    }
+    const QString top = base + QStringLiteral("/mounts");
+    std::vector<double> without, with, more;
+    for (int round = 0; round < rounds; ++round) {
+        double plain = -1, mounted = -1;
+        for (const bool withMounts : {round % 2 != 0, round % 2 == 0}) {
+            std::unique_ptr<ManyMounts> mounts(withMounts ? new ManyMounts(top, tmpfs, overlays) : nullptr);
+            if (mounts && !mounts->failure.isEmpty()) {
+                std::printf("link step with %d more mounts: not measured, a mount failed: %s\n", tmpfs + overlays,
+                            qPrintable(mounts->failure));
+                return 0;
+            }
+            (withMounts ? mounted : plain) = timeBareLinks(base, copies);
+        }
+        if (plain < 0 || mounted < 0) {
+            std::fprintf(stderr, "bench_cleanup: a copy was not linked\n");
+            return 1;
+        }
+        without.push_back(plain / copies);
+        with.push_back(mounted / copies);
+        more.push_back((mounted - plain) / copies);
+    }
+    std::printf("link step alone, %d steps, %d rounds: median %.4f ms a step; with %d more mounts (%d of them "
+                "overlays) median %.4f ms a step; difference of medians %.4f ms (range %.4f to %.4f)\n",
+                copies, rounds, median(without), tmpfs + overlays, overlays, median(with),
+                median(with) - median(without), *std::min_element(more.begin(), more.end()),
+                *std::max_element(more.begin(), more.end()));
+    QDir(top).removeRecursively();
+    return 0;
+}
+
 int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
 {
     // The sizes take turns within each round, so a slower disk for a while
@@ -392,6 +478,8 @@ int main(int argc, char **argv)
         int status = benchLinks(dir.path(), rounds, sizes);
         if (status == 0)
             status = benchLinksWithWriter(dir.path(), rounds);
+        if (status == 0)
+            status = benchLinksWithMounts(dir.path(), rounds);
         std::printf("load average before: %s; after: %s\n", loadBefore.constData(), loadAverage().constData());
         return status;
     }

@@ -164,10 +164,25 @@ QString ownStateFolder()
     return stateFolderOf(::getuid());
 }
 
+namespace {
+/// Whether the names `folders` follow each other among `parts`, matched
+/// without case, as the Mac's volumes do: in doubt, a file stays.
+template <int N>
+bool holdsFolders(const QStringList &parts, const char *const (&folders)[N])
+{
+    for (int i = 0; i + N <= parts.size(); ++i) {
+        int same = 0;
+        while (same < N && parts.at(i + same).compare(QLatin1String(folders[same]), Qt::CaseInsensitive) == 0)
+            ++same;
+        if (same == N)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool isProgramState(const QString &path)
 {
-    // Names are matched without case, as the Mac's volumes do: in doubt, a
-    // file stays.
     const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     // A user's records folder in a shared place (/var/tmp, /Users/Shared).
     static const QRegularExpression recordsFolder(QStringLiteral("^\\.VexilonMac-[0-9]+(-[A-Za-z0-9]+)?$"),
@@ -176,16 +191,18 @@ bool isProgramState(const QString &path)
         if (recordsFolder.match(part).hasMatch())
             return true;
     }
-    constexpr int depth = int(sizeof kStateFolderInHome / sizeof *kStateFolderInHome);
-    for (int i = 0; i + depth <= parts.size(); ++i) {
-        int same = 0;
-        while (same < depth
-               && parts.at(i + same).compare(QLatin1String(kStateFolderInHome[same]), Qt::CaseInsensitive) == 0)
-            ++same;
-        if (same == depth)
-            return true;
-    }
-    return false;
+    return holdsFolders(parts, kStateFolderInHome);
+}
+
+bool isContainerStorage(const QString &path)
+{
+    // Matched wherever they lie, as a copy of a store lists them: under any
+    // root, in any home, on a system disk mounted elsewhere.
+    static const char *const inAHome[] = {".local", "share", "containers", "storage"};
+    static const char *const machines[] = {"var", "lib", "containers"};
+    static const char *const dockers[] = {"var", "lib", "docker"};
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return holdsFolders(parts, inAHome) || holdsFolders(parts, machines) || holdsFolders(parts, dockers);
 }
 
 } // namespace vex

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vex {
 
 struct MountEntry {
@@ -28,6 +30,23 @@ QList<MountEntry> readMountTable();
 void addRootWhenMissing(QList<MountEntry> &table);
 /// The entries of a mountinfo text; malformed lines are passed over.
 QList<MountEntry> parseMountTable(const QByteArray &text);
+/// One reading of the mount table.
+struct MountTableReading {
+    /// The number of this reading among the process's readings of the
+    /// table: what is derived from a reading is known by it.
+    quint64 version = 0;
+    /// False when the table could not be read whole.
+    bool readable = false;
+    QList<MountEntry> entries; ///< as readMountTable gives them
+};
+/// The mount table as it stands, for a question each link step asks: the
+/// calling thread's table (of its mount namespace), held open and read again
+/// only when a poll on it tells of a change since its last reading (a mount,
+/// an unmount, a remount), or when the thread's namespace is another than
+/// the one of the table held; the last reading otherwise. The table of
+/// $VEXILON_MOUNTINFO (tests), which tells of no change, is read at every
+/// call. Any thread.
+std::shared_ptr<const MountTableReading> currentMountTable();
 /// True when `hostPath` itself is the mount point of an entry.
 bool isMountPoint(const QString &hostPath, const QList<MountEntry> &table);
 

@@ -388,6 +388,14 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink)
 {
     LinkReport r;
+    // A container writes its layers where no lease of ours sees it, and
+    // reads no link that leads out of them. Told by the names alone, before
+    // anything of a store is looked at.
+    if (isContainerStorage(copy) || isContainerStorage(kept)) {
+        r.error = isContainerStorage(copy) ? FileOpsText::tr("it lies in a container's storage")
+                                           : FileOpsText::tr("the kept copy lies in a container's storage");
+        return r;
+    }
     const QString why = refuseRemovalReason(copy);
     if (!why.isEmpty() || kept.isEmpty()) {
         r.error = why.isEmpty() ? FileOpsText::tr("there is no kept copy") : why;

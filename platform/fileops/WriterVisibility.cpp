@@ -3,6 +3,7 @@
 #include "platform/FdGuard.h"
 #include "platform/FileOpsText.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <fcntl.h>
@@ -64,6 +65,33 @@ bool belowALayer(int folderFd, const QSet<LayerId> &layers)
     return true;
 }
 
+/// The layer folders of the overlays of `table`, each as found where its
+/// path led when this reading of the table was first asked about, kept for
+/// as long as the table stands unchanged. A path that is not absolute was
+/// taken from the working folder of the program that mounted it, which the
+/// table does not tell.
+QSet<LayerId> layerIdentities(const MountTableReading &table)
+{
+    struct Known {
+        QMutex lock;
+        quint64 version = 0;
+        QSet<LayerId> layers;
+    };
+    // Never destroyed: a link step may still ask while the process ends.
+    static Known *const known = new Known;
+    QMutexLocker locker(&known->lock);
+    if (known->version != table.version) {
+        known->layers.clear();
+        for (const QByteArray &path : overlayLayerFolders(table.entries)) {
+            struct stat st;
+            if (path.startsWith('/') && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                known->layers.insert({st.st_dev, st.st_ino});
+        }
+        known->version = table.version;
+    }
+    return known->layers;
+}
+
 } // namespace
 
 bool writersSeenOn(qint64 fsType)
@@ -111,15 +139,10 @@ QString writersUnseenReason(int copyFd, int copyFolderFd, int keptFd, int keptFo
         if (::fstatfs(kept ? keptFd : copyFd, &fs) != 0 || !writersSeenOn(qint64(fs.f_type)))
             return unseen(kept);
     }
-    // The layers as they stand now: each looked at where its path leads.
-    // A path that is not absolute was taken from the working folder of the
-    // program that mounted it, which the table does not tell.
-    QSet<LayerId> layers;
-    for (const QByteArray &path : overlayLayerFolders(readMountTable())) {
-        struct stat st;
-        if (path.startsWith('/') && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            layers.insert({st.st_dev, st.st_ino});
-    }
+    const std::shared_ptr<const MountTableReading> table = currentMountTable();
+    if (!table->readable)
+        return FileOpsText::tr("the list of mounted volumes cannot be read");
+    const QSet<LayerId> layers = layerIdentities(*table);
     if (layers.isEmpty())
         return QString();
     for (const bool kept : {false, true})

@@ -24,8 +24,8 @@ QList<QByteArray> overlayLayerFolders(const QList<MountEntry> &table);
 /// the kept copy, each given by its open descriptor and the folder it was
 /// found in: a volume that does not show its writers (writersSeenOn), or a
 /// place below an overlay's layer folder, which a write through the overlay
-/// reaches another way. Empty when it can tell for both. The mount table is
-/// read afresh at each call.
+/// reaches another way, or a mount table that cannot be read. Empty when it
+/// can tell for both. The mount table is the one currentMountTable gives.
 QString writersUnseenReason(int copyFd, int copyFolderFd, int keptFd, int keptFolderFd);
 
 } // namespace vex

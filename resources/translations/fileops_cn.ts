@@ -396,6 +396,18 @@
         <translation>保留的副本是本程序自己的记录</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>它位于容器的存储中</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>保留的副本位于容器的存储中</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>无法读取已挂载卷的列表</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>此处的权限无法判断是否有程序正在写入它</translation>
     </message>

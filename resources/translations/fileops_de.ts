@@ -396,6 +396,18 @@
         <translation>die behaltene Kopie ist die eigene Aufzeichnung des Programms</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>es liegt im Speicher eines Containers</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>die behaltene Kopie liegt im Speicher eines Containers</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>die Liste der eingehängten Volumes kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>mit den Rechten hier lässt sich nicht feststellen, ob ein Programm hineinschreibt</translation>
     </message>

@@ -396,6 +396,18 @@
         <translation>the kept copy is the program's own record</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>it lies in a container's storage</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>the kept copy lies in a container's storage</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>the list of mounted volumes cannot be read</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>the rights here cannot tell whether a program is writing it</translation>
     </message>

@@ -396,6 +396,18 @@
         <translation>la copia conservada es el propio registro del programa</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>está en el almacenamiento de un contenedor</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>la copia conservada está en el almacenamiento de un contenedor</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>no se puede leer la lista de volúmenes montados</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con los derechos de aquí no se puede saber si un programa lo está escribiendo</translation>
     </message>

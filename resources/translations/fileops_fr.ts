@@ -396,6 +396,18 @@
         <translation>la copie conservée est le propre registre du programme</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>il se trouve dans le stockage d&apos;un conteneur</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>la copie conservée se trouve dans le stockage d&apos;un conteneur</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>la liste des volumes montés ne peut pas être lue</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>les droits ici ne permettent pas de savoir si un programme y écrit</translation>
     </message>

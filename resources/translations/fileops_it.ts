@@ -396,6 +396,18 @@
         <translation>la copia conservata è il registro del programma stesso</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>si trova nello spazio di archiviazione di un container</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>la copia conservata si trova nello spazio di archiviazione di un container</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>l&apos;elenco dei volumi montati non può essere letto</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>con i diritti qui non si può sapere se un programma ci sta scrivendo</translation>
     </message>

@@ -396,6 +396,18 @@
         <translation>残すコピーはプログラム自身の記録です</translation>
     </message>
     <message>
+        <source>it lies in a container's storage</source>
+        <translation>コンテナのストレージ内にあります</translation>
+    </message>
+    <message>
+        <source>the kept copy lies in a container's storage</source>
+        <translation>残すコピーはコンテナのストレージ内にあります</translation>
+    </message>
+    <message>
+        <source>the list of mounted volumes cannot be read</source>
+        <translation>マウントされたボリュームの一覧を読み取れません</translation>
+    </message>
+    <message>
         <source>the rights here cannot tell whether a program is writing it</source>
         <translation>ここでの権限では、プログラムが書き込み中かどうかを確認できません</translation>
     </message>

@@ -204,7 +204,8 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                 if (bScanStop.load())
                     return k;
                 m_poll.pumpEvents();
-                if (!vexscan::UnderSearchRoot(path, m_folders) || vex::isProgramState(path))
+                if (!vexscan::UnderSearchRoot(path, m_folders) || vex::isProgramState(path)
+                    || vex::isContainerStorage(path))
                     continue;
                 const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)

@@ -434,6 +434,136 @@ private slots:
         }
         QCOMPARE(readThrough(kept), QByteArray("same bytes"));
     }
+
+    // The step cannot tell whether an overlay stacks the pair when the
+    // mount table cannot be read, or not whole: the copy stays with the
+    // reason. A table read whole that names no overlay lets it be linked.
+    void aMountTableNotReadWholeLeavesThePair_data()
+    {
+        QTest::addColumn<QString>("table"); // "none", "folder", "too large", "no overlay"
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("no table at its place") << "none" << false;
+        QTest::newRow("a folder at its place") << "folder" << false;
+        QTest::newRow("larger than any table") << "too large" << false;
+        QTest::newRow("read whole, no overlay") << "no overlay" << true;
+    }
+    void aMountTableNotReadWholeLeavesThePair()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, linked);
+        Tree t;
+        const QString kept = t.file("/Users/tester/Documents/kept \"$(x)\"", "same bytes");
+        const QString copy = t.file("/Users/tester/Downloads/-copy\nit's", "same bytes");
+        QTemporaryDir tables;
+        const QString path = tables.filePath("mount\ntable");
+        if (table == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (table != "none") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray line = "22 1 0:21 / / rw,relatime - ext4 /dev/sda1 rw\n";
+            QVERIFY(f.write(table == "too large" ? line.repeated(17 * 1024 * 1024 / line.size() + 1) : line) > 0);
+        }
+        qputenv("VEXILON_MOUNTINFO", QFile::encodeName(path));
+        const auto unset = qScopeGuard([] { qunsetenv("VEXILON_MOUNTINFO"); });
+        const qint64 copyBlocks = blocksOf(copy);
+        LinkRun run;
+        QVERIFY(run.go({{copy, kept}}));
+        if (linked) {
+            const QList<cleanup::Failure> failures = run.worker.TakeFailures();
+            QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).reason));
+            QCOMPARE(linkText(copy), enc(kept));
+            QCOMPARE(run.worker.TakeFreedBytes(), copyBlocks - blocksOf(copy));
+            t.forget(copy);
+        } else {
+            QVERIFY(!isLink(copy));
+            const QString unlike = run.stayedFor(copy, "the list of mounted volumes cannot be read");
+            QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+        }
+        t.verify({});
+    }
+
+    // The table is kept between steps while the kernel tells of no change.
+    // An overlay mounted after a first step, in the same mount namespace or
+    // in one the process took since, is seen by the next: the pair in its
+    // upper layer folder (a tmpfs, whose writers a lease sees; only the
+    // table tells that the overlay writes it another way) stays.
+    void aMountMadeBeforeAStepIsSeenByIt_data()
+    {
+        QTest::addColumn<bool>("newNamespace");
+        QTest::newRow("the same mount namespace") << false;
+        QTest::newRow("a mount namespace taken after the first step") << true;
+    }
+    void aMountMadeBeforeAStepIsSeenByIt()
+    {
+        QFETCH(bool, newNamespace);
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        Tree t;
+        const QString firstKept = t.file("/Users/tester/Documents/first", "first bytes");
+        const QString firstCopy = t.file("/Users/tester/Downloads/first", "first bytes");
+        {
+            LinkRun first;
+            QVERIFY(first.go({{firstCopy, firstKept}}));
+            QCOMPARE(linkText(firstCopy), enc(firstKept));
+            t.forget(firstCopy);
+        }
+        if (newNamespace) {
+            const QString again = vextest::privateMountNamespace();
+            QVERIFY2(again.isEmpty(), qPrintable(again));
+        }
+        const QString stacked = t.host("/Users/tester/Stacked"), layers = t.host("/Users/tester/Layers");
+        QVERIFY(QDir().mkpath(stacked));
+        vextest::TestMount overlay(vextest::TestMount::Overlay, stacked, layers);
+        if (!overlay.failure.isEmpty())
+            QSKIP(qPrintable(overlay.failure));
+        const QString folder = layers + "/above/upper/Docs";
+        QVERIFY(QDir().mkpath(folder));
+        const QString copy = folder + "/-copy\nit's", kept = folder + "/kept \"$(x)\"";
+        Tree::write(copy, "same bytes");
+        Tree::write(kept, "same bytes");
+        LinkRun run;
+        QVERIFY(run.go({{copy, kept}}));
+        QVERIFY(!isLink(copy));
+        QCOMPARE(readThrough(copy), QByteArray("same bytes"));
+        const QString unlike = run.stayedFor(copy, "its volume cannot tell whether a program is writing it");
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+        t.verify({});
+    }
+
+    // Steps with no change of the mount table between them read it once;
+    // a mount makes the next step read it again.
+    void anUnchangedMountTableIsReadOnce()
+    {
+        const QString why = vextest::privateMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        Tree t;
+        QVector<QPair<QString, QString>> pairs;
+        for (const char *name : {"one", "two", "three"})
+            pairs.append({t.file(QStringLiteral("/Users/tester/Downloads/") + name, name),
+                          t.file(QStringLiteral("/Users/tester/Documents/") + name, name)});
+        // Each step a run of its own, as each clean-up is.
+        const auto linked = [](const QPair<QString, QString> &pair) {
+            LinkRun run;
+            return run.go({pair}) && run.worker.TakeFailures().isEmpty() && linkText(pair.first) == enc(pair.second);
+        };
+        QVERIFY(linked(pairs[0]));
+        const quint64 reading = vex::currentMountTable()->version;
+        QVERIFY(linked(pairs[1]));
+        QCOMPARE(vex::currentMountTable()->version, reading);
+        const QString memory = t.host("/Users/tester/Memory");
+        QVERIFY(QDir().mkpath(memory));
+        if (::mount("tmpfs", enc(memory).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP(qPrintable("no tmpfs: " + qt_error_string(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(enc(memory).constData(), MNT_DETACH); });
+        QVERIFY(linked(pairs[2]));
+        QVERIFY(vex::currentMountTable()->version > reading);
+        for (const auto &p : qAsConst(pairs))
+            t.forget(p.first);
+        t.verify({});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLinkStepWriters)

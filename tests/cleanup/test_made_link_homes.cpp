@@ -792,6 +792,69 @@ private slots:
         QVERIFY2(linked.contains(copy) && linked.contains(later), qPrintable(linked.join('\n')));
     }
 
+    // A container engine's store of layers: a user's own in a home, and the
+    // machine's, as the search lists them (/private/var) and as the system
+    // names them (/var), under the root and, with no root, as this machine
+    // spells its paths. A running container writes there through an overlay
+    // no lease here sees: a file of a store is never linked, as the copy or
+    // as the kept copy; both stay as they were and the step says why. A
+    // folder whose name only begins as a store's does is linked.
+    void aContainersStorageIsNeverLinked_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the root; with no root when it starts with "host:"
+        QTest::addColumn<bool>("asCopy");
+        QTest::addColumn<bool>("linked");
+        const QList<QPair<const char *, bool>> folders{
+            {"/Users/tester/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
+            {"/Users/robin/.local/share/containers/storage/volumes/db/_data", false},
+            {"/private/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
+            {"/private/var/lib/docker/overlay2/3f2a/diff/etc", false},
+            {"/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
+            {"/var/lib/docker/volumes/db/_data", false},
+            {"host:/home/tester/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
+            {"host:/root/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
+            {"host:/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
+            {"host:/var/lib/docker/overlay2/3f2a/diff/etc", false},
+            {"/Users/tester/.local/share/containers/storage-notes", true},
+            {"/private/var/lib/containers2/storage", true},
+            {"/var/lib/dockerfiles", true}};
+        for (const auto &f : folders)
+            for (const bool asCopy : {true, false})
+                QTest::addRow("%s, %s", f.first, asCopy ? "the copy" : "the kept copy") << QString(f.first) << asCopy
+                                                                                         << f.second;
+    }
+    void aContainersStorageIsNeverLinked()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, asCopy);
+        QFETCH(bool, linked);
+        Tree t;
+        ScopedHome home("/Users/tester");
+        const QByteArray bytes(3000, 'c');
+        const bool host = folder.startsWith("host:");
+        const QString inFolder = host ? folder.mid(5) + "/app.conf" : t.file(folder + "/app.conf", bytes);
+        const QString outside =
+            host ? QString("/home/tester/Documents/app.conf") : t.file("/Users/tester/Documents/app.conf", bytes);
+        const QString copy = asCopy ? inFolder : outside, kept = asCopy ? outside : inFolder;
+        // With no root, the step refuses by the names alone: nothing on this
+        // machine is looked at.
+        const QByteArray root = qgetenv("VEXILON_ROOT");
+        if (host)
+            qunsetenv("VEXILON_ROOT");
+        const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
+        qputenv("VEXILON_ROOT", root);
+        if (linked) {
+            QVERIFY2(r.replaced, qPrintable(r.error));
+            QCOMPARE(linkTarget(copy), kept);
+            t.forget(copy);
+        } else {
+            QVERIFY(!r.replaced);
+            QCOMPARE(r.error, asCopy ? QString("it lies in a container's storage")
+                                     : QString("the kept copy lies in a container's storage"));
+        }
+        t.verify({});
+    }
+
     void aMadeLinksFileIsNeverThinned_data()
     {
         QTest::addColumn<QString>("recorded"); // the kept file as the record names it, from the root

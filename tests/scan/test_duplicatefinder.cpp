@@ -1201,6 +1201,55 @@ private slots:
         env.verifyNothingRan();
     }
 
+    // A container engine's store of layers, a user's own in a home or the
+    // machine's (/var is /private/var on the Mac): a copy there joins no set,
+    // so its one copy outside is offered in none. A folder whose name only
+    // begins as a store's does, or a store's names elsewhere, is searched.
+    void containerStoragesJoinNoSet_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("the user's own store") << "/Users/tester/.local/share/containers/storage/overlay/3f2a/diff/etc"
+                                              << false;
+        QTest::newRow("another home's store") << "/Users/robin/.local/share/containers/storage/volumes/db/_data"
+                                              << false;
+        QTest::newRow("/var/lib/containers") << "/private/var/lib/containers/storage/overlay/3f2a/diff/etc" << false;
+        QTest::newRow("/var/lib/docker") << "/private/var/lib/docker/overlay2/3f2a/diff/etc" << false;
+        QTest::newRow("storage-notes beside a home's store") << "/Users/tester/.local/share/containers/storage-notes"
+                                                             << true;
+        QTest::newRow("containers2 beside the machine's store") << "/private/var/lib/containers2/storage" << true;
+        QTest::newRow("containers/storage of a project") << "/Users/tester/Projects/containers/storage" << true;
+    }
+    void containerStoragesJoinNoSet()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, offered);
+        Env env;
+        const QString inFolder = env.host(folder + "/layer.tar"), outside = env.home("/Documents/layer.tar");
+        put(inFolder, 3000, 'c');
+        put(outside, 3000, 'c');
+        QThreadDuplicate worker;
+        QStringList recorded;
+        int finishes = 0;
+        connect(&worker, &QThreadDuplicate::OnDuplicateTree, [&] {
+            for (const DuplicateFileNode *n = pDupEntryStart; n; n = n->pNext)
+                recorded << n->strPath;
+        });
+        connect(&worker, &QThreadDuplicate::OnDuplicateFileProcessFinish, [&] { ++finishes; });
+        strScanType = QStringLiteral("2");
+        bDoNotScanApp = false;
+        worker.OnDuplicateFileSelected(nullptr, QStringLiteral("100"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finishes, 1, 60000);
+        worker.wait();
+        QStringList expected;
+        if (offered)
+            expected << inFolder << outside;
+        expected.sort();
+        recorded.sort();
+        QCOMPARE(recorded, expected);
+        env.verifyNothingRan();
+    }
+
     void finderWarningsReachTheLog()
     {
         Env env;
