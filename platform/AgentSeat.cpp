@@ -78,11 +78,13 @@ QByteArray accountHome()
     return QByteArray();
 }
 
-/// Where earlier versions kept the seat without a runtime folder: its
-/// agent is still asked to quit there, when the folder is the user's own.
+/// Where earlier versions kept the seat: the session's runtime folder, and
+/// without one a folder in /tmp. Its agent is still asked to quit there,
+/// when the folder is the user's own.
 QByteArray earlierSeatPath()
 {
-    return "/tmp/vexilon-" + QByteArray::number(qulonglong(::geteuid()));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return runtime.startsWith('/') ? runtime : "/tmp/vexilon-" + QByteArray::number(qulonglong(::geteuid()));
 }
 
 QString lockName(const QString &name)
@@ -170,9 +172,6 @@ int holdSeat(const AgentSeatFolder &folder, const QString &name, bool create, co
 /// is the user's own is looked into; true when one was asked and went.
 bool retireEarlierSeat(const AgentSeatFolder &current, const QString &name, const QDeadlineTimer &until)
 {
-    // Earlier versions sat there only without a runtime folder.
-    if (qgetenv("XDG_RUNTIME_DIR").startsWith('/'))
-        return false;
     AgentSeatFolder earlier;
     struct stat a, b;
     if (!earlier.openPrivate(earlierSeatPath()) || (::fstat(current.fd(), &a) == 0 && ::fstat(earlier.fd(), &b) == 0
@@ -223,10 +222,22 @@ bool AgentSeatFolder::openPrivate(const QByteArray &path)
 
 bool AgentSeatFolder::open(QString *why)
 {
-    // Another user could put a request or a lock of theirs in a runtime
-    // folder that is not the user's alone: then the home's is taken.
+    // The home's seat is the one every session of the user finds, with a
+    // runtime folder or without one (su, sudo -u, cron, ssh).
+    QString reason;
+    if (openInHome(&reason))
+        return true;
+    // No home only the user can make entries in: the session's own runtime
+    // folder, when it is the user's alone, is the seat left.
     if (openPrivate(qgetenv("XDG_RUNTIME_DIR")))
         return true;
+    *why = reason;
+    return false;
+}
+
+bool AgentSeatFolder::openInHome(QString *why)
+{
+    *this = AgentSeatFolder();
     QList<QByteArray> homes;
     if (!runsSetId())
         homes << qgetenv("HOME");

@@ -14,14 +14,16 @@ class QLocalServer;
 
 namespace vex {
 
-/// The user's private folder for agents' seats, opened: $XDG_RUNTIME_DIR
-/// when it is a folder (not a link) of the effective user with no rights for
-/// anyone else; otherwise the folder ".VexilonMac-agents" in the effective
-/// user's home (HOME, else the password database's home; only a home of the
-/// user's or root's that no one else may write into), made mode 0700 when
-/// missing. Both are places only the user can make an entry in, so nothing
-/// another user made is ever used or in the way. Checked through the
-/// descriptor, never followed through a link.
+/// The user's private folder for agents' seats, opened: the folder
+/// ".VexilonMac-agents" in the effective user's home (HOME, else the
+/// password database's home; only a home of the user's or root's that no one
+/// else may write into), made mode 0700 when missing, so that every session
+/// of the user, with a runtime folder or without, meets at one seat. Only
+/// when no such home can hold it, $XDG_RUNTIME_DIR when it is a folder (not a
+/// link) of the effective user with no rights for anyone else. Both are
+/// places only the user can make an entry in, so nothing another user made
+/// is ever used or in the way. Checked through the descriptor, never
+/// followed through a link.
 class AgentSeatFolder
 {
 public:
@@ -46,6 +48,7 @@ public:
     QString through(const QString &name) const;
 
 private:
+    bool openInHome(QString *why);
     int m_fd = -1;
     QString m_path;
 };

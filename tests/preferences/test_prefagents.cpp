@@ -394,8 +394,6 @@ void TestPrefAgents::trayStopOnlyOwnAgent()
     // home, where only the user makes entries.
     QString why;
     QVERIFY(QFile::setPermissions(runtime.path(), QFile::permissions(runtime.path()) | QFile::ExeOther));
-    QTemporaryDir home;
-    vextest::ScopedHome inHome(QFile::encodeName(home.path()));
     const auto inRuntime = [&runtime] {
         QStringList names;
         const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
@@ -408,7 +406,8 @@ void TestPrefAgents::trayStopOnlyOwnAgent()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     vex::AgentSeat seat(trayagent::kSeat);
     QVERIFY2(seat.take(1000, &why), qPrintable(why));
-    QVERIFY(QFileInfo(home.path() + "/.VexilonMac-agents/QuarnelSMART.socket").exists());
+    QVERIFY(!root.home().isEmpty());
+    QVERIFY(QFileInfo(root.home() + "/.VexilonMac-agents/QuarnelSMART.socket").exists());
     QCOMPARE(inRuntime(), runtimeBefore);
 }
 

@@ -590,6 +590,8 @@ void TestPrefWindow::okReturnsToCaller()
 void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
 {
     Install in;
+    QVERIFY(!in.root.home().isEmpty());
+    const QString socketFile = in.root.home() + "/.VexilonMac-agents/QuarnelSMART.socket";
     QTemporaryDir runtime;
     const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
@@ -639,7 +641,7 @@ void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
     QTRY_COMPARE_WITH_TIMEOUT(agents(), QSet<qint64>{second.processId()}, 60000);
     // Another user cannot even reach the agent to ask it.
     if (::geteuid() == 0) {
-        const QByteArray socketPath = QFile::encodeName(runtime.path() + "/QuarnelSMART.socket");
+        const QByteArray socketPath = QFile::encodeName(socketFile);
         const pid_t child = ::fork();
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
@@ -658,7 +660,6 @@ void TestPrefWindow::oneTrayAgentWhateverItsProgramFile()
     }
 
     // Its socket removed under it (a clean-up of old files), it listens anew.
-    const QString socketFile = runtime.path() + "/QuarnelSMART.socket";
     QVERIFY(QFile::remove(socketFile));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socketFile).exists(), 30000);
 

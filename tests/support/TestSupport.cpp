@@ -19,6 +19,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <grp.h>
+#include <pwd.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -30,10 +31,17 @@ namespace vextest {
 
 ScopedRoot::ScopedRoot()
     : m_oldRoot(qgetenv("VEXILON_ROOT")), m_hadRoot(qEnvironmentVariableIsSet("VEXILON_ROOT")),
-      m_oldRuntime(qgetenv("XDG_RUNTIME_DIR")), m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+      m_oldRuntime(qgetenv("XDG_RUNTIME_DIR")), m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")),
+      m_oldHome(qgetenv("HOME")), m_ownHome(false)
 {
     qputenv("VEXILON_ROOT", m_dir.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    // The user's real home, as the test run was given it.
+    const struct passwd *pw = ::getpwuid(::geteuid());
+    if (m_oldHome.isEmpty() || (pw && QDir::cleanPath(QFile::decodeName(m_oldHome)) == QDir::cleanPath(QFile::decodeName(pw->pw_dir)))) {
+        m_ownHome = true;
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+    }
 }
 
 ScopedRoot::~ScopedRoot()
@@ -46,6 +54,8 @@ ScopedRoot::~ScopedRoot()
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
     else
         qunsetenv("XDG_RUNTIME_DIR");
+    if (m_ownHome)
+        qputenv("HOME", m_oldHome);
 }
 
 QString ScopedRoot::writeFile(const QString &macPath, const QByteArray &data)

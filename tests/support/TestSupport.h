@@ -20,6 +20,8 @@ public:
     ScopedRoot();
     ~ScopedRoot();
     QString path() const { return m_dir.path(); }
+    /// The home the root gave the process; empty when the test had chosen one.
+    QString home() const { return m_ownHome ? m_home.path() : QString(); }
     /// Creates a file (and its folders) under the root; returns its host path.
     QString writeFile(const QString &macPath, const QByteArray &data);
 private:
@@ -27,10 +29,14 @@ private:
     QByteArray m_oldRoot;
     bool m_hadRoot;
     // Agents started or stopped while the root stands meet their own seat,
-    // never the user's running ones.
+    // never the user's running ones: in a home of the root's own, unless the
+    // test chose one, and an earlier version's in a runtime folder of its own.
     QTemporaryDir m_runtime;
     QByteArray m_oldRuntime;
     bool m_hadRuntime;
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    bool m_ownHome;
 };
 
 /// HOME while the object lives.

@@ -24,8 +24,17 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using tray::Gauge;
 Q_DECLARE_METATYPE(tray::Gauge)
@@ -142,6 +151,48 @@ QByteArray longHome(const QTemporaryDir &base)
 QByteArray earlierSeat()
 {
     return "/tmp/vexilon-" + QByteArray::number(qulonglong(::geteuid()));
+}
+
+/// An agent seated in `folder` as an earlier version seated itself: it holds
+/// the lock there and, asked through the socket beside it, gives both up.
+class EarlierAgent : public QObject
+{
+public:
+    explicit EarlierAgent(const QString &folder)
+        : m_lock(::open(QFile::encodeName(folder + "/QuarnelSMART.lock").constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+    {
+        if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0 || !m_server.listen(folder + "/QuarnelSMART.socket"))
+            return;
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *peer = m_server.nextPendingConnection())
+                connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                    if (!peer->canReadLine() || peer->readLine() != "quit\n")
+                        return;
+                    m_server.close();
+                    ::close(std::exchange(m_lock, -1));
+                    asked = true;
+                    peer->disconnectFromServer();
+                });
+        });
+    }
+    ~EarlierAgent()
+    {
+        if (m_lock >= 0)
+            ::close(m_lock);
+    }
+    bool seated() const { return m_lock >= 0 && m_server.isListening(); }
+    bool asked = false;
+
+private:
+    int m_lock;
+    QLocalServer m_server;
+};
+
+/// A runtime folder of a session: its path, or null for none.
+QByteArray runtimeOf(const QString &which, const QTemporaryDir &a, const QTemporaryDir &b)
+{
+    return which == "A" ? QFile::encodeName(a.path()) : which == "B" ? QFile::encodeName(b.path()) : QByteArray();
 }
 } // namespace
 
@@ -385,49 +436,165 @@ private slots:
         QCOMPARE(EntryLook::at(planted), before);
     }
 
-    // An agent of an earlier version, seated in the user's own folder at the
-    // earlier name, is asked to quit by a start at the home seat: one agent
-    // runs after an update.
+    // An agent of an earlier version, seated in the user's own folder at an
+    // earlier place (the session's runtime folder, or without one a folder in
+    // /tmp), is asked to quit by a start at the home seat: one agent runs
+    // after an update.
+    void anAgentAtTheEarlierSeatMakesWay_data()
+    {
+        QTest::addColumn<bool>("inRuntime");
+        QTest::newRow("the folder in /tmp, no runtime folder") << false;
+        QTest::newRow("the runtime folder") << true;
+    }
     void anAgentAtTheEarlierSeatMakesWay()
     {
-        const QByteArray earlier = earlierSeat();
-        struct stat st;
-        if (::lstat(earlier.constData(), &st) == 0)
-            QSKIP("something is at the seat's earlier name already; it is left alone");
-        QVERIFY(::mkdir(earlier.constData(), 0700) == 0);
-        const auto tidy = qScopeGuard([&earlier] {
+        QFETCH(bool, inRuntime);
+        QTemporaryDir base, root, runtime;
+        QByteArray earlier = QFile::encodeName(runtime.path());
+        if (!inRuntime) {
+            earlier = earlierSeat();
+            struct stat st;
+            if (::lstat(earlier.constData(), &st) == 0)
+                QSKIP("something is at the seat's earlier name already; it is left alone");
+            QVERIFY(::mkdir(earlier.constData(), 0700) == 0);
+        }
+        const auto tidy = qScopeGuard([&earlier, inRuntime] {
+            if (inRuntime)
+                return;
             for (const char *name : {"/QuarnelSMART.lock", "/QuarnelSMART.socket"})
                 ::unlink((earlier + name).constData());
             ::rmdir(earlier.constData());
         });
-        QTemporaryDir base, root;
         const QByteArray home = longHome(base);
         QVERIFY(!home.isEmpty());
-        // Seated there as an earlier version seated itself.
-        QProcess old;
-        startAgent(old, SeatEnvironment::forChild(home, earlier), root.path());
-        QVERIFY(old.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QFile::decodeName(earlier) + "/QuarnelSMART.socket").exists()
-                                     || old.state() == QProcess::NotRunning,
-                                 60000);
-        QCOMPARE(old.state(), QProcess::Running);
+        const QByteArray session = inRuntime ? earlier : QByteArray();
+        EarlierAgent old(QFile::decodeName(earlier));
+        QVERIFY(old.seated());
 
         QProcess fresh;
-        startAgent(fresh, SeatEnvironment::forChild(home, QByteArray()), root.path());
+        startAgent(fresh, SeatEnvironment::forChild(home, session), root.path());
         QVERIFY(fresh.waitForStarted());
-        QVERIFY(old.waitForFinished(60000));
-        QCOMPARE(old.exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QFile::decodeName(home) + "/.VexilonMac-agents/QuarnelSMART.socket").exists()
-                                     || fresh.state() == QProcess::NotRunning,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(old.asked || fresh.state() == QProcess::NotRunning, 60000);
+        QVERIFY(old.asked);
+        // Seated at the home's seat, not in the place the earlier one left.
+        const QString atHome = QFile::decodeName(home) + "/.VexilonMac-agents/QuarnelSMART.socket";
+        const QString atEarlier = QFile::decodeName(earlier) + "/QuarnelSMART.socket";
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFileInfo::exists(atHome) || QFileInfo::exists(atEarlier) || fresh.state() == QProcess::NotRunning; },
+            60000));
         QCOMPARE(fresh.state(), QProcess::Running);
+        QVERIFY(QFileInfo::exists(atHome));
         {
-            SeatEnvironment same(home, QByteArray());
+            SeatEnvironment same(home, session);
             QString why;
             QVERIFY2(vex::stopAgent(QLatin1String(trayagent::kSeat), trayagent::kSeatWaitMs, &why), qPrintable(why));
         }
         QVERIFY(fresh.waitForFinished(30000));
         QCOMPARE(fresh.exitCode(), 0);
+    }
+
+    // One agent per user, whatever the session: one started where there is a
+    // runtime folder (a desktop session) and one started where there is none
+    // (su, sudo -u, cron, ssh) or another meet at one seat. The later start
+    // takes the place of the earlier, and the preferences of the session the
+    // running agent was not started from reach it.
+    void oneAgentWhateverTheSession_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("a desktop session, then one without a runtime folder") << "A" << "";
+        QTest::newRow("a session without a runtime folder, then a desktop session") << "" << "A";
+        QTest::newRow("two sessions with runtime folders of their own") << "A" << "B";
+    }
+    void oneAgentWhateverTheSession()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QTemporaryDir base, root, a, b;
+        const QByteArray home = QFile::encodeName(base.path());
+        // Seated: its socket lies at the seat of its session, wherever that is.
+        const auto seated = [&](QProcess &agent, const QString &session) {
+            const QByteArray runtime = runtimeOf(session, a, b);
+            return agent.state() == QProcess::NotRunning
+                || QFileInfo::exists(base.path() + "/.VexilonMac-agents/QuarnelSMART.socket")
+                || (!runtime.isNull() && QFileInfo::exists(QFile::decodeName(runtime) + "/QuarnelSMART.socket"));
+        };
+        QProcess earlier;
+        startAgent(earlier, SeatEnvironment::forChild(home, runtimeOf(first, a, b)), root.path());
+        QVERIFY(earlier.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(seated(earlier, first), 60000);
+        QCOMPARE(earlier.state(), QProcess::Running);
+
+        QProcess later;
+        startAgent(later, SeatEnvironment::forChild(home, runtimeOf(second, a, b)), root.path());
+        QVERIFY(later.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return earlier.state() == QProcess::NotRunning || later.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(earlier.state(), QProcess::NotRunning);
+        QCOMPARE(earlier.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(earlier.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(seated(later, second), 60000);
+        QCOMPARE(later.state(), QProcess::Running);
+
+        {
+            SeatEnvironment other(home, runtimeOf(first, a, b));
+            QVERIFY(trayagent::stop());
+        }
+        QVERIFY(later.waitForFinished(30000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 0);
+    }
+
+    // Only with no home the user alone can make entries in is the session's
+    // runtime folder the seat, when it is the user's alone; otherwise there is
+    // no seat, and why says the home is wanting.
+    void theRuntimeFolderSeatsOnlyWithoutAHome_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("seated");
+        QTest::newRow("the user's own runtime folder") << "own" << true;
+        QTest::newRow("a runtime folder anyone can write") << "anyone's" << false;
+        QTest::newRow("no runtime folder") << "none" << false;
+    }
+    void theRuntimeFolderSeatsOnlyWithoutAHome()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, seated);
+        // A user whose account has no home, played by root.
+        const uid_t other = 65534;
+        struct passwd *pw = ::getpwuid(other);
+        struct stat st;
+        if (::geteuid() != 0 || !pw)
+            QSKIP("a user without a home is played by root as user 65534");
+        if (pw->pw_dir && ::stat(pw->pw_dir, &st) == 0)
+            QSKIP("user 65534 has a home on this machine");
+        QTemporaryDir shared, runtimeDir;
+        const QByteArray home = QFile::encodeName(shared.path());
+        const QByteArray runtimePath = QFile::encodeName(runtimeDir.path());
+        QVERIFY(::chown(home.constData(), other, other) == 0 && ::chmod(home.constData(), 0777) == 0);
+        QVERIFY(::chown(runtimePath.constData(), other, other) == 0);
+        if (runtime == "anyone's")
+            QVERIFY(::chmod(runtimePath.constData(), 0777) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(other) != 0 || ::setuid(other) != 0)
+                ::_exit(2);
+            ::setenv("HOME", home.constData(), 1);
+            if (runtime == "none")
+                ::unsetenv("XDG_RUNTIME_DIR");
+            else
+                ::setenv("XDG_RUNTIME_DIR", runtimePath.constData(), 1);
+            vex::AgentSeatFolder folder;
+            QString why;
+            const bool opened = folder.open(&why);
+            if (seated)
+                ::_exit(opened && folder.path() == QFile::decodeName(runtimePath) ? 0 : 3);
+            ::_exit(!opened && why.contains(QLatin1String("home folder")) ? 0 : 4);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void goToStartsTheApplicationUnlessItRuns()
