@@ -807,6 +807,7 @@ private slots:
         const QList<QPair<const char *, bool>> folders{
             {"/Users/tester/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
             {"/Users/robin/.local/share/containers/storage/volumes/db/_data", false},
+            {"/Users/tester/.local/share/docker/overlay2/3f2a/diff/etc", false},
             {"/private/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
             {"/private/var/lib/docker/overlay2/3f2a/diff/etc", false},
             {"/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
@@ -817,7 +818,8 @@ private slots:
             {"host:/var/lib/docker/overlay2/3f2a/diff/etc", false},
             {"/Users/tester/.local/share/containers/storage-notes", true},
             {"/private/var/lib/containers2/storage", true},
-            {"/var/lib/dockerfiles", true}};
+            {"/var/lib/dockerfiles", true},
+            {"/Users/tester/.local/share/docker-notes", true}};
         for (const auto &f : folders)
             for (const bool asCopy : {true, false})
                 QTest::addRow("%s, %s", f.first, asCopy ? "the copy" : "the kept copy") << QString(f.first) << asCopy

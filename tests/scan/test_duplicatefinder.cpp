@@ -1213,6 +1213,8 @@ private slots:
                                               << false;
         QTest::newRow("another home's store") << "/Users/robin/.local/share/containers/storage/volumes/db/_data"
                                               << false;
+        QTest::newRow("a rootless docker's store") << "/Users/tester/.local/share/docker/overlay2/3f2a/diff/etc"
+                                                   << false;
         QTest::newRow("/var/lib/containers") << "/private/var/lib/containers/storage/overlay/3f2a/diff/etc" << false;
         QTest::newRow("/var/lib/docker") << "/private/var/lib/docker/overlay2/3f2a/diff/etc" << false;
         QTest::newRow("storage-notes beside a home's store") << "/Users/tester/.local/share/containers/storage-notes"
