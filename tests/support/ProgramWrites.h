@@ -24,6 +24,7 @@
 #include <sys/fanotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vextest {
@@ -62,11 +63,17 @@ public:
         }
         m_waited = true;
         m_thread = std::thread([this, p, found, emptied] {
+            m_tid = pid_t(::syscall(SYS_gettid));
             const int later = ::open(p.constData(), O_WRONLY | emptied | O_CLOEXEC);
             ::close(found);
             if (later >= 0)
                 writeInto(later);
+            m_done = true;
         });
+        // As a program's open does, it waits in the kernel from now on, where
+        // it counts as a writer: not at some later moment the scheduler picks.
+        while (!m_done && !waitsInItsOpen())
+            std::this_thread::yield();
     }
     /// The write had to wait for a lease's holder.
     bool waited() const { return m_waited; }
@@ -92,9 +99,27 @@ private:
         m_written = ok;
     }
 
+    /// The thread sleeps in its open.
+    bool waitsInItsOpen() const
+    {
+        const pid_t tid = m_tid;
+        if (tid == 0)
+            return false;
+        const QByteArray task = "/proc/self/task/" + QByteArray::number(tid);
+        QFile call(QString::fromLatin1(task + "/syscall")), stat(QString::fromLatin1(task + "/stat"));
+        if (!call.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray state = stat.readAll();
+        const int cut = state.lastIndexOf(')');
+        return call.readAll().startsWith(QByteArray::number(SYS_openat) + ' ') && cut > 0 && cut + 2 < state.size()
+            && state.at(cut + 2) == 'S';
+    }
+
     QByteArray m_bytes;
     bool m_putTimesBack = false;
     bool m_waited = false;
+    std::atomic<pid_t> m_tid{0};
+    std::atomic<bool> m_done{false};
     std::atomic<bool> m_written{false};
     std::thread m_thread;
 };
