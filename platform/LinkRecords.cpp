@@ -17,7 +17,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
+#include <QtEndian>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QVariant>
 #include <QXmlStreamReader>
@@ -33,6 +35,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -362,6 +365,94 @@ bool parseLine(const char *p, int n, Change *c)
 
 // ---- the entries, each change in constant time
 
+/// SipHash-2-4 of the bytes added, under a key drawn once a process: no
+/// record can be written whose entries all hash alike, as they could under
+/// a hash anyone can compute.
+class KeyedHash
+{
+public:
+    KeyedHash()
+    {
+        static const quint64 key[2] = {QRandomGenerator::system()->generate64(),
+                                       QRandomGenerator::system()->generate64()};
+        m_v[0] = 0x736f6d6570736575ull ^ key[0];
+        m_v[1] = 0x646f72616e646f6dull ^ key[1];
+        m_v[2] = 0x6c7967656e657261ull ^ key[0];
+        m_v[3] = 0x7465646279746573ull ^ key[1];
+    }
+    void add(const void *data, size_t n)
+    {
+        const uchar *p = static_cast<const uchar *>(data);
+        m_total += n;
+        for (; n > 0 && m_have > 0; --n)
+            take(*p++);
+        for (; n >= 8; p += 8, n -= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            compress(qFromLittleEndian(w));
+        }
+        for (; n > 0; --n)
+            take(*p++);
+    }
+    quint64 finish()
+    {
+        const quint64 last = (quint64(m_total) << 56) | m_word;
+        compress(last);
+        m_v[2] ^= 0xff;
+        for (int i = 0; i < 4; ++i)
+            round();
+        return m_v[0] ^ m_v[1] ^ m_v[2] ^ m_v[3];
+    }
+
+private:
+    static quint64 rotl(quint64 x, int b) { return (x << b) | (x >> (64 - b)); }
+    void round()
+    {
+        m_v[0] += m_v[1];
+        m_v[1] = rotl(m_v[1], 13) ^ m_v[0];
+        m_v[0] = rotl(m_v[0], 32);
+        m_v[2] += m_v[3];
+        m_v[3] = rotl(m_v[3], 16) ^ m_v[2];
+        m_v[0] += m_v[3];
+        m_v[3] = rotl(m_v[3], 21) ^ m_v[0];
+        m_v[2] += m_v[1];
+        m_v[1] = rotl(m_v[1], 17) ^ m_v[2];
+        m_v[2] = rotl(m_v[2], 32);
+    }
+    void compress(quint64 m)
+    {
+        m_v[3] ^= m;
+        round();
+        round();
+        m_v[0] ^= m;
+    }
+    void take(uchar b)
+    {
+        m_word |= quint64(b) << (8 * m_have);
+        if (++m_have == 8) {
+            compress(m_word);
+            m_word = 0;
+            m_have = 0;
+        }
+    }
+    quint64 m_v[4];
+    quint64 m_word = 0;
+    int m_have = 0;
+    size_t m_total = 0;
+};
+
+/// An entry's link and target hashed together (KeyedHash): equal for the
+/// same entry.
+quint64 entryHash(const QString &link, const QString &target)
+{
+    KeyedHash h;
+    const quint64 size = quint64(link.size());
+    h.add(link.constData(), size_t(link.size()) * sizeof(QChar));
+    h.add(&size, sizeof size);
+    h.add(target.constData(), size_t(target.size()) * sizeof(QChar));
+    return h.finish();
+}
+
 class Entries
 {
 public:
@@ -372,49 +463,44 @@ public:
         index();
         if (wholePath)
             dropPath(l.link);
-        QVector<int> &at = m_byLink[l.link];
-        for (int i : qAsConst(at))
-            if (m_list.at(i).target == l.target) {
-                if (m_measured)
-                    m_bytes += lineOf('+', l).size() - lineOf('+', m_list.at(i)).size();
-                m_list[i] = l;
-                return;
-            }
-        at.append(m_list.size());
+        const auto it = m_byEntry.constFind(Key(l.link, l.target));
+        if (it != m_byEntry.constEnd()) {
+            if (m_measured)
+                m_bytes += lineOf('+', l).size() - lineOf('+', m_list.at(*it)).size();
+            m_list[*it] = l;
+            return;
+        }
+        m_byEntry.insert(Key(l.link, l.target), m_list.size());
         append(l);
+        enter(m_list.size() - 1);
     }
     void drop(const QString &link, const QString &target)
     {
         index();
-        auto it = m_byLink.find(link);
-        if (it == m_byLink.end())
+        const auto it = m_byEntry.find(Key(link, target));
+        if (it == m_byEntry.end())
             return;
-        for (int k = 0; k < it->size(); ++k) {
-            const int i = it->at(k);
-            if (m_list.at(i).target != target)
-                continue;
-            gone(i);
-            it->remove(k);
-            break;
-        }
-        if (it->isEmpty())
-            m_byLink.erase(it);
+        const int i = *it;
+        m_byEntry.erase(it);
+        leave(i);
+        gone(i);
     }
     void dropPath(const QString &link)
     {
         index();
-        auto it = m_byLink.find(link);
+        const auto it = m_byLink.find(Key(link, QString()));
         if (it == m_byLink.end())
             return;
-        for (int i : qAsConst(*it))
+        for (int i = *it; i >= 0; i = m_next.at(i)) {
+            m_byEntry.remove(Key(m_list.at(i).link, m_list.at(i).target));
             gone(i);
+        }
         m_byLink.erase(it);
     }
     void apply(Change &c)
     {
         // A record written whole holds each entry once: its lines are taken
-        // as they come, and the index by link is made only once a change
-        // asks for it.
+        // as they come, and the index is made only once a change asks for it.
         if (!m_indexed && c.op == '+' && !c.wholePath)
             append(std::move(c.link));
         else if (c.op == '+')
@@ -427,21 +513,8 @@ public:
     const MadeLink *find(const QString &link, const QString &target)
     {
         index();
-        const auto it = m_byLink.constFind(link);
-        if (it != m_byLink.constEnd())
-            for (int i : *it)
-                if (m_list.at(i).target == target)
-                    return &m_list.at(i);
-        return nullptr;
-    }
-    /// The entries of the link path `link`.
-    QVector<MadeLink> atLink(const QString &link)
-    {
-        index();
-        QVector<MadeLink> out;
-        for (int i : m_byLink.value(link))
-            out.append(m_list.at(i));
-        return out;
+        const auto it = m_byEntry.constFind(Key(link, target));
+        return it != m_byEntry.constEnd() ? &m_list.at(*it) : nullptr;
     }
     /// Every entry; while none has gone, the very list held (shared, not
     /// copied), so readers of an unchanged record copy nothing.
@@ -483,6 +556,20 @@ public:
     void fold() { index(); }
 
 private:
+    /// An entry is found by its link and target together, so that a look,
+    /// a change or a drop costs the same however many entries share a link;
+    /// a link path's entries by its link alone (no target).
+    struct Key {
+        Key(const QString &l, const QString &t) : link(l), target(t) {}
+        QString link, target;
+        bool operator==(const Key &o) const { return link == o.link && target == o.target; }
+        friend uint qHash(const Key &k, uint seed)
+        {
+            const quint64 h = entryHash(k.link, k.target);
+            return uint(h ^ (h >> 32)) ^ seed;
+        }
+    };
+
     void append(MadeLink l)
     {
         if (m_measured)
@@ -490,30 +577,65 @@ private:
         m_list.append(std::move(l));
         ++m_count;
     }
-    /// The index by link, made when first needed; an entry found twice
-    /// stands once, as its later line says.
+    /// The index, made when first needed; an entry found twice stands
+    /// once, as its later line says.
     void index()
     {
         if (m_indexed)
             return;
         m_indexed = true;
-        m_byLink.reserve(m_count);
+        m_byEntry.clear();
+        m_byLink.clear();
+        m_byEntry.reserve(m_count);
         for (int i = 0; i < m_list.size(); ++i) {
             if (m_list.at(i).link.isNull())
                 continue;
-            QVector<int> &at = m_byLink[m_list.at(i).link];
-            bool twice = false;
-            for (int k : qAsConst(at))
-                if (m_list.at(k).target == m_list.at(i).target) {
-                    m_measured = false; // measured anew when asked
-                    m_list[k] = m_list.at(i);
-                    gone(i);
-                    twice = true;
-                    break;
-                }
-            if (!twice)
-                at.append(i);
+            const Key key(m_list.at(i).link, m_list.at(i).target);
+            const auto was = m_byEntry.constFind(key);
+            if (was == m_byEntry.constEnd()) {
+                m_byEntry.insert(key, i);
+                enter(i);
+                continue;
+            }
+            m_measured = false; // measured anew when asked
+            m_list[*was] = m_list.at(i);
+            gone(i);
         }
+    }
+    /// Entry `i` joins the entries of its link path (the first of them).
+    void enter(int i)
+    {
+        if (m_next.size() < m_list.size()) {
+            m_next.resize(m_list.size());
+            m_prev.resize(m_list.size());
+        }
+        m_prev[i] = -1;
+        const Key place(m_list.at(i).link, QString());
+        const auto head = m_byLink.find(place);
+        if (head == m_byLink.end()) {
+            m_next[i] = -1;
+            m_byLink.insert(place, i);
+            return;
+        }
+        m_next[i] = *head;
+        m_prev[*head] = i;
+        *head = i;
+    }
+    /// Entry `i` leaves the entries of its link path.
+    void leave(int i)
+    {
+        const int before = m_prev.at(i), after = m_next.at(i);
+        if (after >= 0)
+            m_prev[after] = before;
+        if (before >= 0) {
+            m_next[before] = after;
+            return;
+        }
+        const auto head = m_byLink.find(Key(m_list.at(i).link, QString()));
+        if (after >= 0)
+            *head = after;
+        else
+            m_byLink.erase(head);
     }
     void gone(int i)
     {
@@ -523,7 +645,10 @@ private:
         m_list[i] = MadeLink();
     }
     QVector<MadeLink> m_list; ///< in the order they came; a gone one has a null link
-    QHash<QString, QVector<int>> m_byLink;
+    QHash<Key, int> m_byEntry;
+    /// The entries of each link path: the first, then each the next's.
+    QHash<Key, int> m_byLink;
+    QVector<int> m_next, m_prev;
     qint64 m_bytes = 0;
     bool m_measured = true;
     bool m_indexed = true;
@@ -572,7 +697,7 @@ QByteArray serialize(Entries &e)
 /// An entry's link and target, hashed: equal for the same entry.
 quint64 keyOf(const MadeLink &l)
 {
-    return quint64(qHash(l.link)) << 32 | qHash(l.target, 0x9e3779b9u);
+    return entryHash(l.link, l.target);
 }
 
 /// Whether no two of `lines` (with their keyOf in `keys`, `total` in all)
@@ -859,12 +984,31 @@ struct UserState {
     qint64 fullAt = -1;
 };
 
-QMutex g_mutex; // guards g_states and keeps this process's writers in turn
-QHash<uid_t, UserState> g_states;
+/// A user's record as this process holds it, with the lock that keeps this
+/// process's work on it in turn: one user's record, however slow to read,
+/// never holds another's.
+struct UserSlot {
+    QMutex mutex; // guards state and heldLong
+    UserState state;
+    /// Until when her folder's lock is tried once a time (lockWithin).
+    QDeadlineTimer heldLong;
+};
+QMutex g_statesMutex; // guards g_states alone, only while a slot is found
+QHash<uid_t, std::shared_ptr<UserSlot>> g_states;
+
+/// The user's slot, made when first asked for; kept to the process's end.
+UserSlot &slotOf(uid_t uid)
+{
+    QMutexLocker lock(&g_statesMutex);
+    std::shared_ptr<UserSlot> &slot = g_states[uid];
+    if (!slot)
+        slot = std::make_shared<UserSlot>();
+    return *slot;
+}
 
 /// Reads the record with its log applied from the open folder into `s`;
-/// false with why when it cannot be read whole. The caller holds g_mutex
-/// and the folder's lock.
+/// false with why when it cannot be read whole. The caller holds the user's
+/// slot and the folder's lock.
 bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
 {
     const Seen record = seenAt(dirFd, kRecordName), old = seenAt(dirFd, kOldRecordName),
@@ -917,12 +1061,12 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
 /// ends promptly, each file held with the reason.
 bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
 {
-    static QHash<uid_t, QDeadlineTimer> heldLong; // guarded by g_mutex
+    QDeadlineTimer &heldLong = slotOf(uid).heldLong; // the caller holds the slot
     const int op = (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    QDeadlineTimer until(heldLong.value(uid).hasExpired() ? kLockWaitMs : 0);
+    QDeadlineTimer until(heldLong.hasExpired() ? kLockWaitMs : 0);
     for (int pause = 1;; pause = qMin(pause * 2, 50)) {
         if (::flock(dirFd, op) == 0) {
-            heldLong.remove(uid);
+            heldLong = QDeadlineTimer();
             return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -934,7 +1078,7 @@ bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
         const struct timespec step = {0, long(qMin<qint64>(pause, until.remainingTime())) * 1000000};
         ::nanosleep(&step, nullptr);
     }
-    heldLong.insert(uid, QDeadlineTimer(kLockRetryAfterMs));
+    heldLong = QDeadlineTimer(kLockRetryAfterMs);
     *why = inUseByAnother();
     return false;
 }
@@ -942,7 +1086,8 @@ bool lockWithin(int dirFd, uid_t uid, bool exclusive, QString *why)
 /// The user's state folder opened (made when `create`) and locked
 /// (exclusively when `exclusive`: other processes change the record too).
 /// -1 with why, `absent` telling a folder that is not there yet. The
-/// caller then acts in it with the user's rights (UserRights).
+/// caller holds the user's slot, then acts in the folder with the user's
+/// rights (UserRights).
 int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absent = nullptr)
 {
     const QString folder = stateFolderOf(uid);
@@ -966,13 +1111,13 @@ int openLocked(uid_t uid, bool create, bool exclusive, QString *why, bool *absen
     }
     if (!lockWithin(dir.fd, uid, exclusive, why))
         return -1;
-    g_states[uid].folder = folder;
+    slotOf(uid).state.folder = folder;
     return std::exchange(dir.fd, -1);
 }
 
 /// Writes the user's entries as the whole record and lets the log (and a
-/// record of an earlier version) go; the caller holds g_mutex and the
-/// folder's exclusive lock.
+/// record of an earlier version) go; the caller holds the user's slot and
+/// the folder's exclusive lock.
 bool writeWhole(int dirFd, uid_t, UserState &s, QString *why)
 {
     if (!writeFileAt(dirFd, kRecordName, serialize(s.entries), 0600, why))
@@ -1304,7 +1449,11 @@ bool tend(Entries &e, uid_t uid, bool full, int dirFd)
     bool any = false;
     StepsOver over(dirFd, uid);
     for (MadeLink l : e.all()) {
-        const bool givenBack = madeLinkReplaced(l, e.atLink(l.link));
+        const auto sameFileHeldAs = [&e, &l](const QString &target) {
+            const MadeLink *o = e.find(l.link, target);
+            return o && o->dev == l.dev && o->ino == l.ino;
+        };
+        const bool givenBack = madeLinkReplaced(l, sameFileHeldAs);
         if (givenBack || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
             // The file is at the link's place: what the step left holds no bytes of its own.
             if (givenBack && leftByStepOver(l, over))
@@ -1356,10 +1505,11 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
 {
     if (add.isEmpty() && drop.isEmpty())
         return true;
-    QMutexLocker lock(&g_mutex);
+    UserSlot &slot = slotOf(uid);
+    QMutexLocker lock(&slot.mutex);
     QString why;
     auto fail = [&](const QString &reason) {
-        g_states.remove(uid); // read afresh next time
+        slot.state = UserState(); // read afresh next time
         if (error)
             *error = recordFailure(reason);
         return false;
@@ -1371,7 +1521,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     const UserRights as(uid);
     if (!as.ok())
         return fail(as.why());
-    UserState &s = g_states[uid];
+    UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why))
         return fail(why);
     // Before the entry: no process lets it go while its link may yet be made.
@@ -1456,7 +1606,8 @@ uid_t ownerOf(const MadeLink &l, qint64 *born = nullptr)
 /// tended, when there is anything to fold or change.
 bool settleUser(uid_t uid)
 {
-    QMutexLocker lock(&g_mutex);
+    UserSlot &slot = slotOf(uid);
+    QMutexLocker lock(&slot.mutex);
     QString why;
     FdGuard dir(openLocked(uid, false, true, &why));
     if (dir.fd < 0)
@@ -1468,9 +1619,9 @@ bool settleUser(uid_t uid)
         qWarning("%s", qUtf8Printable(visibleText(recordFailure(as.why()))));
         return false;
     }
-    UserState &s = g_states[uid];
+    UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why)) {
-        g_states.remove(uid);
+        slot.state = UserState();
         qWarning("%s", qUtf8Printable(visibleText(why)));
         return false;
     }
@@ -1481,7 +1632,7 @@ bool settleUser(uid_t uid)
     if (!s.log.present && !s.oldRecord.present && !pruned)
         return true;
     if (!writeWhole(dir.fd, uid, s, &why)) {
-        g_states.remove(uid);
+        slot.state = UserState();
         qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
         return false;
     }
@@ -1519,7 +1670,8 @@ void takeOverOld(uid_t uid)
     {
         // Read under the folder's shared lock, which is let go before the
         // entries join the record under its exclusive one.
-        QMutexLocker lock(&g_mutex);
+        UserSlot &slot = slotOf(uid);
+        QMutexLocker lock(&slot.mutex);
         QString why;
         FdGuard dir(openLocked(uid, false, false, &why));
         if (dir.fd < 0)
@@ -1535,14 +1687,15 @@ void takeOverOld(uid_t uid)
                 && (name == kSetAsideNames[0] ? parseOldRecord(data, old) : applyLines(data, 0, old, false)))
                 found.push_back({name, seen, old.all()});
         }
-        UserState &s = g_states[uid];
+        UserState &s = slot.state;
         if (uid == 0 && ::geteuid() == 0 && loadAt(dir.fd, uid, s, &why) && s.oldRecord.present && !s.record.present)
             roots = s.entries.all();
     }
     for (const SetAside &f : found) {
         if (!join(uid, f.links))
             continue;
-        QMutexLocker lock(&g_mutex);
+        UserSlot &slot = slotOf(uid);
+        QMutexLocker lock(&slot.mutex);
         QString why;
         FdGuard dir(openLocked(uid, false, true, &why));
         const UserRights as(uid);
@@ -1587,7 +1740,7 @@ bool madeLinkLeft(const MadeLink &l)
     return madeLinkStands(l) || ::lstat(enc(l.target).constData(), &st) == 0 || errno != ENOENT;
 }
 
-bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
+bool madeLinkReplaced(const MadeLink &l, const std::function<bool(const QString &target)> &sameFileHeldAs)
 {
     if (l.ino == 0)
         return false;
@@ -1607,11 +1760,15 @@ bool madeLinkReplaced(const MadeLink &l, const QVector<MadeLink> &samePlace)
                 || qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec == l.born);
     if (!S_ISLNK(sx.stx_mode))
         return false;
-    for (const MadeLink &o : samePlace)
-        if (o.target != l.target && o.dev == l.dev && o.ino == l.ino
-            && linkHolds(at.fd, at.name, enc(o.target)))
-            return true;
-    return false;
+    // The one entry the link can stand for is that of what it holds: asked
+    // for, however many entries its place has.
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlinkat(at.fd, at.name.constData(), buf, sizeof buf);
+    if (n <= 0 || n >= ssize_t(sizeof buf))
+        return false;
+    const QByteArray holds(buf, int(n));
+    const QString target = QFile::decodeName(holds);
+    return target != l.target && enc(target) == holds && sameFileHeldAs(target);
 }
 
 namespace {
@@ -1871,7 +2028,8 @@ namespace {
 /// (neverMade), under the folder's exclusive lock. True when any went.
 bool dropNeverMade(uid_t uid)
 {
-    QMutexLocker lock(&g_mutex);
+    UserSlot &slot = slotOf(uid);
+    QMutexLocker lock(&slot.mutex);
     QString why;
     FdGuard dir(openLocked(uid, false, true, &why));
     if (dir.fd < 0)
@@ -1879,9 +2037,9 @@ bool dropNeverMade(uid_t uid)
     const UserRights as(uid);
     if (!as.ok())
         return false;
-    UserState &s = g_states[uid];
+    UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why)) {
-        g_states.remove(uid);
+        slot.state = UserState();
         return false;
     }
     StepsOver over(dir.fd, uid);
@@ -1891,14 +2049,23 @@ bool dropNeverMade(uid_t uid)
         lines += lineOf('-', l);
     if (lines.isEmpty())
         return false;
-    if (!appendToLog(dir.fd, uid, s, lines, &why)) {
-        g_states.remove(uid);
+    // A log that would grow past what a reading takes: the record is
+    // written whole instead.
+    const bool whole = s.log.size + lines.size() + 1 > kMaxLogBytes;
+    if (!whole && !appendToLog(dir.fd, uid, s, lines, &why)) {
+        slot.state = UserState();
         qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
         return false;
     }
     for (const MadeLink &l : gone)
         s.entries.drop(l.link, l.target);
-    s.logLines += gone.size();
+    if (whole && !writeWhole(dir.fd, uid, s, &why)) {
+        slot.state = UserState();
+        qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
+        return false;
+    }
+    if (!whole)
+        s.logLines += gone.size();
     return true;
 }
 
@@ -1909,7 +2076,8 @@ MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
     MadeLinkRecord r;
     QString why;
     bool absent = false;
-    QMutexLocker lock(&g_mutex);
+    UserSlot &slot = slotOf(uid);
+    QMutexLocker lock(&slot.mutex);
     FdGuard dir(openLocked(uid, false, false, &why, &absent));
     if (dir.fd < 0) {
         // No folder, no record; a folder that cannot be trusted may hide one.
@@ -1923,9 +2091,9 @@ MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
         r.why = unreadable(stateFolderOf(uid), as.why());
         return r;
     }
-    UserState &s = g_states[uid];
+    UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why)) {
-        g_states.remove(uid);
+        slot.state = UserState();
         r.why = why;
         return r;
     }
@@ -2010,13 +2178,12 @@ MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
             for (int i : stretch)
                 r.seenAt[i] = 0;
         r.seenOn = std::move(seenOn);
-        QMutexLocker again(&g_mutex);
-        const auto it = g_states.find(uid);
-        if (it != g_states.end() && it->entries.all().constData() == r.links.constData()) {
-            it->seenList = r.links;
-            it->seenAt = r.seenAt;
-            it->seenOn = r.seenOn;
-            it->seenBytes = r.targetBytes;
+        QMutexLocker again(&slot.mutex);
+        if (s.entries.all().constData() == r.links.constData()) {
+            s.seenList = r.links;
+            s.seenAt = r.seenAt;
+            s.seenOn = r.seenOn;
+            s.seenBytes = r.targetBytes;
         }
     }
     QVector<MadeLink> followed;
@@ -2132,13 +2299,20 @@ bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<Ma
 
 bool settleMadeLinkRecord()
 {
-    QList<uid_t> users;
+    // Each user whose record this process has in hand, and its own.
+    QHash<uid_t, std::shared_ptr<UserSlot>> inHand;
     {
-        QMutexLocker lock(&g_mutex);
-        users = g_states.keys();
-        if (!users.contains(::getuid()))
-            users.append(::getuid());
+        QMutexLocker lock(&g_statesMutex);
+        inHand = g_states;
     }
+    QList<uid_t> users;
+    for (auto it = inHand.constBegin(); it != inHand.constEnd(); ++it) {
+        QMutexLocker lock(&(*it)->mutex);
+        if (!(*it)->state.folder.isEmpty())
+            users.append(it.key());
+    }
+    if (!users.contains(::getuid()))
+        users.append(::getuid());
     bool ok = true;
     for (uid_t uid : qAsConst(users))
         ok = settleUser(uid) && ok;

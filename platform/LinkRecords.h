@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include <sys/types.h>
 
 namespace vex {
@@ -68,9 +70,10 @@ bool madeLinkLeft(const MadeLink &link);
 
 /// Whether a give-back of the program's own took the entry's link from its
 /// place: the entry's very file stands there now, or a link that another
-/// entry of the same file (`samePlace`: the entries of the link's path)
-/// holds, which a give-back puts on record before it puts the link anew.
-bool madeLinkReplaced(const MadeLink &link, const QVector<MadeLink> &samePlace);
+/// entry of the same file holds, which a give-back puts on record before it
+/// puts the link anew. `sameFileHeldAs(target)`: whether an entry of the
+/// link's path with that target knows the entry's file (its dev and ino).
+bool madeLinkReplaced(const MadeLink &link, const std::function<bool(const QString &target)> &sameFileHeldAs);
 
 /// The entry as its standing link reads it now: the link's own identity
 /// learned, and the file at the target followed when it is another one of

@@ -354,6 +354,7 @@ struct Indexed {
     bool inOrderMade = false;
     HashedIndex<QString> byLink;
     HashedIndex<FileId> byLinkId;
+    HashedIndex<quint64> byPlaceFile;
     bool byLinkMade = false;
     HashedIndex<quint64> byName;
 };
@@ -394,6 +395,13 @@ quint64 nameHashOf(const QString &path)
         h = (h ^ quint8(c->unicode())) * 1099511628211ull;
     }
     return h;
+}
+
+/// An entry's link place (its one spelling), target and file together, for
+/// the index by all three.
+quint64 placeFileKey(const QString &place, const QString &target, dev_t dev, ino_t ino)
+{
+    return indexHash(place) ^ mixed(indexHash(target) + indexHash(idOf(dev, ino)));
 }
 
 /// The indexes of `links`, the record of `uid` as just read, with those
@@ -438,12 +446,16 @@ Indexed indexedFor(uid_t uid, const QVector<MadeLink> &links, int need)
     }
     if ((need & kByLink) && !x.byLinkMade) {
         for (int i = 0; i < links.size(); ++i) {
-            x.byLink.add(oneSpelling(links.at(i).link), i);
-            if (links.at(i).linkIno != 0)
-                x.byLinkId.add(idOf(links.at(i).linkDev, links.at(i).linkIno), i);
+            const MadeLink &l = links.at(i);
+            const QString place = oneSpelling(l.link);
+            x.byLink.add(place, i);
+            x.byPlaceFile.add(placeFileKey(place, l.target, l.dev, l.ino), i);
+            if (l.linkIno != 0)
+                x.byLinkId.add(idOf(l.linkDev, l.linkIno), i);
         }
         x.byLink.seal();
         x.byLinkId.seal();
+        x.byPlaceFile.seal();
         x.byLinkMade = true;
     }
     return x;
@@ -493,6 +505,7 @@ const HashedIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
         const Indexed x = indexedFor(uid, u.links, kByLink);
         u.byLink = x.byLink;
         u.byLinkId = x.byLinkId;
+        u.byPlaceFile = x.byPlaceFile;
         u.byLinkMade = true;
     }
     return u.byLink;
@@ -776,12 +789,21 @@ void MadeLinkGuard::endItem()
         const UserRights as(it.key());
         if (!as.ok())
             continue;
+        linkIndex(it.key(), *it);
         for (int i : inItem) {
             const MadeLink &l = it->links.at(i);
-            QVector<MadeLink> samePlace;
-            for (int k : linkIndex(it.key(), *it).range(oneSpelling(l.link)))
-                samePlace.append(it->links.at(k));
-            if (madeLinkReplaced(l, samePlace))
+            const QString place = oneSpelling(l.link);
+            // Looked up by place, target and file at once: one look however
+            // many entries share the place or the target.
+            const auto sameFileHeldAs = [&](const QString &target) {
+                for (int k : it->byPlaceFile.range(placeFileKey(place, target, l.dev, l.ino))) {
+                    const MadeLink &o = it->links.at(k);
+                    if (o.target == target && o.dev == l.dev && o.ino == l.ino && oneSpelling(o.link) == place)
+                        return true;
+                }
+                return false;
+            };
+            if (madeLinkReplaced(l, sameFileHeldAs))
                 gone[it.key()].append(l);
         }
     }

@@ -317,6 +317,7 @@ private:
         bool inOrderMade = false;
         HashedIndex<QString> byLink;  ///< by the link's one spelling; made once a link is met
         HashedIndex<FileId> byLinkId; ///< by the link's own identity, once known; made with byLink
+        HashedIndex<quint64> byPlaceFile; ///< by link place, target and file together; made with byLink
         bool byLinkMade = false;
         HashedIndex<quint64> byName; ///< by a hash of the target's file name
         QVector<QByteArray> targetBytes; ///< each target as spelled on disk, as read or once asked for

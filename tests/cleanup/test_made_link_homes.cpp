@@ -21,6 +21,7 @@
 #include "tests/cleanup/CleanupFixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +35,7 @@
 #include <linux/capability.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
@@ -279,6 +281,57 @@ QByteArray ownerAndBytes(const QString &path)
 {
     const struct stat st = statOf(path);
     return QByteArray::number(st.st_uid) + ' ' + QByteArray::number(qulonglong(st.st_nlink)) + ' ' + readsThrough(path);
+}
+
+
+/// One line of a record of links made as its reader takes it: the fields,
+/// then their check.
+QByteArray recordLine(const QByteArray &fields)
+{
+    return fields + ' ' + QByteArray::number(qChecksum(fields.constData(), uint(fields.size())), 16) + '\n';
+}
+
+/// The fields of an entry's line: `op`, the paths in hex digits (no target
+/// when null), then `numbers`.
+QByteArray entryFields(char op, const QString &link, const QString &target, const QVector<qulonglong> &numbers = {})
+{
+    QByteArray f = QByteArray(1, op) + ' ' + enc(link).toHex();
+    if (!target.isNull())
+        f += ' ' + enc(target).toHex();
+    for (const qulonglong n : numbers)
+        f += ' ' + QByteArray::number(n);
+    return f;
+}
+
+/// `name` in her state folder made anew as her own file holding `bytes`;
+/// taken away when `bytes` is null.
+bool putHers(const HerFiles &her, const QString &name, const QByteArray &bytes)
+{
+    const QString at = her.state + '/' + name, fresh = at + ".new";
+    if (bytes.isNull())
+        return !QFileInfo::exists(at) || QFile::remove(at);
+    QFile f(fresh);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return setOwner(fresh, her.uid, her.gid) && ::chmod(enc(fresh).constData(), 0600) == 0
+        && ::rename(enc(fresh).constData(), enc(at).constData()) == 0;
+}
+
+/// What was done to the folder watched by `watch` (inotify) itself since
+/// last asked: 'o' for each opening, 'c' for each closing.
+QByteArray folderEvents(int watch)
+{
+    QByteArray out;
+    alignas(struct inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (const char *p = buf; p < buf + n;) {
+            const auto *e = reinterpret_cast<const struct inotify_event *>(p);
+            if (e->len == 0)
+                out += (e->mask & IN_OPEN) ? "o" : (e->mask & IN_CLOSE_NOWRITE) ? "c" : "";
+            p += sizeof(struct inotify_event) + e->len;
+        }
+    return out;
 }
 
 } // namespace
@@ -1081,6 +1134,181 @@ private slots:
         ::close(lockFd);
         QCOMPARE(readsThrough(her.link), her.clip);
         t.verify({});
+    }
+
+    // She writes her own record by hand: 100,000 entries of one link place,
+    // each naming another target. What root does with it (reads it with a
+    // line of her log to replay, or with entries to let go; settles it;
+    // removes a folder holding every target; puts an entry on it) costs no more than a few times
+    // the same on a record as large whose entries each have a place of their
+    // own (each with its copy there, where hers are of steps never made): in
+    // proportion to its size, whatever its entries name. The best of a few
+    // runs counts, so that a busy machine does not decide it.
+    void herRecordCostsInProportionToItsSize_data()
+    {
+        QTest::addColumn<QString>("with");
+        QTest::addColumn<int>("left");      // entries left of hers
+        QTest::addColumn<int>("plainLeft"); // entries left of the record of a place each
+        QTest::newRow("a line of her log letting one entry go") << "drop" << 99999 << 99999;
+        QTest::newRow("entries of link steps whose links were never made") << "never made" << 0 << 0;
+        QTest::newRow("an earlier version's line letting a whole link place go") << "whole place" << 0 << 99999;
+        QTest::newRow("settled, her log folded in") << "settle" << 100000 << 100000;
+        QTest::newRow("a removal of the folder of every target") << "removal" << 100000 << 100000;
+        QTest::newRow("a link step putting one more entry on record") << "link step" << 100001 << 100001;
+    }
+    void herRecordCostsInProportionToItsSize()
+    {
+        QFETCH(QString, with);
+        QFETCH(int, left);
+        QFETCH(int, plainLeft);
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        constexpr int kEntries = 100000;
+        const QString places = her.home + "/Downloads/l", targets = her.home + "/Movies/all/";
+        const auto name = [](int i) { return QString::number(1000000 + i).mid(1); };
+        // The one place, spelled as long as the others: her copy stands there,
+        // which a step never made left.
+        const QString place = her.home + "/Downloads/c" + name(0);
+        Tree::write(place, "her copy");
+        QVERIFY(setOwner(place, her.uid, her.gid));
+        const struct stat copy = statOf(place);
+        QVector<QPair<dev_t, ino_t>> copies; // at the places of their own
+        for (int i = 0; with == "never made" && i < kEntries; ++i) {
+            const int fd = ::open(enc(places + name(i)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            struct stat st {};
+            QVERIFY(fd >= 0 && ::fstat(fd, &st) == 0);
+            ::close(fd);
+            copies.append({st.st_dev, st.st_ino});
+        }
+
+        // Her record, and her log with it, made anew.
+        const auto put = [&](bool onePlace) {
+            const QString dropped = onePlace ? place : places + name(5);
+            QByteArray lines;
+            for (int i = 0; i < kEntries; ++i) {
+                QVector<qulonglong> numbers{1, qulonglong(100 + i), 0, 0, 0};
+                if (with == "never made")
+                    numbers << (onePlace ? copy.st_dev : copies.at(i).first)
+                            << (onePlace ? copy.st_ino : copies.at(i).second) << 0;
+                lines += recordLine(entryFields('+', onePlace ? place : places + name(i), targets + name(i), numbers));
+            }
+            QByteArray log;
+            if (with == "drop")
+                log = recordLine(entryFields('-', dropped, targets + name(5)));
+            else if (with == "whole place")
+                log = recordLine(entryFields('-', dropped, QString()));
+            else if (with == "settle")
+                log = recordLine(entryFields('+', dropped, targets + name(5), {1, 105, 0, 0, 0}));
+            const QByteArray end = "= " + QByteArray::number(kEntries);
+            return QDir().mkpath(targets) && setOwner(targets, her.uid, her.gid)
+                && putHers(her, "MadeLinks.record", "VexilonMac made links 1\n" + lines + recordLine(end))
+                && putHers(her, "MadeLinks.log", log);
+        };
+        // What root does with it, in nanoseconds.
+        const auto act = [&](bool onePlace) {
+            QElapsedTimer clock;
+            clock.start();
+            if (with == "removal") {
+                const vex::RemoveReport r = vex::removePath(targets);
+            } else if (with == "link step") {
+                const vex::MadeLink more{onePlace ? place : places + "more!", targets + "more!!", 1, 99, 0};
+                vex::changeMadeLinks(her.uid, {more}, {});
+            } else {
+                const vex::MadeLinkRecord r = vex::readMadeLinkRecord(her.uid);
+                if (with == "settle")
+                    vex::settleMadeLinkRecord();
+            }
+            return clock.nsecsElapsed();
+        };
+        const auto entriesLeft = [&] {
+            const vex::MadeLinkRecord r = vex::readMadeLinkRecord(her.uid);
+            return r.known ? r.links.size() : -1;
+        };
+
+        qint64 plain = LLONG_MAX, hostile = LLONG_MAX;
+        const auto figures = [](qint64 onePlace, qint64 placeEach) {
+            return QString("one place %1 ms, a place each %2 ms").arg(onePlace / 1000000).arg(placeEach / 1000000);
+        };
+        for (int run = 0; run < 3 && (run == 0 || hostile > 5 * plain); ++run) {
+            QVERIFY(put(false));
+            const qint64 placeEach = act(false);
+            QCOMPARE(entriesLeft(), plainLeft);
+            QVERIFY(put(true));
+            const qint64 onePlace = act(true);
+            QCOMPARE(entriesLeft(), left);
+            qInfo("%s, run %d: %s", qPrintable(with), run + 1, qPrintable(figures(onePlace, placeEach)));
+            plain = qMin(plain, placeEach);
+            hostile = qMin(hostile, onePlace);
+        }
+        QVERIFY2(hostile <= 5 * plain, qPrintable("the best: " + figures(hostile, plain)));
+    }
+
+    // One user's record work never holds another's: while root's reading
+    // of her record waits for her folder's lock (she holds it), root's
+    // reading of its own record goes on, and ends before that wait does.
+    void herRecordHeldHoldsNoOtherUsersRecord()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        const QString rootsKept = t.file("/Users/tester/Movies/root's clip.mov", "root's clip");
+        const struct stat st = statOf(rootsKept);
+        const vex::MadeLink rootsEntry{t.host("/Users/tester/Downloads/root's clip.mov"), rootsKept, st.st_dev,
+                                       st.st_ino, 0};
+        QVERIFY(vex::changeMadeLinks(0, {rootsEntry}, {}));
+        const int lockFd = ::open(enc(her.state).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lockFd >= 0);
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+
+        // A busy machine may keep root's reading past her wait: tried again.
+        bool rootsFirst = false;
+        for (int attempt = 0; attempt < 3 && !rootsFirst; ++attempt) {
+            // Her lock free, her folder is read: her next wait is a whole one.
+            QVERIFY(vex::readMadeLinkRecord(her.uid).known);
+            QVERIFY(::flock(lockFd, LOCK_EX | LOCK_NB) == 0);
+            QVERIFY(::inotify_add_watch(watch, enc(her.state).constData(), IN_OPEN | IN_CLOSE_NOWRITE) >= 0);
+            folderEvents(watch);
+            const auto hers = std::make_shared<vex::MadeLinkRecord>();
+            const uid_t uid = her.uid;
+            Background herReading([hers, uid] { *hers = vex::readMadeLinkRecord(uid); });
+            QByteArray seen;
+            QTRY_VERIFY_WITH_TIMEOUT((seen += folderEvents(watch)).contains('o'), 60000);
+            QVERIFY2(!seen.contains('c'), seen.constData());
+            // Her folder is open, its lock waited for.
+            const auto roots = std::make_shared<vex::MadeLinkRecord>();
+            const auto meanwhile = std::make_shared<QByteArray>();
+            Background rootsReading([roots, meanwhile, watch] {
+                *roots = vex::readMadeLinkRecord(0);
+                *meanwhile = folderEvents(watch);
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(rootsReading.done(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(herReading.done(), 60000);
+            ::flock(lockFd, LOCK_UN);
+            folderEvents(watch);
+            QVERIFY(roots->known);
+            QCOMPARE(roots->links.size(), 1);
+            QCOMPARE(roots->links.first().target, rootsKept);
+            QVERIFY(!hers->known);
+            QVERIFY2(hers->why.contains("in use"), qPrintable(hers->why));
+            rootsFirst = !meanwhile->contains('c');
+        }
+        ::close(watch);
+        ::close(lockFd);
+        QVERIFY2(rootsFirst, "root's reading of its own record waited for the work on hers");
     }
 
     // What sits at her log's or record's name is read and written only as
