@@ -626,12 +626,15 @@ private slots:
     void aKilledLinkStepLeavesNoCopyBesideItsLink_data()
     {
         QTest::addColumn<bool>("writtenSince");
-        QTest::newRow("the copy as it was compared") << false;
-        QTest::newRow("the copy written into since") << true;
+        QTest::addColumn<bool>("givenBack"); // the kept file emptied from the Trash before any other clean-up
+        QTest::newRow("the copy as it was compared") << false << false;
+        QTest::newRow("the copy written into since") << true << false;
+        QTest::newRow("the kept file given back to the link's place first") << false << true;
     }
     void aKilledLinkStepLeavesNoCopyBesideItsLink()
     {
         QFETCH(bool, writtenSince);
+        QFETCH(bool, givenBack);
         Tree t;
         const QByteArray photo = "photo of the holiday\n";
         const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
@@ -655,11 +658,25 @@ private slots:
         }
         const QString other = t.file("/Users/tester/Downloads/two\nlines/.vexlink-abcdefghij", photo);
 
-        QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
-        QCOMPARE(QFile::symLinkTarget(songCopy), song);
-        QCOMPARE(QFile::symLinkTarget(copy), kept);
-        QCOMPARE(madelinks::readThrough(copy), photo);
-        QStringList expected{"`copy`", QFileInfo(other).fileName()};
+        if (givenBack) {
+            const QString trash = t.host("/Users/tester/.Trash");
+            QVERIFY(QDir().mkpath(trash));
+            QVERIFY(QFile::rename(kept, trash + "/kept"));
+            vex::Remover().remove(trash + "/kept");
+            QVERIFY(!existsNoFollow(trash + "/kept"));
+            QVERIFY(!isLink(copy));
+            QCOMPARE(readFile(copy), photo);
+        } else {
+            QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
+            QCOMPARE(QFile::symLinkTarget(songCopy), song);
+            QCOMPARE(QFile::symLinkTarget(copy), kept);
+            QCOMPARE(madelinks::readThrough(copy), photo);
+        }
+        // A give-back acts in the link's folder, which sweeps every name of the
+        // link step's temporary form there.
+        QStringList expected{"`copy`"};
+        if (!givenBack)
+            expected << QFileInfo(other).fileName();
         if (writtenSince)
             expected << left.first();
         expected.sort();
@@ -668,6 +685,11 @@ private slots:
         QCOMPARE(names, expected);
         if (writtenSince)
             QCOMPARE(readFile(leftCopy), photo + "and a caption\n");
+        if (givenBack) {
+            QCOMPARE(vex::recordedMadeLinks().size(), 0);
+            t.forget(kept);
+            t.forget(other);
+        }
         QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
                  qPrintable(madelinks::unrecordedLink({copy, songCopy})));
         t.verify({});
