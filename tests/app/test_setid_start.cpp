@@ -269,6 +269,12 @@ private slots:
         QProcessEnvironment env;
         env.insert("VEXILON_ROOT", root);
         env.insert("HOME", home);
+        // The caller's own runtime folder: "nobody" has no home of its own,
+        // and a set-id start seats the agent nowhere that others could.
+        const QString runtime = b + "/runtime";
+        QVERIFY(QDir().mkpath(runtime) && ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0
+                && ::chown(QFile::encodeName(runtime).constData(), kNobody, kNobody) == 0);
+        env.insert("XDG_RUNTIME_DIR", runtime);
         env.insert("PATH", "/usr/bin:/bin");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         // A set-id process cannot be traced for the leak check.

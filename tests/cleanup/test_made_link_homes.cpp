@@ -39,6 +39,7 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace cleanuptest;
@@ -1178,14 +1179,28 @@ private slots:
         const QString place = her.home + "/Downloads/c" + name(0);
         Tree::write(place, "her copy");
         QVERIFY(setOwner(place, her.uid, her.gid));
-        const struct stat copy = statOf(place);
-        QVector<QPair<dev_t, ino_t>> copies; // at the places of their own
+        // A copy as a step knows it: its number, and its birth time, which a
+        // file made since at that number cannot share.
+        const auto copyOf = [](int fd) {
+            struct statx sx {};
+            const bool seen = ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx) == 0
+                && (sx.stx_mask & STATX_BTIME);
+            return QVector<qulonglong>{qulonglong(makedev(sx.stx_dev_major, sx.stx_dev_minor)), sx.stx_ino,
+                                       seen ? qulonglong(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec
+                                            : 0};
+        };
+        const int copyFd = ::open(enc(place).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(copyFd >= 0);
+        const QVector<qulonglong> copy = copyOf(copyFd);
+        ::close(copyFd);
+        if (with == "never made" && copy.last() == 0)
+            QSKIP("this volume keeps no birth times, by which a step's copy is told");
+        QVector<QVector<qulonglong>> copies; // at the places of their own
         for (int i = 0; with == "never made" && i < kEntries; ++i) {
             const int fd = ::open(enc(places + name(i)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            struct stat st {};
-            QVERIFY(fd >= 0 && ::fstat(fd, &st) == 0);
+            QVERIFY(fd >= 0);
+            copies.append(copyOf(fd));
             ::close(fd);
-            copies.append({st.st_dev, st.st_ino});
         }
 
         // Her record, and her log with it, made anew.
@@ -1195,8 +1210,7 @@ private slots:
             for (int i = 0; i < kEntries; ++i) {
                 QVector<qulonglong> numbers{1, qulonglong(100 + i), 0, 0, 0};
                 if (with == "never made")
-                    numbers << (onePlace ? copy.st_dev : copies.at(i).first)
-                            << (onePlace ? copy.st_ino : copies.at(i).second) << 0;
+                    numbers << (onePlace ? copy : copies.at(i));
                 lines += recordLine(entryFields('+', onePlace ? place : places + name(i), targets + name(i), numbers));
             }
             QByteArray log;
@@ -1209,7 +1223,9 @@ private slots:
             const QByteArray end = "= " + QByteArray::number(kEntries);
             return QDir().mkpath(targets) && setOwner(targets, her.uid, her.gid)
                 && putHers(her, "MadeLinks.record", "VexilonMac made links 1\n" + lines + recordLine(end))
-                && putHers(her, "MadeLinks.log", log);
+                && putHers(her, "MadeLinks.log", log)
+                // Her steps file, which no step holds: her steps are over.
+                && putHers(her, "MadeLinks.steps", QByteArray(""));
         };
         // What root does with it, in nanoseconds.
         const auto act = [&](bool onePlace) {
