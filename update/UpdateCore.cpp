@@ -351,8 +351,15 @@ static void clearStaleStaging(const QString &parentDir)
     }
 }
 
-bool installBundle(const QString &newBundle, const QString &parentDir, QString *error)
+bool installBundle(const QString &newBundleAsGiven, const QString &parentDirAsGiven, QString *error)
 {
+    // Resolved once, now: from here on, a folder on the way swapped for a
+    // link refuses the copy.
+    const QString newBundle = QFileInfo(newBundleAsGiven).canonicalFilePath(),
+                  parentDir = QFileInfo(parentDirAsGiven).canonicalFilePath();
+    if (newBundle.isEmpty() || parentDir.isEmpty())
+        return setError(error, (newBundle.isEmpty() ? newBundleAsGiven : parentDirAsGiven)
+                                   + QStringLiteral(": it does not exist"));
     const QString target = parentDir + QStringLiteral("/VexilonMac.app");
     const QString staging = parentDir + QStringLiteral("/.VexilonMac.app.new-%1").arg(QCoreApplication::applicationPid());
     // The bundle lives outside the mapped root; only its own folder is opened up.

@@ -1,5 +1,6 @@
 #include "platform/fileops/FileOps.h"
 
+#include "platform/fdio/Reach.h"
 #include "platform/fdio/ReachParts.h"
 #include "platform/fileops/GiveBack.h"
 #include "platform/FileOpsText.h"
@@ -548,10 +549,15 @@ bool copyTreeNoLinks(const QString &from, const QString &to, QString *error)
     const QFileInfo src(from), dst(to);
     if (!src.isAbsolute() || !dst.isAbsolute() || src.fileName().isEmpty() || dst.fileName().isEmpty())
         return failed(QStringLiteral("copy needs two absolute paths"));
-    Fd fromParent(::open(QFile::encodeName(src.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Fd toParent(::open(QFile::encodeName(dst.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fromParent.valid() || !toParent.valid())
-        return failed(errorText(errno));
+    // Both folders reached from the root without a link: one swapped for a
+    // link since the caller chose it refuses the copy, never leads it into
+    // another folder.
+    Fd fromParent(openFolderNoLinks(QFile::encodeName(src.path())));
+    if (!fromParent.valid())
+        return failed(src.path() + QStringLiteral(": ") + errorText(errno));
+    Fd toParent(openFolderNoLinks(QFile::encodeName(dst.path())));
+    if (!toParent.valid())
+        return failed(dst.path() + QStringLiteral(": ") + errorText(errno));
     const QByteArray fromName = QFile::encodeName(src.fileName());
     const QByteArray toName = QFile::encodeName(dst.fileName());
     struct stat st;

@@ -117,7 +117,8 @@ inline constexpr size_t kCopyDepthLimit = 128;
 /// Copies the folder `from` to `to` (which must not exist yet): folders and
 /// regular files only, modes kept without group/other write and set-id bits.
 /// A link or any other kind of item refuses the copy, and so do folders nested
-/// more than kCopyDepthLimit deep. The walk keeps its place in a list, not on
+/// more than kCopyDepthLimit deep, and a path to either whose folders pass a
+/// link (resolve them when choosing them). The walk keeps its place in a list, not on
 /// the call stack. On failure `error` says why and what was copied so far is
 /// left for the caller to remove.
 bool copyTreeNoLinks(const QString &from, const QString &to, QString *error = nullptr);

@@ -17,6 +17,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <linux/fs.h>
+#include <thread>
+#include <atomic>
 #include <unistd.h>
 
 namespace {
@@ -523,6 +527,32 @@ private slots:
             QVERIFY2(why.contains("nested more than"), qPrintable(why));
         }
         QVERIFY(!QFile::exists(dir.path() + "/pwned"));
+    }
+
+    // The folder the copy goes into is swapped, over and over, with a link
+    // to a folder outside while copies are made: each copy lands in the
+    // folder it was given or is refused, never outside.
+    void aCopyNeverFollowsAFolderSwappedForALink()
+    {
+        QTemporaryDir dir;
+        const QString base = dir.path() + "/-base $(x)", from = base + "/bundle", into = base + "/into";
+        const QString outside = dir.path() + "/outside", swap = base + "/swap";
+        QVERIFY(build(from, {"Contents/", "Contents/file=new"}));
+        QVERIFY(QDir().mkpath(into) && QDir().mkpath(outside) && QFile::link(outside, swap));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            const QByteArray a = QFile::encodeName(into), b = QFile::encodeName(swap);
+            while (!stop)
+                ::syscall(SYS_renameat2, AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+        });
+        int copied = 0;
+        for (int i = 0; i < 300; ++i)
+            copied += vex::copyTreeNoLinks(from, into + "/copy" + QString::number(i)) ? 1 : 0;
+        stop = true;
+        swapper.join();
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        // The folder is where it was half the time: copies went through.
+        QVERIFY(copied > 0);
     }
 
     // Nothing mounted is taken out, of whatever kind, and an item that holds
