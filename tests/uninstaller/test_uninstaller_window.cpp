@@ -419,7 +419,7 @@ private slots:
         bRiroZuzedovStop = false;
 
         QPointer<QUninstallStopWarning> question;
-        bool pressed = false, lateYes = false;
+        bool pressed = false, lateYes = false, stopShown = false;
         QTimer watch;
         watch.setInterval(5);
         connect(&watch, &QTimer::timeout, this, [&] {
@@ -435,7 +435,7 @@ private slots:
         const auto started = connect(&m_win->m_ScriptThread, &QUninstallerScriptThread::OnDropStart, this, [&] {
             if (std::exchange(pressed, true))
                 return;
-            QVERIFY(m_win->StopButton->isVisible());
+            stopShown = m_win->StopButton->isVisible();
             watch.start();
             m_win->StopButton->click(); // returns once the question has gone
             watch.stop();
@@ -447,6 +447,7 @@ private slots:
             QTest::mouseClick(m_win->m_pApplicationButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(pressed && !question && idle(), 60000);
 
+        QVERIFY2(stopShown, "Stop was not shown while the search ran");
         QVERIFY2(!lateYes, "the question stayed open after the search had ended");
         QVERIFY(!bRiroZuzedovStop);
         QVERIFY(!m_win->StopButton->isVisible());
