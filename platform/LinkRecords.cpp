@@ -8,6 +8,7 @@
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
 #include "platform/FileOpsText.h"
+#include "platform/KeyedHash.h"
 #include "platform/fdio/FileIo.h"
 #include "platform/fdio/OwnFolder.h"
 #include "platform/fdio/Reach.h"
@@ -364,82 +365,6 @@ bool parseLine(const char *p, int n, Change *c)
 }
 
 // ---- the entries, each change in constant time
-
-/// SipHash-2-4 of the bytes added, under a key drawn once a process: no
-/// record can be written whose entries all hash alike, as they could under
-/// a hash anyone can compute.
-class KeyedHash
-{
-public:
-    KeyedHash()
-    {
-        static const quint64 key[2] = {QRandomGenerator::system()->generate64(),
-                                       QRandomGenerator::system()->generate64()};
-        m_v[0] = 0x736f6d6570736575ull ^ key[0];
-        m_v[1] = 0x646f72616e646f6dull ^ key[1];
-        m_v[2] = 0x6c7967656e657261ull ^ key[0];
-        m_v[3] = 0x7465646279746573ull ^ key[1];
-    }
-    void add(const void *data, size_t n)
-    {
-        const uchar *p = static_cast<const uchar *>(data);
-        m_total += n;
-        for (; n > 0 && m_have > 0; --n)
-            take(*p++);
-        for (; n >= 8; p += 8, n -= 8) {
-            quint64 w;
-            std::memcpy(&w, p, 8);
-            compress(qFromLittleEndian(w));
-        }
-        for (; n > 0; --n)
-            take(*p++);
-    }
-    quint64 finish()
-    {
-        const quint64 last = (quint64(m_total) << 56) | m_word;
-        compress(last);
-        m_v[2] ^= 0xff;
-        for (int i = 0; i < 4; ++i)
-            round();
-        return m_v[0] ^ m_v[1] ^ m_v[2] ^ m_v[3];
-    }
-
-private:
-    static quint64 rotl(quint64 x, int b) { return (x << b) | (x >> (64 - b)); }
-    void round()
-    {
-        m_v[0] += m_v[1];
-        m_v[1] = rotl(m_v[1], 13) ^ m_v[0];
-        m_v[0] = rotl(m_v[0], 32);
-        m_v[2] += m_v[3];
-        m_v[3] = rotl(m_v[3], 16) ^ m_v[2];
-        m_v[0] += m_v[3];
-        m_v[3] = rotl(m_v[3], 21) ^ m_v[0];
-        m_v[2] += m_v[1];
-        m_v[1] = rotl(m_v[1], 17) ^ m_v[2];
-        m_v[2] = rotl(m_v[2], 32);
-    }
-    void compress(quint64 m)
-    {
-        m_v[3] ^= m;
-        round();
-        round();
-        m_v[0] ^= m;
-    }
-    void take(uchar b)
-    {
-        m_word |= quint64(b) << (8 * m_have);
-        if (++m_have == 8) {
-            compress(m_word);
-            m_word = 0;
-            m_have = 0;
-        }
-    }
-    quint64 m_v[4];
-    quint64 m_word = 0;
-    int m_have = 0;
-    size_t m_total = 0;
-};
 
 /// An entry's link and target hashed together (KeyedHash): equal for the
 /// same entry.

@@ -36,4 +36,10 @@ bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuf
     return true;
 }
 
+bool isTemporaryName(const QByteArray &name)
+{
+    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true)
+        || hasTemporaryForm(name, kGonePrefix, false);
+}
+
 } // namespace vex

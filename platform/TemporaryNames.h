@@ -19,4 +19,8 @@ QByteArray temporaryName(const char *prefix);
 /// suffix libzip gives the file it writes (".XXXXXX").
 bool hasTemporaryForm(const QByteArray &name, const char *prefix, bool libzipSuffix);
 
+/// True for a name the program gives what it puts beside a user's item for
+/// a moment: no scan offers it, and no figure counts it.
+bool isTemporaryName(const QByteArray &name);
+
 } // namespace vex

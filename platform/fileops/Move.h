@@ -2,6 +2,8 @@
 // The moves, links and archives of the clean-up; part of the file-operations
 // module (FileOps.h). Nothing here follows a link to an item, and an original
 // is given up only once what replaces it has been made and checked.
+#include "platform/TemporaryNames.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QPair>
@@ -232,9 +234,6 @@ bool placeLink(const QString &target, const QString &linkPath, QString *error = 
 /// the last dot part; a name's leading dot starts none (".profile 1"). A
 /// name too long for the number is cut at a character's start.
 QByteArray nameBesideTaken(const QByteArray &name, int number);
-
-/// True for a name this module gives its temporary links and archives.
-bool isTemporaryName(const QByteArray &name);
 
 /// Called with the name of each step of an archive or a link as it is
 /// reached; lets a test stop a process at a known point. Null: nothing.

@@ -273,11 +273,6 @@ QByteArray nameBesideTaken(const QByteArray &name, int number)
     return stem + tail;
 }
 
-bool isTemporaryName(const QByteArray &name)
-{
-    return hasTemporaryForm(name, kLinkPrefix, false) || hasTemporaryForm(name, kZipPrefix, true)
-        || hasTemporaryForm(name, kGonePrefix, false);
-}
 
 void setMoveStepHook(MoveStepHook hook)
 {
