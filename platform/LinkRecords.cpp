@@ -4,6 +4,7 @@
 #include "platform/FdGuard.h"
 #include "platform/Plist.h"
 #include "platform/SideBySide.h"
+#include "platform/StepLeftovers.h"
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
@@ -70,11 +71,9 @@ const char *const kSetAsideNames[] = {"MadeLinks.plist.unreadable", "MadeLinks.l
 // Once the log holds this many, and a quarter of the record's bytes, the
 // record is written whole and the log goes.
 const char kLogName[] = "MadeLinks.log";
-// A process that may make links recorded in the user's record holds this
-// file's lock shared (taken under the folder's lock, before its first such
-// entry, kept to the end of its steps or of the process). An entry whose
-// copy still stands at the link's place is let go only under the lock taken
-// exclusively: no step is under way, in any process, that may yet make it.
+// An earlier version's process held this file's lock shared while its link
+// steps were under way: an entry of such a step is settled only while no
+// process holds it.
 const char kStepsName[] = "MadeLinks.steps";
 constexpr int kLogLinesKept = 256;
 // The log is folded into the record long before this; more is never written.
@@ -150,17 +149,15 @@ void appendHex(QByteArray &out, const QByteArray &bytes)
 /// "+ link target dev ino born linkdev linkino" or "- link target",
 /// hex-spelled paths, then a check of the fields, so that a line cut short
 /// reads as nothing. An entry of an earlier version whose link was never
-/// seen keeps its six fields, which say so. An entry whose link is not yet
-/// known and whose copy is adds " copydev copyino copyborn copychanged
-/// copymodified copysize stepspace steppid stepstart" (lines of an earlier
-/// version end after copyborn); once the link is known the copy and its
-/// step tell nothing more. Built in one buffer: a record is a great many of
-/// them.
+/// seen keeps its six fields, which say so. An entry of a link step adds
+/// " left steplock" (the temporary name in hex); an earlier version's step
+/// " copydev copyino copyborn" (longer lines of it read the same). Built in
+/// one buffer: a record is a great many of them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
     const QByteArray link = enc(l.link), target = enc(l.target);
     QByteArray f;
-    f.reserve(2 * (link.size() + target.size()) + 80);
+    f.reserve(2 * (link.size() + target.size() + l.left.size()) + 80);
     f.append(op).append(' ');
     appendHex(f, link);
     f.append(' ');
@@ -169,18 +166,17 @@ QByteArray lineOf(char op, const MadeLink &l)
     if (op == '+' && l.earlier && l.linkIno == 0)
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld", qulonglong(l.dev), qulonglong(l.ino),
                                      qlonglong(l.born)));
-    else if (op == '+' && l.linkIno == 0 && l.copyIno != 0)
-        f.append(tail, std::snprintf(tail, sizeof tail,
-                                     " %llu %llu %lld %llu %llu %llu %llu %lld %lld %lld %lld %llu %lld %llu",
-                                     qulonglong(l.dev), qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
-                                     qulonglong(l.linkIno), qulonglong(l.copyDev), qulonglong(l.copyIno),
-                                     qlonglong(l.copyBorn), qlonglong(l.copyChanged), qlonglong(l.copyModified),
-                                     qlonglong(l.copySize), qulonglong(l.stepSpace), qlonglong(l.stepPid),
-                                     qulonglong(l.stepStart)));
     else if (op == '+')
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu", qulonglong(l.dev),
                                      qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
                                      qulonglong(l.linkIno)));
+    if (op == '+' && l.stepLock != 0) {
+        f.append(' ');
+        appendHex(f, l.left);
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu", qulonglong(l.stepLock)));
+    } else if (op == '+' && !l.earlier && l.linkIno == 0 && l.copyIno != 0) {
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu 0", qulonglong(l.copyDev), qulonglong(l.copyIno)));
+    }
     const unsigned check = checkValue(f.constData(), f.size());
     return f.append(tail, std::snprintf(tail, sizeof tail, " %x\n", check));
 }
@@ -270,6 +266,22 @@ QString pathFromHex(Field hex)
     return QFile::decodeName(bytes);
 }
 
+/// A name spelled in hex digits; empty when a digit is wrong or it is
+/// longer than a name may be.
+QByteArray bytesFromHex(Field hex)
+{
+    if (hex.size % 2 || hex.size / 2 > NAME_MAX)
+        return QByteArray();
+    QByteArray out(hex.size / 2, Qt::Uninitialized);
+    for (int i = 0; i < out.size(); ++i) {
+        const int hi = hexDigit(hex.at[2 * i]), lo = hexDigit(hex.at[2 * i + 1]);
+        if (hi < 0 || lo < 0)
+            return QByteArray();
+        out[i] = char(hi * 16 + lo);
+    }
+    return out;
+}
+
 bool pathFits(const QString &path)
 {
     const QByteArray bytes = QFile::encodeName(path);
@@ -332,28 +344,32 @@ bool parseLine(const char *p, int n, Change *c)
         c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 11 && count != 17)
+    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 10 && count != 11 && count != 17)
         || c->link.target.isEmpty())
         return false;
-    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0, stepSpace = 0, stepStart = 0;
-    qlonglong born = 0, copyBorn = 0, copyChanged = 0, copyModified = 0, copySize = 0, stepPid = 0;
+    qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0, stepLock = 0;
+    qlonglong born = 0, ignored = 0;
     if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count >= 6 && !numberIn(f[5], &born))
         || (count >= 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno)))
         || (count >= 11
-            && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &copyBorn)))
-        || (count == 17
-            && (!numberIn(f[11], &copyChanged) || !numberIn(f[12], &copyModified) || !numberIn(f[13], &copySize)
-                || !numberIn(f[14], &stepSpace) || !numberIn(f[15], &stepPid) || !numberIn(f[16], &stepStart))))
+            && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &ignored))))
         return false;
+    // The rest of an earlier version's step line tells nothing now.
+    qulonglong unsignedIgnored = 0;
+    for (int k = 11; k < count; ++k)
+        if (!numberIn(f[k], &ignored) && !numberIn(f[k], &unsignedIgnored))
+            return false;
+    if (count == 10) {
+        // The step's temporary name: one name of the link step's form, in
+        // the link's folder; any other makes no line.
+        c->link.left = bytesFromHex(f[8]);
+        if (!hasTemporaryForm(c->link.left, kLinkPrefix, false) || !numberIn(f[9], &stepLock) || stepLock == 0)
+            return false;
+        c->link.stepLock = stepLock;
+    }
+    // An earlier version's step, told by the copy it opened.
     c->link.copyDev = dev_t(copyDev);
     c->link.copyIno = ino_t(copyIno);
-    c->link.copyBorn = copyBorn;
-    c->link.copyChanged = copyChanged;
-    c->link.copyModified = copyModified;
-    c->link.copySize = copySize;
-    c->link.stepSpace = stepSpace;
-    c->link.stepPid = stepPid;
-    c->link.stepStart = stepStart;
     c->link.dev = dev_t(dev);
     c->link.ino = ino_t(ino);
     c->link.born = born;
@@ -968,7 +984,9 @@ bool loadAt(int dirFd, uid_t uid, UserState &s, QString *why)
             return false;
         }
         // A line cut short by a crash was never acknowledged, so its act
-        // never happened: it is passed over.
+        // never happened: it is passed over. Each line takes the place of
+        // the record's entry of its link and target.
+        fresh.entries.fold();
         applyLines(data, 0, fresh.entries, false, &fresh.logLines);
     }
     fresh.loaded = true;
@@ -1062,142 +1080,53 @@ bool sameEntry(const MadeLink &a, const MadeLink &b)
 {
     return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino && a.born == b.born
         && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier && a.copyDev == b.copyDev
-        && a.copyIno == b.copyIno && a.copyBorn == b.copyBorn && a.copyChanged == b.copyChanged
-        && a.copyModified == b.copyModified && a.copySize == b.copySize && a.stepSpace == b.stepSpace
-        && a.stepPid == b.stepPid && a.stepStart == b.stepStart;
+        && a.copyIno == b.copyIno && a.left == b.left && a.stepLock == b.stepLock;
 }
 
 // ---- the steps under way
 
-QMutex g_stepsMutex; // guards g_steps
-/// The steps file of each state folder this process holds shared, by folder.
-QHash<QString, int> g_steps;
-
-/// Marks a link step of this process under way in the user's folder open at
-/// `dirFd` (at `folder`), once: its steps file, made when missing, held
-/// shared. The caller holds the folder's lock and acts with the user's
-/// rights; an exclusive holder holds that lock too, so this never waits.
-bool holdStepsShared(int dirFd, uid_t uid, const QString &folder, QString *why)
+/// An entry of a link step whose link is not known yet: its step may be
+/// under way, or was cut short.
+bool isStep(const MadeLink &l)
 {
-    QMutexLocker lock(&g_stepsMutex);
-    const auto held = g_steps.constFind(folder);
-    struct stat st, there;
-    // Still the file at its name: a folder made anew holds a new one.
-    if (held != g_steps.constEnd() && ::fstat(*held, &st) == 0
-        && ::fstatat(dirFd, kStepsName, &there, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == there.st_dev
-        && st.st_ino == there.st_ino)
-        return true;
-    FdGuard fd(openRecordFileAt(dirFd, kStepsName, O_RDONLY | O_CREAT, why));
-    if (fd.fd < 0)
-        return false;
-    if (::fstat(fd.fd, &st) != 0 || !ownSingleFile(st, uid)) {
-        *why = somethingElseInPlace();
-        return false;
-    }
-    if (::flock(fd.fd, LOCK_SH | LOCK_NB) != 0) {
-        *why = errno == EWOULDBLOCK ? inUseByAnother() : errorReason(errno);
-        return false;
-    }
-    if (held != g_steps.constEnd())
-        ::close(*held);
-    g_steps.insert(folder, std::exchange(fd.fd, -1));
-    return true;
+    return l.stepLock != 0 || (!l.earlier && l.linkIno == 0 && l.copyIno != 0);
 }
 
-/// Whether no link step is under way in the user's folder open at `dirFd`,
-/// in any process that holds its steps file, this one included; while
-/// `free` is held none begins (nor while the caller holds the folder's
-/// lock). Never waits: a step under way, or a steps file that is not the
-/// user's, says no; so does a missing one, as a step may hold a file of
-/// that name removed or replaced since.
-bool noStepUnderWay(int dirFd, uid_t uid, FdGuard &free)
+/// Whether no process holds the lock at `byte` of the folder open at
+/// `dirFd`: asked through a description of the folder's own, so that this
+/// process's own steps count as well. The lock is held shared by its step;
+/// a question for an exclusive one is answered by any holder.
+bool stepLockFree(int dirFd, quint64 byte)
 {
-    QString why;
-    free.fd = openRecordFileAt(dirFd, kStepsName, O_RDONLY, &why);
-    struct stat st;
-    return free.fd >= 0 && ::fstat(free.fd, &st) == 0 && ownSingleFile(st, uid)
-        && ::flock(free.fd, LOCK_EX | LOCK_NB) == 0;
+    FdGuard fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct flock q = {};
+    q.l_type = F_WRLCK;
+    q.l_whence = SEEK_SET;
+    q.l_start = off_t(byte);
+    q.l_len = 1;
+    return fd.fd >= 0 && ::fcntl(fd.fd, F_OFD_GETLK, &q) == 0 && q.l_type == F_UNLCK;
 }
 
-/// A process as it marks the entries of its link steps: its pid namespace,
-/// pid and start time (clock ticks after boot), which no other process
-/// shares while it lives. All 0 where /proc does not tell them.
-struct StepMark {
-    quint64 space = 0;
-    qint64 pid = 0;
-    quint64 start = 0;
-};
-
-/// The start time of the process `pid` of this pid namespace, as /proc
-/// tells it; 0 when it cannot be read.
-quint64 startOf(qint64 pid)
+/// Takes the lock of a step at a byte of its own in the folder open at
+/// `dirFd`, on a description of the folder's own that `fd` keeps; the byte.
+/// 0 with why when it cannot be had.
+quint64 takeStepLock(int dirFd, int *fd, QString *why)
 {
-    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
-    FdGuard fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-    char buf[4096];
-    size_t got = 0;
-    if (fd.fd < 0 || !readFull(fd.fd, buf, sizeof buf, got))
+    FdGuard own(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A byte no other step is drawn to: the lock is shared, so two steps
+    // that met at one would each hold the other's entry, never free it.
+    const quint64 byte = (QRandomGenerator::system()->generate64() >> 2) | 1;
+    struct flock l = {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = off_t(byte);
+    l.l_len = 1;
+    if (own.fd < 0 || ::fcntl(own.fd, F_OFD_SETLK, &l) != 0) {
+        *why = errorReason(errno);
         return 0;
-    // The name in parentheses may hold anything: the fields after the last
-    // ')' are numbered from 3, the start time being the 22nd.
-    const QByteArray stat(buf, int(got));
-    const int cut = stat.lastIndexOf(')');
-    const QList<QByteArray> fields = cut < 0 ? QList<QByteArray>() : stat.mid(cut + 2).split(' ');
-    bool ok = false;
-    const quint64 start = fields.size() > 19 ? fields.at(19).toULongLong(&ok) : 0;
-    return ok ? start : 0;
-}
-
-/// This process's mark; all 0 where /proc is not of its pid namespace.
-StepMark ownStepMark()
-{
-    static QMutex mutex;
-    static StepMark mark;
-    static pid_t of = 0;
-    const pid_t pid = ::getpid();
-    QMutexLocker lock(&mutex);
-    if (of != pid) { // a forked child is a process of its own
-        of = pid;
-        mark = StepMark();
-        char self[32];
-        const ssize_t n = ::readlink("/proc/self", self, sizeof self);
-        struct stat space;
-        if (n > 0 && QByteArray(self, int(n)) == QByteArray::number(pid) && ::stat("/proc/self/ns/pid", &space) == 0)
-            mark = {quint64(space.st_ino), pid, startOf(pid)};
-        if (mark.start == 0)
-            mark = StepMark();
     }
-    return mark;
-}
-
-/// Marks `l`, put on record by a link step of this process before its link
-/// is known, with this process.
-void markStep(MadeLink &l)
-{
-    if (l.linkIno != 0 || l.copyIno == 0)
-        return;
-    const StepMark own = ownStepMark();
-    l.stepSpace = own.space;
-    l.stepPid = own.pid;
-    l.stepStart = own.start;
-}
-
-/// Whether the process that marked `l` has no link step under way: it is
-/// this one, its steps ended, or it is gone (its pid free, or another
-/// process's). A process of another pid namespace is not told from here.
-bool markedStepOver(const MadeLink &l)
-{
-    const StepMark own = ownStepMark();
-    if (own.pid == 0 || l.stepSpace != own.space || l.stepPid <= 0 || l.stepPid > INT_MAX)
-        return false;
-    if (l.stepPid == own.pid && l.stepStart == own.start) {
-        QMutexLocker lock(&g_stepsMutex);
-        return g_steps.isEmpty();
-    }
-    if (::kill(pid_t(l.stepPid), 0) != 0 && errno == ESRCH)
-        return true;
-    const quint64 start = startOf(l.stepPid);
-    return start != 0 && start != l.stepStart;
+    *fd = std::exchange(own.fd, -1);
+    return byte;
 }
 
 /// Whether the link steps that put entries on record are over, asked of
@@ -1207,24 +1136,22 @@ class StepsOver
 {
 public:
     StepsOver(int dirFd, uid_t uid) : m_dirFd(dirFd), m_uid(uid) {}
-    /// The step that put `l` on record is over, in whichever process it ran.
-    /// An entry of an earlier version, which marked its steps by the steps
-    /// file alone, asks that file.
+    /// The step that put `l` on record is over: its lock is free. An entry of
+    /// an earlier version's step asks that version's steps file, which its
+    /// steps held shared.
     bool of(const MadeLink &l)
     {
-        if (l.stepPid == 0)
-            return noneNow();
-        // The entries of one step share its mark: its process is asked once.
-        const auto mark = std::make_tuple(l.stepSpace, l.stepPid, l.stepStart);
-        const auto known = m_marks.find(mark);
-        return known != m_marks.end() ? known->second : m_marks.emplace(mark, markedStepOver(l)).first->second;
-    }
-    /// No step is under way now in a process that holds the steps file, and
-    /// none begins while this lives (noStepUnderWay).
-    bool noneNow()
-    {
-        if (m_none < 0)
-            m_none = noStepUnderWay(m_dirFd, m_uid, m_free) ? 1 : 0;
+        if (l.stepLock != 0)
+            return stepLockFree(m_dirFd, l.stepLock);
+        if (m_none < 0) {
+            QString why;
+            m_free.fd = openRecordFileAt(m_dirFd, kStepsName, O_RDONLY, &why);
+            struct stat st;
+            m_none = m_free.fd >= 0 && ::fstat(m_free.fd, &st) == 0 && ownSingleFile(st, m_uid)
+                    && ::flock(m_free.fd, LOCK_EX | LOCK_NB) == 0
+                ? 1
+                : 0;
+        }
         return m_none == 1;
     }
 
@@ -1233,132 +1160,37 @@ private:
     uid_t m_uid;
     FdGuard m_free;
     int m_none = -1;
-    std::map<std::tuple<quint64, qint64, quint64>, bool> m_marks;
 };
 
-qint64 nanosOf(const struct statx_timestamp &t)
+/// Settles the entries of `e` whose link step is over (StepsOver): what the
+/// step left beside its link is settled (settleStepLeft), and the entry then
+/// knows its link, or goes when no link of the step's stands. The caller
+/// holds the folder's exclusive lock (open at `dirFd`) and acts with the
+/// user's rights. True when anything changed.
+bool settleSteps(Entries &e, uid_t uid, int dirFd)
 {
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-/// The copy an entry was recorded for stands at its link's place, the very
-/// file the step opened, reached from the root without passing a link:
-/// once its step is over, its link was never made. Told by its birth time,
-/// or where either look has none by its change time; a file that cannot be
-/// told from one made since at its number is not taken for it.
-bool copyStillInPlace(const MadeLink &l)
-{
-    if (l.earlier || l.linkIno != 0 || l.copyIno == 0)
-        return false;
-    struct stat st;
-    if (::lstat(enc(l.link).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != l.copyDev
-        || st.st_ino != l.copyIno)
-        return false;
-    const OpenParent at = openParentOf(l.link);
-    struct statx sx;
-    if (!at.error.isEmpty() || at.absent || at.fd < 0
-        || ::statx(at.fd, at.name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
-        return false;
-    const qint64 born = (sx.stx_mask & STATX_BTIME) ? nanosOf(sx.stx_btime) : 0;
-    const bool very = l.copyBorn != 0 && born != 0 ? born == l.copyBorn
-                                                   : l.copyChanged != 0 && nanosOf(sx.stx_ctime) == l.copyChanged;
-    return S_ISREG(sx.stx_mode) && makedev(sx.stx_dev_major, sx.stx_dev_minor) == l.copyDev
-        && sx.stx_ino == l.copyIno && very;
-}
-
-/// The entries of `links` whose link was never made: their copy still at
-/// its place once their step is over. The caller holds the folder's lock
-/// and acts with the user's rights.
-QVector<MadeLink> neverMade(const QVector<MadeLink> &links, StepsOver &over)
-{
-    QVector<MadeLink> out;
-    for (const MadeLink &l : links)
-        if (copyStillInPlace(l))
-            out.append(l);
-    // Looked at again once the step is known over: it may have ended, or
-    // been killed, since.
-    QVector<MadeLink> sure;
-    for (const MadeLink &l : qAsConst(out))
-        if (over.of(l) && copyStillInPlace(l))
-            sure.append(l);
-    return sure;
-}
-
-/// Clears away what the link step of `l`, over now, left at a temporary
-/// name beside its link: the copy it swapped out, known by its number and
-/// (where both looks have one) its birth time, and still of the size and
-/// modification time it was compared at, as a copy a program wrote into
-/// since stays. Only a regular file of the user's at a name of the link
-/// step's temporary form, in the link's folder reached from the root
-/// without passing a link and acted on through it. False when that folder
-/// could not be looked through, or such a copy could not be removed.
-bool clearLeftCopy(const MadeLink &l, uid_t uid)
-{
-    // An earlier version's entry: nothing tells its copy unchanged.
-    if (l.copyModified == 0)
-        return true;
-    const OpenParent at = openParentOf(l.link);
-    if (!at.error.isEmpty() || at.absent || at.fd < 0)
-        return false;
-    // Read through a fresh descriptor: the folder's may be a path-only one.
-    const int listed = ::openat(at.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *d = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!d) {
-        if (listed >= 0)
-            ::close(listed);
-        return false;
-    }
-    std::vector<QByteArray> names;
-    while (const struct dirent *e = ::readdir(d)) {
-        const QByteArray name(e->d_name);
-        if (hasTemporaryForm(name, kLinkPrefix, false))
-            names.push_back(name);
-    }
-    ::closedir(d);
-    bool cleared = true;
-    for (const QByteArray &name : names) {
-        struct statx sx;
-        if (::statx(at.fd, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0
-            || !S_ISREG(sx.stx_mode) || sx.stx_uid != uid || makedev(sx.stx_dev_major, sx.stx_dev_minor) != l.copyDev
-            || sx.stx_ino != l.copyIno)
+    bool any = false;
+    StepsOver over(dirFd, uid);
+    for (MadeLink l : e.all()) {
+        if (!isStep(l) || !over.of(l))
             continue;
-        const qint64 born = (sx.stx_mask & STATX_BTIME) ? nanosOf(sx.stx_btime) : 0;
-        if ((l.copyBorn != 0 && born != 0 && born != l.copyBorn) || nanosOf(sx.stx_mtime) != l.copyModified
-            || qint64(sx.stx_size) != l.copySize)
+        const StepEnd end = settleStepLeft(l.link, l.target, l.left, uid);
+        if (end.kind == StepEnd::InDoubt)
             continue;
-        if (::unlinkat(at.fd, name.constData(), 0) != 0 && errno != ENOENT)
-            cleared = false;
+        any = true;
+        if (end.kind == StepEnd::NotLinked) {
+            e.drop(l.link, l.target);
+            continue;
+        }
+        l.linkDev = end.linkDev;
+        l.linkIno = end.linkIno;
+        l.left.clear();
+        l.stepLock = 0;
+        l.copyDev = 0;
+        l.copyIno = 0;
+        e.put(l);
     }
-    return cleared;
-}
-
-/// Whether `l` is an entry of a link step that did not end (it knows its
-/// copy, not its link), that step is over and no other is under way: what
-/// it left beside its link may be cleared away (clearLeftCopy).
-bool leftByStepOver(const MadeLink &l, StepsOver &over)
-{
-    return !l.earlier && l.linkIno == 0 && l.copyIno != 0 && over.of(l) && over.noneNow();
-}
-
-/// An entry of a link step that did not end, whose link stands and leads
-/// to its very file: once that step is over (leftByStepOver), what it left
-/// beside its link is cleared away, and the entry then learns its link as
-/// any other does (followMadeLink). True when it changed.
-bool endedStep(MadeLink &l, uid_t uid, StepsOver &over)
-{
-    if (l.linkIno != 0 || l.copyIno == 0 || !madeLinkStands(l) || !madeLinkLeadsToItsFile(l)
-        || !leftByStepOver(l, over) || !clearLeftCopy(l, uid))
-        return false;
-    MadeLink ended = l;
-    ended.copyDev = 0;
-    ended.copyIno = 0;
-    ended.copyBorn = ended.copyChanged = ended.copyModified = ended.copySize = 0;
-    ended.stepSpace = ended.stepStart = 0;
-    ended.stepPid = 0;
-    if (!followMadeLink(ended, uid))
-        return false;
-    l = ended;
-    return true;
+    return any;
 }
 
 /// Brings the user's entries up to date with what their standing links
@@ -1371,34 +1203,29 @@ bool endedStep(MadeLink &l, uid_t uid, StepsOver &over)
 /// exclusive lock (open at `dirFd`). True when anything changed.
 bool tend(Entries &e, uid_t uid, bool full, int dirFd)
 {
-    bool any = false;
-    StepsOver over(dirFd, uid);
+    bool any = settleSteps(e, uid, dirFd);
     for (MadeLink l : e.all()) {
+        // A step under way, or one whose end is in doubt, is left as it is.
+        if (isStep(l))
+            continue;
         const auto sameFileHeldAs = [&e, &l](const QString &target) {
             const MadeLink *o = e.find(l.link, target);
             return o && o->dev == l.dev && o->ino == l.ino;
         };
-        const bool givenBack = madeLinkReplaced(l, sameFileHeldAs);
-        if (givenBack || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
-            // The file is at the link's place: what the step left holds no bytes of its own.
-            if (givenBack && leftByStepOver(l, over))
-                clearLeftCopy(l, uid);
+        if (madeLinkReplaced(l, sameFileHeldAs) || (full && !l.earlier && l.linkIno == 0 && !madeLinkLeft(l))) {
             e.drop(l.link, l.target);
             any = true;
-        } else if (endedStep(l, uid, over) || followMadeLink(l, uid)) {
+        } else if (followMadeLink(l, uid)) {
             e.put(l);
             any = true;
         }
     }
-    for (const MadeLink &l : neverMade(e.all(), over)) {
-        e.drop(l.link, l.target);
-        any = true;
-    }
     return any;
 }
 
-/// Appends `lines` to the log and flushes it before this returns.
-bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QString *why)
+/// Appends `lines` to the log, flushed before this returns unless not
+/// `flush` (what is written survives a kill all the same).
+bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QString *why, bool flush = true)
 {
     const bool made = !s.log.present;
     FdGuard log(openRecordFileAt(dirFd, kLogName, O_WRONLY | O_APPEND | O_CREAT, why));
@@ -1413,7 +1240,7 @@ bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QS
     // Each change starts a line of its own, after whatever a crash cut short.
     const QByteArray out = '\n' + lines;
     const ssize_t n = ::write(log.fd, out.constData(), size_t(out.size()));
-    if (n != ssize_t(out.size()) || ::fdatasync(log.fd) != 0 || (made && ::fsync(dirFd) != 0)) {
+    if (n != ssize_t(out.size()) || (flush && (::fdatasync(log.fd) != 0 || (made && ::fsync(dirFd) != 0)))) {
         *why = errorReason(n < 0 || n == ssize_t(out.size()) ? errno : ENOSPC);
         return false;
     }
@@ -1422,11 +1249,20 @@ bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QS
     return true;
 }
 
+/// The lock of a link step as change() takes it: the description of the
+/// folder that holds it, and its byte.
+struct StepHold {
+    int fd = -1;
+    quint64 byte = 0;
+};
+
 /// Puts `add` on record and lets `drop` go, in the record of the user `uid`,
-/// flushed before this returns. With `step`, an entry of a link not yet
-/// made marks a link step of this process under way first.
+/// flushed before this returns unless not `flush`. With `hold`, a link
+/// step's lock is taken first, and each entry of `add` with a temporary
+/// name goes on record with its byte. Only a record of the user whose
+/// rights the thread acts with, or takes: never another user's for her.
 bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &drop, QString *error,
-            bool whole = false, bool step = false)
+            bool whole = false, StepHold *hold = nullptr, bool flush = true)
 {
     if (add.isEmpty() && drop.isEmpty())
         return true;
@@ -1444,20 +1280,39 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     if (dir.fd < 0)
         return add.isEmpty() && absent ? true : fail(why);
     const UserRights as(uid);
-    if (!as.ok())
-        return fail(as.why());
+    if (!as.ok() || !as.hers())
+        return fail(as.whyNotHers());
     UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why))
         return fail(why);
-    // Before the entry: no process lets it go while its link may yet be made.
-    const auto underWay = [](const MadeLink &l) { return l.linkIno == 0 && l.copyIno != 0; };
-    if (step && std::any_of(add.cbegin(), add.cend(), underWay) && !holdStepsShared(dir.fd, uid, s.folder, &why))
-        return fail(why);
+    QVector<MadeLink> stepped;
+    if (hold) {
+        // Before the entry: no process lets it go while its step lives.
+        hold->byte = takeStepLock(dir.fd, &hold->fd, &why);
+        if (hold->byte == 0)
+            return fail(why);
+        stepped = add;
+        for (MadeLink &l : stepped)
+            if (!l.left.isEmpty())
+                l.stepLock = hold->byte;
+    }
+    // An entry of a step on the same pair gives way only once that step is
+    // over and what it left is settled: nothing it left is lost from sight.
+    {
+        StepsOver over(dir.fd, uid);
+        for (const MadeLink &l : add) {
+            const MadeLink *was = s.entries.find(l.link, l.target);
+            if (was && isStep(*was) && !sameEntry(*was, l)
+                && (!over.of(*was) || settleStepLeft(was->link, was->target, was->left, uid).kind == StepEnd::InDoubt))
+                return fail(FileOpsText::tr("a link step on it that was cut short is not settled yet"));
+        }
+    }
+    const QVector<MadeLink> &adding = hold ? stepped : add;
 
     QByteArray lines;
     qint64 grows = 0;
     QSet<QPair<QString, QString>> added;
-    for (const MadeLink &l : add) {
+    for (const MadeLink &l : adding) {
         const MadeLink *was = s.entries.find(l.link, l.target);
         if (was && sameEntry(*was, l))
             continue;
@@ -1488,7 +1343,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         }
     }
     auto apply = [&] {
-        for (const MadeLink &l : add)
+        for (const MadeLink &l : adding)
             s.entries.put(l);
         for (const MadeLink &l : drop)
             s.entries.drop(l.link, l.target);
@@ -1499,7 +1354,7 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         apply();
         return writeWhole(dir.fd, uid, s, &why) || fail(why);
     }
-    if (!appendToLog(dir.fd, uid, s, lines, &why))
+    if (!appendToLog(dir.fd, uid, s, lines, &why, flush))
         return fail(why);
     apply();
     s.logLines += add.size() + drop.size();
@@ -1540,8 +1395,8 @@ bool settleUser(uid_t uid)
     // What her entries name is looked at as she would: root learns nothing
     // of her folders' contents, nor she through her record of others'.
     const UserRights as(uid);
-    if (!as.ok()) {
-        qWarning("%s", qUtf8Printable(visibleText(recordFailure(as.why()))));
+    if (!as.ok() || !as.hers()) {
+        qWarning("%s", qUtf8Printable(visibleText(recordFailure(as.whyNotHers()))));
         return false;
     }
     UserState &s = slot.state;
@@ -1886,10 +1741,11 @@ bool followMadeLink(MadeLink &l, uid_t uid)
     const bool known = ::statx(AT_FDCWD, target.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
                                &sx) == 0
         && isKnownFile(l, sx);
-    // An entry of a link step learns its link from that step, or once what
-    // the step left beside it is cleared away (endedStep): till then it
-    // knows its copy.
-    const bool learns = l.linkIno == 0 && l.copyIno == 0;
+    // An entry of a link step learns its link from that step, or once the
+    // step is over and settled (settleSteps).
+    if (isStep(l))
+        return false;
+    const bool learns = l.linkIno == 0;
     struct stat link;
     if ((known && !learns) || ::lstat(enc(l.link).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return false;
@@ -1949,9 +1805,9 @@ qint64 madeLinkSeenNow()
 
 namespace {
 
-/// Lets go of the entries of the user's record whose link was never made
-/// (neverMade), under the folder's exclusive lock. True when any went.
-bool dropNeverMade(uid_t uid)
+/// Settles the user's entries whose link step is over (settleSteps), under
+/// the folder's exclusive lock. True when any changed.
+bool settleEndedSteps(uid_t uid)
 {
     UserSlot &slot = slotOf(uid);
     QMutexLocker lock(&slot.mutex);
@@ -1960,43 +1816,26 @@ bool dropNeverMade(uid_t uid)
     if (dir.fd < 0)
         return false;
     const UserRights as(uid);
-    if (!as.ok())
+    if (!as.ok() || !as.hers())
         return false;
     UserState &s = slot.state;
     if (!loadAt(dir.fd, uid, s, &why)) {
         slot.state = UserState();
         return false;
     }
-    StepsOver over(dir.fd, uid);
-    const QVector<MadeLink> gone = neverMade(s.entries.all(), over);
-    QByteArray lines;
-    for (const MadeLink &l : gone)
-        lines += lineOf('-', l);
-    if (lines.isEmpty())
+    if (!settleSteps(s.entries, uid, dir.fd))
         return false;
-    // A log that would grow past what a reading takes: the record is
-    // written whole instead.
-    const bool whole = s.log.size + lines.size() + 1 > kMaxLogBytes;
-    if (!whole && !appendToLog(dir.fd, uid, s, lines, &why)) {
+    if (!writeWhole(dir.fd, uid, s, &why)) {
         slot.state = UserState();
         qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
         return false;
     }
-    for (const MadeLink &l : gone)
-        s.entries.drop(l.link, l.target);
-    if (whole && !writeWhole(dir.fd, uid, s, &why)) {
-        slot.state = UserState();
-        qWarning("%s", qUtf8Printable(visibleText(recordFailure(why))));
-        return false;
-    }
-    if (!whole)
-        s.logLines += gone.size();
     return true;
 }
 
-/// readMadeLinkRecord, once old records are taken over; with `mayDrop`,
-/// entries whose link was never made are let go first.
-MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
+/// readMadeLinkRecord, once old records are taken over; with `maySettle`,
+/// entries whose link step is over are settled first.
+MadeLinkRecord readRecord(uid_t uid, bool maySettle)
 {
     MadeLinkRecord r;
     QString why;
@@ -2029,13 +1868,15 @@ MadeLinkRecord readRecord(uid_t uid, bool mayDrop)
     // file of hers go by what it saw.
     if (!as.hers())
         return r;
-    // An entry whose link was never made would hold its kept file for good
-    // (a step killed before its exchange): it goes, then the record is read
-    // anew. Only entries of a step, which know their copy, are looked at.
-    if (mayDrop && std::any_of(r.links.cbegin(), r.links.cend(), copyStillInPlace)) {
+    // An entry of a step that is over would hold its kept file for good,
+    // and what the step left stay hidden: it is settled, then the record is
+    // read anew. Only a step whose lock is free is.
+    if (maySettle
+        && std::any_of(r.links.cbegin(), r.links.cend(),
+                       [&](const MadeLink &l) { return isStep(l) && (l.stepLock == 0 || stepLockFree(dir.fd, l.stepLock)); })) {
         ::close(std::exchange(dir.fd, -1));
         lock.unlock();
-        dropNeverMade(uid);
+        settleEndedSteps(uid);
         return readRecord(uid, false);
     }
     if (r.links.constData() == s.seenList.constData()) {
@@ -2177,7 +2018,6 @@ bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
     }
     QHash<uid_t, QVector<MadeLink>> byOwner;
     for (MadeLink l : links) {
-        markStep(l);
         const uid_t owner = ownerOf(l, l.born ? nullptr : &l.born);
         byOwner[owner].append(l);
     }
@@ -2189,18 +2029,59 @@ bool recordMadeLinks(const QVector<MadeLink> &links, QString *error)
                 *error = recordFailure(FileOpsText::tr("the kept copy belongs to another user"));
             return false;
         }
-        if (!change(it.key(), it.value(), {}, error, false, true))
+        if (!change(it.key(), it.value(), {}, error))
             return false;
     }
     return true;
 }
 
-void endLinkSteps()
+LinkStep::~LinkStep()
 {
-    QMutexLocker lock(&g_stepsMutex);
-    for (int fd : qAsConst(g_steps))
-        ::close(fd);
-    g_steps.clear();
+    end();
+}
+
+void LinkStep::end()
+{
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+}
+
+bool beginLinkStep(MadeLink &entry, LinkStep &step, QString *error)
+{
+    if (entry.left.isEmpty())
+        return recordMadeLink(entry, error);
+    const QString why = madeLinkRecordRefusal(entry.link, entry.target);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    const uid_t owner = ownerOf(entry, entry.born ? nullptr : &entry.born);
+    takeOverOld(owner);
+    // Another user's record is theirs to write; only root writes it for them.
+    if (owner != ::geteuid() && ::geteuid() != 0) {
+        if (error)
+            *error = recordFailure(FileOpsText::tr("the kept copy belongs to another user"));
+        return false;
+    }
+    StepHold hold;
+    const bool recorded = change(owner, {entry}, {}, error, false, &hold);
+    step.end();
+    step.m_fd = hold.fd;
+    entry.stepLock = hold.byte;
+    return recorded;
+}
+
+void endLinkStep(MadeLink entry, LinkStep &step)
+{
+    // Over first: its entry then gives way as any ended step's does, by what
+    // stands at its place.
+    step.end();
+    entry.left.clear();
+    entry.stepLock = 0;
+    QString why;
+    if (!change(ownerOf(entry), {entry}, {}, &why, false, nullptr, false))
+        qWarning("%s", qUtf8Printable(visibleText(why)));
 }
 
 bool recordMadeLink(const MadeLink &link, QString *error)
@@ -2222,26 +2103,10 @@ bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<Ma
     return change(owner, add, drop, error);
 }
 
-bool settleMadeLinkRecord()
+bool settleMadeLinkRecord(uid_t uid)
 {
-    // Each user whose record this process has in hand, and its own.
-    QHash<uid_t, std::shared_ptr<UserSlot>> inHand;
-    {
-        QMutexLocker lock(&g_statesMutex);
-        inHand = g_states;
-    }
-    QList<uid_t> users;
-    for (auto it = inHand.constBegin(); it != inHand.constEnd(); ++it) {
-        QMutexLocker lock(&(*it)->mutex);
-        if (!(*it)->state.folder.isEmpty())
-            users.append(it.key());
-    }
-    if (!users.contains(::getuid()))
-        users.append(::getuid());
-    bool ok = true;
-    for (uid_t uid : qAsConst(users))
-        ok = settleUser(uid) && ok;
-    return ok;
+    // One record alone: a run's own settling never waits on another user's.
+    return settleUser(uid == uid_t(-1) ? ::getuid() : uid);
 }
 
 } // namespace vex

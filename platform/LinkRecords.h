@@ -4,6 +4,7 @@
 // holds the only bytes of the copy it replaced, so no later run may remove
 // or move it. A file stays while the program cannot tell that no link it made
 // still leads to it.
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -29,27 +30,17 @@ struct MadeLink
     /// From a line of an earlier version, which knew no link by itself:
     /// whether its link was ever made is not known.
     bool earlier = false;
-    /// The copy the link is to take the place of, as the step opened it
-    /// (its birth time in nanoseconds, 0 when not known): while it still
-    /// stands at the link's place and its step is over, the link was never
-    /// made. 0 when not known.
+    /// An entry of an earlier version's link step put on record before its
+    /// link was known: the copy as that step opened it. 0 otherwise.
     dev_t copyDev = 0;
     ino_t copyIno = 0;
-    qint64 copyBorn = 0;
-    /// Its change time in nanoseconds, where no file made since can bear it:
-    /// tells the copy where no birth time does. 0 when not known.
-    qint64 copyChanged = 0;
-    /// Its modification time (nanoseconds) and size as the step compared
-    /// it: left beside its link by a step that did not end, it goes only
-    /// while it still shows them. 0 when not known.
-    qint64 copyModified = 0;
-    qint64 copySize = 0;
-    /// The process whose link step put the entry on record while its link
-    /// is not known (its pid namespace, pid and start time), filled in as
-    /// it goes on record: a mark no name can lose. 0 when not known.
-    quint64 stepSpace = 0;
-    qint64 stepPid = 0;
-    quint64 stepStart = 0;
+    /// An entry of a link step under way, or cut short: the name in the
+    /// link's folder at which the step makes its link, and at which the copy
+    /// stands from its swap until the step clears it away; and the byte of
+    /// the user's state folder its lock holds for the step's life. Empty and
+    /// 0 once the step ended with its link known.
+    QByteArray left = QByteArray();
+    quint64 stepLock = 0;
 };
 
 /// The real-time clock in nanoseconds as MadeLinkRecord::seenAt takes it;
@@ -128,16 +119,41 @@ QString madeLinkRecordRefusal(const QString &link, const QString &target);
 bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 
 /// Adds `links` as recordMadeLink does, all on record before this returns.
-/// An entry that knows its copy but not yet its link marks a link step of
-/// this process under way until endLinkSteps (or this process's end): no
-/// process lets such an entry go meanwhile, nor what the step put beside
-/// its link.
 bool recordMadeLinks(const QVector<MadeLink> &links, QString *error = nullptr);
 
-/// The link steps of this process have ended: each of their entries now
-/// knows its link, or has gone. Entries whose link was never made (their
-/// copy still at its place) may be let go from now on.
-void endLinkSteps();
+/// A link step's hold on the record its entry is in: a lock the kernel keeps
+/// on that user's state folder for as long as this lives, or the process
+/// that took it (however it ends). While it is held no process lets the
+/// step's entry go, nor touches what the step left beside its link; once it
+/// is free the step is over, whatever pid, time or mount namespace either
+/// process runs in.
+class LinkStep
+{
+public:
+    LinkStep() = default;
+    ~LinkStep();
+    LinkStep(const LinkStep &) = delete;
+    LinkStep &operator=(const LinkStep &) = delete;
+    /// Lets the lock go: the step is over.
+    void end();
+
+private:
+    friend bool beginLinkStep(MadeLink &, LinkStep &, QString *);
+    int m_fd = -1;
+};
+
+/// Puts the entry of a link step on record, flushed before this returns, in
+/// the record of the kept file's owner as recordMadeLink does; with a
+/// temporary name (`entry.left`), the step's lock is taken first and its
+/// byte written in the entry (`entry.stepLock`). False with the reason
+/// otherwise; the step must then make nothing.
+bool beginLinkStep(MadeLink &entry, LinkStep &step, QString *error = nullptr);
+
+/// The step of `entry` made its link and cleared what it left: the entry
+/// (its link's identity filled in) goes on record in place of the step's,
+/// written at once without waiting for the disk (a kill loses nothing
+/// written), then the step's lock goes.
+void endLinkStep(MadeLink entry, LinkStep &step);
 
 /// Removes the entry of `link`'s link and target, if any, from the record
 /// of the user `owner`.
@@ -153,7 +169,9 @@ bool changeMadeLinks(uid_t owner, const QVector<MadeLink> &add, const QVector<Ma
 /// step that recorded links one by one. An entry leaves the record only
 /// when the program took its link or its file, never because its link and
 /// its file are not where they were: the user may have moved both.
-bool settleMadeLinkRecord();
+/// The record of `uid` (the user the program runs for, by default), with
+/// that user's rights alone: never another user's for her without them.
+bool settleMadeLinkRecord(uid_t uid = uid_t(-1));
 
 /// Where this user's record is written whole; single changes since lie in a
 /// log beside it. Empty when the user has no home.

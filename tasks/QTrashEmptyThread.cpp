@@ -117,6 +117,7 @@ void QTrashEmptyThread::run()
     if (m_scope == Scope::VolumesAndUserTrash)
         listVolumeTrashes();
     emptyEntries(GetFileFolderList(userTrashFolder()), &m_toTell, &m_notRemoved);
+    m_toTell.files << vex::settledLeftCopies();
     // Also when nothing could be listed: the dialog waits for this to close.
     emit EmptyTrashFinish();
 }

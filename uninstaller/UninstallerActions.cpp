@@ -178,6 +178,7 @@ void QUninstaller::DeleteSelectedItemsPath()
     // What could not be removed stays checked, ready to try again.
     updateUninstallButton();
 
+    told.files << vex::settledLeftCopies();
     if (!told.isEmpty()) {
         // The notice says what could not be removed instead of reporting success.
         notice->listNotRemoved(!m_lastFailures.isEmpty(), told.lines());

@@ -275,4 +275,17 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
     return n >= 0 && QByteArray(buf, int(n)) == target;
 }
 
+int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace vex

@@ -66,4 +66,8 @@ bool readFull(int fd, char *buf, size_t want, size_t &got);
 /// True when `name` of the open folder is a link holding `target`.
 bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target);
 
+/// Opens `name` in the open folder `dirFd` for reading when it is a regular
+/// file; -1 for anything else. Never follows a link, never blocks on a FIFO.
+int openRegularAt(int dirFd, const QByteArray &name, struct stat *st);
+
 } // namespace vex

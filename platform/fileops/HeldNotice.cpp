@@ -1,6 +1,7 @@
 #include "platform/fileops/HeldNotice.h"
 
 #include "platform/Paths.h"
+#include "platform/StepLeftovers.h"
 #include "platform/VisibleText.h"
 #include "platform/FileOpsText.h"
 
@@ -119,6 +120,14 @@ void Told::add(const QString &path, const RemoveReport &r)
     // An item kept for its held files alone is told by them.
     if (!r.gone && !leftForHeldFiles(r))
         items.append({path, r.error, LeftItem::Removal});
+}
+
+QVector<GivenBack> settledLeftCopies()
+{
+    QVector<GivenBack> files;
+    for (const LeftCopyNote &n : takeLeftCopyNotes())
+        files.append({n.path, QString(), n.why});
+    return files;
 }
 
 bool leftForHeldFiles(const RemoveReport &r)

@@ -37,6 +37,11 @@ struct Told {
     QStringList lines() const { return heldNotice(files, items); }
 };
 
+/// The copies that settling a link step cut short put back into sight in
+/// this process since last asked, as files that stay, each with why: for
+/// the notice of the run that settled them.
+QVector<GivenBack> settledLeftCopies();
+
 /// True when `r` left its item for files held in it alone: heldNotice of
 /// its givenBack says why, and no other line needs to.
 bool leftForHeldFiles(const RemoveReport &r);

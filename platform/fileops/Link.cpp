@@ -1,11 +1,30 @@
 // The link step: a duplicate replaced by a link to the kept file, and the
 // link put beside an archived item.
+//
+// The step's safety rests on these premises, each kept by the kernel and
+// enforced in one place:
+// - No program writes the copy or the kept file from before the compare to
+//   the swap: read leases on both (ReadLease), taken only on volumes whose
+//   every write comes through this kernel's own open (writersUnseenReason).
+// - Only the very file compared is replaced, whole or not at all: one
+//   exchange of two names in its folder, opened from the root without
+//   passing a link (placeLinkAt).
+// - The record knows the step before it acts: its entry, naming the step's
+//   temporary name, is flushed first (beginLinkStep), and learns the link
+//   right after the exchange (endLinkStep).
+// - A step is alive exactly while its lock is held: one the kernel keeps on
+//   the user's state folder for the step's process (LinkStep).
+// - What a step cut short left is judged by its bytes against the kept
+//   file, under leases; it goes only when they are equal (settleStepLeft).
+// - A store of layers is told by what it holds (isContainerStorage).
+// - A user's record is written and tended with her rights alone (UserRights).
 #include "platform/fileops/MoveParts.h"
 
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/WriterVisibility.h"
+#include "platform/fdio/Leases.h"
 #include "platform/FileOpsText.h"
 #include "platform/UserRights.h"
 
@@ -26,28 +45,6 @@ namespace vex {
 namespace moveparts {
 
 namespace {
-
-/// Whether the two files hold the same bytes; false as well once `goOn`
-/// says no (asked between chunks).
-bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn)
-{
-    struct stat sa, sb;
-    if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
-        return false;
-    if (::lseek(fa, 0, SEEK_SET) != 0 || ::lseek(fb, 0, SEEK_SET) != 0)
-        return false;
-    static constexpr size_t kChunk = 1 << 16;
-    std::vector<char> ba(kChunk), bb(kChunk);
-    for (;;) {
-        size_t ga = 0, gb = 0;
-        if (!readFull(fa, ba.data(), kChunk, ga) || !readFull(fb, bb.data(), kChunk, gb) || ga != gb)
-            return false;
-        if (ga == 0)
-            return true;
-        if (std::memcmp(ba.data(), bb.data(), ga) != 0 || !goOn())
-            return false;
-    }
-}
 
 /// The same size, bytes written at the same time and (unless `renamed`, as
 /// a rename changes it) status changed at the same time: nothing was
@@ -78,10 +75,10 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         return fail(errorReason(ENAMETOOLONG));
     QByteArray tmp;
     for (int i = 0; i < 100 && tmp.isEmpty(); ++i) {
-        const QByteArray cand = temporaryName(kLinkPrefix);
+        const QByteArray cand = swap.tmpName.isEmpty() ? temporaryName(kLinkPrefix) : swap.tmpName;
         if (::symlinkat(target.constData(), dirFd, cand.constData()) == 0)
             tmp = cand;
-        else if (errno != EEXIST)
+        else if (errno != EEXIST || !swap.tmpName.isEmpty())
             return fail(errorReason(errno));
     }
     if (tmp.isEmpty())
@@ -288,80 +285,6 @@ QString keptRefusal(const QString &kept, uid_t owner, struct stat *out, KeptFold
     return errorReason(errno);
 }
 
-/// The signal a lease's holder is sent when a program opens the file for
-/// writing: ignored by the whole process, set once, so that a break never
-/// stops the program nor cuts a call of any thread short. It is ignored by
-/// default as well, so no program started from here minds it being so.
-int leaseBreakSignal()
-{
-    static const int sig = [] {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGURG, &ignore, nullptr);
-        return SIGURG;
-    }();
-    return sig;
-}
-
-/// Opening a file failed as another program holds a lease on it.
-bool heldByAnother(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
-
-/// A read lease on a file open read-only, for the time of a step: had only
-/// while no program has the file open for writing or mapped writable, and
-/// broken as soon as one opens it so (that program then waits for it, until
-/// the step ends). Ends as its descriptor closes.
-class ReadLease
-{
-public:
-    /// Empty when held; otherwise why the file is to stay.
-    QString take(int fd, bool kept)
-    {
-        if (::fcntl(fd, F_SETSIG, leaseBreakSignal()) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
-            m_fd = fd;
-            return QString();
-        }
-        if (errno == EAGAIN || errno == EBUSY)
-            return inUse(kept);
-        if (errno == EACCES || errno == EPERM)
-            return kept ? FileOpsText::tr("the rights here cannot tell whether a program is writing the kept copy")
-                        : FileOpsText::tr("the rights here cannot tell whether a program is writing it");
-        return kept ? FileOpsText::tr("the kept copy's volume or this system cannot tell whether a program is writing it")
-                    : FileOpsText::tr("its volume or this system cannot tell whether a program is writing it");
-    }
-    /// Still held: no program has opened the file for writing since.
-    bool held() const { return m_fd >= 0 && ::fcntl(m_fd, F_GETLEASE) == F_RDLCK; }
-    /// Still held and no program is opening the file to write: asked anew,
-    /// it is refused while any opener to write is counted, even one whose
-    /// open has not reached the lease yet (held for a moment by an
-    /// on-access scanner), which held() cannot see. With the owner's
-    /// rights, as it was taken.
-    bool reasked(uid_t owner) const
-    {
-        if (!held())
-            return false;
-        const UserRights as(owner);
-        return as.ok() && ::fcntl(m_fd, F_SETLEASE, F_RDLCK) == 0;
-    }
-    /// Let go at once, so that a program waiting to write goes on.
-    void letGo(uid_t owner)
-    {
-        if (m_fd < 0)
-            return;
-        const UserRights as(owner);
-        ::fcntl(m_fd, F_SETLEASE, F_UNLCK);
-        m_fd = -1;
-    }
-    static QString inUse(bool kept)
-    {
-        return kept ? FileOpsText::tr("the kept copy is in use by another program")
-                    : FileOpsText::tr("it is in use by another program");
-    }
-
-private:
-    int m_fd = -1;
-};
-
 } // namespace
 
 QString keptFileRefusal(const QString &kept, uid_t copyOwner)
@@ -414,7 +337,6 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
         r.error = copyIn.absent ? errorReason(ENOENT) : copyIn.error;
         return r;
     }
-    removeLinkLeftoversOnce(copyIn.fd);
     const OpenParent keptIn = openParentOf(kept);
     struct stat sk, sc;
     errno = 0;
@@ -472,31 +394,17 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     r.error = writersUnseenReason(copyFd.fd, copyIn.fd, keptFd.fd, keptIn.fd);
     if (!r.error.isEmpty())
         return r;
-    // On record before the leases: a program that opens either file while
+    // On record before the leases (a program that opens either file while
     // they are held waits for the step, and the record may wait for its lock
-    // and the disk.
-    // The copy goes on record as opened, so that an entry whose link was
-    // never made is known by the copy still standing at its name.
+    // and the disk), and before anything stands at the temporary name: what
+    // a step cut short leaves there is found by the record, never by the
+    // name's form.
+    QByteArray left;
     if (beforeLink) {
         LinkAbout about;
         about.keptDev = sk.st_dev;
         about.keptIno = sk.st_ino;
-        about.copyDev = sc.st_dev;
-        about.copyIno = sc.st_ino;
-        struct statx born;
-        if (::statx(copyFd.fd, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 && (born.stx_mask & STATX_BTIME))
-            about.copyBorn = qint64(born.stx_btime.tv_sec) * 1000000000 + born.stx_btime.tv_nsec;
-        // Where the volume keeps no birth time, the change time tells the
-        // copy from a file made later at its number: only once the clock is
-        // two whole seconds past it, as a volume that keeps whole seconds
-        // may stamp a file made now with the second before.
-        struct timespec now;
-        if (::clock_gettime(CLOCK_REALTIME, &now) == 0 && sc.st_ctim.tv_sec + 2 <= now.tv_sec)
-            about.copyChanged = qint64(sc.st_ctim.tv_sec) * 1000000000 + sc.st_ctim.tv_nsec;
-        // What a program writing into the copy changes, should it be left
-        // beside its link.
-        about.copyModified = qint64(sc.st_mtim.tv_sec) * 1000000000 + sc.st_mtim.tv_nsec;
-        about.copySize = qint64(sc.st_size);
+        about.left = left = temporaryName(kLinkPrefix);
         if (!beforeLink(about, &r.error))
             return r;
     }
@@ -561,6 +469,7 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     const uid_t owner = sc.st_uid;
     LinkSwap swap;
     swap.itemOnly = true;
+    swap.tmpName = left;
     // Last before the swap: neither file was opened to write since it was
     // compared, nor is being opened so now.
     swap.beforeSwap = [&]() -> QString {

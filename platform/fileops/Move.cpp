@@ -21,21 +21,6 @@
 namespace vex {
 namespace moveparts {
 
-QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name)
-{
-    if (::renameat2(dirFd, from.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0)
-        return name;
-    // Taken meanwhile (the application made its folder again, another
-    // member of a shared folder made one): beside it, where the user sees it.
-    for (int tries = 0; tries < 100 && errno == EEXIST; ++tries) {
-        const QByteArray free = freeNameBeside(dirFd, name);
-        if (free.isEmpty())
-            break;
-        if (::renameat2(dirFd, from.constData(), dirFd, free.constData(), RENAME_NOREPLACE) == 0)
-            return free;
-    }
-    return QByteArray();
-}
 
 bool takeBack(int itemFd, const QByteArray &itemName, int targetFd, const MoveRecord &m, bool *archiveKept,
               bool partWent, QByteArray *putAt)

@@ -3,6 +3,7 @@
 // module (FileOps.h). Nothing here follows a link to an item, and an original
 // is given up only once what replaces it has been made and checked.
 #include "platform/TemporaryNames.h"
+#include "platform/fdio/Beside.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -64,8 +65,7 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 /// from the root without passing a link; the copy's folder is opened once and
 /// the compare, the link and its rename over the copy all act through it, and
 /// only the very file that was compared is replaced. A `copy` that already is
-/// a link to `kept` counts as replaced. Leftover temporary names of an earlier,
-/// interrupted run beside the copy are removed.
+/// a link to `kept` counts as replaced.
 /// Only on a volume that shows its writers (writersUnseenReason).
 /// `beforeLink`, when set, is called with the identities of both files
 /// (LinkAbout) once both are open and found fit, before the step takes its
@@ -77,14 +77,10 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 struct LinkAbout {
     dev_t keptDev = 0; ///< the kept file the link is to lead to
     ino_t keptIno = 0;
-    dev_t copyDev = 0; ///< the copy as the step opened it, 0 when not known
-    ino_t copyIno = 0;
-    qint64 copyBorn = 0; ///< its birth time in nanoseconds, 0 when not known
-    /// Its change time in nanoseconds where no file made from now on can
-    /// bear it (the clock is past it by whole seconds); 0 otherwise.
-    qint64 copyChanged = 0;
-    qint64 copyModified = 0; ///< its modification time in nanoseconds, as compared
-    qint64 copySize = 0;     ///< its size, as compared
+    /// The name in the copy's folder at which the step makes its link, and
+    /// at which the copy stands from the swap until the step clears it away:
+    /// on record before anything stands there. Empty for a copy already linked.
+    QByteArray left;
 };
 using BeforeLink = std::function<bool(const LinkAbout &about, QString *why)>;
 LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});
@@ -228,12 +224,6 @@ bool makeZip(const QString &source, const QString &zipPath, const QString &entry
 /// link; an earlier link there is replaced, anything else is kept (false).
 bool placeLink(const QString &target, const QString &linkPath, QString *error = nullptr);
 
-/// The name an item left for the user gets beside `name` when that is
-/// taken: the number before the extension, as the system names copies
-/// ("Film 1.fcpbundle", "Project 1"), so its kind stays. The extension is
-/// the last dot part; a name's leading dot starts none (".profile 1"). A
-/// name too long for the number is cut at a character's start.
-QByteArray nameBesideTaken(const QByteArray &name, int number);
 
 /// Called with the name of each step of an archive or a link as it is
 /// reached; lets a test stop a process at a known point. Null: nothing.

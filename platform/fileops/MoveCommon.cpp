@@ -74,9 +74,13 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
     for (const QByteArray &n : names) {
         if (!hasTemporaryForm(n, prefix, libzipSuffix))
             continue;
+        // A file at a link's temporary name may be a copy a link step swapped
+        // out, written into since: the record of links made judges it by its
+        // bytes, never a name's form.
+        const bool files = std::strcmp(prefix, kLinkPrefix) != 0;
         struct stat st;
         if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && (S_ISREG(st.st_mode) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
+            && ((files && S_ISREG(st.st_mode)) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
             ::unlinkat(dirFd, n.constData(), 0);
     }
 }
@@ -121,15 +125,6 @@ QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *s
     return QByteArray();
 }
 
-QByteArray freeNameBeside(int dirFd, const QByteArray &name)
-{
-    for (int k = 1; k < kNumbersTried; ++k) {
-        const QByteArray cand = nameBesideTaken(name, k);
-        if (!existsAt(dirFd, cand))
-            return cand;
-    }
-    return QByteArray();
-}
 
 QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
 {
@@ -148,29 +143,11 @@ QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t
     return QByteArray();
 }
 
-bool existsAt(int dirFd, const QByteArray &name)
-{
-    struct stat st;
-    return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-}
 
 bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino)
 {
     struct stat st;
     return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
-}
-
-int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
-{
-    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
 }
 
 int openBelow(int baseFd, const QByteArray &rel, int flags)
@@ -251,27 +228,6 @@ qint64 countEntries(int parentFd, const QByteArray &name)
 
 using namespace moveparts;
 
-QByteArray nameBesideTaken(const QByteArray &name, int number)
-{
-    // A leading dot hides the name; it starts no extension.
-    const int dot = name.lastIndexOf('.');
-    const bool hasExtension = dot > 0 && dot + 1 < name.size();
-    QByteArray stem = hasExtension ? name.left(dot) : name;
-    QByteArray tail = ' ' + QByteArray::number(number) + (hasExtension ? name.mid(dot) : QByteArray());
-    if (stem.size() + tail.size() > NAME_MAX) {
-        if (NAME_MAX - tail.size() < 1) {
-            // An extension too long to keep: the number goes at the end.
-            stem = name;
-            tail = ' ' + QByteArray::number(number);
-        }
-        // Cut at a character's start, so the name still reads as it did.
-        int keep = NAME_MAX - int(tail.size());
-        for (int back = 0; back < 3 && keep > 0 && keep < stem.size() && (uchar(stem[keep]) & 0xC0) == 0x80; ++back)
-            --keep;
-        stem.truncate(keep);
-    }
-    return stem + tail;
-}
 
 
 void setMoveStepHook(MoveStepHook hook)

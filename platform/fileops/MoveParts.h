@@ -46,10 +46,11 @@ QString nameOf(const QString &path);
 bool readFolderNames(int dirFd, std::vector<QByteArray> &names);
 
 /// Removes what an interrupted run left in the open folder under a temporary
-/// name of ours: files of this user's, and with `linksToo` links (a link made
-/// and not yet swapped in, or the copy it was swapped for). Never a folder: a
-/// name alone never makes one ours, and an original set aside goes only by
-/// the record of its move (settleInterruptedMoves).
+/// name of ours: archives of this user's, and with `linksToo` links (a link
+/// made and not yet swapped in). Never a folder, nor a file at a link's
+/// temporary name: a name alone never makes one ours; an original set aside
+/// goes only by the record of its move (settleInterruptedMoves), a copy a
+/// link step swapped out by the record of links made.
 void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo);
 
 /// The same for links of ours, once a folder in this process: a link put in
@@ -57,20 +58,11 @@ void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool link
 /// thousands of links is read once, not once a link.
 void removeLinkLeftoversOnce(int dirFd);
 
-bool existsAt(int dirFd, const QByteArray &name);
-
-/// How many numbered names are tried before a folder counts as having none free.
-constexpr int kNumbersTried = 10000;
-
 /// An archive's name: the first of `name` (from 0), `name` + "1", "2", ...
 /// from the `from`th on that is free in the open folder `dirFd`, and with
 /// `suffix` (when given) added as well. Empty when none of kNumbersTried is,
 /// or (`tooLong`) when the next one would not fit a name.
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong = nullptr);
-
-/// The first nameBesideTaken(`name`, 1, 2, ...) free in the open folder
-/// `dirFd`; empty when none of kNumbersTried is.
-QByteArray freeNameBeside(int dirFd, const QByteArray &name);
 
 /// The name of the open folder that freeNameBeside could have given beside
 /// `name` and that is the very item `dev`/`ino`; empty when none is.
@@ -78,10 +70,6 @@ QByteArray nameBesideHolding(int dirFd, const QByteArray &name, dev_t dev, ino_t
 
 /// True when `name` of the open folder is still the very item `dev`/`ino`.
 bool isSame(int dirFd, const QByteArray &name, dev_t dev, ino_t ino);
-
-/// Opens `name` in the open folder `dirFd` for reading when it is a regular
-/// file; -1 for anything else. Never follows a link, never blocks on a FIFO.
-int openRegularAt(int dirFd, const QByteArray &name, struct stat *st);
 
 /// Opens `rel` ("a/b/c") below the open folder `baseFd`, never through a link.
 int openBelow(int baseFd, const QByteArray &rel, int flags);
@@ -120,6 +108,9 @@ struct LinkSwap {
     /// Told once the name holds what it keeps, before what is left over is
     /// cleaned away (which may wait on a busy disk).
     std::function<void()> settled;
+    /// The temporary name, when the caller chose it (and put it on record
+    /// before anything stands there); empty: one is drawn here.
+    QByteArray tmpName;
 };
 
 /// Puts a symbolic link to `target` at `name` in the open folder `dirFd`: made
@@ -303,10 +294,6 @@ private:
     QByteArray m_name;
 };
 
-/// Renames `from` of the open folder `dirFd` back to `name`, never over
-/// anything; when something else took that name meanwhile, to the first
-/// free name beside it (freeNameBeside). The name it got; empty when none.
-QByteArray putBack(int dirFd, const QByteArray &from, const QByteArray &name);
 
 /// Takes back a move whose item is set aside as `m.aside` in `itemFd` (or
 /// still under `itemName`): the item back under its name (or, that taken,

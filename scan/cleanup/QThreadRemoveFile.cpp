@@ -187,7 +187,8 @@ QVector<vex::GivenBack> QThreadRemoveFile::TakeGivenBack()
     QMutexLocker lock(&m_resultMutex);
     QVector<vex::GivenBack> files;
     files.swap(m_givenBack);
-    return files;
+    // What the run's settling of a link step cut short put back into sight.
+    return files + vex::settledLeftCopies();
 }
 
 void QThreadRemoveFile::run()
@@ -465,19 +466,15 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
         }
         bool recorded = false;
         vex::MadeLink entry{host, kept};
+        // Held from before its entry goes on record to its end: while it is,
+        // no process lets the entry go nor touches what the step left.
+        vex::LinkStep step;
         const vex::LinkReport r =
             vex::replaceDuplicateByLink(host, kept, [&](const vex::LinkAbout &about, QString *why) {
                 entry.dev = about.keptDev;
                 entry.ino = about.keptIno;
-                // Known by the copy too: should this run end before the
-                // link is made, the entry is let go while the copy stands.
-                entry.copyDev = about.copyDev;
-                entry.copyIno = about.copyIno;
-                entry.copyBorn = about.copyBorn;
-                entry.copyChanged = about.copyChanged;
-                entry.copyModified = about.copyModified;
-                entry.copySize = about.copySize;
-                recorded = vex::recordMadeLink(entry, why);
+                entry.left = about.left;
+                recorded = vex::beginLinkStep(entry, step, why);
                 return recorded;
             });
         noteFreed(r.freedBytes);
@@ -487,28 +484,19 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             if (::lstat(QFile::encodeName(host).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
                 entry.linkDev = st.st_dev;
                 entry.linkIno = st.st_ino;
-                made.append(entry);
+                vex::endLinkStep(entry, step);
             }
             noteRemoved(path);
             continue;
         }
         // No link took its place, whichever step after the record refused
         // it: its entry would only hold the kept file. One the record cannot
-        // let go of now is tried again at the end.
-        if (recorded && !vex::madeLinkStands({host, kept}) && !vex::dropMadeLink({host, kept}))
-            undone.append({host, kept});
+        // let go of now goes once the step is over and settled.
+        if (recorded && !vex::madeLinkStands({host, kept}))
+            vex::dropMadeLink(entry);
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);
     }
-    QString why;
-    if (!made.isEmpty() && !vex::recordMadeLinks(made, &why))
-        qWarning("%s", qUtf8Printable(visibleText(why)));
-    for (const vex::MadeLink &l : qAsConst(undone))
-        if (!vex::madeLinkStands(l) && !vex::dropMadeLink(l, &why))
-            qWarning("%s", qUtf8Printable(visibleText(why)));
-    // Every entry of this step now knows its link or has gone: one whose
-    // link was not made may be let go, by this settling or any later one.
-    vex::endLinkSteps();
     // Also after a step whose every link was refused: the entries follow
     // their links, and a full record is looked at anew.
     if (!m_job.pairs.isEmpty())

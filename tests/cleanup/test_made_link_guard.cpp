@@ -710,10 +710,19 @@ private slots:
         };
 
         vex::MadeLink entry{copy, kept};
-        QCOMPARE(vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, linked)).replaced,
-                 linked);
-        vex::endLinkSteps();
-        QCOMPARE(entry.copyIno, st.st_ino);
+        {
+            vex::LinkStep step;
+            QCOMPARE(
+                vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, step, linked)).replaced,
+                linked);
+            if (linked) {
+                struct stat link;
+                QCOMPARE(::lstat(QFile::encodeName(copy).constData(), &link), 0);
+                entry.linkDev = link.st_dev;
+                entry.linkIno = link.st_ino;
+                vex::endLinkStep(entry, step);
+            }
+        }
         if (!linked) {
             QCOMPARE(entriesOfCopy(), 0);
             QCOMPARE(readThrough(copy), photo);
@@ -721,7 +730,7 @@ private slots:
         }
         const QString moved = photos + "/Holiday moved.jpg";
         QVERIFY(moveTo(copy, moved));
-        QVERIFY2(newFileWithNumber(copy, photos, entry.copyDev, entry.copyIno, "a note saved anew\n"),
+        QVERIFY2(newFileWithNumber(copy, photos, st.st_dev, st.st_ino, "a note saved anew\n"),
                  "no new file took the copy's number");
         QCOMPARE(entriesOfCopy(), 1);
 
@@ -753,26 +762,26 @@ private slots:
         Tree t;
         const QString kept = t.root.writeFile("/Users/tester/Pictures/-rf kept $(id).mov", kMovie);
         const QString copy = t.root.writeFile("/Users/tester/Movies/copy\n`id`.mov", kMovie);
-        vex::MadeLink entry{copy, kept};
-        QVERIFY(!vex::replaceDuplicateByLink(copy, kept, madelinks::recordsAsACleanUpDoes(entry, false)).replaced);
-        vex::endLinkSteps();
-        QVERIFY(entry.copyIno != 0);
+        struct stat sk, sc;
+        QCOMPARE(::stat(QFile::encodeName(kept).constData(), &sk), 0);
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &sc), 0);
+        QVERIFY(vex::recordMadeLink({copy, kept}));
         // Its line as that version wrote it: eleven fields.
         const QByteArray f = "+ " + QFile::encodeName(copy).toHex() + ' ' + QFile::encodeName(kept).toHex() + ' '
-            + QByteArray::number(qulonglong(entry.dev)) + ' ' + QByteArray::number(qulonglong(entry.ino)) + ' '
-            + QByteArray::number(entry.born) + " 0 0 " + QByteArray::number(qulonglong(entry.copyDev)) + ' '
-            + QByteArray::number(qulonglong(entry.copyIno)) + ' ' + QByteArray::number(entry.copyBorn);
+            + QByteArray::number(qulonglong(sk.st_dev)) + ' ' + QByteArray::number(qulonglong(sk.st_ino)) + " 0 0 0 "
+            + QByteArray::number(qulonglong(sc.st_dev)) + ' ' + QByteArray::number(qulonglong(sc.st_ino)) + " 0";
         const QString folder = QFileInfo(vex::madeLinkRecordPath()).path();
         QFile::remove(vex::madeLinkRecordPath());
         Tree::write(folder + "/MadeLinks.log",
                     f + ' ' + QByteArray::number(qChecksum(f.constData(), uint(f.size())), 16) + '\n');
-        if (!stepsFile)
-            QVERIFY(QFile::remove(folder + "/MadeLinks.steps"));
+        // That version's steps held this file shared.
+        if (stepsFile)
+            Tree::write(folder + "/MadeLinks.steps", QByteArray());
 
         vex::settleMadeLinkRecord();
         int entries = 0;
         for (const vex::MadeLink &l : vex::recordedMadeLinks())
-            entries += l.link == copy && l.target == kept && l.copyIno == entry.copyIno;
+            entries += l.link == copy && l.target == kept && l.copyIno == sc.st_ino;
         QCOMPARE(entries, stepsFile ? 0 : 1);
         QCOMPARE(readThrough(copy), kMovie);
     }

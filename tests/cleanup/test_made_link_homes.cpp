@@ -1353,10 +1353,17 @@ private slots:
         ScopedHome home("/Users/tester");
         HerFiles her;
         QVERIFY(prepareHer(t, pw, &her));
-        QVERIFY(vex::settleMadeLinkRecord());
+        // Her record written whole, as her own settling writes it; root's
+        // settles its own alone.
+        struct stat kept;
+        QCOMPARE(::stat(enc(her.kept).constData(), &kept), 0);
+        const QByteArray valid = "VexilonMac made links 1\n"
+            + recordLine(entryFields('+', her.link, her.kept, {qulonglong(kept.st_dev), qulonglong(kept.st_ino), 0, 0, 0}))
+            + recordLine("= 1");
+        QVERIFY(putHers(her, "MadeLinks.record", valid) && putHers(her, "MadeLinks.log", QByteArray()));
+        QVERIFY(vex::readMadeLinkRecord(her.uid).links.size() == 1);
         // Each holds a record that reads whole, and her rights may write it:
         // only the file's own owner and names refuse it.
-        const QByteArray valid = readsThrough(her.state + "/MadeLinks.record");
         QVERIFY(valid.contains(enc(her.link).toHex()));
         const QString roots = t.file("/Library/Preferences/root `id`.plist", valid);
         QVERIFY(::chmod(enc(roots).constData(), 0666) == 0);
@@ -1465,7 +1472,7 @@ private slots:
         // Written as an earlier run could have: the record's own writer.
         QVERIFY(vex::changeMadeLinks(her.uid, {{tooLong, her.kept, st.st_dev, st.st_ino, 0}}, {}));
         if (in == "record")
-            QVERIFY(vex::settleMadeLinkRecord());
+            QVERIFY(vex::settleMadeLinkRecord(her.uid));
         // The file as another process leaves it: a new file of hers.
         const QString file = her.state + (in == "record" ? "/MadeLinks.record" : "/MadeLinks.log");
         const QByteArray bytes = readsThrough(file);
@@ -1526,7 +1533,7 @@ private slots:
         HerFiles her;
         QVERIFY(prepareHer(t, pw, &her));
         // Her record whole, with no log yet: the run's change makes one.
-        QVERIFY(vex::settleMadeLinkRecord());
+        QVERIFY(vex::settleMadeLinkRecord(her.uid));
         QVERIFY(QFileInfo(her.state + "/MadeLinks.record").isFile() && !existsNoFollow(her.state + "/MadeLinks.log"));
         QMap<QString, uid_t> ownerBefore;
         for (const QString &p : snapshot(t.root.path()).keys())

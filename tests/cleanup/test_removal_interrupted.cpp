@@ -618,11 +618,12 @@ private slots:
     }
 
     // A link step killed once it swapped the copy for its link leaves the
-    // copy at a temporary name beside the link, where no later step in that
-    // folder comes. The next clean-up, of a pair in another folder, clears
-    // that very copy away, and the link reads the kept bytes; a copy a
-    // program wrote into since stays, as does another file at a name of
-    // that form.
+    // copy at its temporary name beside the link, where no later step in that
+    // folder comes. The next clean-up, of a pair in another folder, or the
+    // Trash emptying that gives the kept file back, settles it by its bytes:
+    // the very bytes the link reads go; a copy a program wrote into since
+    // takes its name back from the link. Another file at a name of that form
+    // is the user's, and stays.
     void aKilledLinkStepLeavesNoCopyBesideItsLink_data()
     {
         QTest::addColumn<bool>("writtenSince");
@@ -657,6 +658,7 @@ private slots:
             QCOMPARE(f.write("and a caption\n"), qint64(14));
         }
         const QString other = t.file("/Users/tester/Downloads/two\nlines/.vexlink-abcdefghij", photo);
+        t.forget(other);
 
         if (givenBack) {
             const QString trash = t.host("/Users/tester/.Trash");
@@ -669,26 +671,29 @@ private slots:
         } else {
             QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
             QCOMPARE(QFile::symLinkTarget(songCopy), song);
-            QCOMPARE(QFile::symLinkTarget(copy), kept);
-            QCOMPARE(madelinks::readThrough(copy), photo);
+            // The newest bytes at the copy's name, wherever they are.
+            QCOMPARE(QFile::symLinkTarget(copy), writtenSince ? QString() : kept);
+            QCOMPARE(madelinks::readThrough(copy), writtenSince ? photo + "and a caption\n" : photo);
+            QCOMPARE(madelinks::readThrough(kept), photo);
         }
-        // A give-back acts in the link's folder, which sweeps every name of the
-        // link step's temporary form there.
-        QStringList expected{"`copy`"};
-        if (!givenBack)
-            expected << QFileInfo(other).fileName();
-        if (writtenSince)
-            expected << left.first();
-        expected.sort();
+        QStringList expected{"`copy`", QFileInfo(other).fileName()};
         QStringList names = namesIn(folder);
+        // The kept file took the link's place first: the left copy stays in
+        // sight beside it, never hidden, never removed.
+        if (givenBack) {
+            const QStringList beside = names.filter("`copy` ");
+            QCOMPARE(beside.size(), 1);
+            QCOMPARE(readFile(folder + "/" + beside.first()), photo);
+            expected << beside.first();
+            t.forget(folder + "/" + beside.first());
+        }
+        expected.sort();
         names.sort();
         QCOMPARE(names, expected);
-        if (writtenSince)
-            QCOMPARE(readFile(leftCopy), photo + "and a caption\n");
+        QCOMPARE(readFile(other), photo);
         if (givenBack) {
             QCOMPARE(vex::recordedMadeLinks().size(), 0);
             t.forget(kept);
-            t.forget(other);
         }
         QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
                  qPrintable(madelinks::unrecordedLink({copy, songCopy})));
@@ -750,8 +755,10 @@ private slots:
         int entriesMeanwhile = -1;
         bool keptMeanwhile = false;
         const QByteArray stopped = runChild(step, {"link", copy, kept}, [&] {
-            if (!stepsFile.isEmpty() && !QFile::remove(steps))
-                return;
+            // An earlier version's steps file, removed or made anew: no file
+            // stands for the step.
+            if (!stepsFile.isEmpty())
+                QFile::remove(steps);
             if (stepsFile == "made anew")
                 Tree::write(steps, QByteArray());
             vex::settleMadeLinkRecord();

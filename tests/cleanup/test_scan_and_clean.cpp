@@ -377,8 +377,6 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QVector<vex::MadeLink> made = vex::liveMadeLinks();
     QVERIFY(made.size() == 1 && made.first().link == copy && made.first().target == kept);
     expected.insert(rel(record), after.value(rel(record)));
-    // Beside it, the file whose lock marks link steps under way, empty.
-    expected.insert(rel(QFileInfo(record).absolutePath() + "/MadeLinks.steps"), QByteArray());
     for (QString d = rel(QFileInfo(record).absolutePath()); d.count('/') > 1 && !before.contains(d);
          d = d.left(d.lastIndexOf('/')))
         expected.insert(d, "dir");

@@ -33,37 +33,33 @@ inline QByteArray linkText(const QString &path)
 }
 
 /// The record's part of a link step as the clean-up runs it: `entry` goes
-/// on record knowing the copy, before the link takes the copy's place; with
-/// `links` false the step stops there, as one killed before its exchange.
-inline vex::BeforeLink recordsAsACleanUpDoes(vex::MadeLink &entry, bool links = true)
+/// on record with the step's temporary name and lock (held by `step`),
+/// before the link takes the copy's place; with `links` false the step stops
+/// there, as one killed before its exchange does once `step` goes.
+inline vex::BeforeLink recordsAsACleanUpDoes(vex::MadeLink &entry, vex::LinkStep &step, bool links = true)
 {
-    return [&entry, links](const vex::LinkAbout &a, QString *why) {
+    return [&entry, &step, links](const vex::LinkAbout &a, QString *why) {
         entry.dev = a.keptDev;
         entry.ino = a.keptIno;
-        entry.copyDev = a.copyDev;
-        entry.copyIno = a.copyIno;
-        entry.copyBorn = a.copyBorn;
-        entry.copyChanged = a.copyChanged;
-        entry.copyModified = a.copyModified;
-        entry.copySize = a.copySize;
-        return vex::recordMadeLink(entry, why) && links;
+        entry.left = a.left;
+        return vex::beginLinkStep(entry, step, why) && links;
     };
 }
 
 /// Replaces `copy` by a link to `kept` as the clean-up does: on record,
-/// knowing the copy, before the link takes the copy's place; the entry then
-/// knows the link, and the step ends.
+/// with its step's lock held, before the link takes the copy's place; the
+/// entry then knows the link, and the step ends.
 inline bool linkAsACleanUpDoes(const QString &copy, const QString &kept)
 {
     vex::MadeLink entry{copy, kept};
-    const bool replaced = vex::replaceDuplicateByLink(copy, kept, recordsAsACleanUpDoes(entry)).replaced;
+    vex::LinkStep step;
+    const bool replaced = vex::replaceDuplicateByLink(copy, kept, recordsAsACleanUpDoes(entry, step)).replaced;
     struct stat st;
     if (replaced && ::lstat(QFile::encodeName(copy).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         entry.linkDev = st.st_dev;
         entry.linkIno = st.st_ino;
-        vex::recordMadeLink(entry);
+        vex::endLinkStep(entry, step);
     }
-    vex::endLinkSteps();
     return replaced;
 }
 
