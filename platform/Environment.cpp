@@ -194,17 +194,4 @@ bool isProgramState(const QString &path)
     return holdsFolders(parts, kStateFolderInHome);
 }
 
-bool isContainerStorage(const QString &path)
-{
-    // Matched wherever they lie, as a copy of a store lists them: under any
-    // root, in any home, on a system disk mounted elsewhere.
-    static const char *const inAHome[] = {".local", "share", "containers", "storage"};
-    static const char *const rootlessDocker[] = {".local", "share", "docker"};
-    static const char *const machines[] = {"var", "lib", "containers"};
-    static const char *const dockers[] = {"var", "lib", "docker"};
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return holdsFolders(parts, inAHome) || holdsFolders(parts, rootlessDocker) || holdsFolders(parts, machines)
-        || holdsFolders(parts, dockers);
-}
-
 } // namespace vex

@@ -60,15 +60,6 @@ QString ownStateFolder();
 /// folder's place and name, wherever the home lies, so that a root run
 /// knows every user's.
 bool isProgramState(const QString &path);
-/// Whether `path` is a container engine's store of image and container
-/// layers or lies in it: a user's (".local/share/containers/storage" or
-/// ".local/share/docker" in a home) or the machine's ("var/lib/containers",
-/// "var/lib/docker"), told by the folders' names as isProgramState tells
-/// its own. A running container writes its layers through an overlay of its
-/// own mount namespace, which neither this process's mount table nor a lease
-/// sees, and a stopped one's layers can reach no link outside: no duplicate
-/// set offers such a file and no link step replaces it or links to it.
-bool isContainerStorage(const QString &path);
 /// The folder temporary files go in: Qt's temp path, "/tmp" when running set-id.
 inline QString tempFolder()
 {

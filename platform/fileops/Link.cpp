@@ -20,6 +20,7 @@
 // - A user's record is written and tended with her rights alone (UserRights).
 #include "platform/fileops/MoveParts.h"
 
+#include "platform/ContainerStores.h"
 #include "platform/Environment.h"
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
@@ -312,11 +313,12 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
 {
     LinkReport r;
     // A container writes its layers where no lease of ours sees it, and
-    // reads no link that leads out of them. Told by the names alone, before
-    // anything of a store is looked at.
-    if (isContainerStorage(copy) || isContainerStorage(kept)) {
-        r.error = isContainerStorage(copy) ? FileOpsText::tr("it lies in a container's storage")
-                                           : FileOpsText::tr("the kept copy lies in a container's storage");
+    // reads no link that leads out of them. Told by the folders above each
+    // file as they are now, before anything of a store is opened.
+    const bool copyInStore = isContainerStorage(copy);
+    if (copyInStore || isContainerStorage(kept)) {
+        r.error = copyInStore ? FileOpsText::tr("it lies in a container's storage")
+                              : FileOpsText::tr("the kept copy lies in a container's storage");
         return r;
     }
     const QString why = refuseRemovalReason(copy);

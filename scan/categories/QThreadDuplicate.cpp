@@ -1,6 +1,7 @@
 #include "scan/categories/QThreadDuplicate.h"
 
 #include "disks/Drive.h"
+#include "platform/ContainerStores.h"
 #include "platform/Environment.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
@@ -72,6 +73,7 @@ void QThreadDuplicate::OnDuplicateFileSelected(void *drive, QString minimumSize,
     m_scanType = strScanType;
     m_doNotScanApp = bDoNotScanApp;
     m_folders = SearchFolders(m_bootVolume, strSelectedVolumeMountPoint);
+    m_stores = vex::ContainerStores();
     nDuplicateCheckOnce = 0;
     m_offset = 0;
     bIsDuplicateTree = false;
@@ -205,7 +207,7 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                     return k;
                 m_poll.pumpEvents();
                 if (!vexscan::UnderSearchRoot(path, m_folders) || vex::isProgramState(path)
-                    || vex::isContainerStorage(path))
+                    || m_stores.holds(path))
                     continue;
                 const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)
@@ -311,6 +313,8 @@ void QThreadDuplicate::EndSearch()
             QFile::remove(f);
     }
     m_poll.end();
+    // The folders of the last look are let go with the run.
+    m_stores = vex::ContainerStores();
     bIsDuplicateTree = false;
     emit OnDuplicateFileProcessFinish();
 }

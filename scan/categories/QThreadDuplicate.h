@@ -4,6 +4,7 @@
 // thread takes the complete groups the finder has printed so far and turns
 // them into DuplicateFileNode records for the tree, and the first poll after
 // the finder has ended runs the final pass, which ends the category.
+#include "platform/ContainerStores.h"
 #include "scan/categories/DuplicateScript.h"
 #include "scan/categories/QCategoryWorker.h"
 #include "scan/categories/SearchPoll.h"
@@ -75,6 +76,8 @@ private:
     QString m_outputFile;
     qint64 m_offset = 0;
     SearchPoll m_poll;
+    /// The stores of layers of this run's folders, each folder looked at once.
+    vex::ContainerStores m_stores;
     quint32 nDuplicateCheckOnce = 0;
     std::atomic<bool> bDuplicateProcessing{false};
 };

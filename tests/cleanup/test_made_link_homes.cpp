@@ -19,6 +19,7 @@
 #include "scan/cleanup/RemovalRun.h"
 #include "scan/cleanup/UniversalThin.h"
 #include "tests/cleanup/CleanupFixture.h"
+#include "tests/support/ContainerLayouts.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -846,59 +847,60 @@ private slots:
         QVERIFY2(linked.contains(copy) && linked.contains(later), qPrintable(linked.join('\n')));
     }
 
-    // A container engine's store of layers: a user's own in a home, and the
-    // machine's, as the search lists them (/private/var) and as the system
-    // names them (/var), under the root and, with no root, as this machine
-    // spells its paths. A running container writes there through an overlay
-    // no lease here sees: a file of a store is never linked, as the copy or
-    // as the kept copy; both stay as they were and the step says why. A
-    // folder whose name only begins as a store's does is linked.
+    // A container engine's store of layers, told by what it holds wherever
+    // it lies: podman's graphroot moved out of its default place, docker's
+    // data-root on another volume (under a hostile name), containerd's root,
+    // the snap's docker, and the default folder made a link to another disk,
+    // its files reached under the link's target. A running container writes
+    // there through an overlay no lease here sees: such a file is never
+    // linked, as the copy or as the kept copy; both stay as they were and the
+    // step says why. A folder only named like a store, or one whose lock is
+    // no file of the engine's, is the user's and is linked.
     void aContainersStorageIsNeverLinked_data()
     {
-        QTest::addColumn<QString>("folder"); // under the root; with no root when it starts with "host:"
+        QTest::addColumn<QString>("store"); // the top of what is laid out, from the root
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("linkedFrom"); // a link to the store, when there is one
         QTest::addColumn<bool>("asCopy");
         QTest::addColumn<bool>("linked");
-        const QList<QPair<const char *, bool>> folders{
-            {"/Users/tester/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
-            {"/Users/robin/.local/share/containers/storage/volumes/db/_data", false},
-            {"/Users/tester/.local/share/docker/overlay2/3f2a/diff/etc", false},
-            {"/private/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
-            {"/private/var/lib/docker/overlay2/3f2a/diff/etc", false},
-            {"/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
-            {"/var/lib/docker/volumes/db/_data", false},
-            {"host:/home/tester/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
-            {"host:/root/.local/share/containers/storage/overlay/3f2a/diff/etc", false},
-            {"host:/var/lib/containers/storage/overlay/3f2a/diff/etc", false},
-            {"host:/var/lib/docker/overlay2/3f2a/diff/etc", false},
-            {"/Users/tester/.local/share/containers/storage-notes", true},
-            {"/private/var/lib/containers2/storage", true},
-            {"/var/lib/dockerfiles", true},
-            {"/Users/tester/.local/share/docker-notes", true}};
-        for (const auto &f : folders)
+        struct Row {
+            const char *name, *store, *layout, *linkedFrom;
+            bool linked;
+        };
+        const Row rows[] = {
+            {"podman moved", "/Users/tester/containers/storage", "podman", "", false},
+            {"docker's data-root elsewhere", "/Volumes/Data/\"$(touch pwned)\"\n-docker", "docker", "", false},
+            {"containerd", "/private/var/lib/containerd", "containerd", "", false},
+            {"the snap's docker", "/private/var/snap/docker/common/var-lib-docker", "docker", "", false},
+            {"through a link", "/Volumes/Disk2/docker", "docker", "/private/var/lib/docker", false},
+            {"photos named like a store", "/Users/tester/Documents/backup/var/lib/docker", "photos", "", true},
+            {"a FIFO for a lock", "/Users/tester/.local/share/containers/storage", "podman, its lock a FIFO", "",
+             true},
+            {"a link for a lock", "/Users/tester/Projects/var/lib/containers/storage", "podman, its lock a link",
+             "", true}};
+        for (const Row &r : rows)
             for (const bool asCopy : {true, false})
-                QTest::addRow("%s, %s", f.first, asCopy ? "the copy" : "the kept copy") << QString(f.first) << asCopy
-                                                                                         << f.second;
+                QTest::addRow("%s, %s", r.name, asCopy ? "the copy" : "the kept copy")
+                    << QString(r.store) << QString(r.layout) << QString(r.linkedFrom) << asCopy << r.linked;
     }
     void aContainersStorageIsNeverLinked()
     {
-        QFETCH(QString, folder);
+        QFETCH(QString, store);
+        QFETCH(QString, layout);
+        QFETCH(QString, linkedFrom);
         QFETCH(bool, asCopy);
         QFETCH(bool, linked);
         Tree t;
         ScopedHome home("/Users/tester");
         const QByteArray bytes(3000, 'c');
-        const bool host = folder.startsWith("host:");
-        const QString inFolder = host ? folder.mid(5) + "/app.conf" : t.file(folder + "/app.conf", bytes);
-        const QString outside =
-            host ? QString("/home/tester/Documents/app.conf") : t.file("/Users/tester/Documents/app.conf", bytes);
-        const QString copy = asCopy ? inFolder : outside, kept = asCopy ? outside : inFolder;
-        // With no root, the step refuses by the names alone: nothing on this
-        // machine is looked at.
-        const QByteArray root = qgetenv("VEXILON_ROOT");
-        if (host)
-            qunsetenv("VEXILON_ROOT");
+        const QString layer = vextest::layContainerStore(t.host(store), layout);
+        QVERIFY(!layer.isEmpty());
+        if (!linkedFrom.isEmpty())
+            t.link(t.host(store), t.host(linkedFrom));
+        const QString inStore = t.file(layer.mid(t.host("").size()) + "/app.conf", bytes);
+        const QString outside = t.file("/Users/tester/Documents/app.conf", bytes);
+        const QString copy = asCopy ? inStore : outside, kept = asCopy ? outside : inStore;
         const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);
-        qputenv("VEXILON_ROOT", root);
         if (linked) {
             QVERIFY2(r.replaced, qPrintable(r.error));
             QCOMPARE(linkTarget(copy), kept);

@@ -10,6 +10,7 @@
 #include "scan/categories/GrowingOutput.h"
 #include "scan/categories/QThreadDuplicate.h"
 #include "tests/scan/ScanFixture.h"
+#include "tests/support/ContainerLayouts.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -1201,33 +1202,43 @@ private slots:
         env.verifyNothingRan();
     }
 
-    // A container engine's store of layers, a user's own in a home or the
-    // machine's (/var is /private/var on the Mac): a copy there joins no set,
-    // so its one copy outside is offered in none. A folder whose name only
-    // begins as a store's does, or a store's names elsewhere, is searched.
+    // A container engine's store of layers, told by what it holds wherever
+    // it lies (/var is /private/var on the Mac): podman's graphroot moved,
+    // docker's data-root on another disk, containerd's root, the snap's
+    // docker, and the default folder made a link to another disk, its files
+    // found under the link's target. A copy there joins no set, so its one
+    // copy outside is offered in none. A folder only named like a store, or
+    // one whose lock is no file of the engine's, is searched.
     void containerStoragesJoinNoSet_data()
     {
-        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("linkedFrom"); // a link to the store, when there is one
         QTest::addColumn<bool>("offered");
-        QTest::newRow("the user's own store") << "/Users/tester/.local/share/containers/storage/overlay/3f2a/diff/etc"
-                                              << false;
-        QTest::newRow("another home's store") << "/Users/robin/.local/share/containers/storage/volumes/db/_data"
-                                              << false;
-        QTest::newRow("a rootless docker's store") << "/Users/tester/.local/share/docker/overlay2/3f2a/diff/etc"
-                                                   << false;
-        QTest::newRow("/var/lib/containers") << "/private/var/lib/containers/storage/overlay/3f2a/diff/etc" << false;
-        QTest::newRow("/var/lib/docker") << "/private/var/lib/docker/overlay2/3f2a/diff/etc" << false;
-        QTest::newRow("storage-notes beside a home's store") << "/Users/tester/.local/share/containers/storage-notes"
-                                                             << true;
-        QTest::newRow("containers2 beside the machine's store") << "/private/var/lib/containers2/storage" << true;
-        QTest::newRow("containers/storage of a project") << "/Users/tester/Projects/containers/storage" << true;
+        QTest::newRow("podman moved") << "/Users/tester/containers/storage" << "podman" << QString() << false;
+        QTest::newRow("docker's data-root elsewhere") << "/private/mnt/data/docker" << "docker" << QString() << false;
+        QTest::newRow("containerd") << "/private/var/lib/containerd" << "containerd" << QString() << false;
+        QTest::newRow("the snap's docker") << "/private/var/snap/docker/common/var-lib-docker" << "docker"
+                                           << QString() << false;
+        QTest::newRow("through a link") << "/private/mnt/disk2/docker" << "docker"
+                                        << "/private/var/lib/docker" << false;
+        QTest::newRow("photos named like a store") << "/Users/tester/Documents/backup/var/lib/docker" << "photos"
+                                                   << QString() << true;
+        QTest::newRow("a FIFO for a lock") << "/Users/tester/.local/share/containers/storage"
+                                           << "podman, its lock a FIFO" << QString() << true;
     }
     void containerStoragesJoinNoSet()
     {
-        QFETCH(QString, folder);
+        QFETCH(QString, store);
+        QFETCH(QString, layout);
+        QFETCH(QString, linkedFrom);
         QFETCH(bool, offered);
         Env env;
-        const QString inFolder = env.host(folder + "/layer.tar"), outside = env.home("/Documents/layer.tar");
+        const QString layer = vextest::layContainerStore(env.host(store), layout);
+        QVERIFY(!layer.isEmpty());
+        if (!linkedFrom.isEmpty())
+            QVERIFY(makeLink(env.host(store), env.host(linkedFrom)));
+        const QString inFolder = layer + "/layer.tar", outside = env.home("/Documents/layer.tar");
         put(inFolder, 3000, 'c');
         put(outside, 3000, 'c');
         QThreadDuplicate worker;
