@@ -2,6 +2,7 @@
 
 #include "platform/FolderStack.h"
 #include "platform/Paths.h"
+#include "platform/TemporaryNames.h"
 #include "platform/VisibleText.h"
 
 #include <QCoreApplication>
@@ -199,7 +200,8 @@ QString resolvedStart(const QString &start)
 
 
 /// The visit of a counting walk: every entry is counted by its bytes on
-/// disk, whatever its name spells, as removing the folder removes them all.
+/// disk, whatever its name spells, as removing the folder removes them all,
+/// an entry at one of the program's temporary names too.
 auto countingVisit(FolderTotals &t)
 {
     return [&t](int dirFd, const char *name, ItemType type) {
@@ -467,7 +469,7 @@ QStringList listOpenFolderNames(int fd, const QString &folder, bool *complete)
     out.reserve(int(entries.size()));
     for (const Entry &e : entries) {
         QString name;
-        if (spellable(e.name, name, folder))
+        if (isOfferable(e.name) && spellable(e.name, name, folder))
             out.append(name);
     }
     return out;
@@ -509,7 +511,10 @@ void walkTree(const QString &start, const WalkFn &fn)
     if (t == ItemType::Missing)
         return;
     const int slash = begin.lastIndexOf(QLatin1Char('/'));
-    fn(begin, slash >= 0 ? begin.mid(slash + 1) : begin, t);
+    const QString startName = slash >= 0 ? begin.mid(slash + 1) : begin;
+    if (!isOfferable(QFile::encodeName(startName)))
+        return;
+    fn(begin, startName, t);
     if (t != ItemType::Folder)
         return;
     const int fd = openFolder(begin);
@@ -524,7 +529,7 @@ void walkTree(const QString &start, const WalkFn &fn)
         [&](int, const char *raw, ItemType type) {
             const QByteArray bytes(raw);
             QString name;
-            if (!spellable(bytes, name, path))
+            if (!isOfferable(bytes) || !spellable(bytes, name, path))
                 return false;
             fn(path + QLatin1Char('/') + name, name, type);
             return type == ItemType::Folder;
@@ -537,6 +542,20 @@ void walkTree(const QString &start, const WalkFn &fn)
             path.truncate(lengths.back());
             lengths.pop_back();
         });
+}
+
+bool isOfferable(const QByteArray &name)
+{
+    return !vex::isTemporaryName(name);
+}
+
+bool isOfferablePath(const QString &path)
+{
+    for (const QByteArray &part : QFile::encodeName(path).split('/')) {
+        if (!isOfferable(part))
+            return false;
+    }
+    return true;
 }
 
 bool nameMatches(const QString &pattern, const QString &name)

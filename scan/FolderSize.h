@@ -107,7 +107,8 @@ qint64 itemSize(const QString &path);
 /// folder's path with every link resolved (empty when nothing was listed),
 /// which is the path to join the names to. Names the file-system encoding
 /// cannot spell are left out (with a log line): a decoded form could name
-/// another file, or two files at once.
+/// another file, or two files at once. Names that are not isOfferable are
+/// left out too.
 QStringList listFolderNames(const QString &folder, QString *listed = nullptr);
 
 /// The names of listFolderNames, of the folder open at `fd` (read from its
@@ -124,9 +125,22 @@ quint32 countEntries(const QString &path);
 /// reported, never followed (as `find` does by default). The folders above
 /// `start` are taken with their links resolved (nothing when that leaves the
 /// root), so every reported path is free of links. Names the file-system
-/// encoding cannot spell are left out, with what lies below them.
+/// encoding cannot spell, and names that are not isOfferable, are left out
+/// with what lies below them; so is all of `start` at such a name.
 using WalkFn = std::function<void(const QString &path, const QString &name, ItemType type)>;
 void walkTree(const QString &start, const WalkFn &fn);
+
+/// False for an entry at one of the program's own temporary names
+/// (`vex::isTemporaryName`): what an act put beside a user's item for a
+/// moment is the program's to settle, so no category offers it or anything
+/// below it. Every listing and walk of a scan asks it of each name; a
+/// folder's total still counts such an entry, as removing the folder
+/// removes it too.
+bool isOfferable(const QByteArray &name);
+
+/// isOfferable for every component of `path`, for the paths a search's
+/// tool reports whole.
+bool isOfferablePath(const QString &path);
 
 /// The `find -name` test: `pattern` is one glob, matched against the whole name.
 bool nameMatches(const QString &pattern, const QString &name);

@@ -2,6 +2,7 @@
 
 #include "platform/FdGuard.h"
 #include "platform/Paths.h"
+#include "scan/FolderSize.h"
 
 #include <QFile>
 
@@ -64,6 +65,8 @@ public:
             return;
         const int slash = path.lastIndexOf('/');
         const QByteArray name = slash < 0 ? path : path.mid(slash + 1);
+        if (!vexscan::isOfferable(name))
+            return;
         if (endsWithLproj(name.constData(), size_t(name.size())))
             emitPath(path);
         if (!S_ISDIR(st.st_mode))
@@ -115,7 +118,7 @@ private:
         };
         std::vector<Entry> entries;
         while (dirent *e = ::readdir(dir)) {
-            if (!isDots(e->d_name))
+            if (!isDots(e->d_name) && vexscan::isOfferable(QByteArray(e->d_name)))
                 entries.push_back({e->d_name, e->d_type});
         }
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });

@@ -10,6 +10,7 @@
 #include "common/PrefGlobals.h"
 #include "scan/BundleIdentity.h"
 #include "scan/FileNodes.h"
+#include "scan/FolderSize.h"
 #include "scan/categories/DuplicateOwners.h"
 #include "scan/categories/GrowingOutput.h"
 
@@ -206,8 +207,8 @@ quint64 QThreadDuplicate::MakeRecords(const QList<QList<QByteArray>> &groups, bo
                 if (bScanStop.load())
                     return k;
                 m_poll.pumpEvents();
-                if (!vexscan::UnderSearchRoot(path, m_folders) || vex::isProgramState(path)
-                    || m_stores.holds(path))
+                if (!vexscan::UnderSearchRoot(path, m_folders) || !vexscan::isOfferablePath(path)
+                    || vex::isProgramState(path) || m_stores.holds(path))
                     continue;
                 const vexscan::FoundFile &f = found.at(at);
                 if (!f.regular || f.size <= 0 || f.size < m_minimumSize)

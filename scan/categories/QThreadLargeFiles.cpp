@@ -155,7 +155,7 @@ bool QThreadLargeFiles::StillLarge(const QString &path, qint64 &size) const
 {
     // A name holding a line feed cannot smuggle in another path, and what
     // changed since `find` saw it is not taken.
-    if (!vexscan::UnderSearchRoot(path, m_folders))
+    if (!vexscan::UnderSearchRoot(path, m_folders) || !vexscan::isOfferablePath(path))
         return false;
     const vexscan::FoundFile f = vexscan::StatFoundFile(path);
     if (!f.regular || f.size <= 0 || f.size <= m_minSize)
@@ -230,6 +230,8 @@ void QThreadLargeFiles::GetLastEntryTree()
             vex::macPath(strUserPath + strUserName + QStringLiteral("/Library/Application Support/MobileSync/Backup"));
         const QFileInfoList subs = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
         for (const QFileInfo &sub : subs) {
+            if (!vexscan::isOfferable(QFile::encodeName(sub.fileName())))
+                continue;
             const QString folder = sub.absoluteFilePath();
             const QString info = folder + QStringLiteral("/Info.plist");
             if (!vexscan::StatFoundFile(info).regular)

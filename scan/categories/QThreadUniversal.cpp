@@ -5,6 +5,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/Scratch.h"
 #include "scan/FileNodes.h"
+#include "scan/FolderSize.h"
 #include "scan/categories/GrowingOutput.h"
 
 #include <QCoreApplication>
@@ -206,7 +207,8 @@ bool QThreadUniversal::TakeBatch(bool finalPass)
         GetProgressStep(path);
         emit SetProgressValue(m_progressValue, m_progressMax);
         const vexscan::FoundFile file = vexscan::StatFoundFile(path);
-        if (!file.regular || file.size <= 0 || !vexscan::UnderSearchRoot(path, m_searchRoots))
+        if (!file.regular || file.size <= 0 || !vexscan::UnderSearchRoot(path, m_searchRoots)
+            || !vexscan::isOfferablePath(path))
             continue;
         // `file` names a universal binary on its summary line and again on
         // each architecture's line: one file is one record.

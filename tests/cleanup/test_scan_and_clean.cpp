@@ -142,6 +142,23 @@ QStringList allEntryPaths(QScan *scan)
     return out;
 }
 
+/// Bytes of the regular files at or below `path`, links not followed.
+qint64 bytesOnDisk(const QString &path)
+{
+    const QFileInfo top(path);
+    if (top.isSymLink() || !top.isDir())
+        return top.isFile() && !top.isSymLink() ? top.size() : 0;
+    qint64 bytes = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        if (!fi.isSymLink())
+            bytes += fi.size();
+    }
+    return bytes;
+}
+
 /// "Found" as it reads when the completion notice is shown.
 // The home window of a run through the real scan, every page "opened";
 // the scan's links and the opener are undone when it goes.
@@ -212,6 +229,9 @@ private slots:
     void aTrashedKeptFileGoesBackOutsideTheBundle();
     void whatTheUserMovesByHandOutlastsTheNextRun_data();
     void whatTheUserMovesByHandOutlastsTheNextRun();
+    void temporaryEntriesAreNeverOffered_data();
+    void temporaryEntriesAreNeverOffered();
+    void aCopyLeftBesideAKilledLinkStaysOutOfTheRun();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -1682,6 +1702,125 @@ void TestScanAndClean::whatTheUserMovesByHandOutlastsTheNextRun()
             QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, qPrintable(p));
         }
     }
+    env.verifyNothingRan();
+}
+
+// Entries at the program's temporary names beside a user's files, as a
+// killed act leaves them: a link step's copy, an archive being written, an
+// original set aside (a folder). No category offers one, nor anything below
+// one, while names merely like them are the user's and are offered. The
+// found figure is what the offered items hold on disk; a folder offered
+// whole counts a temporary entry inside it, as its removal takes it too.
+void TestScanAndClean::temporaryEntriesAreNeverOffered_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("offered");
+
+    const QStringList beside{"real", ".vexlink-notours", ".vexlink-ABCDEFGHIJ", ".vexlink-k3m9q0w2zt",
+                             ".vexzip-k3m9q0w2zt.Ab12Cd", ".vexgone-k3m9q0w2zt/inner", "holder/.vexlink-k3m9q0w2zt",
+                             "holder/own"};
+    const QStringList listed{".vexlink-ABCDEFGHIJ", ".vexlink-notours", "holder", "real"};
+    const QStringList walked{".vexlink-ABCDEFGHIJ", ".vexlink-notours", "holder/own", "real"};
+    const QString home = "/Users/tester";
+    QTest::newRow("caches") << "UserCachesClean" << home + "/Library/Caches" << beside << listed;
+    QTest::newRow("logs") << "UserLogsClean" << home + "/Library/Logs" << beside << listed;
+    QTest::newRow("downloads") << "DownloadFolderClean" << home + "/Downloads" << beside << listed;
+    QTest::newRow("trash") << "TrashesLeftOversClean" << home + "/.Trash" << beside << listed;
+    QTest::newRow("large files") << "LargeFileClean" << home + "/Documents" << beside << walked;
+    QTest::newRow("duplicates") << "DuplicateFileClean" << home + "/Documents" << beside << walked;
+}
+
+void TestScanAndClean::temporaryEntriesAreNeverOffered()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, base);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, offered);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    // One content for all, old and large: each file qualifies for every category.
+    QStringList paths;
+    for (const QString &f : files)
+        paths << env.host(base + "/" + f);
+    QVERIFY(writeSame(paths, QByteArray(5000, 'v')));
+    for (const QString &p : paths)
+        QVERIFY(vextest::setLastRead(p, 40));
+    QVariantMap prefs = wholeRunPreferences();
+    for (auto it = prefs.begin(); it != prefs.end(); ++it)
+        if (it.key() != "PlaySound")
+            it.value() = it.key() == key;
+    env.setPrefs(prefs);
+    RealScanHome homeWindow;
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto done = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QStringList rows;
+    for (QString p : allEntryPaths(scan)) {
+        if (p.startsWith(env.root() + "/"))
+            p = p.mid(env.root().size());
+        if (p.startsWith(base + "/") && !rows.contains(p.mid(base.size() + 1)))
+            rows << p.mid(base.size() + 1);
+    }
+    rows.sort();
+    QCOMPARE(rows, offered);
+    qint64 keptBytes = 0;
+    if (key == "DuplicateFileClean") {
+        QTreeWidgetItem *first = rowOf(scan->treeWidgetDuplicate, env.host(base + "/" + offered.first()));
+        QVERIFY(first && first->parent());
+        for (const QString &o : offered) {
+            QTreeWidgetItem *row = rowOf(scan->treeWidgetDuplicate, env.host(base + "/" + o));
+            QCOMPARE(row->parent(), first->parent());
+            if (row->text(ColKeepFlag) == "1")
+                keptBytes = bytesOnDisk(env.host(base + "/" + o));
+        }
+    }
+    qint64 bytes = 0;
+    for (const QString &o : offered)
+        bytes += bytesOnDisk(env.host(base + "/" + o));
+    // Every row is ticked but a set's kept copy.
+    QCOMPARE(scan->SelectedBytes(), bytes - keptBytes);
+}
+
+// A link step killed at its swap leaves the copy it swapped out beside the
+// link, at a temporary name, until the program settles it. The next run,
+// a scan and "CleanUp Now" without a click, keeps to the user's copies: the
+// set it offers holds no hidden copy, the one copy it ticked is replaced,
+// and the freed figure is what the disk gained by it.
+void TestScanAndClean::aCopyLeftBesideAKilledLinkStaysOutOfTheRun()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString docs = env.home() + "/Documents/";
+    const QByteArray same(1 << 20, 'k');
+    const QString a = docs + "a.dat", c = docs + "c.dat", hidden = docs + ".vexlink-k3m9q0w2zt";
+    QVERIFY(writeSame({a, c, hidden}, same));
+    QVERIFY(makeLink(a, docs + "b.dat"));
+    QVariantMap prefs = wholeRunPreferences();
+    for (auto it = prefs.begin(); it != prefs.end(); ++it)
+        if (it.key() != "PlaySound")
+            it.value() = it.key() == "DuplicateFileClean";
+    env.setPrefs(prefs);
+    RealScanHome homeWindow;
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto done = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QVERIFY(!rowOf(scan->treeWidgetDuplicate, hidden));
+    QTreeWidgetItem *aRow = rowOf(scan->treeWidgetDuplicate, a);
+    QVERIFY(aRow && rowOf(scan->treeWidgetDuplicate, c));
+    const QString copy = aRow->text(ColKeepFlag) == "1" ? c : a;
+    const qint64 copyBlocks = cleanuptest::blocksOf(copy);
+
+    cleanUpNow(scan);
+    QCOMPARE(scan->ProgressInfoDialog->LabelRemovedFile->text(),
+             "Total 1 items removed creating " + scan->GetSize(copyBlocks - cleanuptest::blocksOf(copy))
+                 + " free space.");
+    QVERIFY(cleanuptest::isLink(copy));
     env.verifyNothingRan();
 }
 

@@ -231,6 +231,27 @@ private slots:
         QCOMPARE(run.events, QStringList({"start", "tree:0,0", "finish"}));
     }
 
+    // Language folders inside what an act of the program set aside for a
+    // moment are not offered, nor counted; a user's folder merely named like
+    // one is.
+    void temporaryEntriesAreNeverOffered()
+    {
+        Env env;
+        const QString res = "/Contents/Resources/fr.lproj";
+        const QString fr = lproj(env, "/Applications/Atlas.app" + res, 10);
+        lproj(env, "/Applications/Atlas.app/Contents/Resources/.vexgone-k3m9q0w2zt/fr.lproj", 20);
+        lproj(env, "/Applications/.vexgone-k3m9q0w2zt" + res, 40);
+        const QString own = lproj(env, "/Applications/.vexgone-notours.app" + res, 80);
+        lstLanguages = QStringList{"French"};
+        const Run run = runLanguages(true, {"/Applications"});
+        QVERIFY(!run.events.contains("timeout"));
+        QCOMPARE(sorted(lprojHashList.values("French")), sorted({fr, own}));
+        qint64 reported = 0;
+        for (const auto &size : run.sizes)
+            reported += size.first;
+        QCOMPARE(reported, QFileInfo(fr + "/Localizable.strings").size() + QFileInfo(own + "/Localizable.strings").size());
+    }
+
     void walkListsLikeFind()
     {
         Env env;

@@ -159,6 +159,39 @@ private slots:
         QCOMPARE(ResultRow::RowNumber(root, ResultRow::ColSizeBytes), quint64(10001 / 2));
         env.verifyNothingRan();
     }
+
+    // A binary at one of the program's temporary names, or inside an item
+    // set aside under one, is no finding; a user's name merely like one is.
+    void temporaryEntriesAreNeverOffered()
+    {
+        ScanFixture f;
+        QScan *scan = f.startScan(true);
+        Env env;
+        const QString apps = env.host("/Applications/Tool.app/Contents/MacOS/");
+        const QString fat = fatBinary(apps + "Tool", {7, 18}, 10001);
+        const QString own = fatBinary(apps + ".vexlink-notours", {7, 18}, 9001);
+        fatBinary(apps + ".vexlink-k3m9q0w2zt", {7, 18}, 10001);
+        fatBinary(apps + ".vexgone-k3m9q0w2zt/Tool", {7, 18}, 10001);
+
+        QThreadUniversal worker;
+        QObject::connect(&worker, SIGNAL(OnUniversalRoot()), scan, SLOT(UniversalRoot()));
+        QObject::connect(&worker, SIGNAL(OnUniversalFileTree()), scan, SLOT(UniversalFileTree()));
+        QObject::connect(&worker, SIGNAL(OnUniversalProcessFinish(unsigned int)), scan,
+                         SLOT(UniversalProcessFinish(unsigned int)));
+        worker.OnUniversalSelected(nullptr, {QDir::cleanPath(env.host("/Applications"))}, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(worker.categoryEnded(), 60000);
+        worker.wait();
+
+        QTreeWidgetItem *root = scan->m_pUniversalRoot;
+        QVERIFY(root);
+        QStringList paths;
+        for (int i = 0; i < root->childCount(); ++i)
+            paths << root->child(i)->text(ResultRow::ColEntryPath);
+        paths.sort();
+        QCOMPARE(paths, QStringList({own, fat}));
+        QCOMPARE(ResultRow::RowNumber(root, ResultRow::ColSizeBytes),
+                 quint64(QFileInfo(fat).size() / 2 + QFileInfo(own).size() / 2));
+    }
 };
 
 QTEST_MAIN(TestUniversal)
