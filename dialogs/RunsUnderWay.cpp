@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -63,10 +64,12 @@ void began(QThread *worker, std::function<void()> stop)
         Run run;
         // Queued from the worker's thread: whatever the run's own end does
         // with what it reported comes first.
-        run.ended = QObject::connect(worker, &QThread::finished, QCoreApplication::instance(), [worker] {
+        // The end comes as an event, which may outlive the worker.
+        const QPointer<QThread> guard(worker);
+        run.ended = QObject::connect(worker, &QThread::finished, QCoreApplication::instance(), [guard] {
             // A new run may have begun on the same thread since.
-            if (!worker->isRunning())
-                forget(worker);
+            if (guard && !guard->isRunning())
+                forget(guard);
         });
         run.gone = QObject::connect(worker, &QObject::destroyed, QCoreApplication::instance(),
                                     [worker] { forget(worker); }, Qt::DirectConnection);
