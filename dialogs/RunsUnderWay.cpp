@@ -96,11 +96,6 @@ void stopAllThenQuit()
     quitIfNoneLeft();
 }
 
-bool quitting()
-{
-    return g_quitting;
-}
-
 void quitOnSignals(const char *program)
 {
     vex::onQuitSignals([program](int signo) {

@@ -22,9 +22,6 @@ void began(QThread *worker, std::function<void()> stop);
 /// A second call changes nothing.
 void stopAllThenQuit();
 
-/// True once stopAllThenQuit was called.
-bool quitting();
-
 /// For the programs' entry points, once the application object exists: a
 /// SIGTERM, SIGHUP or SIGINT calls stopAllThenQuit. `program` names the
 /// program in the line it writes to stderr.
