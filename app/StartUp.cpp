@@ -7,6 +7,7 @@
 #include "common/Language.h"
 #include "app/TaskDispatch.h"
 #include "dialogs/OpenFailedNotice.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/Environment.h"
 #include "platform/fileops/Move.h"
 #include "platform/Plist.h"
@@ -65,6 +66,9 @@ int vexMain(int argc, char **argv)
     useFormFontResolution();
     const bool withoutGl = drawWithoutOpenGl();
     QApplication app(argc, argv);
+    // A logout or a shutdown ends the runs as Stop does and leaves through
+    // the normal exit, which removes the scratch folder.
+    runs::quitOnSignals("VexilonMac");
     // The platform is chosen now. A program this process starts (the
     // scheduled launcher's application) gets the environment of a normal
     // start: without a display it must say so, not run unseen.

@@ -2,6 +2,7 @@
 
 #include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/HeldNotice.h"
 #include "platform/Plist.h"
 #include "preferences/SharedPlist.h"
@@ -80,6 +81,8 @@ void QTrashWarning::OnEmptyTrash()
         vex::openPlist(strPrefFileSettingPath)
             ->setValue(QStringLiteral("DonotAskEmptyTrash"), DonotShowCheckButton->isChecked());
     m_pWorker->start(QThread::InheritPriority);
+    // The emptying has no Stop: a quit asked from outside waits for its end.
+    runs::began(m_pWorker, {});
 }
 
 void QTrashWarning::OnCancel()

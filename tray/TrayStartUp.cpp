@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Language.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/AgentSeat.h"
 #include "platform/Environment.h"
 #include "platform/Paths.h"
@@ -75,6 +76,9 @@ int trayMain(int argc, char **argv)
         qputenv("QT_FONT_DPI", "72");
     QCoreApplication::setSetuidAllowed(true);
     QApplication app(argc, argv);
+    // A logout or a shutdown quits as the agent's own quit does: the seat's
+    // lock and socket are given up on the way out.
+    runs::quitOnSignals("QuarnelSMART");
     addMacFontSubstitutes();
     // Closing the Empty Trash dialog must not end the agent.
     app.setQuitOnLastWindowClosed(false);

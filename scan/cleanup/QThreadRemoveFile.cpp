@@ -3,6 +3,7 @@
 #include "common/GlobalApp.h"
 #include "platform/VisibleText.h"
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/HeldNotice.h"
 #include "platform/fileops/Move.h"
@@ -134,6 +135,10 @@ void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, vex::TargetFol
     wait();
     m_runActive = true;
     start(QThread::LowPriority);
+    lock.unlock();
+    // A quit asked from outside stops the run as Stop does; the duplicate
+    // phase still runs its whole list, as it does on Stop.
+    runs::began(this, [] { bRiroZuzedovStop = true; });
 }
 
 QSet<QString> QThreadRemoveFile::TakeItemsStillPresent()

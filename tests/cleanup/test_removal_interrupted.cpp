@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,58 @@ QByteArray runChild(const QString &step, const QStringList &job, const std::func
     return out;
 }
 
+/// How a worker's process ended that a signal reached while its step was
+/// under way.
+struct SignalledEnd {
+    QByteArray out;              ///< printed since it halted
+    bool halted = false;         ///< it halted at the step, so the signal came mid-step
+    bool scratchWhileHalted = false; ///< its scratch folder was there then
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QStringList scratchAfter;    ///< its scratch folders still there after it
+};
+
+/// Starts the worker's process with a temporary folder of its own, waits
+/// until it halts at `step`, sends `signo` (`times` over), and waits for it
+/// to end by itself.
+SignalledEnd signalAtStep(const QString &step, const QStringList &job, int signo, int times = 1)
+{
+    SignalledEnd end;
+    QTemporaryDir temp;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", temp.path());
+    child.setProcessEnvironment(env);
+    child.setProgram(QStringLiteral(REMOVAL_CHILD));
+    child.setArguments(QStringList{step + "!"} + job);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForStarted(60000))
+        return end;
+    const QByteArray halt = "stopped " + step.toUtf8() + "\n";
+    QByteArray out;
+    const QDeadlineTimer deadline(120000);
+    while (!out.endsWith(halt) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
+        out += child.readAllStandardOutput();
+    }
+    end.halted = out.endsWith(halt);
+    const auto scratch = [&temp] { return QDir(temp.path()).entryList({"vexilon-*"}, QDir::Dirs | QDir::Hidden); };
+    end.scratchWhileHalted = !scratch().isEmpty();
+    if (end.halted)
+        for (int i = 0; i < times; ++i)
+            ::kill(pid_t(child.processId()), signo);
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        return end;
+    }
+    end.out = child.readAllStandardOutput();
+    end.status = child.exitStatus();
+    end.code = child.exitCode();
+    end.scratchAfter = scratch();
+    return end;
+}
 
 QByteArray bigFrames()
 {
@@ -614,6 +667,69 @@ private slots:
         QCOMPARE(after, QByteArray("done\n"));
         QCOMPARE(QFile::symLinkTarget(copy), kept);
         QCOMPARE(namesIn(folder), QStringList{"-rf copy"});
+        t.verify({});
+    }
+
+    // A logout, a shutdown or a `kill` while a link or an archive step is
+    // under way ends the run as Stop does: the step ends whole or is undone,
+    // the record holds each link that stands, nothing is left at a temporary
+    // name, and the process leaves through its normal exit, its scratch
+    // folder with it. A second signal changes nothing.
+    void aSignalEndsTheStepUnderWayAsStopDoes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("signo");
+        QTest::addColumn<int>("times");
+        QTest::newRow("link, link made, SIGTERM") << "link" << "link-made" << int(SIGTERM) << 1;
+        QTest::newRow("link, link swapped, SIGHUP") << "link" << "link-swapped" << int(SIGHUP) << 1;
+        QTest::newRow("link, link made, SIGTERM twice") << "link" << "link-made" << int(SIGTERM) << 2;
+        QTest::newRow("archive, written in part, SIGTERM") << "archive" << "zip-partial" << int(SIGTERM) << 1;
+        QTest::newRow("archive, link made, SIGHUP") << "archive" << "link-made" << int(SIGHUP) << 1;
+        QTest::newRow("archive, original aside, SIGINT") << "archive" << "original-aside" << int(SIGINT) << 1;
+    }
+    void aSignalEndsTheStepUnderWayAsStopDoes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, step);
+        QFETCH(int, signo);
+        QFETCH(int, times);
+        Tree t;
+        const QByteArray frames = bigFrames();
+        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", "photo");
+        const QString downloads = t.host("/Users/tester/Downloads/two\nlines");
+        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", "photo");
+        const QString movies = t.host("/Users/tester/Movies/it's $(x)");
+        const QString clip = movies + "/-Clip";
+        const QString movie = t.file("/Users/tester/Movies/it's $(x)/-Clip/movie.mov", frames);
+        const QString target = t.host("/Users/tester/Chosen `Dir`");
+        QVERIFY(QDir().mkpath(target));
+        const bool link = kind == "link";
+        t.forget(link ? copy : movie);
+
+        const SignalledEnd end = signalAtStep(step, link ? QStringList{"link", copy, kept}
+                                                         : QStringList{"archive", target, clip},
+                                              signo, times);
+        QVERIFY(end.halted);
+        QVERIFY(end.scratchWhileHalted);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 0);
+        QVERIFY2(end.out.endsWith("done\n"), end.out.constData());
+        QCOMPARE(end.scratchAfter, QStringList());
+        if (link) {
+            if (isLink(copy))
+                QCOMPARE(QFile::symLinkTarget(copy), kept);
+            else
+                QCOMPARE(readFile(copy), QByteArray("photo"));
+            QVERIFY2(madelinks::unrecordedLink({copy}).isEmpty(), qPrintable(madelinks::unrecordedLink({copy})));
+        } else if (existsNoFollow(clip)) {
+            QCOMPARE(readFile(movie), frames);
+        } else {
+            QCOMPARE(zipEntry(QFile::symLinkTarget(clip + ".zip"), "movie.mov"), frames);
+        }
+        for (const QString &dir : {downloads, movies, target})
+            QCOMPARE(temporariesIn(dir), QStringList());
+        QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({});
     }
 

@@ -6,21 +6,28 @@
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
 // left (a removal's with ": " and why) and "done". "A+B" pauses at A until a line comes on stdin, then
-// halts at B.
+// halts at B. "A!" halts at A until a stop is asked (the programs' own quit
+// on SIGTERM, SIGHUP or SIGINT, installed here as they install it), then
+// goes on as the step does under a Stop.
 #include "common/GlobalApp.h"
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
+#include "platform/Scratch.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
 
 QList<QByteArray> g_haltAt;
+bool g_untilStop = false;
 
 void haltHere(const char *step)
 {
@@ -29,6 +36,14 @@ void haltHere(const char *step)
     std::printf("stopped %s\n", step);
     std::fflush(stdout);
     g_haltAt.removeFirst();
+    if (g_untilStop) {
+        // The step is under way while the stop comes; the worker's thread
+        // looks for it as the removals do.
+        const timespec moment{0, 2000000};
+        while (!bRiroZuzedovStop)
+            ::nanosleep(&moment, nullptr);
+        return;
+    }
     // A pause before the last: on at a line on stdin.
     char line[16];
     if (!g_haltAt.isEmpty() && std::fgets(line, sizeof line, stdin))
@@ -45,7 +60,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
         return 2;
-    g_haltAt = args.at(0).toUtf8().split('+');
+    QByteArray steps = args.at(0).toUtf8();
+    g_untilStop = steps.endsWith('!');
+    if (g_untilStop)
+        steps.chop(1);
+    g_haltAt = steps.split('+');
+    runs::quitOnSignals("removal_child");
+    // Made at once, as the programs make it with their first settings read.
+    vex::scratchDir();
     vex::setMoveStepHook(haltHere);
     // The fixture's user, whose own state folder records the moves.
     pApp.strUserPath = QStringLiteral("/Users/");

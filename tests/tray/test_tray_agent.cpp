@@ -27,6 +27,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -335,6 +336,42 @@ private slots:
         QVERIFY(!off.m_pTrayIcon);
         QVERIFY(!off.m_pTimer);
         QVERIFY(!off.m_pFallback);
+    }
+
+    // A logout, a shutdown or a `kill` ends the agent as its own quit does:
+    // it exits by itself with status 0, its socket goes, and its seat can be
+    // taken again at once, without asking anyone to quit.
+    void agentQuitsOnASignalAndGivesUpItsSeat_data()
+    {
+        QTest::addColumn<int>("signo");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void agentQuitsOnASignalAndGivesUpItsSeat()
+    {
+        QFETCH(int, signo);
+        QTemporaryDir base, root, temp;
+        const QByteArray home = QFile::encodeName(base.path() + "/home");
+        QVERIFY(QDir().mkpath(QFile::decodeName(home)));
+        QProcessEnvironment env = SeatEnvironment::forChild(home, QByteArray());
+        env.insert("TMPDIR", temp.path());
+        QProcess agent;
+        startAgent(agent, env, root.path());
+        QVERIFY(agent.waitForStarted());
+        const QString socket = QFile::decodeName(home) + "/.VexilonMac-agents/QuarnelSMART.socket";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) || agent.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(agent.state(), QProcess::Running);
+
+        QVERIFY(::kill(pid_t(agent.processId()), signo) == 0);
+        QVERIFY(agent.waitForFinished(60000));
+        QCOMPARE(agent.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(agent.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(socket));
+        QCOMPARE(QDir(temp.path()).entryList({"vexilon-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        SeatEnvironment same(home, QByteArray());
+        vex::AgentSeat seat(QLatin1String(trayagent::kSeat));
+        QString why;
+        QVERIFY2(seat.take(0, &why), qPrintable(why));
     }
 
     void agentWithoutDisplaySaysSo()
