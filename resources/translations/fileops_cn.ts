@@ -793,5 +793,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>无法取得用户 %1 的权限</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>它占用了一次中断的清理所创建的链接的位置</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>一次中断的清理将其替换为链接时，有程序写入了它：它已回到原名称，取代了该链接</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>一次中断的清理为将其替换为链接而将它移离原名称：它已回到原名称</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>一次中断的清理为将其替换为链接而将它移离原名称，而该处现在是别的东西：它留在旁边</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>针对它的一次中断的链接步骤尚未处理完毕</translation>
+    </message>
 </context>
 </TS>

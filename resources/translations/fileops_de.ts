@@ -800,5 +800,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>die Rechte des Benutzers %1 konnten nicht angenommen werden</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>es nahm den Platz eines Links ein, den eine abgebrochene Bereinigung angelegt hatte</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>ein Programm hat hineingeschrieben, während eine abgebrochene Bereinigung es durch einen Link ersetzte: es steht wieder unter seinem Namen, anstelle des Links</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>eine abgebrochene Bereinigung hat es von seinem Namen genommen, um es durch einen Link zu ersetzen: es steht wieder unter seinem Namen</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>eine abgebrochene Bereinigung hat es von seinem Namen genommen, um es durch einen Link zu ersetzen, und dort steht nun etwas anderes: es bleibt daneben</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>ein abgebrochener Link-Schritt daran ist noch nicht abgeschlossen</translation>
+    </message>
 </context>
 </TS>

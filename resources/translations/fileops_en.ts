@@ -800,5 +800,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>the rights of the user %1 could not be taken</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>it took the place of a link a clean-up made, which was cut short</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>a link step on it that was cut short is not settled yet</translation>
+    </message>
 </context>
 </TS>

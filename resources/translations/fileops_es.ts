@@ -800,5 +800,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>no se pudieron tomar los derechos del usuario %1</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>ocupó el lugar de un enlace creado por una limpieza interrumpida</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>un programa escribió en él mientras una limpieza interrumpida lo sustituía por un enlace: vuelve a estar con su nombre, en lugar del enlace</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>una limpieza interrumpida lo quitó de su nombre para sustituirlo por un enlace: vuelve a estar con su nombre</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>una limpieza interrumpida lo quitó de su nombre para sustituirlo por un enlace, y ahora hay otra cosa allí: se queda a su lado</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>un paso de enlace interrumpido sobre él aún no está resuelto</translation>
+    </message>
 </context>
 </TS>

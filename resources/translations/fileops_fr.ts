@@ -800,5 +800,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>les droits de l&apos;utilisateur %1 n&apos;ont pas pu être pris</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>il a pris la place d’un lien créé par un nettoyage interrompu</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>un programme y a écrit pendant qu’un nettoyage interrompu le remplaçait par un lien : il a retrouvé son nom, à la place du lien</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>un nettoyage interrompu l’a retiré de son nom pour le remplacer par un lien : il a retrouvé son nom</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>un nettoyage interrompu l’a retiré de son nom pour le remplacer par un lien, et autre chose s’y trouve maintenant : il reste à côté</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>une étape de lien interrompue le concernant n’est pas encore réglée</translation>
+    </message>
 </context>
 </TS>

@@ -800,5 +800,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>non è stato possibile assumere i diritti dell'utente %1</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>ha preso il posto di un collegamento creato da una pulizia interrotta</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>un programma vi ha scritto mentre una pulizia interrotta lo sostituiva con un collegamento: è di nuovo al suo nome, al posto del collegamento</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>una pulizia interrotta lo ha tolto dal suo nome per sostituirlo con un collegamento: è di nuovo al suo nome</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>una pulizia interrotta lo ha tolto dal suo nome per sostituirlo con un collegamento, e ora lì c’è altro: resta accanto</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>un passo di collegamento interrotto su di esso non è ancora risolto</translation>
+    </message>
 </context>
 </TS>

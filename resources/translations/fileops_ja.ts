@@ -793,5 +793,25 @@
         <source>the rights of the user %1 could not be taken</source>
         <translation>ユーザー %1 の権限を取得できませんでした</translation>
     </message>
+    <message>
+        <source>it took the place of a link a clean-up made, which was cut short</source>
+        <translation>中断されたクリーンアップが作成したリンクの場所を占めていました</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</source>
+        <translation>中断されたクリーンアップがリンクに置き換える間にプログラムが書き込みました: リンクの代わりに元の名前に戻しました</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
+        <translation>中断されたクリーンアップがリンクに置き換えるために名前から外しました: 元の名前に戻しました</translation>
+    </message>
+    <message>
+        <source>a clean-up that was cut short took it from its name to replace it by a link, and something else stands there now: it stays beside it</source>
+        <translation>中断されたクリーンアップがリンクに置き換えるために名前から外し、今は別のものがそこにあります: その隣に残します</translation>
+    </message>
+    <message>
+        <source>a link step on it that was cut short is not settled yet</source>
+        <translation>中断されたリンク処理がまだ片付いていません</translation>
+    </message>
 </context>
 </TS>
