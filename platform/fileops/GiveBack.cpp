@@ -4,6 +4,7 @@
 
 #include "platform/ApplicationPlaces.h"
 #include "platform/FdGuard.h"
+#include "platform/KeyedHash.h"
 #include "platform/Paths.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
@@ -34,23 +35,10 @@ namespace {
 
 FileId idOf(dev_t dev, ino_t ino) { return {quint64(dev), quint64(ino)}; }
 
-/// The bits of `k` spread over all of its bits.
-quint64 mixed(quint64 k)
-{
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdull;
-    k ^= k >> 33;
-    k *= 0xc4ceb9fe1a85ec53ull;
-    return k ^ (k >> 33);
-}
-
-/// A file name's bytes hashed (FNV-1a), as the record's index by name takes it.
+/// A file name's bytes hashed (KeyedHash), as the record's index by name takes it.
 quint64 fileNameHash(const char *b, const char *e)
 {
-    quint64 h = 14695981039346656037ull;
-    for (; b < e; ++b)
-        h = (h ^ quint8(*b)) * 1099511628211ull;
-    return h;
+    return keyedHash(b, size_t(e - b));
 }
 
 qint64 timespecNs(const struct timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
@@ -259,12 +247,13 @@ struct Plan {
 
 quint64 indexHash(quint64 key)
 {
-    return mixed(key);
+    return keyedHash(&key, sizeof key);
 }
 
 quint64 indexHash(const FileId &id)
 {
-    return mixed(id.first * 0x9e3779b97f4a7c15ull ^ mixed(id.second));
+    const quint64 bytes[2] = {id.first, id.second};
+    return keyedHash(bytes, sizeof bytes);
 }
 
 quint64 indexHash(const QString &key)
@@ -274,19 +263,7 @@ quint64 indexHash(const QString &key)
 
 quint64 indexHash(const QChar *key, int size)
 {
-    // Eight bytes a step: the paths of a large record are hashed whole.
-    const char *p = reinterpret_cast<const char *>(key);
-    size_t n = size_t(size) * sizeof(QChar);
-    quint64 h = 0x9e3779b97f4a7c15ull ^ n;
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        h = ((h ^ w) * 0xff51afd7ed558ccdull);
-        h ^= h >> 29;
-    }
-    quint64 tail = 0;
-    std::memcpy(&tail, p, n);
-    return mixed(h ^ tail);
+    return keyedHash(key, size);
 }
 
 QString oneSpelling(const QString &path)
@@ -382,26 +359,41 @@ QByteArray fileNameOf(const QString &path)
 }
 
 /// fileNameHash of the file name of `path` as spelled on disk; ASCII names
-/// without a copy.
+/// without a copy, a few bytes at a time.
 quint64 nameHashOf(const QString &path)
 {
     const int from = path.lastIndexOf(QLatin1Char('/')) + 1;
-    quint64 h = 14695981039346656037ull;
+    KeyedHash h;
+    char bytes[64];
+    size_t have = 0;
     for (const QChar *c = path.constData() + from, *end = path.constData() + path.size(); c < end; ++c) {
         if (c->unicode() >= 0x80) {
             const QByteArray name = fileNameOf(path);
             return fileNameHash(name.constData(), name.constData() + name.size());
         }
-        h = (h ^ quint8(c->unicode())) * 1099511628211ull;
+        bytes[have++] = char(c->unicode());
+        if (have == sizeof bytes) {
+            h.add(bytes, have);
+            have = 0;
+        }
     }
-    return h;
+    h.add(bytes, have);
+    return h.finish();
 }
 
-/// An entry's link place (its one spelling), target and file together, for
-/// the index by all three.
+/// An entry's link place (its one spelling), target and file hashed together
+/// (KeyedHash), for the index by all three: their sizes first, so that no
+/// other three spell the same bytes.
 quint64 placeFileKey(const QString &place, const QString &target, dev_t dev, ino_t ino)
 {
-    return indexHash(place) ^ mixed(indexHash(target) + indexHash(idOf(dev, ino)));
+    KeyedHash h;
+    const quint64 sizes[2] = {quint64(place.size()), quint64(target.size())};
+    const quint64 file[2] = {quint64(dev), quint64(ino)};
+    h.add(sizes, sizeof sizes);
+    h.add(place.constData(), size_t(place.size()) * sizeof(QChar));
+    h.add(target.constData(), size_t(target.size()) * sizeof(QChar));
+    h.add(file, sizeof file);
+    return h.finish();
 }
 
 /// The indexes of `links`, the record of `uid` as just read, with those
@@ -511,20 +503,20 @@ const HashedIndex<QString> &MadeLinkGuard::linkIndex(uid_t uid, User &u)
     return u.byLink;
 }
 
-const QHash<QByteArray, QVector<int>> &MadeLinkGuard::insideItem(uid_t uid, User &u)
+const QHash<KeyedName<QByteArray>, QVector<int>> &MadeLinkGuard::insideItem(uid_t uid, User &u)
 {
     if (u.itemFor == m_item)
         return u.inside;
     u.itemFor = m_item;
     u.inside.clear();
     for (int i : u.byTarget.range(m_item, m_itemHash))
-        u.inside[QByteArray()].append(i);
+        u.inside[{QByteArray()}].append(i);
     const QString below = m_item == QLatin1String("/") ? m_item : m_item + QLatin1Char('/');
     // Every folder at or below the item's: those whose spelling begins with its.
     const TargetFolders &f = targetFolders(uid, u);
     for (auto it = f.folders.lowerBound(below); it != f.folders.end() && it->first.startsWith(below); ++it)
         for (const auto &t : f.targets->at(size_t(it->second)))
-            u.inside[enc(t.first.mid(below.size()))].append(t.second);
+            u.inside[{enc(t.first.mid(below.size()))}].append(t.second);
     return u.inside;
 }
 
@@ -586,7 +578,7 @@ bool MadeLinkGuard::holds(const EntryLook &e, const QByteArray &folder, const QB
         if (!hold && name.isEmpty())
             hold = !u.byTarget.range(m_item, m_itemHash).isEmpty();
         else if (!hold && !insideItem(e.uid, u).isEmpty())
-            hold = insideItem(e.uid, u).contains(at = inside());
+            hold = insideItem(e.uid, u).contains({at = inside()});
     }
     // A kept file saved anew is another file at the same place, unknown to
     // the record until a look at its link follows it: moved away before
@@ -862,7 +854,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
         // the link took a gone file's number); and those leading to the
         // places of the links found, which lead to it through them.
         QSet<int> found;
-        QSet<QString> places{p.line.file};
+        QSet<KeyedName<QString>> places{{p.line.file}};
         QVector<int> queue;
         auto add = [&](int i) {
             if (!found.contains(i)) {
@@ -890,14 +882,14 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 another = true;
                 continue;
             }
-            places.insert(oneSpelling(l.target));
+            places.insert({oneSpelling(l.target)});
             add(i);
         }
         for (int k = 0; k < queue.size(); ++k) {
             const QString at = oneSpelling(u.links.at(queue.at(k)).link);
-            if (places.contains(at))
+            if (places.contains({at}))
                 continue;
-            places.insert(at);
+            places.insert({at});
             for (int i : u.byTarget.range(at))
                 add(i);
         }
@@ -925,7 +917,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             l.place = placeOf(it.key(), h.uid);
             if (l.place.at.fd >= 0 && !l.place.at.absent)
                 for (int i : it.value())
-                    if (places.contains(oneSpelling(u.links.at(i).target))
+                    if (places.contains({oneSpelling(u.links.at(i).target)})
                         && linkHolds(l.place.at.fd, l.place.at.name, enc(u.links.at(i).target))) {
                         l.entry = i;
                         break;

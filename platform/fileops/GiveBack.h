@@ -4,6 +4,7 @@
 // to a file, that file holds the only bytes of the copy the link replaced: a
 // removal that would take it puts it at the link's place instead, or leaves
 // it where it is.
+#include "platform/KeyedHash.h"
 #include "platform/LinkRecords.h"
 #include "platform/SideBySide.h"
 #include "platform/WholeLook.h"
@@ -32,6 +33,20 @@ struct PathReach;
 
 /// A file by its identity.
 using FileId = QPair<quint64, quint64>;
+
+/// A path as the key of a QHash or a QSet, hashed under the process's key
+/// (KeyedHash): Qt's own hash of a string takes a seed, yet two strings of
+/// one length that share a hash under one seed share it under any.
+template <typename Text>
+struct KeyedName {
+    Text text;
+    bool operator==(const KeyedName &o) const { return text == o.text; }
+};
+inline uint qHash(const KeyedName<QString> &k, uint = 0) { return uint(keyedHash(k.text)); }
+inline uint qHash(const KeyedName<QByteArray> &k, uint = 0)
+{
+    return uint(keyedHash(k.text.constData(), size_t(k.text.size())));
+}
 
 /// `path` spelled once: no empty names (doubled or trailing "/").
 QString oneSpelling(const QString &path);
@@ -127,7 +142,8 @@ private:
     std::shared_ptr<const std::vector<Item>> m_items;
 };
 
-/// A key's 64-bit hash, for HashedIndex.
+/// A key's 64-bit hash, for HashedIndex: a keyed hash (KeyedHash) of its
+/// bytes, so that no record can be written whose keys crowd one stretch.
 quint64 indexHash(quint64 key);
 quint64 indexHash(const FileId &id);
 quint64 indexHash(const QString &key);
@@ -322,7 +338,7 @@ private:
         HashedIndex<quint64> byName; ///< by a hash of the target's file name
         QVector<QByteArray> targetBytes; ///< each target as spelled on disk, as read or once asked for
         QString itemFor;                      ///< the item `inside` was made for
-        QHash<QByteArray, QVector<int>> inside; ///< targets in that item, by path inside it
+        QHash<KeyedName<QByteArray>, QVector<int>> inside; ///< targets in that item, by path inside it
     };
     struct Held {
         uid_t uid = 0;
@@ -369,7 +385,7 @@ private:
     const TargetFolders &targetFolders(uid_t uid, User &u);
     /// Notes a link of the item that a record knows, for endItem.
     void metLink(const EntryLook &e, const QByteArray &inside);
-    const QHash<QByteArray, QVector<int>> &insideItem(uid_t uid, User &u);
+    const QHash<KeyedName<QByteArray>, QVector<int>> &insideItem(uid_t uid, User &u);
 
     /// The entries whose target is the item or lies in it.
     QVector<int> targetsInItem(uid_t uid, User &u);

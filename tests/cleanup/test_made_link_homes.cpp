@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -318,6 +319,80 @@ bool putHers(const HerFiles &her, const QString &name, const QByteArray &bytes)
     f.close();
     return setOwner(fresh, her.uid, her.gid) && ::chmod(enc(fresh).constData(), 0600) == 0
         && ::rename(enc(fresh).constData(), enc(at).constData()) == 0;
+}
+
+/// The hash a removal once gave a path to find it in a user's record: fixed,
+/// so anyone could compute it. Taken eight bytes of characters a step; each
+/// step can be undone, which is what namesOfOneFixedHash needs.
+namespace fixedhash {
+constexpr quint64 kMul = 0xff51afd7ed558ccdull;
+quint64 step(quint64 h, quint64 word)
+{
+    h = (h ^ word) * kMul;
+    return h ^ (h >> 29);
+}
+quint64 mixed(quint64 k)
+{
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    k *= 0xc4ceb9fe1a85ec53ull;
+    return k ^ (k >> 33);
+}
+quint64 ofPath(const QString &path)
+{
+    const char *p = reinterpret_cast<const char *>(path.constData());
+    size_t n = size_t(path.size()) * sizeof(QChar);
+    quint64 h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = step(h, w);
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, p, n);
+    return mixed(h ^ tail);
+}
+} // namespace fixedhash
+
+/// `count` names of files in the folder `folder` (spelled with its closing
+/// '/') whose paths all share one value of fixedhash::ofPath: a number, then
+/// four characters solved from it. Each name is a valid file name (no NUL,
+/// no '/', no lone surrogate) and spelled alike once encoded and decoded.
+QStringList namesOfOneFixedHash(const QString &folder, int count)
+{
+    // Whole steps: the last four characters are the last step alone.
+    QString stem = QStringLiteral("f");
+    while ((folder.size() + stem.size() + 6 + 4) % 4 != 0)
+        stem += QLatin1Char('_');
+    quint64 inverse = fixedhash::kMul; // of the multiplier, by Newton's steps
+    for (int k = 0; k < 6; ++k)
+        inverse *= 2 - fixedhash::kMul * inverse;
+    const quint64 wanted = 0x5eed5eed5eed5eedull; // the state before the last mixing
+    const quint64 unshifted = wanted ^ (wanted >> 29) ^ (wanted >> 58);
+    QStringList out;
+    for (int i = 0; out.size() < count && i < 10 * count; ++i) {
+        QString path = folder + stem + QString::number(1000000 + i).mid(1) + QStringLiteral("____");
+        const int last = path.size() - 4;
+        const char *p = reinterpret_cast<const char *>(path.constData());
+        quint64 h = 0x9e3779b97f4a7c15ull ^ (size_t(path.size()) * sizeof(QChar));
+        for (int at = 0; at < last; at += 4, p += 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            h = fixedhash::step(h, w);
+        }
+        const quint64 word = (unshifted * inverse) ^ h;
+        std::memcpy(reinterpret_cast<char *>(path.data() + last), &word, 8);
+        bool valid = true;
+        for (int k = last; k < path.size(); ++k) {
+            const ushort c = path.at(k).unicode();
+            valid = valid && c != 0 && c != '/' && !QChar::isSurrogate(c);
+        }
+        const QString name = path.mid(folder.size());
+        if (valid && QFile::decodeName(QFile::encodeName(name)) == name)
+            out << name;
+    }
+    return out;
 }
 
 /// What was done to the folder watched by `watch` (inotify) itself since
@@ -1266,6 +1341,96 @@ private slots:
             hostile = qMin(hostile, onePlace);
         }
         QVERIFY2(hostile <= 5 * plain, qPrintable("the best: " + figures(hostile, plain)));
+    }
+
+    // She writes her own record by hand: 20,000 entries whose targets, files
+    // of hers in one folder, bear names chosen so that a hash anyone can
+    // compute gives all their paths one value. Root's removal of that folder
+    // costs no more than three times the same removal with targets of plain
+    // names as long (the same work), and leaves the same: every target stays
+    // (its link is not at its place), and so does every entry. The best of a
+    // few runs counts, so that a busy machine does not decide it.
+    void herTargetsOfOneComputedHashCostNoMore()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        constexpr int kEntries = 20000;
+        const QString folder = her.home + "/Movies/all/";
+        const QStringList solved = namesOfOneFixedHash(folder, kEntries);
+        QCOMPARE(solved.size(), kEntries);
+        QSet<quint64> hashes;
+        QStringList plainNames;
+        for (const QString &name : solved) {
+            hashes.insert(fixedhash::ofPath(folder + name));
+            plainNames << name.chopped(4) + "plai";
+        }
+        QCOMPARE(hashes.size(), 1);
+
+        // Her targets made anew, each hers, with her record of them.
+        const auto put = [&](const QStringList &names) {
+            if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder) || !setOwner(folder, her.uid, her.gid))
+                return false;
+            QByteArray lines;
+            for (int i = 0; i < names.size(); ++i) {
+                const QString target = folder + names.at(i);
+                const int fd = ::open(enc(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                const bool hers = fd >= 0 && ::fchown(fd, her.uid, her.gid) == 0;
+                if (fd >= 0)
+                    ::close(fd);
+                if (!hers)
+                    return false;
+                const QString link = her.home + "/Downloads/l" + QString::number(i);
+                lines += recordLine(entryFields('+', link, target, {1, qulonglong(100 + i), 0, 0, 0}));
+            }
+            const QByteArray end = "= " + QByteArray::number(names.size());
+            return putHers(her, "MadeLinks.record", "VexilonMac made links 1\n" + lines + recordLine(end))
+                && putHers(her, "MadeLinks.log", QByteArray()) && putHers(her, "MadeLinks.steps", QByteArray(""));
+        };
+        // Root's removal of the folder, in nanoseconds.
+        const auto removal = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            const vex::RemoveReport r = vex::removePath(folder);
+            return clock.nsecsElapsed();
+        };
+        const auto left = [&] {
+            QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            names.sort();
+            return names;
+        };
+        const auto entriesLeft = [&] {
+            const vex::MadeLinkRecord r = vex::readMadeLinkRecord(her.uid);
+            return r.known ? r.links.size() : -1;
+        };
+        QStringList solvedSorted = solved, plainSorted = plainNames;
+        solvedSorted.sort();
+        plainSorted.sort();
+
+        qint64 plain = LLONG_MAX, hostile = LLONG_MAX;
+        const auto figures = [](qint64 oneHash, qint64 plainly) {
+            return QString("of one hash %1 ms, plain %2 ms").arg(oneHash / 1000000).arg(plainly / 1000000);
+        };
+        for (int run = 0; run < 3 && (run == 0 || hostile > 3 * plain); ++run) {
+            QVERIFY(put(plainNames));
+            const qint64 plainly = removal();
+            QCOMPARE(left(), plainSorted);
+            QCOMPARE(entriesLeft(), kEntries);
+            QVERIFY(put(solved));
+            const qint64 oneHash = removal();
+            QCOMPARE(left(), solvedSorted);
+            QCOMPARE(entriesLeft(), kEntries);
+            qInfo("run %d: %s", run + 1, qPrintable(figures(oneHash, plainly)));
+            plain = qMin(plain, plainly);
+            hostile = qMin(hostile, oneHash);
+        }
+        QVERIFY2(hostile <= 3 * plain, qPrintable("the best: " + figures(hostile, plain)));
     }
 
     // One user's record work never holds another's: while root's reading
