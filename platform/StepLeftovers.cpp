@@ -45,15 +45,21 @@ enum class Bytes { Same, Differ, Unknown };
 /// `leftLease` stays held for the act that follows.
 Bytes compareWithKept(int leftFd, const QByteArray &target, uid_t uid, ReadLease &leftLease, FdGuard &keptFd)
 {
+    // Its own lease first: whatever the kept file is, the act that follows
+    // needs it.
+    if (!leftLease.take(leftFd, false).isEmpty())
+        return Bytes::Unknown;
     const OpenParent keptIn = openParentOf(QFile::decodeName(target));
     struct stat st;
+    errno = 0;
     keptFd.fd = keptIn.error.isEmpty() && !keptIn.absent && keptIn.fd >= 0 ? openRegularAt(keptIn.fd, keptIn.name, &st)
                                                                           : -1;
+    const int err = errno;
     if (keptFd.fd < 0)
         // Nothing the link reads holds these bytes.
-        return keptIn.absent || errno == ENOENT || errno == EINVAL ? Bytes::Differ : Bytes::Unknown;
+        return keptIn.absent || err == ENOENT || err == EINVAL ? Bytes::Differ : Bytes::Unknown;
     ReadLease keptLease;
-    if (!leftLease.take(leftFd, false).isEmpty() || !keptLease.take(keptFd.fd, true).isEmpty())
+    if (!keptLease.take(keptFd.fd, true).isEmpty())
         return Bytes::Unknown;
     const auto held = [&] { return leftLease.held() && keptLease.held(); };
     const bool same = sameContentFd(leftFd, keptFd.fd, held);

@@ -666,10 +666,10 @@ private slots:
         t.verify({});
     }
 
-    // A link step ended as a killed one does, its entry knowing the copy and
-    // not the link, on a volume that keeps no birth time (ext2 in 128-byte
-    // inodes), the copy changed long before. While the copy stands at its
-    // name, the link was never made, and the entry goes. Once the link took
+    // A link step ended as a killed one does, before or after its link, on a
+    // volume that keeps no birth time and whole seconds alone (ext2 in
+    // 128-byte inodes). While the copy stands at its name, the link was never
+    // made, and the entry goes, however recently the copy changed. Once the link took
     // its place, the user moves the link and saves a new file under the
     // copy's name, which takes the copy's number: that file is not the copy,
     // so the entry stays, and the kept file thrown into the Trash stays as
@@ -677,12 +677,15 @@ private slots:
     void aFileAtTheCopysNumberIsNotTheCopy_data()
     {
         QTest::addColumn<bool>("linked");
-        QTest::newRow("the link never made: the copy at its name") << false;
-        QTest::newRow("the link made and moved, a new file saved at its place with the copy's number") << true;
+        QTest::addColumn<bool>("changedJustBefore"); // within the second before its step: no time tells it
+        QTest::newRow("the link never made: the copy at its name") << false << false;
+        QTest::newRow("the link never made: the copy changed just before its step") << false << true;
+        QTest::newRow("the link made and moved, a new file saved at its place with the copy's number") << true << false;
     }
     void aFileAtTheCopysNumberIsNotTheCopy()
     {
         QFETCH(bool, linked);
+        QFETCH(bool, changedJustBefore);
         const QString why = vextest::privateMountNamespace();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
@@ -698,9 +701,11 @@ private slots:
         const QString copy = t.root.writeFile("/Users/tester/Photos/Holiday\n\"1\".jpg", photo);
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(copy).constData(), &st), 0);
-        QVERIFY(volume.unmount());
-        QVERIFY(volume.stampChange(st.st_ino, ::time(nullptr) - 3600));
-        QVERIFY(volume.mount(photos));
+        if (!changedJustBefore) {
+            QVERIFY(volume.unmount());
+            QVERIFY(volume.stampChange(st.st_ino, ::time(nullptr) - 3600));
+            QVERIFY(volume.mount(photos));
+        }
         const auto entriesOfCopy = [&] {
             vex::settleMadeLinkRecord();
             int n = 0;

@@ -1494,6 +1494,42 @@ private slots:
         QVERIFY2(rootsFirst, "root's reading of its own record waited for the work on hers");
     }
 
+    // Root's run settles its own record alone: her record, read before and
+    // so in hand, her folder's lock held by another process, is neither
+    // opened nor waited for.
+    void rootsSettlingNeverTouchesHerRecord()
+    {
+        if (::geteuid() != 0 || ::getuid() != 0)
+            QSKIP("a run with root's rights needs root");
+        const struct passwd *pw = accountWithAHome();
+        if (!pw)
+            QSKIP("this machine has no account \"nobody\" with a home of its own");
+        Tree t;
+        ScopedHome home("/Users/tester");
+        HerFiles her;
+        QVERIFY(prepareHer(t, pw, &her));
+        const QString rootsKept = t.file("/Users/tester/Movies/root's clip.mov", "root's clip");
+        const struct stat st = statOf(rootsKept);
+        QVERIFY(vex::changeMadeLinks(0, {{t.host("/Users/tester/Downloads/root's clip.mov"), rootsKept, st.st_dev,
+                                          st.st_ino, 0}},
+                                     {}));
+        QVERIFY(vex::readMadeLinkRecord(her.uid).known);
+        const int lockFd = ::open(enc(her.state).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lockFd >= 0);
+        QVERIFY(::flock(lockFd, LOCK_EX | LOCK_NB) == 0);
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, enc(her.state).constData(), IN_OPEN | IN_CLOSE_NOWRITE) >= 0);
+        folderEvents(watch);
+        const bool settled = vex::settleMadeLinkRecord();
+        const QByteArray seen = folderEvents(watch);
+        ::flock(lockFd, LOCK_UN);
+        ::close(watch);
+        ::close(lockFd);
+        QVERIFY(settled);
+        QVERIFY2(seen.isEmpty(), "root's settling opened her folder");
+    }
+
     // What sits at her log's or record's name is read and written only as
     // her own file of one name: a file of root's put there, a second name of
     // root's file or of another of hers is never appended to or read; the

@@ -8,6 +8,7 @@
 #include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
 #include "tests/support/MadeLinkChecks.h"
+#include "tests/support/ProgramWrites.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -41,11 +42,15 @@ QStringList namesIn(const QString &dir)
 /// there and kills it (after `whileHalted`), otherwise until it is done. With
 /// "A+B" `whileHalted` runs while it pauses at A; it is killed at B.
 /// Returns what it printed since the last pause.
-QByteArray runChild(const QString &step, const QStringList &job, const std::function<void()> &whileHalted = {})
+QByteArray runChild(const QString &step, const QStringList &job, const std::function<void()> &whileHalted = {},
+                    const std::function<void()> &beforeKill = {}, const QStringList &wrapper = {})
 {
     QProcess child;
-    child.setProgram(QStringLiteral(REMOVAL_CHILD));
-    child.setArguments(QStringList{step.isEmpty() ? QStringLiteral("-") : step} + job);
+    const QStringList args = QStringList{step.isEmpty() ? QStringLiteral("-") : step} + job;
+    // Started by `wrapper` (a program and its arguments) where given: in
+    // namespaces of its own, say.
+    child.setProgram(wrapper.isEmpty() ? QStringLiteral(REMOVAL_CHILD) : wrapper.first());
+    child.setArguments(wrapper.isEmpty() ? args : wrapper.mid(1) + QStringList{QStringLiteral(REMOVAL_CHILD)} + args);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();
     if (!child.waitForStarted(60000))
@@ -72,6 +77,8 @@ QByteArray runChild(const QString &step, const QStringList &job, const std::func
         whileHalted();
     }
     waitFor(until);
+    if (beforeKill)
+        beforeKill();
     if (!step.isEmpty())
         child.kill(); // SIGKILL: no clean-up of any kind runs
     child.waitForFinished(60000);
@@ -794,15 +801,6 @@ private slots:
         }
         QStringList expected{"`copy`", QFileInfo(other).fileName()};
         QStringList names = namesIn(folder);
-        // The kept file took the link's place first: the left copy stays in
-        // sight beside it, never hidden, never removed.
-        if (givenBack) {
-            const QStringList beside = names.filter("`copy` ");
-            QCOMPARE(beside.size(), 1);
-            QCOMPARE(readFile(folder + "/" + beside.first()), photo);
-            expected << beside.first();
-            t.forget(folder + "/" + beside.first());
-        }
         expected.sort();
         names.sort();
         QCOMPARE(names, expected);
@@ -813,6 +811,74 @@ private slots:
         }
         QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
                  qPrintable(madelinks::unrecordedLink({copy, songCopy})));
+        t.verify({});
+    }
+
+    // A program found the copy by its name before the step swapped it out,
+    // and opens it to write while the step, right after its swap, holds its
+    // lease: its open waits. The step is killed there, and the open goes on
+    // into the copy at the step's temporary name. Whatever settles the step
+    // next (a clean-up of another pair, the Trash emptied of the kept file),
+    // the copy's name reads the program's bytes, nothing stays hidden, and
+    // the kept file keeps its own: no write is lost, a write of the same size
+    // with the times put back included.
+    void aWriteIntoTheSwappedCopyIsNeverLost_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("timesPutBack");
+        QTest::addColumn<bool>("byTheTrash");
+        const QByteArray longer = "photo of the holiday, and a caption\n";
+        const QByteArray sameSize = "PHOTO OF THE HOLIDAY\n";
+        QTest::newRow("a longer write, then a clean-up of another pair") << longer << false << false;
+        QTest::newRow("a longer write, then the kept file emptied from the Trash") << longer << false << true;
+        QTest::newRow("as long, times put back, then a clean-up of another pair") << sameSize << true << false;
+        QTest::newRow("as long, times put back, then the kept file emptied from the Trash") << sameSize << true << true;
+    }
+    void aWriteIntoTheSwappedCopyIsNeverLost()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(bool, timesPutBack);
+        QFETCH(bool, byTheTrash);
+        Tree t;
+        const QByteArray photo = "photo of the holiday\n";
+        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
+        const QString folder = t.host("/Users/tester/Downloads/two\nlines");
+        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
+        const QString song = t.file("/Users/tester/Music/song $(id)", "la la\n");
+        const QString songCopy = t.file("/Users/tester/Movies/-rf song", "la la\n");
+        t.forget(copy);
+        t.forget(songCopy);
+        t.forget(kept);
+
+        int found = -1;
+        vextest::LateWriter writer;
+        const QByteArray stopped = runChild(
+            "copies-compared+link-swapped", {"link", copy, kept},
+            [&] { found = ::open(QFile::encodeName(copy).constData(), O_PATH | O_CLOEXEC); },
+            [&] { writer.startFound(found, written, timesPutBack); });
+        QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
+        QVERIFY2(writer.waited(), "the program's open did not wait for the step");
+        QVERIFY(writer.finish());
+        QCOMPARE(temporariesIn(folder).size(), 1);
+        QCOMPARE(readFile(folder + "/" + temporariesIn(folder).first()), written);
+
+        if (byTheTrash) {
+            const QString trash = t.host("/Users/tester/.Trash");
+            QVERIFY(QDir().mkpath(trash));
+            QVERIFY(QFile::rename(kept, trash + "/kept"));
+            vex::Remover().remove(trash + "/kept");
+        } else {
+            QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
+            QCOMPARE(readFile(kept), photo);
+        }
+        QVERIFY(!isLink(copy));
+        QCOMPARE(readFile(copy), written);
+        QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(namesIn(folder), QStringList{"`copy`"});
+        QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
+                 qPrintable(madelinks::unrecordedLink({copy, songCopy})));
+        for (const vex::MadeLink &l : vex::recordedMadeLinks())
+            QVERIFY2(l.link != copy, qPrintable(l.link));
         t.verify({});
     }
 
@@ -840,12 +906,33 @@ private slots:
             << "copies-compared+link-swapped" << false << "made anew";
         QTest::newRow("the steps file removed and the Trash emptied while the step is under way, then killed")
             << "copies-compared" << true << "removed";
+        // Its lock alone tells the step's life, whatever namespaces either
+        // process runs in: a restored process or a container's clock, a
+        // sandbox's own process numbers.
+        QTest::newRow("a step in a time namespace of its own, the Trash emptied while it is under way, then killed")
+            << "copies-compared" << true << "time";
+        QTest::newRow("a step in a time namespace of its own, killed once linked")
+            << "link-swapped" << false << "time";
+        QTest::newRow("a step in a pid namespace of its own, killed once the copies were compared")
+            << "copies-compared" << false << "pid";
     }
     void aKilledLinkStepHoldsOnlyWhatItsLinkLeadsTo()
     {
         QFETCH(QString, step);
         QFETCH(bool, emptiedMeanwhile);
         QFETCH(QString, stepsFile);
+        // In namespaces of its own: the rest of the column says nothing of a steps file then.
+        QStringList wrapper;
+        if (stepsFile == "time")
+            wrapper = QStringList{"unshare", "--time", "--boottime", "86400", "--monotonic", "86400"};
+        else if (stepsFile == "pid")
+            wrapper = QStringList{"unshare", "--pid", "--mount-proc"};
+        if (!wrapper.isEmpty()) {
+            wrapper << "--fork" << "--kill-child=SIGKILL";
+            if (QProcess::execute(wrapper.first(), wrapper.mid(1) + QStringList{"/bin/true"}) != 0)
+                QSKIP("no namespace of that kind can be made here");
+            stepsFile.clear();
+        }
         Tree t;
         const QByteArray photo = "photo of the holiday\n";
         const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
@@ -884,7 +971,7 @@ private slots:
             keptMeanwhile = QFile::rename(kept, inTrash);
             emptyTrash();
             keptMeanwhile = keptMeanwhile && readFile(inTrash) == photo;
-        });
+        }, {}, wrapper);
         QVERIFY2(stopped.endsWith("stopped " + step.section('+', -1).toUtf8() + "\n"), stopped.constData());
         QCOMPARE(entriesMeanwhile, 1);
         if (emptiedMeanwhile)
@@ -898,6 +985,8 @@ private slots:
             QCOMPARE(entriesOfCopy(), 1);
         } else {
             QCOMPARE(readFile(copy), photo);
+            // Its process ends a moment after the one that started it.
+            QTRY_COMPARE_WITH_TIMEOUT(entriesOfCopy(), 0, 60000);
         }
         emptyTrash();
         // A link that stands keeps its bytes: it still reads the kept file,

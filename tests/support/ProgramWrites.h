@@ -44,13 +44,19 @@ public:
     /// a document anew does.
     void start(const QString &path, const QByteArray &bytes, bool putTimesBack = false, bool save = false)
     {
-        m_bytes = bytes;
-        m_putTimesBack = putTimesBack;
-        const int emptied = save ? O_TRUNC : 0;
         // The path is looked up once, now, as a program's one open does;
         // the open that waits is of the very file found then, not of
         // whatever stands at the path by the time the thread runs.
-        const int found = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+        startFound(::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC), bytes, putTimesBack, save);
+    }
+    /// The same for a file the program found by its path earlier (`found`,
+    /// an O_PATH descriptor this takes over) and opens only now: whatever
+    /// stands at the path meanwhile, its open is of that very file.
+    void startFound(int found, const QByteArray &bytes, bool putTimesBack = false, bool save = false)
+    {
+        m_bytes = bytes;
+        m_putTimesBack = putTimesBack;
+        const int emptied = save ? O_TRUNC : 0;
         if (found < 0)
             return;
         const QByteArray p = "/proc/self/fd/" + QByteArray::number(found);
