@@ -42,11 +42,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <time.h>

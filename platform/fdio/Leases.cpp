@@ -33,7 +33,6 @@ int leaseBreakSignal()
     return sig;
 }
 
-
 } // namespace
 
 bool heldByAnother(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
