@@ -4,6 +4,7 @@
 // a follow-up run finishes every item and leaves none of the first run's
 // temporary names.
 #include "platform/fileops/FileOps.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/fileops/Move.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "tests/cleanup/CleanupFixture.h"
@@ -827,18 +828,23 @@ private slots:
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<bool>("timesPutBack");
         QTest::addColumn<bool>("byTheTrash");
+        QTest::addColumn<bool>("savedAnew"); // the user saved a file at the copy's name meanwhile
         const QByteArray longer = "photo of the holiday, and a caption\n";
         const QByteArray sameSize = "PHOTO OF THE HOLIDAY\n";
-        QTest::newRow("a longer write, then a clean-up of another pair") << longer << false << false;
-        QTest::newRow("a longer write, then the kept file emptied from the Trash") << longer << false << true;
-        QTest::newRow("as long, times put back, then a clean-up of another pair") << sameSize << true << false;
-        QTest::newRow("as long, times put back, then the kept file emptied from the Trash") << sameSize << true << true;
+        QTest::newRow("a longer write, then a clean-up of another pair") << longer << false << false << false;
+        QTest::newRow("a longer write, then the kept file emptied from the Trash") << longer << false << true << false;
+        QTest::newRow("as long, times put back, then a clean-up of another pair") << sameSize << true << false << false;
+        QTest::newRow("as long, times put back, then the kept file emptied from the Trash")
+            << sameSize << true << true << false;
+        QTest::newRow("a longer write, a file saved at its name, then the Trash emptied")
+            << longer << false << true << true;
     }
     void aWriteIntoTheSwappedCopyIsNeverLost()
     {
         QFETCH(QByteArray, written);
         QFETCH(bool, timesPutBack);
         QFETCH(bool, byTheTrash);
+        QFETCH(bool, savedAnew);
         Tree t;
         const QByteArray photo = "photo of the holiday\n";
         const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
@@ -861,20 +867,40 @@ private slots:
         QVERIFY(writer.finish());
         QCOMPARE(temporariesIn(folder).size(), 1);
         QCOMPARE(readFile(folder + "/" + temporariesIn(folder).first()), written);
+        const QByteArray saved = "a note saved anew\n";
+        if (savedAnew) {
+            QVERIFY(QFile::remove(copy));
+            Tree::write(copy, saved);
+        }
 
         if (byTheTrash) {
             const QString trash = t.host("/Users/tester/.Trash");
             QVERIFY(QDir().mkpath(trash));
             QVERIFY(QFile::rename(kept, trash + "/kept"));
+            vex::settledLeftCopies();
             vex::Remover().remove(trash + "/kept");
+            // The run's notice names the copy that took its name back.
+            const QVector<vex::GivenBack> told = vex::settledLeftCopies();
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told.first().file, savedAnew ? folder + "/`copy` 1" : copy);
+            QVERIFY2(told.first().reason.contains(savedAnew ? "stays beside it" : "back at its name"),
+                     qPrintable(told.first().reason));
         } else {
             QCOMPARE(runChild(QString(), {"link", songCopy, song}), QByteArray("done\n"));
             QCOMPARE(readFile(kept), photo);
         }
         QVERIFY(!isLink(copy));
-        QCOMPARE(readFile(copy), written);
         QCOMPARE(temporariesIn(folder), QStringList());
-        QCOMPARE(namesIn(folder), QStringList{"`copy`"});
+        if (savedAnew) {
+            // Its name holds what was saved since: the copy stays in sight beside it.
+            QCOMPARE(readFile(copy), saved);
+            QCOMPARE(readFile(folder + "/`copy` 1"), written);
+            QCOMPARE(namesIn(folder), (QStringList{"`copy`", "`copy` 1"}));
+            t.forget(folder + "/`copy` 1");
+        } else {
+            QCOMPARE(readFile(copy), written);
+            QCOMPARE(namesIn(folder), QStringList{"`copy`"});
+        }
         QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
                  qPrintable(madelinks::unrecordedLink({copy, songCopy})));
         for (const vex::MadeLink &l : vex::recordedMadeLinks())
