@@ -1002,18 +1002,19 @@ private slots:
         QCOMPARE(entriesMeanwhile, 1);
         if (emptiedMeanwhile)
             QVERIFY2(keptMeanwhile, "the kept file went from the Trash while its link could still be made");
-        else
-            QVERIFY(QFile::rename(kept, inTrash));
 
+        // Its process ends a moment after the one that started it; the next
+        // reading then settles the step.
         const bool linked = step.endsWith("link-swapped");
         if (linked) {
             QCOMPARE(QFile::symLinkTarget(copy), kept);
-            QCOMPARE(entriesOfCopy(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(entriesOfCopy() == 1 && temporariesIn(QFileInfo(copy).path()).isEmpty(), 60000);
         } else {
             QCOMPARE(readFile(copy), photo);
-            // Its process ends a moment after the one that started it.
             QTRY_COMPARE_WITH_TIMEOUT(entriesOfCopy(), 0, 60000);
         }
+        if (!emptiedMeanwhile)
+            QVERIFY(QFile::rename(kept, inTrash));
         emptyTrash();
         // A link that stands keeps its bytes: it still reads the kept file,
         // or the file was given back to its place.
