@@ -1,6 +1,15 @@
 #include "common/ExclusionList.h"
 
-QList<BlackList *> BlackListItems;
+#include <cstdlib>
+
+BlackListRecords BlackListItems;
+
+void BlackListRecords::freeAll()
+{
+    for (BlackList *r : qAsConst(*this))
+        std::free(r);
+    clear();
+}
 
 namespace {
 

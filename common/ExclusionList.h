@@ -16,8 +16,26 @@ struct BlackList
     quint32 dwBundleIdentifierLength;
 };
 
-/// The exclusion list (owned records); GUI thread only.
-extern QList<BlackList *> BlackListItems;
+/// The exclusion list's records, allocated with malloc as the list loader
+/// makes them. The list owns them: the home window reads them once and holds
+/// them until the program ends, so they go with the list then.
+class BlackListRecords : public QList<BlackList *>
+{
+public:
+    BlackListRecords() = default;
+    BlackListRecords(const BlackListRecords &) = delete;
+    ~BlackListRecords() { freeAll(); }
+    BlackListRecords &operator=(const QList<BlackList *> &records)
+    {
+        QList<BlackList *>::operator=(records);
+        return *this;
+    }
+    /// Frees every record and empties the list.
+    void freeAll();
+};
+
+/// The exclusion list; GUI thread only.
+extern BlackListRecords BlackListItems;
 
 /// A value copy of one exclusion entry: workers never read the live list.
 struct BlackListEntry

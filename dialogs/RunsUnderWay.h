@@ -12,9 +12,35 @@ namespace runs {
 
 /// `worker` has begun a run (GUI thread); `stop` does what a Yes to the run's
 /// Stop question does, or nothing for a run that has no Stop and ends by
-/// itself. The run is under way until the thread has finished. A run begun
-/// while the program quits is asked to stop at once.
+/// itself. The run is under way until the thread has finished; a thread
+/// that has ended by the time it is told of is no run. A run begun while the
+/// program quits is asked to stop at once.
 void began(QThread *worker, std::function<void()> stop);
+
+/// A run of the GUI thread that takes its items one by one and lets events
+/// through between them: under way from `begin` to `end`, `run` naming it.
+/// `stop` as for `began`; the run looks at the stop flag between items.
+void begin(const void *run, std::function<void()> stop);
+void end(const void *run);
+
+/// `begin` and `end` around a scope of the GUI thread.
+class UnderWay
+{
+public:
+    explicit UnderWay(std::function<void()> stop) { begin(this, std::move(stop)); }
+    ~UnderWay() { end(this); }
+    UnderWay(const UnderWay &) = delete;
+    UnderWay &operator=(const UnderWay &) = delete;
+};
+
+/// What a Yes to Stop does for the runs that look at the stop flag
+/// (`bRiroZuzedovStop`) between their items.
+void raiseStopFlag();
+
+/// For a run of the GUI thread between two items: lets through the events
+/// that may carry a quit (none of the user's input), then tells whether the
+/// run is to stop.
+bool stopAskedBetweenItems();
 
 /// Asks every run under way to stop as Stop does: the shared stop flag, the
 /// open Stop questions withdrawn as a No, this process's own children ended.

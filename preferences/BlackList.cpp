@@ -66,9 +66,7 @@ QList<BlackList *> readListFile(const QString &file, bool applyNameRule)
 
 void freeBlackListItems()
 {
-    for (BlackList *r : qAsConst(BlackListItems))
-        std::free(r);
-    BlackListItems.clear();
+    BlackListItems.freeAll();
 }
 
 void loadBlackListItems(const QString &fixedFile, const QString &userFile)

@@ -51,6 +51,7 @@ public:
     void start(const CategoryStart &) override { (m_thread.*Start)(); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
+    QThread *runThread() override { return &m_thread; }
 
 private:
     Thread m_thread;
@@ -68,6 +69,7 @@ public:
     void start(const CategoryStart &args) override { m_start(m_thread, args); }
     bool isRunning() const override { return m_thread.isRunning(); }
     void waitForEnd() override { m_thread.wait(); }
+    QThread *runThread() override { return &m_thread; }
 
 private:
     Thread m_thread;

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QThread;
+
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,8 @@ public:
     virtual bool isRunning() const = 0;
     /// Blocks until the worker's thread has ended (callers set bScanStop first).
     virtual void waitForEnd() = 0;
+    /// The thread the search runs on; none for a worker without one.
+    virtual QThread *runThread() { return nullptr; }
 };
 
 using ScanWorkerFactory = std::function<std::unique_ptr<ScanWorker>()>;

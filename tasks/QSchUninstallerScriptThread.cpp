@@ -1,5 +1,6 @@
 #include "tasks/QSchUninstallerScriptThread.h"
 
+#include "dialogs/RunsUnderWay.h"
 #include "platform/Paths.h"
 #include "tasks/TaskGlobals.h"
 #include "uninstaller/AppSearch.h"
@@ -22,12 +23,17 @@ QString QSchUninstallerScriptThread::stemOf(const QString &name)
 
 void QSchUninstallerScriptThread::StartUninstallerThreadForAppList(QStringList names)
 {
-    QMutexLocker lock(&m_mutex);
-    m_names = names;
-    if (!isRunning())
+    {
+        QMutexLocker lock(&m_mutex);
+        m_names = names;
+        if (isRunning()) {
+            m_wait.wakeOne();
+            return;
+        }
         start(QThread::LowPriority);
-    else
-        m_wait.wakeOne();
+    }
+    // Its search has no Stop and ends by itself; a quit waits for it.
+    runs::began(this, {});
 }
 
 QStringList QSchUninstallerScriptThread::foundPaths() const

@@ -67,11 +67,15 @@ vex::RemoveReport emptyEntry(vex::Remover &remover, const QString &path)
 }
 
 // Empties `entries` with one remover (it reads the record of made links
-// once), and notes what stays: the user's Trash and the volumes' alike.
-void emptyEntries(const QStringList &entries, vex::Told *told, QStringList *notRemoved)
+// once), and notes what stays: the user's Trash and the volumes' alike. A
+// stop is looked at before each entry, never inside one.
+void emptyEntries(const QStringList &entries, vex::Told *told, QStringList *notRemoved,
+                  const std::function<bool()> &stopBetween = {})
 {
     vex::Remover remover(vex::RemoveMode::Recursive);
     for (const QString &entry : entries) {
+        if (stopBetween && stopBetween())
+            return;
         const vex::RemoveReport r = emptyEntry(remover, entry);
         if (told)
             told->add(entry, r);
@@ -90,7 +94,8 @@ QString ownVolumeTrash(const QString &volume)
     return volume + QStringLiteral("/.Trashes/") + QString::number(::getuid());
 }
 
-void emptyVolumeTrashFolder(const QString &folder, vex::Told *told, QStringList *notRemoved)
+void emptyVolumeTrashFolder(const QString &folder, vex::Told *told, QStringList *notRemoved,
+                            const std::function<bool()> &stopBetween)
 {
     // Each entry goes by its path below the volume, never by where a link led
     // the listing: a link on the way refuses the removal. The folder stays.
@@ -99,7 +104,7 @@ void emptyVolumeTrashFolder(const QString &folder, vex::Told *told, QStringList 
         if (vexscan::isPlainName(name))
             entries << folder + QLatin1Char('/') + name;
     }
-    emptyEntries(entries, told, notRemoved);
+    emptyEntries(entries, told, notRemoved, stopBetween);
 }
 
 QTrashEmptyThread::QTrashEmptyThread(QObject *parent) : QTrashEmptyThread(parent, Scope::VolumesAndUserTrash)

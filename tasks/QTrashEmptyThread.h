@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The worker behind "Empty Trash": removes the user's Trash entries (and, for
 // the task mode, the user's own Trash folders of the mounted volumes) and then
 // says so.
@@ -23,7 +24,8 @@ QString ownVolumeTrash(const QString &volume);
 /// link where it is one; the folder itself stays. A link on the way from the
 /// root refuses the removal, so nothing a link leads to goes. What stays is
 /// added to `told` and its entries to `notRemoved`, when given.
-void emptyVolumeTrashFolder(const QString &folder, vex::Told *told = nullptr, QStringList *notRemoved = nullptr);
+void emptyVolumeTrashFolder(const QString &folder, vex::Told *told = nullptr, QStringList *notRemoved = nullptr,
+                            const std::function<bool()> &stopBetween = {});
 
 class QTrashEmptyThread : public QThread
 {

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "dialogs/ResultTreeStyle.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/HeldNotice.h"
 #include "platform/Paths.h"
@@ -305,8 +306,16 @@ void UninstallerToolDlg::OnUninstallButton()
     // removal then finds nothing, which counts as gone.
     vex::Remover remover(vex::RemoveMode::Recursive);
     m_told = vex::Told();
-    for (const QString &path : qAsConst(ticked))
-        removeListed(remover, path);
+    {
+        // A quit asked from outside ends the removal after the item under
+        // way; what stays stays listed.
+        const runs::UnderWay removal(runs::raiseStopFlag);
+        for (const QString &path : qAsConst(ticked)) {
+            if (runs::stopAskedBetweenItems())
+                break;
+            removeListed(remover, path);
+        }
+    }
     OnRefreshTreeWidget();
 
     if (treeWidget->topLevelItemCount() > 0) {

@@ -1,5 +1,6 @@
 #include "tasks/VolumeWatch.h"
 
+#include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/MountTable.h"
 #include "platform/OsVersion.h"
@@ -79,6 +80,8 @@ void removeAtTop(const QStringList &volumes, std::initializer_list<const char *>
 {
     for (const QString &host : usableVolumes(volumes)) {
         for (const char *name : names) {
+            if (runs::stopAskedBetweenItems())
+                return;
             const QString item = host + QLatin1Char('/') + QLatin1String(name);
             // A link under a junk name goes as a link; nothing is followed.
             if (existsNoFollow(item))
@@ -228,7 +231,7 @@ void OnTrashCleanUp(QStringList volumes)
     // Only the running user's own Trash folder: the others in ".Trashes"
     // belong to other users, even where every file seems the user's own.
     for (const QString &host : usableVolumes(volumes))
-        emptyVolumeTrashFolder(ownVolumeTrash(host));
+        emptyVolumeTrashFolder(ownVolumeTrash(host), nullptr, nullptr, runs::stopAskedBetweenItems);
 }
 
 void OnJunkFileCleanUp(QStringList volumes)

@@ -1,6 +1,8 @@
 #include "tasks/VolumeWatchMode.h"
 
 #include "common/Globals.h"
+#include "dialogs/DialogGlobals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/Plist.h"
 #include "tasks/NoDisplay.h"
 #include "tasks/QProcessProgressBar.h"
@@ -20,15 +22,18 @@ int quitAfterPause()
 }
 
 // Every volume mounted now is cleaned, not only the new ones; each key is
-// read afresh just before its clean-up.
-void runCleanUps(QSettings &prefs, const QStringList &volumes)
+// read afresh just before its clean-up. A quit asked from outside ends the
+// clean-ups after the item under way; false then.
+bool runCleanUps(QSettings &prefs, const QStringList &volumes)
 {
+    const runs::UnderWay cleanUps(runs::raiseStopFlag);
     if (prefs.value(QStringLiteral("AutoTrashCleanUp")).toBool())
         OnTrashCleanUp(volumes);
     if (prefs.value(QStringLiteral("AutoMacJunkCleanUp")).toBool())
         OnJunkFileCleanUp(volumes);
     if (prefs.value(QStringLiteral("AutoWindowJunkCleanUp")).toBool())
         OnWindowsJunkFileDelete(volumes);
+    return !bRiroZuzedovStop.load();
 }
 } // namespace
 
@@ -64,8 +69,9 @@ ModeOutcome volumeWatchMode()
     if (dialog->DonotAskCheckBox->isChecked()) {
         dialog->showProgressView(false);
         dialog->show();
-        runCleanUps(*prefs, current);
-        WriteToFileVolumeList(current);
+        // A volume whose clean-up was cut short is new again next time.
+        if (runCleanUps(*prefs, current))
+            WriteToFileVolumeList(current);
         dialog->close();
         return {true, quitAfterPause()};
     }
@@ -84,12 +90,13 @@ ModeOutcome volumeWatchMode()
         return {};
     }
     dialog->showProgressView(true);
-    runCleanUps(*prefs, current);
+    const bool whole = runCleanUps(*prefs, current);
     prefs->setValue(QStringLiteral("DonotAsk"), false);
     if (dialog->DonotAskCheckBox->isChecked())
         prefs->setValue(QStringLiteral("DonotAsk"), true);
     prefs->sync();
-    WriteToFileVolumeList(current);
+    if (whole)
+        WriteToFileVolumeList(current);
     dialog->close();
     QTimer::singleShot(600, qApp, &QCoreApplication::quit);
     dialog->movie->stop();

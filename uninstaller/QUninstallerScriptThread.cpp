@@ -1,6 +1,7 @@
 #include "uninstaller/QUninstallerScriptThread.h"
 
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/ProcessRunner.h"
 #include "common/UninstallerGlobals.h"
 #include "common/HomeGlobals.h"
@@ -11,22 +12,34 @@ QUninstallerScriptThread::QUninstallerScriptThread(QObject *parent) : QThread(pa
 
 QUninstallerScriptThread::~QUninstallerScriptThread()
 {
-    {
-        QMutexLocker lock(&mutex);
-        m_quit = true;
-        condition.wakeOne();
-    }
+    endAfterRequest();
     wait();
+}
+
+void QUninstallerScriptThread::endAfterRequest()
+{
+    QMutexLocker lock(&mutex);
+    m_quit = true;
+    condition.wakeOne();
 }
 
 void QUninstallerScriptThread::enqueue(Request request)
 {
-    QMutexLocker lock(&mutex);
-    m_requests.enqueue(std::move(request));
-    if (isRunning())
-        condition.wakeOne();
-    else
+    {
+        QMutexLocker lock(&mutex);
+        m_requests.enqueue(std::move(request));
+        if (isRunning()) {
+            condition.wakeOne();
+            return;
+        }
         start(QThread::LowPriority);
+    }
+    // The thread waits for requests until it is ended: a quit asked from
+    // outside stops its search as Stop does and ends it.
+    runs::began(this, [this] {
+        runs::raiseStopFlag();
+        endAfterRequest();
+    });
 }
 
 void QUninstallerScriptThread::StartUninstallerThread(const QString &, int mode)
@@ -147,22 +160,30 @@ QScanScriptThread::QScanScriptThread(QObject *parent) : QThread(parent)
 
 QScanScriptThread::~QScanScriptThread()
 {
-    {
-        QMutexLocker lock(&mutex);
-        m_quit = true;
-        condition.wakeOne();
-    }
+    endAfterRequest();
     wait();
+}
+
+void QScanScriptThread::endAfterRequest()
+{
+    QMutexLocker lock(&mutex);
+    m_quit = true;
+    condition.wakeOne();
 }
 
 void QScanScriptThread::SetInitialData(const QStringList &folders)
 {
-    QMutexLocker lock(&mutex);
-    m_requests.enqueue(folders);
-    if (isRunning())
-        condition.wakeOne();
-    else
+    {
+        QMutexLocker lock(&mutex);
+        m_requests.enqueue(folders);
+        if (isRunning()) {
+            condition.wakeOne();
+            return;
+        }
         start(QThread::LowPriority);
+    }
+    // As the search thread: it waits for scans until it is ended.
+    runs::began(this, [this] { endAfterRequest(); });
 }
 
 QStringList QScanScriptThread::takeNames()

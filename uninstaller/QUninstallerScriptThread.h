@@ -34,6 +34,8 @@ public:
     void setDropHeader(const QString &line);
     /// Runs waiting or running.
     int pendingCount();
+    /// Ends the thread once the request under way is done; those waiting are dropped.
+    void endAfterRequest();
 
 signals:
     void enterSubIteminTreeWidget();
@@ -82,6 +84,8 @@ public:
     void SetInitialData(const QStringList &folders);
     /// The bundle names (such as "Foo.app") of the oldest finished scan.
     QStringList takeNames();
+    /// Ends the thread once the scan under way is done; those waiting are dropped.
+    void endAfterRequest();
 
 signals:
     void OnProcessComplete();

@@ -3,6 +3,7 @@
 #include "scan/QScan.h"
 
 #include "dialogs/QProgressInfo.h"
+#include "dialogs/RunsUnderWay.h"
 #include "platform/Paths.h"
 #include "scan/ScanGlobals.h"
 #include "scan/categories/LanguageResults.h"
@@ -50,6 +51,9 @@ void QScan::OnRemoveLanguageFiles()
     f.freed = [this](qint64 bytes) { m_run.languageFreedBytes += bytes; };
     f.removed = [this](const QString &folder) { m_run.languageFoldersRemoved.insert(folder); };
     f.goneBefore = [this](QTreeWidgetItem *entry) { m_run.languageRowsGoneBefore << entry; };
+    // The removal lets events through between folders: a quit asked from
+    // outside stops it there, as Stop does, and waits for the folder under way.
+    const runs::UnderWay removal(runs::raiseStopFlag);
     m_run.languageFoldersStillPresent.unite(
         cleanup::RemoveCheckedLanguageFolders(treeWidget, f, &m_run.partlyRemoved, &m_run.givenBack));
 }

@@ -138,7 +138,7 @@ void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, vex::TargetFol
     lock.unlock();
     // A quit asked from outside stops the run as Stop does; the duplicate
     // phase still runs its whole list, as it does on Stop.
-    runs::began(this, [] { bRiroZuzedovStop = true; });
+    runs::began(this, runs::raiseStopFlag);
 }
 
 QSet<QString> QThreadRemoveFile::TakeItemsStillPresent()

@@ -24,6 +24,7 @@
 #include "tools/loginitems/LoginItems.h"
 #include "tools/memory/QMemoryCleanUpAnalyseWidget.h"
 #include "dialogs/DialogGlobals.h"
+#include "dialogs/RunsUnderWay.h"
 #include "scan/QScan.h"
 #include "scan/ScanLinks.h"
 #include "scan/ScanGlobals.h"
@@ -41,6 +42,7 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QGridLayout>
+#include <QPointer>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -818,6 +820,15 @@ void QSelectVolume::OnStart()
     });
     // The tool windows lead back to this results window.
     pQScanWindow = m_pScan;
+    // A quit asked from outside stops the scan as its Stop does, and waits
+    // until no category worker writes any more.
+    const QPointer<QSelectVolume> home(this);
+    for (int i = 0; i < kScanCategoryCount; ++i)
+        if (ScanWorker *worker = m_pScan->workerOf(categoryAt(i)))
+            runs::began(worker->runThread(), [home] {
+                if (home)
+                    home->OnStopImmediately();
+            });
 }
 
 void QSelectVolume::addFoundSize(qint64 size, const QString &path)
