@@ -5,10 +5,14 @@
 #include "platform/VisibleText.h"
 #include "platform/FileOpsText.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPair>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace vex {
 
@@ -125,8 +129,13 @@ void Told::add(const QString &path, const RemoveReport &r)
 QVector<GivenBack> settledLeftCopies()
 {
     QVector<GivenBack> files;
-    for (const LeftCopyNote &n : takeLeftCopyNotes())
-        files.append({n.path, QString(), n.why});
+    // Looked at now: one the same run went on to remove (inside an item the
+    // user chose) stays no more, and is told as what it removed.
+    for (const LeftCopyNote &n : takeLeftCopyNotes()) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(n.path).constData(), &st) == 0 || errno != ENOENT)
+            files.append({n.path, QString(), n.why});
+    }
     return files;
 }
 
