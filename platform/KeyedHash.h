@@ -9,7 +9,9 @@
 
 namespace vex {
 
-/// SipHash-2-4 of the bytes added, under a key drawn once a process.
+/// SipHash-1-3 of the bytes added, under a key drawn once a process: the
+/// rounds hash tables use against chosen keys, cheap enough for the indexes
+/// a removal builds of a large record.
 class KeyedHash
 {
 public:
@@ -40,7 +42,7 @@ public:
         const quint64 last = (quint64(m_total) << 56) | m_word;
         compress(last);
         m_v[2] ^= 0xff;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 3; ++i)
             round();
         return m_v[0] ^ m_v[1] ^ m_v[2] ^ m_v[3];
     }
@@ -64,7 +66,6 @@ private:
     void compress(quint64 m)
     {
         m_v[3] ^= m;
-        round();
         round();
         m_v[0] ^= m;
     }
