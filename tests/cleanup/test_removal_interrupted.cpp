@@ -159,6 +159,24 @@ QStringList temporariesIn(const QString &dir)
 
 } // namespace
 
+/// A photo and its copy in a folder of a hostile name, the copy to be linked
+/// by a step that is killed, and a song and its copy elsewhere for the next
+/// clean-up to link.
+struct KilledStepPair {
+    Tree t;
+    const QByteArray photo = "photo of the holiday\n";
+    const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
+    const QString folder = t.host("/Users/tester/Downloads/two\nlines");
+    const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
+    const QString song = t.file("/Users/tester/Music/song $(id)", "la la\n");
+    const QString songCopy = t.file("/Users/tester/Movies/-rf song", "la la\n");
+    KilledStepPair()
+    {
+        t.forget(copy);
+        t.forget(songCopy);
+    }
+};
+
 class TestRemovalInterrupted : public QObject
 {
     Q_OBJECT
@@ -760,15 +778,11 @@ private slots:
     {
         QFETCH(bool, writtenSince);
         QFETCH(bool, givenBack);
-        Tree t;
-        const QByteArray photo = "photo of the holiday\n";
-        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
-        const QString folder = t.host("/Users/tester/Downloads/two\nlines");
-        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
-        const QString song = t.file("/Users/tester/Music/song $(id)", "la la\n");
-        const QString songCopy = t.file("/Users/tester/Movies/-rf song", "la la\n");
-        t.forget(copy);
-        t.forget(songCopy);
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QByteArray &photo = pair.photo;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy, &song = pair.song,
+                      &songCopy = pair.songCopy;
 
         const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
         QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
@@ -845,15 +859,11 @@ private slots:
         QFETCH(bool, timesPutBack);
         QFETCH(bool, byTheTrash);
         QFETCH(bool, savedAnew);
-        Tree t;
-        const QByteArray photo = "photo of the holiday\n";
-        const QString kept = t.file("/Users/tester/Pictures/-rf kept $(id)", photo);
-        const QString folder = t.host("/Users/tester/Downloads/two\nlines");
-        const QString copy = t.file("/Users/tester/Downloads/two\nlines/`copy`", photo);
-        const QString song = t.file("/Users/tester/Music/song $(id)", "la la\n");
-        const QString songCopy = t.file("/Users/tester/Movies/-rf song", "la la\n");
-        t.forget(copy);
-        t.forget(songCopy);
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QByteArray &photo = pair.photo;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy, &song = pair.song,
+                      &songCopy = pair.songCopy;
         t.forget(kept);
 
         int found = -1;
