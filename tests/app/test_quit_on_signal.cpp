@@ -3,6 +3,7 @@
 // mode's run is under way. It ends the run, then leaves through its normal
 // exit with status 0, and its private scratch folder goes with it.
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/tasks/TrashFixture.h"
 
 #include <QProcess>
@@ -14,13 +15,9 @@ namespace {
 
 const QDir::Filters kAll = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 
-struct SignalledRun {
-    bool started = false;            ///< it printed, with the handler in place by then
-    bool scratchBefore = false;      ///< its scratch folder was there when the signal went
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = -1;
+/// How the program ended, and what it said on its error channel.
+struct SignalledRun : vextest::SignalledEnd {
     QByteArray err;
-    QStringList scratchAfter;        ///< its scratch folders still there after it
 };
 
 } // namespace
@@ -51,25 +48,11 @@ class TestQuitOnSignal : public QObject
         program.start(m_exe, args);
         if (!program.waitForStarted(60000))
             return run;
-        const QDeadlineTimer deadline(120000);
-        // The first thing it prints is the path of its preferences.
-        while (program.bytesAvailable() == 0 && program.state() == QProcess::Running && !deadline.hasExpired())
-            program.waitForReadyRead(1000);
-        run.started = program.bytesAvailable() > 0 && program.state() == QProcess::Running;
-        const auto scratch = [&temp] { return QDir(temp.path()).entryList({"vexilon-*"}, kAll); };
-        run.scratchBefore = !scratch().isEmpty();
-        if (run.started)
-            for (int i = 0; i < times; ++i)
-                ::kill(pid_t(program.processId()), signo);
-        if (!program.waitForFinished(120000)) {
-            program.kill();
-            program.waitForFinished();
-            return run;
-        }
-        run.status = program.exitStatus();
-        run.code = program.exitCode();
+        // The first thing it prints is the path of its preferences: the
+        // handler is in place by then.
+        static_cast<vextest::SignalledEnd &>(run) = vextest::signalWhenReady(
+            program, [&] { return program.bytesAvailable() > 0; }, signo, times, temp.path());
         run.err = program.readAllStandardError();
-        run.scratchAfter = scratch();
         return run;
     }
 
@@ -126,8 +109,8 @@ private slots:
         }
 
         const SignalledRun run = signalled(root.path(), home, args, signo, times);
-        QVERIFY(run.started);
-        QVERIFY(run.scratchBefore);
+        QVERIFY(run.ready);
+        QVERIFY(run.scratchWhileReady);
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.code, 0);
         // The signal reached the program while it ran, once.

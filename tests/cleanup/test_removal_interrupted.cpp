@@ -87,22 +87,17 @@ QByteArray runChild(const QString &step, const QStringList &job, const std::func
 }
 
 /// How a worker's process ended that a signal reached while its step was
-/// under way.
-struct SignalledEnd {
-    QByteArray out;              ///< printed since it halted
-    bool halted = false;         ///< it halted at the step, so the signal came mid-step
-    bool scratchWhileHalted = false; ///< its scratch folder was there then
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = -1;
-    QStringList scratchAfter;    ///< its scratch folders still there after it
+/// under way (ready: it halted at the step), and what it printed since.
+struct SignalledStep : vextest::SignalledEnd {
+    QByteArray out;
 };
 
 /// Starts the worker's process with a temporary folder of its own, waits
 /// until it halts at `step`, sends `signo` (`times` over), and waits for it
 /// to end by itself.
-SignalledEnd signalAtStep(const QString &step, const QStringList &job, int signo, int times = 1)
+SignalledStep signalAtStep(const QString &step, const QStringList &job, int signo, int times = 1)
 {
-    SignalledEnd end;
+    SignalledStep end;
     QTemporaryDir temp;
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -116,26 +111,9 @@ SignalledEnd signalAtStep(const QString &step, const QStringList &job, int signo
         return end;
     const QByteArray halt = "stopped " + step.toUtf8() + "\n";
     QByteArray out;
-    const QDeadlineTimer deadline(120000);
-    while (!out.endsWith(halt) && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        child.waitForReadyRead(1000);
-        out += child.readAllStandardOutput();
-    }
-    end.halted = out.endsWith(halt);
-    const auto scratch = [&temp] { return QDir(temp.path()).entryList({"vexilon-*"}, QDir::Dirs | QDir::Hidden); };
-    end.scratchWhileHalted = !scratch().isEmpty();
-    if (end.halted)
-        for (int i = 0; i < times; ++i)
-            ::kill(pid_t(child.processId()), signo);
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-        return end;
-    }
+    static_cast<vextest::SignalledEnd &>(end) = vextest::signalWhenReady(
+        child, [&] { return (out += child.readAllStandardOutput()).endsWith(halt); }, signo, times, temp.path());
     end.out = child.readAllStandardOutput();
-    end.status = child.exitStatus();
-    end.code = child.exitCode();
-    end.scratchAfter = scratch();
     return end;
 }
 
@@ -733,11 +711,11 @@ private slots:
         const bool link = kind == "link";
         t.forget(link ? copy : movie);
 
-        const SignalledEnd end = signalAtStep(step, link ? QStringList{"link", copy, kept}
+        const SignalledStep end = signalAtStep(step, link ? QStringList{"link", copy, kept}
                                                          : QStringList{"archive", target, clip},
                                               signo, times);
-        QVERIFY(end.halted);
-        QVERIFY(end.scratchWhileHalted);
+        QVERIFY(end.ready);
+        QVERIFY(end.scratchWhileReady);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 0);
         QVERIFY2(end.out.endsWith("done\n"), end.out.constData());

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <vector>
 
@@ -409,6 +411,31 @@ bool setAcl(const QString &path, const char *kind, std::initializer_list<AclEntr
 bool hasAcl(const QString &path, const char *kind)
 {
     return ::getxattr(QFile::encodeName(path).constData(), kind, nullptr, 0) >= 0;
+}
+
+SignalledEnd signalWhenReady(QProcess &process, const std::function<bool()> &ready, int signo, int times,
+                             const QString &tempDir)
+{
+    SignalledEnd end;
+    const QDeadlineTimer deadline(120000);
+    while (!(end.ready = ready()) && process.state() == QProcess::Running && !deadline.hasExpired())
+        process.waitForReadyRead(1000);
+    const auto scratch = [&tempDir] {
+        return QDir(tempDir).entryList({"vexilon-*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    end.scratchWhileReady = !scratch().isEmpty();
+    if (end.ready)
+        for (int i = 0; i < times; ++i)
+            ::kill(pid_t(process.processId()), signo);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return end;
+    }
+    end.status = process.exitStatus();
+    end.code = process.exitCode();
+    end.scratchAfter = scratch();
+    return end;
 }
 
 } // namespace vextest

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <sys/types.h>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -227,5 +228,21 @@ private:
 /// Runs `program` with `args` as the user `uid` with the supplementary
 /// `groups` to its end; its exit code, or -1 when it did not run or end.
 int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args);
+
+/// How a process ended that was sent a signal once it was ready.
+struct SignalledEnd {
+    bool ready = false;             ///< it was ready, so the signal went
+    bool scratchWhileReady = false; ///< its scratch folder was there then
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QStringList scratchAfter; ///< its scratch folders still there after it
+};
+
+/// Sends `signo` (`times` over) to the started `process` once `ready` holds,
+/// asked as its output comes (two minutes at most), then waits for it to end
+/// by itself (killed after two more). Its scratch folders ("vexilon-*") are
+/// looked for in `tempDir`, its TMPDIR.
+SignalledEnd signalWhenReady(QProcess &process, const std::function<bool()> &ready, int signo, int times,
+                             const QString &tempDir);
 
 } // namespace vextest
