@@ -9,6 +9,7 @@
 #include "scan/categories/DuplicateScript.h"
 #include "scan/categories/GrowingOutput.h"
 #include "scan/categories/QThreadDuplicate.h"
+#include "tests/support/TestSupport.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/support/ContainerLayouts.h"
 
@@ -146,12 +147,7 @@ const QString kHeld = QStringLiteral("-held $(touch PWNED)\nx");
 const QString kReopened = QStringLiteral("d/e/last `id` it's");
 
 /// Sets an environment variable while the object lives.
-struct ScopedEnv
-{
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
-    ~ScopedEnv() { qunsetenv(m_name); }
-    const char *m_name;
-};
+using vextest::ScopedEnv;
 
 /// Writes `data` to a new file at `path`.
 bool writeNew(const QByteArray &path, const QByteArray &data)

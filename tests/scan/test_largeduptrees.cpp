@@ -5,6 +5,7 @@
 #include "scan/FileNodes.h"
 #include "scan/categories/QThreadDuplicate.h"
 #include "scan/trees/ResultRow.h"
+#include "tests/support/TestSupport.h"
 #include "tests/scan/ScanFixture.h"
 #include "tests/scan/ScanTestSupport.h"
 
@@ -40,12 +41,7 @@ void addLarge(const QString &path, qint64 size, bool backup = false, const QStri
 }
 
 /// Sets the environment of the programs started while it lives.
-struct ScopedEnv
-{
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
-    ~ScopedEnv() { qunsetenv(m_name); }
-    const char *m_name;
-};
+using vextest::ScopedEnv;
 
 void addDup(const QString &path, qint64 size, bool first)
 {

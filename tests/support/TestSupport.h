@@ -229,6 +229,20 @@ private:
 /// `groups` to its end; its exit code, or -1 when it did not run or end.
 int exitCodeAs(uid_t uid, std::vector<gid_t> groups, const QString &program, const QStringList &args);
 
+/// An environment variable set for a scope, then put back as it was.
+struct ScopedEnv {
+    ScopedEnv(const char *name, const QByteArray &value) : n(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() { had ? qputenv(n, old) : qunsetenv(n); }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+    const char *n;
+    QByteArray old;
+    bool had;
+};
+
 /// How a process ended that was sent a signal once it was ready.
 struct SignalledEnd {
     bool ready = false;             ///< it was ready, so the signal went

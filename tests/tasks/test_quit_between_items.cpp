@@ -34,16 +34,7 @@ void signalInFirstEntry()
         ::kill(::getpid(), SIGTERM);
 }
 
-struct ScopedEnv {
-    ScopedEnv(const char *name, const QByteArray &value) : n(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() { had ? qputenv(n, old) : qunsetenv(n); }
-    const char *n;
-    QByteArray old;
-    bool had;
-};
+using vextest::ScopedEnv;
 } // namespace
 
 class TestQuitBetweenItems : public QObject

@@ -7,6 +7,7 @@
 #include "tasks/QProcessProgressBar.h"
 #include "tasks/VolumeWatch.h"
 #include "tasks/VolumeWatchMode.h"
+#include "tests/support/TestSupport.h"
 #include "tests/tasks/TaskFixture.h"
 
 #include <QApplication>
@@ -95,16 +96,7 @@ QByteArray listFile(const Fixture &fx)
     return readAll(fx.host(ownListName()));
 }
 
-struct ScopedEnv {
-    ScopedEnv(const char *name, const QByteArray &value) : n(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() { had ? qputenv(n, old) : qunsetenv(n); }
-    const char *n;
-    QByteArray old;
-    bool had;
-};
+using vextest::ScopedEnv;
 
 // Acts once on the first shown top-level widget of class T: the test's way
 // of answering a dialog that the code under test creates and runs itself.
