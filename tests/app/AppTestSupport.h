@@ -23,6 +23,23 @@ inline QString makeBundleTree(const QString &base, bool withDataFolder = true)
     return exeDir;
 }
 
+/// The program `built` copied into a bundle of that shape under `base`, as
+/// a test starts it in a process of its own: its path and its data folder;
+/// an empty path when it could not be copied.
+struct StagedProgram {
+    QString exe;
+    QString data;
+};
+inline StagedProgram stageProgram(const QString &base, const QString &built)
+{
+    StagedProgram staged;
+    const QString exe = makeBundleTree(base) + QStringLiteral("/VexilonMac");
+    if (QFile::copy(built, exe) && QFile::setPermissions(exe, QFile::permissions(built)))
+        staged.exe = exe;
+    staged.data = base + QStringLiteral("/VexilonMac.app/Contents/Resources");
+    return staged;
+}
+
 inline QByteArray readAll(const QString &path)
 {
     QFile f(path);

@@ -50,11 +50,10 @@ class TestTrashModes : public QObject
 private slots:
     void initTestCase()
     {
-        const QString exeDir = apptest::makeBundleTree(m_bundle.path());
-        m_exe = exeDir + "/VexilonMac";
-        QVERIFY(QFile::copy(QStringLiteral(VEX_EXE), m_exe));
-        QVERIFY(QFile::setPermissions(m_exe, QFile::permissions(QStringLiteral(VEX_EXE))));
-        m_data = m_bundle.path() + "/VexilonMac.app/Contents/Resources";
+        const apptest::StagedProgram staged = apptest::stageProgram(m_bundle.path(), QStringLiteral(VEX_EXE));
+        QVERIFY(!staged.exe.isEmpty());
+        m_exe = staged.exe;
+        m_data = staged.data;
         trashfixture::writeIgnoreList(m_data + "/IgnoreFileList.plist");
     }
 
