@@ -18,7 +18,8 @@
 // Then the link step alone with 500 more mounts (20 of them overlays, the
 // rest tmpfs), made in a mount namespace of the bench's own where the
 // system lets it make one, against the same steps without them.
-// Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...]
+// With "bigpair": the worker's link step on one pair of 200 MiB files.
+// Usage: bench_cleanup [files] [rounds] | bench_cleanup links [rounds] [copies...] | bench_cleanup bigpair [rounds]
 #include "platform/LinkRecords.h"
 #include "platform/ProcessRunner.h"
 #include "platform/fileops/Move.h"
@@ -186,6 +187,39 @@ double timeBareLinks(const QString &base, int copies)
     const double ms = t.nsecsElapsed() / 1e6;
     const bool complete = allLinked(pairs);
     QDir(ref).removeRecursively();
+    return complete ? ms : -1;
+}
+
+/// The worker's link step on one pair of `mib` MiB files (in the page
+/// cache, as a scan that just read them leaves them); ms, -1 when not linked.
+double timeWorkerBigPair(const QString &base, int mib)
+{
+    const QString folder = base + QStringLiteral("/big/Users/me/Pictures");
+    QDir().mkpath(folder);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < chunk.size(); ++i)
+        chunk[i] = char(i * 131 + i / 4096);
+    const QVector<QPair<QString, QString>> pairs{{folder + "/copy.mov", folder + "/kept.mov"}};
+    for (const QString &f : {pairs.first().first, pairs.first().second}) {
+        QFile out(f);
+        if (!out.open(QIODevice::WriteOnly))
+            return -1;
+        for (int i = 0; i < mib; ++i)
+            out.write(chunk);
+    }
+    FreeDuplicateSlimList();
+    AppendDuplicateSlim(pairs.first().first, pairs.first().second);
+    QThreadRemoveFile worker;
+    QEventLoop loop;
+    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
+    loop.exec();
+    const double ms = t.nsecsElapsed() / 1e6;
+    FreeDuplicateSlimList();
+    const bool complete = allLinked(pairs);
+    QDir(base + QStringLiteral("/big")).removeRecursively();
     return complete ? ms : -1;
 }
 
@@ -465,6 +499,21 @@ int benchLinks(const QString &base, int rounds, const std::vector<int> &sizes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "bigpair") == 0) {
+        QTemporaryDir dir;
+        qputenv("VEXILON_ROOT", QFile::encodeName(dir.path()));
+        const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 5;
+        std::vector<double> times;
+        for (int r = 0; r < rounds; ++r) {
+            const double ms = timeWorkerBigPair(dir.path(), 200);
+            if (ms < 0)
+                return 1;
+            times.push_back(ms);
+        }
+        std::printf("the worker's link step on a pair of 200 MiB files, %d rounds: median %.1f ms\n", rounds,
+                    median(times));
+        return 0;
+    }
     if (argc > 1 && qstrcmp(argv[1], "links") == 0) {
         QTemporaryDir dir;
         qputenv("VEXILON_ROOT", QFile::encodeName(dir.path()));

@@ -5,6 +5,7 @@
 #include "platform/Plist.h"
 #include "platform/SideBySide.h"
 #include "platform/StepLeftovers.h"
+#include "platform/StepLock.h"
 #include "platform/UserRecords.h"
 #include "platform/UserRights.h"
 #include "platform/VisibleText.h"
@@ -148,9 +149,11 @@ void appendHex(QByteArray &out, const QByteArray &bytes)
 /// hex-spelled paths, then a check of the fields, so that a line cut short
 /// reads as nothing. An entry of an earlier version whose link was never
 /// seen keeps its six fields, which say so. An entry of a link step adds
-/// " left steplock" (the temporary name in hex); an earlier version's step
-/// " copydev copyino copyborn" (longer lines of it read the same). Built in
-/// one buffer: a record is a great many of them.
+/// " s left steplock lockdev lockino boot copydev copyino size digest" (the
+/// temporary name, the boot and the digest in hex, "-" for a digest not yet
+/// known); the previous version's " left steplock"; an earlier version's
+/// step " copydev copyino copyborn" (longer lines of it read the same).
+/// Built in one buffer: a record is a great many of them.
 QByteArray lineOf(char op, const MadeLink &l)
 {
     const QByteArray link = enc(l.link), target = enc(l.target);
@@ -168,7 +171,19 @@ QByteArray lineOf(char op, const MadeLink &l)
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld %llu %llu", qulonglong(l.dev),
                                      qulonglong(l.ino), qlonglong(l.born), qulonglong(l.linkDev),
                                      qulonglong(l.linkIno)));
-    if (op == '+' && l.stepLock != 0) {
+    if (op == '+' && l.stepLock != 0 && l.lockIno != 0) {
+        f.append(" s ");
+        appendHex(f, l.left);
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %llu ", qulonglong(l.stepLock),
+                                     qulonglong(l.lockDev), qulonglong(l.lockIno)));
+        appendHex(f, l.boot);
+        f.append(tail, std::snprintf(tail, sizeof tail, " %llu %llu %lld ", qulonglong(l.copyDev),
+                                     qulonglong(l.copyIno), qlonglong(l.size)));
+        if (l.digest.isEmpty())
+            f.append('-');
+        else
+            appendHex(f, l.digest);
+    } else if (op == '+' && l.stepLock != 0) {
         f.append(' ');
         appendHex(f, l.left);
         f.append(tail, std::snprintf(tail, sizeof tail, " %llu", qulonglong(l.stepLock)));
@@ -321,13 +336,13 @@ bool parseLine(const char *p, int n, Change *c)
             check[checkSize++] = "0123456789abcdef"[(v >> shift) & 15];
     if (n - cut - 1 != checkSize || std::memcmp(p + cut + 1, check, size_t(checkSize)) != 0)
         return false;
-    // The fields, split at each space where they lie; more than seventeen make no line.
-    Field f[17];
+    // The fields, split at each space where they lie; more than eighteen make no line.
+    Field f[18];
     int count = 0;
     for (const char *at = p, *end = p + cut; at <= end;) {
         const void *space = std::memchr(at, ' ', size_t(end - at));
         const char *stop = space ? static_cast<const char *>(space) : end;
-        if (count == 17)
+        if (count == 18)
             return false;
         f[count++] = {at, int(stop - at)};
         at = stop + 1;
@@ -342,21 +357,40 @@ bool parseLine(const char *p, int n, Change *c)
         c->wholePath = count == 2;
         return c->wholePath || !c->link.target.isEmpty();
     }
-    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 10 && count != 11 && count != 17)
+    const bool step = count == 18 && f[8].size == 1 && f[8].at[0] == 's';
+    if (c->op != '+' || (count != 5 && count != 6 && count != 8 && count != 10 && count != 11 && count != 17 && !step)
         || c->link.target.isEmpty())
         return false;
     qulonglong dev = 0, ino = 0, linkDev = 0, linkIno = 0, copyDev = 0, copyIno = 0, stepLock = 0;
     qlonglong born = 0, ignored = 0;
     if (!numberIn(f[3], &dev) || !numberIn(f[4], &ino) || (count >= 6 && !numberIn(f[5], &born))
         || (count >= 8 && (!numberIn(f[6], &linkDev) || !numberIn(f[7], &linkIno)))
-        || (count >= 11
+        || (count >= 11 && !step
             && (!numberIn(f[8], &copyDev) || !numberIn(f[9], &copyIno) || !numberIn(f[10], &ignored))))
         return false;
     // The rest of an earlier version's step line tells nothing now.
     qulonglong unsignedIgnored = 0;
-    for (int k = 11; k < count; ++k)
+    for (int k = 11; k < count && !step; ++k)
         if (!numberIn(f[k], &ignored) && !numberIn(f[k], &unsignedIgnored))
             return false;
+    if (step) {
+        // One name of the link step's form, in the link's folder; a lock
+        // with its place; a digest of its size, or none yet.
+        qulonglong lockDev = 0, lockIno = 0;
+        qlonglong size = 0;
+        c->link.left = bytesFromHex(f[9]);
+        c->link.boot = bytesFromHex(f[13]);
+        c->link.digest = f[17].size == 1 && f[17].at[0] == '-' ? QByteArray() : bytesFromHex(f[17]);
+        if (!hasTemporaryForm(c->link.left, kLinkPrefix, false) || !numberIn(f[10], &stepLock) || stepLock == 0
+            || !numberIn(f[11], &lockDev) || !numberIn(f[12], &lockIno) || lockIno == 0 || c->link.boot.size() != 16
+            || !numberIn(f[14], &copyDev) || !numberIn(f[15], &copyIno) || !numberIn(f[16], &size)
+            || (c->link.digest.size() != 16 && !(c->link.digest.isEmpty() && size == -1)))
+            return false;
+        c->link.stepLock = stepLock;
+        c->link.lockDev = dev_t(lockDev);
+        c->link.lockIno = ino_t(lockIno);
+        c->link.size = size;
+    }
     if (count == 10) {
         // The step's temporary name: one name of the link step's form, in
         // the link's folder; any other makes no line.
@@ -1078,7 +1112,8 @@ bool sameEntry(const MadeLink &a, const MadeLink &b)
 {
     return a.link == b.link && a.target == b.target && a.dev == b.dev && a.ino == b.ino && a.born == b.born
         && a.linkDev == b.linkDev && a.linkIno == b.linkIno && a.earlier == b.earlier && a.copyDev == b.copyDev
-        && a.copyIno == b.copyIno && a.left == b.left && a.stepLock == b.stepLock;
+        && a.copyIno == b.copyIno && a.left == b.left && a.stepLock == b.stepLock && a.lockDev == b.lockDev
+        && a.lockIno == b.lockIno && a.boot == b.boot && a.size == b.size && a.digest == b.digest;
 }
 
 // ---- the steps under way
@@ -1090,41 +1125,19 @@ bool isStep(const MadeLink &l)
     return l.stepLock != 0 || (!l.earlier && l.linkIno == 0 && l.copyIno != 0);
 }
 
-/// Whether no process holds the lock at `byte` of the folder open at
-/// `dirFd`: asked through a description of the folder's own, so that this
-/// process's own steps count as well. The lock is held shared by its step;
-/// a question for an exclusive one is answered by any holder.
-bool stepLockFree(int dirFd, quint64 byte)
+/// The entry of a step that ended, its link known: a step's no more.
+MadeLink stepEnded(MadeLink l)
 {
-    FdGuard fd(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct flock q = {};
-    q.l_type = F_WRLCK;
-    q.l_whence = SEEK_SET;
-    q.l_start = off_t(byte);
-    q.l_len = 1;
-    return fd.fd >= 0 && ::fcntl(fd.fd, F_OFD_GETLK, &q) == 0 && q.l_type == F_UNLCK;
-}
-
-/// Takes the lock of a step at a byte of its own in the folder open at
-/// `dirFd`, on a description of the folder's own that `fd` keeps; the byte.
-/// 0 with why when it cannot be had.
-quint64 takeStepLock(int dirFd, int *fd, QString *why)
-{
-    FdGuard own(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // A byte no other step is drawn to: the lock is shared, so two steps
-    // that met at one would each hold the other's entry, never free it.
-    const quint64 byte = (QRandomGenerator::system()->generate64() >> 2) | 1;
-    struct flock l = {};
-    l.l_type = F_RDLCK;
-    l.l_whence = SEEK_SET;
-    l.l_start = off_t(byte);
-    l.l_len = 1;
-    if (own.fd < 0 || ::fcntl(own.fd, F_OFD_SETLK, &l) != 0) {
-        *why = errorReason(errno);
-        return 0;
-    }
-    *fd = std::exchange(own.fd, -1);
-    return byte;
+    l.left.clear();
+    l.stepLock = 0;
+    l.lockDev = 0;
+    l.lockIno = 0;
+    l.boot.clear();
+    l.copyDev = 0;
+    l.copyIno = 0;
+    l.size = -1;
+    l.digest.clear();
+    return l;
 }
 
 /// Whether the link steps that put entries on record are over, asked of
@@ -1139,8 +1152,10 @@ public:
     /// steps held shared.
     bool of(const MadeLink &l)
     {
+        if (l.lockIno != 0)
+            return stepLockOver(m_dirFd, m_uid, {l.lockDev, l.lockIno, l.stepLock, l.boot});
         if (l.stepLock != 0)
-            return stepLockFree(m_dirFd, l.stepLock);
+            return folderStepLockFree(m_dirFd, l.stepLock);
         if (m_none < 0) {
             QString why;
             m_free.fd = openRecordFileAt(m_dirFd, kStepsName, O_RDONLY, &why);
@@ -1172,7 +1187,7 @@ bool settleSteps(Entries &e, uid_t uid, int dirFd)
     for (MadeLink l : e.all()) {
         if (!isStep(l) || !over.of(l))
             continue;
-        const StepEnd end = settleStepLeft(l.link, l.target, l.left, uid);
+        const StepEnd end = settleStepLeft(l, uid);
         if (end.kind == StepEnd::InDoubt)
             continue;
         any = true;
@@ -1182,11 +1197,7 @@ bool settleSteps(Entries &e, uid_t uid, int dirFd)
         }
         l.linkDev = end.linkDev;
         l.linkIno = end.linkIno;
-        l.left.clear();
-        l.stepLock = 0;
-        l.copyDev = 0;
-        l.copyIno = 0;
-        e.put(l);
+        e.put(stepEnded(l));
     }
     return any;
 }
@@ -1247,20 +1258,22 @@ bool appendToLog(int dirFd, uid_t uid, UserState &s, const QByteArray &lines, QS
     return true;
 }
 
-/// The lock of a link step as change() takes it: the description of the
-/// folder that holds it, and its byte.
+/// The lock of a link step as change() takes it: the description that
+/// holds it, and where it lies.
 struct StepHold {
     int fd = -1;
-    quint64 byte = 0;
+    StepLockPlace place;
 };
 
 /// Puts `add` on record and lets `drop` go, in the record of the user `uid`,
 /// flushed before this returns unless not `flush`. With `hold`, a link
 /// step's lock is taken first, and each entry of `add` with a temporary
-/// name goes on record with its byte. Only a record of the user whose
-/// rights the thread acts with, or takes: never another user's for her.
+/// name goes on record with its byte. `ownStep`: the lock of the step that
+/// asks, whose entry it may change while it lives. Only a record of the
+/// user whose rights the thread acts with, or takes: never another user's
+/// for her.
 bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &drop, QString *error,
-            bool whole = false, StepHold *hold = nullptr, bool flush = true)
+            bool whole = false, StepHold *hold = nullptr, bool flush = true, quint64 ownStep = 0)
 {
     if (add.isEmpty() && drop.isEmpty())
         return true;
@@ -1286,13 +1299,17 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     QVector<MadeLink> stepped;
     if (hold) {
         // Before the entry: no process lets it go while its step lives.
-        hold->byte = takeStepLock(dir.fd, &hold->fd, &why);
-        if (hold->byte == 0)
+        if (!takeStepLock(dir.fd, uid, &hold->fd, &hold->place, &why))
             return fail(why);
         stepped = add;
-        for (MadeLink &l : stepped)
-            if (!l.left.isEmpty())
-                l.stepLock = hold->byte;
+        for (MadeLink &l : stepped) {
+            if (l.left.isEmpty())
+                continue;
+            l.stepLock = hold->place.byte;
+            l.lockDev = hold->place.dev;
+            l.lockIno = hold->place.ino;
+            l.boot = hold->place.boot;
+        }
     }
     // An entry of a step on the same pair gives way only once that step is
     // over and what it left is settled: nothing it left is lost from sight.
@@ -1300,8 +1317,8 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
         StepsOver over(dir.fd, uid);
         for (const MadeLink &l : add) {
             const MadeLink *was = s.entries.find(l.link, l.target);
-            if (was && isStep(*was) && !sameEntry(*was, l)
-                && (!over.of(*was) || settleStepLeft(was->link, was->target, was->left, uid).kind == StepEnd::InDoubt))
+            if (was && isStep(*was) && !sameEntry(*was, l) && (ownStep == 0 || was->stepLock != ownStep)
+                && (!over.of(*was) || settleStepLeft(*was, uid).kind == StepEnd::InDoubt))
                 return fail(FileOpsText::tr("a link step on it that was cut short is not settled yet"));
         }
     }
@@ -1360,7 +1377,8 @@ bool change(uid_t uid, const QVector<MadeLink> &add, const QVector<MadeLink> &dr
     // record already, whatever comes of this. Only once the log has grown by
     // a part of the record, so that recording N links writes a multiple of
     // N lines, not of N squared, however large the record grows.
-    if (s.logLines >= kLogLinesKept && s.log.size * 4 >= s.record.size && !writeWhole(dir.fd, uid, s, &why))
+    // Not while a step holds its leases (a change it asks not to flush).
+    if (flush && s.logLines >= kLogLinesKept && s.log.size * 4 >= s.record.size && !writeWhole(dir.fd, uid, s, &why))
         qWarning("the record of links made is not written whole: %s", qUtf8Printable(visibleText(why)));
     return true;
 }
@@ -1869,9 +1887,12 @@ MadeLinkRecord readRecord(uid_t uid, bool maySettle)
     // An entry of a step that is over would hold its kept file for good,
     // and what the step left stay hidden: it is settled, then the record is
     // read anew. Only a step whose lock is free is.
-    if (maySettle
-        && std::any_of(r.links.cbegin(), r.links.cend(),
-                       [&](const MadeLink &l) { return isStep(l) && (l.stepLock == 0 || stepLockFree(dir.fd, l.stepLock)); })) {
+    const auto anyOver = [&] {
+        // Asked and let go here: the settling asks each anew.
+        StepsOver over(dir.fd, uid);
+        return std::any_of(r.links.cbegin(), r.links.cend(), [&](const MadeLink &l) { return isStep(l) && over.of(l); });
+    };
+    if (maySettle && anyOver()) {
         ::close(std::exchange(dir.fd, -1));
         lock.unlock();
         settleEndedSteps(uid);
@@ -2038,6 +2059,17 @@ LinkStep::~LinkStep()
     end();
 }
 
+LinkStep::LinkStep(LinkStep &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+LinkStep &LinkStep::operator=(LinkStep &&other) noexcept
+{
+    if (this != &other) {
+        end();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
 void LinkStep::end()
 {
     if (m_fd >= 0)
@@ -2066,20 +2098,30 @@ bool beginLinkStep(MadeLink &entry, LinkStep &step, QString *error)
     const bool recorded = change(owner, {entry}, {}, error, false, &hold);
     step.end();
     step.m_fd = hold.fd;
-    entry.stepLock = hold.byte;
+    entry.stepLock = hold.place.byte;
+    entry.lockDev = hold.place.dev;
+    entry.lockIno = hold.place.ino;
+    entry.boot = hold.place.boot;
     return recorded;
 }
 
-void endLinkStep(MadeLink entry, LinkStep &step)
+bool linkStepMade(const MadeLink &entry, QString *error)
 {
-    // Over first: its entry then gives way as any ended step's does, by what
-    // stands at its place.
-    step.end();
-    entry.left.clear();
-    entry.stepLock = 0;
+    // Not flushed: the leases are held, and a program that opens either file
+    // waits for the step; a kill loses nothing written.
+    return change(ownerOf(entry), {entry}, {}, error, false, nullptr, false, entry.stepLock);
+}
+
+bool endLinkStep(const MadeLink &entry, LinkStep &step)
+{
     QString why;
-    if (!change(ownerOf(entry), {entry}, {}, &why, false, nullptr, false))
+    if (!change(ownerOf(entry), {stepEnded(entry)}, {}, &why, false, nullptr, false, entry.stepLock)) {
         qWarning("%s", qUtf8Printable(visibleText(why)));
+        return false;
+    }
+    // Over only once its end is on record.
+    step.end();
+    return true;
 }
 
 bool recordMadeLink(const MadeLink &link, QString *error)

@@ -36,11 +36,21 @@ struct MadeLink
     ino_t copyIno = 0;
     /// An entry of a link step under way, or cut short: the name in the
     /// link's folder at which the step makes its link, and at which the copy
-    /// stands from its swap until the step clears it away; and the byte of
-    /// the user's state folder its lock holds for the step's life. Empty and
-    /// 0 once the step ended with its link known.
+    /// stands from its swap until the step clears it away; and the byte its
+    /// lock holds for the step's life (on the lock file `lockDev`/`lockIno`
+    /// taken in the boot `boot`; on the state folder itself for a step of
+    /// the previous version, whose lock file is 0). Empty and 0 once the
+    /// step ended.
     QByteArray left = QByteArray();
     quint64 stepLock = 0;
+    dev_t lockDev = 0;
+    ino_t lockIno = 0;
+    QByteArray boot = QByteArray();
+    /// The bytes a link step compared, on record before its swap: how many,
+    /// and their digest (Digester, seeded with `stepLock`). -1 and empty
+    /// before the compare.
+    qint64 size = -1;
+    QByteArray digest = QByteArray();
 };
 
 /// The real-time clock in nanoseconds as MadeLinkRecord::seenAt takes it;
@@ -122,18 +132,17 @@ bool recordMadeLink(const MadeLink &link, QString *error = nullptr);
 bool recordMadeLinks(const QVector<MadeLink> &links, QString *error = nullptr);
 
 /// A link step's hold on the record its entry is in: a lock the kernel keeps
-/// on that user's state folder for as long as this lives, or the process
-/// that took it (however it ends). While it is held no process lets the
-/// step's entry go, nor touches what the step left beside its link; once it
-/// is free the step is over, whatever pid, time or mount namespace either
-/// process runs in.
+/// for as long as this lives, or the process that took it (however it
+/// ends), which no one but the user can hold (StepLock). While it is held no
+/// process lets the step's entry go, nor touches what the step left beside
+/// its link.
 class LinkStep
 {
 public:
     LinkStep() = default;
     ~LinkStep();
-    LinkStep(const LinkStep &) = delete;
-    LinkStep &operator=(const LinkStep &) = delete;
+    LinkStep(LinkStep &&other) noexcept;
+    LinkStep &operator=(LinkStep &&other) noexcept;
     /// Lets the lock go: the step is over.
     void end();
 
@@ -145,15 +154,22 @@ private:
 /// Puts the entry of a link step on record, flushed before this returns, in
 /// the record of the kept file's owner as recordMadeLink does; with a
 /// temporary name (`entry.left`), the step's lock is taken first and its
-/// byte written in the entry (`entry.stepLock`). False with the reason
-/// otherwise; the step must then make nothing.
+/// place written in the entry. False with the reason otherwise; the step
+/// must then make nothing.
 bool beginLinkStep(MadeLink &entry, LinkStep &step, QString *error = nullptr);
 
-/// The step of `entry` made its link and cleared what it left: the entry
-/// (its link's identity filled in) goes on record in place of the step's,
-/// written at once without waiting for the disk (a kill loses nothing
-/// written), then the step's lock goes.
-void endLinkStep(MadeLink entry, LinkStep &step);
+/// The step of `entry` compared its bytes (`entry.size`, `entry.digest`)
+/// and made its link (`entry.linkDev`, `entry.linkIno`) at its temporary
+/// name: on record before the link takes the copy's place, written at once
+/// (a kill loses nothing written). False with why: the link must not be
+/// swapped in.
+bool linkStepMade(const MadeLink &entry, QString *error = nullptr);
+
+/// The step of `entry` made its link and cleared what it left: the entry,
+/// a step's no more, goes on record in place of the step's, written at once,
+/// then the step's lock goes. False when it cannot be written now: the lock
+/// is still held, and the caller asks again later.
+bool endLinkStep(const MadeLink &entry, LinkStep &step);
 
 /// Removes the entry of `link`'s link and target, if any, from the record
 /// of the user `owner`.

@@ -1,5 +1,7 @@
 #include "platform/QuitSignals.h"
 
+#include "platform/RunStop.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -25,6 +27,7 @@ extern "C" void noteQuitSignal(int signo)
 {
     const int saved = errno;
     if (::getpid() == g_owner) {
+        noteQuitAsked();
         const unsigned char byte = static_cast<unsigned char>(signo);
         // A full pipe already holds a signal to act on.
         [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);

@@ -277,7 +277,13 @@ bool linkHolds(int dirFd, const QByteArray &name, const QByteArray &target)
 
 int openRegularAt(int dirFd, const QByteArray &name, struct stat *st)
 {
-    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Nothing else is opened at all (a device's open may act), and nothing
+    // opened here becomes the process's terminal.
+    if (::fstatat(dirFd, name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st->st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {

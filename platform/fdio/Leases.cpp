@@ -2,6 +2,7 @@
 
 #include "platform/FileOpsText.h"
 #include "platform/UserRights.h"
+#include "platform/fdio/Digest.h"
 #include "platform/fdio/FileIo.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ int leaseBreakSignal()
 
 bool heldByAnother(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
 
-bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn)
+bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn, Digester *digest)
 {
     struct stat sa, sb;
     if (::fstat(fa, &sa) != 0 || ::fstat(fb, &sb) != 0 || sa.st_size != sb.st_size)
@@ -54,6 +55,8 @@ bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn)
             return true;
         if (std::memcmp(ba.data(), bb.data(), ga) != 0 || !goOn())
             return false;
+        if (digest)
+            digest->add(ba.data(), ga);
     }
 }
 

@@ -14,9 +14,12 @@ namespace vex {
 /// Opening a file failed as another program holds a lease on it.
 bool heldByAnother(int err);
 
+class Digester;
+
 /// Whether the two open files hold the same bytes; false as well once
-/// `goOn` says no (asked between chunks).
-bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn);
+/// `goOn` says no (asked between chunks). The bytes read are added to
+/// `digest` when given.
+bool sameContentFd(int fa, int fb, const std::function<bool()> &goOn, Digester *digest = nullptr);
 
 /// A read lease on a file open read-only, for the time of a step: had only
 /// while no program has the file open for writing or mapped writable, and

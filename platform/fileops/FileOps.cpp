@@ -1,5 +1,6 @@
 #include "platform/fileops/FileOps.h"
 
+#include "platform/RunStop.h"
 #include "platform/fdio/Reach.h"
 #include "platform/fdio/ReachParts.h"
 #include "platform/fileops/GiveBack.h"
@@ -435,6 +436,8 @@ qint64 freedByRemoving(const struct stat &st)
 
 RemoveReport Remover::remove(const QString &path)
 {
+    // Its stop ends the slow looks below it too (a settling of the record).
+    const RunStopScope stopped(d->stop);
     RemoveReport r;
     r.path = path;
     Located l = d->locate(path);

@@ -10,12 +10,14 @@
 //   exchange of two names in its folder, opened from the root without
 //   passing a link (placeLinkAt).
 // - The record knows the step before it acts: its entry, naming the step's
-//   temporary name, is flushed first (beginLinkStep), and learns the link
-//   right after the exchange (endLinkStep).
-// - A step is alive exactly while its lock is held: one the kernel keeps on
-//   the user's state folder for the step's process (LinkStep).
-// - What a step cut short left is judged by its bytes against the kept
-//   file, under leases; it goes only when they are equal (settleStepLeft).
+//   temporary name, is flushed first (beginLinkStep); the bytes compared
+//   (their digest) and the link made, by its identity, are on record before
+//   the link takes the copy's place (linkStepMade, through LinkSwap::made).
+// - A step is alive exactly while its lock is held, until its end is on
+//   record: one the kernel keeps on a file only its user can open, asked of
+//   that very file (StepLock, endLinkStep).
+// - What a step cut short left is judged against the bytes it compared,
+//   under leases, reading no more than it compared (settleStepLeft).
 // - A store of layers is told by what it holds (isContainerStorage).
 // - A user's record is written and tended with her rights alone (UserRights).
 #include "platform/fileops/MoveParts.h"
@@ -25,6 +27,7 @@
 #include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/WriterVisibility.h"
+#include "platform/fdio/Digest.h"
 #include "platform/fdio/Leases.h"
 #include "platform/FileOpsText.h"
 #include "platform/UserRights.h"
@@ -90,7 +93,6 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         ::unlinkat(dirFd, tmp.constData(), 0);
         return fail(errorReason(err));
     }
-    reached("link-made");
     const auto settled = [&] {
         if (swap.settled)
             swap.settled();
@@ -100,6 +102,10 @@ bool placeLinkAt(int dirFd, const QByteArray &name, const QByteArray &target,
         ::unlinkat(dirFd, tmp.constData(), 0);
         return fail(why);
     };
+    const QString unknown = swap.made ? swap.made(made) : QString();
+    if (!unknown.isEmpty())
+        return failAndClean(unknown);
+    reached("link-made");
 
     struct stat old;
     if (::fstatat(dirFd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -307,7 +313,8 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
     return keptRefusal(kept, copyOwner, nullptr, &known);
 }
 
-LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink)
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink,
+                                  const BeforeLink &linkMade)
 {
     LinkReport r;
     // A container writes its layers where no lease of ours sees it, and
@@ -364,10 +371,10 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
             // Already in place, so it stays whatever the answer; it is
             // told of all the same, as the link may be missing from a record.
             QString ignored;
-            LinkAbout about;
-            about.keptDev = sk.st_dev;
-            about.keptIno = sk.st_ino;
-            beforeLink(about, &ignored);
+            LinkAbout known;
+            known.keptDev = sk.st_dev;
+            known.keptIno = sk.st_ino;
+            beforeLink(known, &ignored);
         }
         return r;
     }
@@ -399,12 +406,13 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     // and the disk), and before anything stands at the temporary name: what
     // a step cut short leaves there is found by the record, never by the
     // name's form.
-    QByteArray left;
+    LinkAbout about;
+    about.keptDev = sk.st_dev;
+    about.keptIno = sk.st_ino;
+    about.copyDev = sc.st_dev;
+    about.copyIno = sc.st_ino;
     if (beforeLink) {
-        LinkAbout about;
-        about.keptDev = sk.st_dev;
-        about.keptIno = sk.st_ino;
-        about.left = left = temporaryName(kLinkPrefix);
+        about.left = temporaryName(kLinkPrefix);
         if (!beforeLink(about, &r.error))
             return r;
     }
@@ -431,12 +439,17 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
             return ReadLease::inUse(true);
         return QString();
     };
-    if (!sameContentFd(copyFd.fd, keptFd.fd, [&] { return leaseLost().isEmpty(); })) {
+    // What the settling of a step cut short judges the copy by, whichever
+    // file is written after: the bytes compared.
+    Digester digest(about.seed);
+    if (!sameContentFd(copyFd.fd, keptFd.fd, [&] { return leaseLost().isEmpty(); }, &digest)) {
         r.error = leaseLost();
         if (r.error.isEmpty())
             r.error = FileOpsText::tr("the files differ");
         return r;
     }
+    about.size = sc.st_size;
+    about.digest = digest.value();
     reached("copies-compared");
     // A program writing into either file while it was read: what was
     // compared is not what stands. The copy keeps its write, and no copy is
@@ -469,7 +482,15 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
     const uid_t owner = sc.st_uid;
     LinkSwap swap;
     swap.itemOnly = true;
-    swap.tmpName = left;
+    swap.tmpName = about.left;
+    // On record before the link can take the copy's place: the bytes
+    // compared and the link itself, known wherever the user moves it.
+    swap.made = [&](const struct stat &link) -> QString {
+        about.linkDev = link.st_dev;
+        about.linkIno = link.st_ino;
+        QString why;
+        return !linkMade || linkMade(about, &why) ? QString() : why;
+    };
     // Last before the swap: neither file was opened to write since it was
     // compared, nor is being opened so now.
     swap.beforeSwap = [&]() -> QString {

@@ -70,20 +70,32 @@ QString keptFileRefusal(const QString &kept, uid_t copyOwner, KeptFolders &known
 /// `beforeLink`, when set, is called with the identities of both files
 /// (LinkAbout) once both are open and found fit, before the step takes its
 /// leases (a program that opens either file never waits on it) and so before
-/// the compare; when it says no, nothing is made and its reason is the
-/// report's error. A step that fails after it leaves its caller to take back
-/// what it did. A copy already linked stays so whatever it says (the copy is
+/// the compare; it gives the seed of the compared bytes' digest. When it
+/// says no, nothing is made and its reason is the report's error.
+/// `linkMade`, when set, is called once the bytes are compared and the link
+/// is made at the temporary name, with both, before the link takes the
+/// copy's place; when it says no, the link goes and the copy stays. A step
+/// that fails after either leaves its caller to take back what it did. A
+/// copy already linked stays so whatever `beforeLink` says (the copy is
 /// then not known: its identity is 0).
 struct LinkAbout {
     dev_t keptDev = 0; ///< the kept file the link is to lead to
     ino_t keptIno = 0;
+    dev_t copyDev = 0; ///< the copy compared
+    ino_t copyIno = 0;
     /// The name in the copy's folder at which the step makes its link, and
     /// at which the copy stands from the swap until the step clears it away:
     /// on record before anything stands there. Empty for a copy already linked.
     QByteArray left;
+    quint64 seed = 0;  ///< set by `beforeLink`: the digest's (Digester)
+    qint64 size = -1;  ///< for `linkMade`: the bytes compared, and their digest
+    QByteArray digest;
+    dev_t linkDev = 0; ///< for `linkMade`: the link made
+    ino_t linkIno = 0;
 };
-using BeforeLink = std::function<bool(const LinkAbout &about, QString *why)>;
-LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {});
+using BeforeLink = std::function<bool(LinkAbout &about, QString *why)>;
+LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, const BeforeLink &beforeLink = {},
+                                  const BeforeLink &linkMade = {});
 
 /// The folder archives go into, as it was when it was prepared: a move goes
 /// into the folder at `path` only while that still is this very folder.

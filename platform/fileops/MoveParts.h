@@ -98,6 +98,9 @@ struct LinkSwap {
     /// Only the very item accepted is replaced, and only by a swap: a name
     /// it has left stays empty, and a volume without a swap keeps it.
     bool itemOnly = false;
+    /// Told of the link as soon as it is made at the temporary name, before
+    /// anything else: why it goes and the item stays; empty: go on.
+    std::function<QString(const struct stat &link)> made;
     /// Asked last before the swap: why the item is to stay; empty: go on.
     std::function<QString()> beforeSwap;
     /// Told as soon as the item is swapped out.

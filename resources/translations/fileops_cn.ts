@@ -802,6 +802,18 @@
         <translation>一次中断的清理将其替换为链接时，有程序写入了它：它已回到原名称，取代了该链接</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>一次中断的清理将其替换为链接时，有程序写入了它：它已回到原名称</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>一次中断的清理将其替换为链接时，有程序写入了它以及其链接指向的文件：它留在旁边</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>一次中断的清理将其替换为链接时，有程序写入了它，而其名称处现在是别的东西：它留在旁边</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>一次中断的清理为将其替换为链接而将它移离原名称：它已回到原名称</translation>
     </message>

@@ -809,6 +809,18 @@
         <translation>ein Programm hat hineingeschrieben, während eine abgebrochene Bereinigung es durch einen Link ersetzte: es steht wieder unter seinem Namen, anstelle des Links</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>ein Programm hat hineingeschrieben, während eine abgebrochene Bereinigung es durch einen Link ersetzte: es steht wieder unter seinem Namen</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>ein Programm hat hineingeschrieben, und auch in die Datei, zu der sein Link führt, während eine abgebrochene Bereinigung es durch einen Link ersetzte: es bleibt daneben</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>ein Programm hat hineingeschrieben, während eine abgebrochene Bereinigung es durch einen Link ersetzte, und unter seinem Namen steht nun etwas anderes: es bleibt daneben</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>eine abgebrochene Bereinigung hat es von seinem Namen genommen, um es durch einen Link zu ersetzen: es steht wieder unter seinem Namen</translation>
     </message>

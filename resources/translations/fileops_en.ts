@@ -809,6 +809,18 @@
         <translation>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name, in place of the link</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</translation>
     </message>

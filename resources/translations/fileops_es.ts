@@ -809,6 +809,18 @@
         <translation>un programa escribió en él mientras una limpieza interrumpida lo sustituía por un enlace: vuelve a estar con su nombre, en lugar del enlace</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>un programa escribió en él mientras una limpieza interrumpida lo sustituía por un enlace: vuelve a estar con su nombre</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>un programa escribió en él, y en el archivo al que lleva su enlace, mientras una limpieza interrumpida lo sustituía por un enlace: se queda a su lado</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>un programa escribió en él mientras una limpieza interrumpida lo sustituía por un enlace, y ahora hay otra cosa con su nombre: se queda a su lado</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>una limpieza interrumpida lo quitó de su nombre para sustituirlo por un enlace: vuelve a estar con su nombre</translation>
     </message>

@@ -809,6 +809,18 @@
         <translation>un programme y a écrit pendant qu’un nettoyage interrompu le remplaçait par un lien : il a retrouvé son nom, à la place du lien</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>un programme y a écrit pendant qu’un nettoyage interrompu le remplaçait par un lien : il a retrouvé son nom</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>un programme y a écrit, ainsi que dans le fichier où mène son lien, pendant qu’un nettoyage interrompu le remplaçait par un lien : il reste à côté</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>un programme y a écrit pendant qu’un nettoyage interrompu le remplaçait par un lien, et autre chose porte maintenant son nom : il reste à côté</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>un nettoyage interrompu l’a retiré de son nom pour le remplacer par un lien : il a retrouvé son nom</translation>
     </message>

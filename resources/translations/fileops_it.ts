@@ -809,6 +809,18 @@
         <translation>un programma vi ha scritto mentre una pulizia interrotta lo sostituiva con un collegamento: è di nuovo al suo nome, al posto del collegamento</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>un programma vi ha scritto mentre una pulizia interrotta lo sostituiva con un collegamento: è di nuovo al suo nome</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>un programma vi ha scritto, e anche nel file a cui porta il suo collegamento, mentre una pulizia interrotta lo sostituiva con un collegamento: resta accanto</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>un programma vi ha scritto mentre una pulizia interrotta lo sostituiva con un collegamento, e ora c’è altro al suo nome: resta accanto</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>una pulizia interrotta lo ha tolto dal suo nome per sostituirlo con un collegamento: è di nuovo al suo nome</translation>
     </message>

@@ -802,6 +802,18 @@
         <translation>中断されたクリーンアップがリンクに置き換える間にプログラムが書き込みました: リンクの代わりに元の名前に戻しました</translation>
     </message>
     <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link: it is back at its name</source>
+        <translation>中断されたクリーンアップがリンクに置き換える間にプログラムが書き込みました: 元の名前に戻しました</translation>
+    </message>
+    <message>
+        <source>a program wrote into it, and into the file its link leads to, while a clean-up that was cut short replaced it by a link: it stays beside it</source>
+        <translation>中断されたクリーンアップがリンクに置き換える間に、プログラムがこれとリンク先のファイルの両方に書き込みました: その隣に残します</translation>
+    </message>
+    <message>
+        <source>a program wrote into it while a clean-up that was cut short replaced it by a link, and something else stands at its name now: it stays beside it</source>
+        <translation>中断されたクリーンアップがリンクに置き換える間にプログラムが書き込み、今はその名前に別のものがあります: その隣に残します</translation>
+    </message>
+    <message>
         <source>a clean-up that was cut short took it from its name to replace it by a link: it is back at its name</source>
         <translation>中断されたクリーンアップがリンクに置き換えるために名前から外しました: 元の名前に戻しました</translation>
     </message>

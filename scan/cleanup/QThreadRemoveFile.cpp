@@ -9,9 +9,11 @@
 #include "platform/fileops/Move.h"
 #include "platform/Paths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/RunStop.h"
 #include "scan/JunkItemRecord.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "platform/LinkRecords.h"
+#include "platform/fileops/LinkOnRecord.h"
 #include "scan/cleanup/RemovalPaths.h"
 #include "scan/cleanup/TreeUpkeep.h"
 #include "scan/cleanup/UniversalThin.h"
@@ -199,6 +201,7 @@ QVector<vex::GivenBack> QThreadRemoveFile::TakeGivenBack()
 void QThreadRemoveFile::run()
 {
     QMutexLocker lock(&m_mutex);
+    const vex::RunStopScope stopped(stopRequested);
     while (!m_pending.isEmpty()) {
         m_job = m_pending.dequeue();
         OnFileSlimming(m_job.files, m_job.target.path);
@@ -440,7 +443,7 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     // Each link is on record before it takes the copy's place, so no later
     // run takes the file it leads to, however this run ends; a copy whose
     // link cannot be recorded stays.
-    QVector<vex::MadeLink> made, undone;
+    vex::UnendedSteps unended;
     for (const auto &pair : qAsConst(m_job.pairs)) {
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
@@ -469,41 +472,21 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
             noteGoneOrPresent(host, path);
             continue;
         }
-        bool recorded = false;
-        vex::MadeLink entry{host, kept};
-        // Held from before its entry goes on record to its end: while it is,
-        // no process lets the entry go nor touches what the step left.
-        vex::LinkStep step;
-        const vex::LinkReport r =
-            vex::replaceDuplicateByLink(host, kept, [&](const vex::LinkAbout &about, QString *why) {
-                entry.dev = about.keptDev;
-                entry.ino = about.keptIno;
-                entry.left = about.left;
-                recorded = vex::beginLinkStep(entry, step, why);
-                return recorded;
-            });
+        const vex::LinkReport r = vex::linkOnRecord(host, kept, unended);
+        // An end another program of the user's kept from the record is
+        // written as soon as it can be, its step's lock held meanwhile.
+        unended.retry();
         noteFreed(r.freedBytes);
         if (r.replaced) {
-            // The link is known by itself from now on, wherever the user moves it.
-            struct stat st;
-            if (::lstat(QFile::encodeName(host).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-                entry.linkDev = st.st_dev;
-                entry.linkIno = st.st_ino;
-                vex::endLinkStep(entry, step);
-            }
             noteRemoved(path);
             continue;
         }
-        // No link took its place, whichever step after the record refused
-        // it: its entry would only hold the kept file. One the record cannot
-        // let go of now goes once the step is over and settled.
-        if (recorded && !vex::madeLinkStands({host, kept}))
-            vex::dropMadeLink(entry);
         noteStillPresent(path);
         noteFailure(path, r.error, cleanup::Failure::Link);
     }
     // Also after a step whose every link was refused: the entries follow
     // their links, and a full record is looked at anew.
+    unended.retry();
     if (!m_job.pairs.isEmpty())
         vex::settleMadeLinkRecord();
 }

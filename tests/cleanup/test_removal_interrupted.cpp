@@ -3,6 +3,7 @@
 // links the clean-up made to it: no checked item is lost or half-written, and
 // a follow-up run finishes every item and leaves none of the first run's
 // temporary names.
+#include "platform/FdGuard.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/HeldNotice.h"
 #include "platform/fileops/Move.h"
@@ -16,8 +17,13 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -891,8 +897,9 @@ private slots:
         }
         QVERIFY2(madelinks::unrecordedLink({copy, songCopy}).isEmpty(),
                  qPrintable(madelinks::unrecordedLink({copy, songCopy})));
+        // The link may have been moved before the save: its entry stays then.
         for (const vex::MadeLink &l : vex::recordedMadeLinks())
-            QVERIFY2(l.link != copy, qPrintable(l.link));
+            QVERIFY2(savedAnew || l.link != copy, qPrintable(l.link));
         t.verify({});
     }
 
@@ -1012,6 +1019,364 @@ private slots:
             QCOMPARE(entriesOfCopy(), 0);
         }
         t.verify({});
+    }
+
+    // A link step killed right after its swap left the copy hidden beside
+    // its link. What programs did since is judged against the bytes the step
+    // compared: a save through the link, or into the kept file, stays where
+    // it was made and the equal copy goes; a copy that neither the link nor
+    // the kept file still matches comes back; a copy written while the file
+    // its link reads was written too stays beside it. The notice says a
+    // program wrote into the copy only when one did.
+    void aStepCutShortIsJudgedByTheBytesItCompared_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("atName");   // what the copy's name reads after: "link", "copy", "saved"
+        QTest::addColumn<QString>("beside");   // a copy in sight beside its name, with these bytes
+        QTest::addColumn<QString>("told");     // what the notice says of it; empty: nothing
+        QTest::newRow("an append at the copy's name") << "append at name" << "link" << "" << "";
+        QTest::newRow("the kept file edited at its own name") << "edit kept" << "link" << "" << "";
+        QTest::newRow("a file saved anew at the copy's name") << "save at name" << "saved" << "" << "";
+        QTest::newRow("the kept file edited, the link moved away")
+            << "edit kept, move link" << "copy" << "" << "took it from its name to replace it by a link: it is back";
+        QTest::newRow("the copy written into, then the kept file edited")
+            << "append to copy, edit kept" << "link" << "written" << "and into the file its link leads to";
+    }
+    void aStepCutShortIsJudgedByTheBytesItCompared()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, atName);
+        QFETCH(QString, beside);
+        QFETCH(QString, told);
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QByteArray &photo = pair.photo;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
+        t.forget(kept);
+        const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
+        QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
+        QCOMPARE(temporariesIn(folder).size(), 1);
+        const QString hidden = folder + "/" + temporariesIn(folder).first();
+
+        const QByteArray edited = "photo of the holiday, cropped\n", appended = photo + "and a caption\n",
+                         saved = "a photo saved anew\n", written = photo + "written into the copy\n";
+        const auto append = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::Append) && f.write(bytes) == bytes.size();
+        };
+        const QString movedLink = t.host("/Users/tester/Desktop/moved link");
+        if (meanwhile == "append at name")
+            QVERIFY(append(copy, "and a caption\n"));
+        if (meanwhile.contains("append to copy"))
+            QVERIFY(append(hidden, "written into the copy\n"));
+        if (meanwhile.contains("edit kept")) {
+            // In place, as an editor that writes over the file does.
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            QCOMPARE(f.write(edited), qint64(edited.size()));
+        }
+        if (meanwhile.contains("move link")) {
+            QVERIFY(QDir().mkpath(QFileInfo(movedLink).path()));
+            QVERIFY(QFile::rename(copy, movedLink));
+        }
+        if (meanwhile == "save at name") {
+            const QString fresh = folder + "/.saving";
+            Tree::write(fresh, saved);
+            QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()) == 0);
+        }
+        vex::settledLeftCopies();
+
+        // The next reading of the record settles the step.
+        vex::recordedMadeLinks();
+        const QVector<vex::GivenBack> notes = vex::settledLeftCopies();
+        QCOMPARE(temporariesIn(folder), QStringList());
+        const QByteArray keptNow = readFile(kept);
+        QCOMPARE(keptNow, meanwhile.contains("edit kept") ? edited : meanwhile == "append at name" ? appended : photo);
+        if (atName == "link")
+            QCOMPARE(QFile::symLinkTarget(copy), kept);
+        else
+            QCOMPARE(readFile(copy), atName == "saved" ? saved : photo);
+        QStringList expected{"`copy`"};
+        if (!beside.isEmpty()) {
+            expected << "`copy` 1";
+            QCOMPARE(readFile(folder + "/`copy` 1"), written);
+        }
+        QCOMPARE(namesIn(folder), expected);
+        if (told.isEmpty()) {
+            QVERIFY2(notes.isEmpty(), notes.isEmpty() ? "" : qPrintable(notes.first().reason));
+        } else {
+            QCOMPARE(notes.size(), 1);
+            QVERIFY2(notes.first().reason.contains(told), qPrintable(notes.first().reason));
+        }
+        for (const vex::GivenBack &n : notes)
+            QVERIFY2(beside.isEmpty() == !n.reason.contains("a program wrote"), qPrintable(n.reason));
+        t.forget(pair.song);
+        t.forget(pair.songCopy);
+        t.verify({});
+    }
+
+    // Once the step's link took the copy's place and the copy went, the
+    // entry knows the link by itself, wherever the user moves it, however
+    // the step ended: killed before its end was on record, or its end kept
+    // from the record by another program of the user's for longer than it
+    // waits. The kept file, thrown into the Trash, stays there when it is
+    // emptied, for the moved link.
+    void aLinkIsKnownFromTheMomentItExists_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<bool>("folderMoved"); // the link's folder renamed, not the link
+        QTest::newRow("killed right after the copy went, the link moved") << true << false;
+        QTest::newRow("its end kept from the record, the link moved") << false << false;
+        QTest::newRow("killed right after the copy went, its folder renamed") << true << true;
+    }
+    void aLinkIsKnownFromTheMomentItExists()
+    {
+        QFETCH(bool, killed);
+        QFETCH(bool, folderMoved);
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QByteArray &photo = pair.photo;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
+        t.forget(kept);
+        const QString stateFolder = QFileInfo(vex::madeLinkRecordPath()).path();
+        vex::FdGuard record;
+        QByteArray stopped;
+        if (killed) {
+            stopped = runChild("link-placed", {"link", copy, kept});
+            QVERIFY2(stopped.endsWith("stopped link-placed\n"), stopped.constData());
+        } else {
+            // Held from right after the swap until the step's process ended.
+            QVERIFY(QDir().mkpath(stateFolder));
+            stopped = runChild("link-swapped+never", {"link", copy, kept}, [&] {
+                record.fd = ::open(QFile::encodeName(stateFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                QVERIFY(record.fd >= 0 && ::flock(record.fd, LOCK_EX) == 0);
+            });
+            QVERIFY2(stopped.endsWith("done\n"), stopped.constData());
+            ::flock(record.fd, LOCK_UN);
+        }
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        QCOMPARE(temporariesIn(folder), QStringList());
+        const QString moved = folderMoved ? t.host("/Users/tester/Downloads/renamed") + "/`copy`"
+                                          : t.host("/Users/tester/Downloads/moved `copy`");
+        QVERIFY(folderMoved ? QFile::rename(folder, QFileInfo(moved).path()) : QFile::rename(copy, moved));
+        vex::settleMadeLinkRecord();
+
+        const QString trash = t.host("/Users/tester/.Trash");
+        QVERIFY(QDir().mkpath(trash));
+        QVERIFY(QFile::rename(kept, trash + "/kept"));
+        vex::Remover().remove(trash + "/kept");
+        // Held: the link may lead to it wherever it went.
+        QCOMPARE(readFile(trash + "/kept"), photo);
+        QVERIFY(QFile::rename(trash + "/kept", kept));
+        QCOMPARE(madelinks::readThrough(moved), photo);
+        t.forget(pair.song);
+        t.forget(pair.songCopy);
+        t.verify({});
+    }
+
+    // While a step lives, its entry stays and its kept file with it, even
+    // once the user's state folder was put back from a copy (a restore, a
+    // sync client making it anew): a reader that meets another lock file
+    // than the step's cannot tell, so it waits. And no other user can keep a
+    // step alive: one who can open her state folder and locks every byte of
+    // it holds nothing of hers, and her step cut short is settled.
+    void aStepIsAliveWhileItsOwnLockIsHeld_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the state folder put back from a copy while the step lives") << "restored";
+        QTest::newRow("another user locks every byte of her readable state folder") << "other user";
+    }
+    void aStepIsAliveWhileItsOwnLockIsHeld()
+    {
+        QFETCH(QString, meanwhile);
+        if (meanwhile == "other user" && ::geteuid() != 0)
+            QSKIP("another user's process is made as root");
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QByteArray &photo = pair.photo;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
+        t.forget(kept);
+        const QString stateFolder = QFileInfo(vex::madeLinkRecordPath()).path();
+        const QString trash = t.host("/Users/tester/.Trash");
+        QVERIFY(QDir().mkpath(trash));
+        const auto entriesOfCopy = [&] {
+            int n = 0;
+            for (const vex::MadeLink &l : vex::recordedMadeLinks())
+                n += l.link == copy && l.target == kept;
+            return n;
+        };
+
+        if (meanwhile == "restored") {
+            int entriesMeanwhile = -1;
+            bool keptMeanwhile = false;
+            const QByteArray stopped = runChild("copies-compared", {"link", copy, kept}, [&] {
+                const QString aside = stateFolder + ".restoring";
+                QVERIFY(QProcess::execute("cp", {"-a", "--", stateFolder, aside}) == 0);
+                QVERIFY(QProcess::execute("rm", {"-rf", "--", stateFolder}) == 0);
+                QVERIFY(QFile::rename(aside, stateFolder));
+                vex::settleMadeLinkRecord();
+                entriesMeanwhile = entriesOfCopy();
+                keptMeanwhile = QFile::rename(kept, trash + "/kept");
+                vex::Remover().remove(trash + "/kept");
+                keptMeanwhile = keptMeanwhile && readFile(trash + "/kept") == photo;
+                QFile::rename(trash + "/kept", kept);
+            });
+            QVERIFY2(stopped.endsWith("stopped copies-compared\n"), stopped.constData());
+            QCOMPARE(entriesMeanwhile, 1);
+            QVERIFY2(keptMeanwhile, "the kept file went from the Trash while its link could still be made");
+        } else {
+            // Her state folder readable by all, and reached; his process
+            // locks every byte of it and of every file in it he can open.
+            QVERIFY(QDir().mkpath(stateFolder));
+            QVERIFY(::chmod(QFile::encodeName(stateFolder).constData(), 0755) == 0);
+            for (QString up = QFileInfo(stateFolder).path(); up.startsWith(QDir::tempPath() + "/");
+                 up = QFileInfo(up).path())
+                QVERIFY(::chmod(QFile::encodeName(up).constData(), 0755) == 0);
+            QProcess his;
+            his.setProgram("setpriv");
+            his.setArguments({"--reuid=12345", "--regid=12345", "--clear-groups", "/usr/bin/python3", "-c",
+                              "import fcntl, os, struct, sys, time\n"
+                              "d = sys.argv[1]; held = []\n"
+                              "def lock(p, dir):\n"
+                              "    try:\n"
+                              "        fd = os.open(p, os.O_RDONLY | os.O_NONBLOCK | (os.O_DIRECTORY if dir else 0))\n"
+                              "        fcntl.fcntl(fd, fcntl.F_OFD_SETLK, struct.pack('hhqqi', fcntl.F_RDLCK, 0, 0, 0, 0))\n"
+                              "        held.append(fd)\n"
+                              "    except OSError: pass\n"
+                              "for r in range(12000):\n"
+                              "    lock(d, True)\n"
+                              "    for n in os.listdir(d): lock(os.path.join(d, n), False)\n"
+                              "    time.sleep(0.01)\n",
+                              stateFolder});
+            his.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            his.start();
+            QVERIFY(his.waitForStarted(60000));
+            const auto endHim = qScopeGuard([&] {
+                his.kill();
+                his.waitForFinished(60000);
+            });
+            // Once his lock on her folder stands.
+            const auto heLocks = [&] {
+                vex::FdGuard fd(::open(QFile::encodeName(stateFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                struct flock q = {};
+                q.l_type = F_WRLCK;
+                q.l_whence = SEEK_SET;
+                return fd.fd >= 0 && ::fcntl(fd.fd, F_OFD_GETLK, &q) == 0 && q.l_type != F_UNLCK;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(heLocks(), 60000);
+            const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
+            QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
+            QCOMPARE(temporariesIn(folder).size(), 1);
+            // The step is over: its copy does not stay hidden.
+            QTRY_VERIFY_WITH_TIMEOUT((vex::recordedMadeLinks(), temporariesIn(folder).isEmpty()), 60000);
+            QCOMPARE(QFile::symLinkTarget(copy), kept);
+            QCOMPARE(entriesOfCopy(), 1);
+        }
+        QCOMPARE(madelinks::readThrough(copy), photo);
+        t.forget(pair.song);
+        t.forget(pair.songCopy);
+        t.verify({});
+    }
+
+    // Settling a step cut short reads nothing but the user's regular files,
+    // no more of them than the step compared, and opens nothing that could
+    // become a terminal of a run started with none (a service's); a quit
+    // signal ends it.
+    void settlingReadsNoMoreThanItsStepCompared_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the hidden copy and the kept file grown to 1 TiB, sparse") << "grown";
+        QTest::newRow("a pseudo-terminal at the kept file's path") << "terminal";
+        QTest::newRow("a quit signal while a leftover of 1 TiB is read") << "quit";
+    }
+    void settlingReadsNoMoreThanItsStepCompared()
+    {
+        QFETCH(QString, meanwhile);
+        if (meanwhile == "terminal" && ::geteuid() != 0)
+            QSKIP("a device node is made as root");
+        KilledStepPair pair;
+        Tree &t = pair.t;
+        const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
+        t.forget(kept);
+        t.forget(pair.song);
+        t.forget(pair.songCopy);
+        constexpr qint64 kTiB = qint64(1) << 40;
+        QString hidden;
+        if (meanwhile == "quit") {
+            // A step's entry whose compared bytes are as large: a settling
+            // reads the leftover until it is told to stop.
+            hidden = folder + "/.vexlink-abcdefghij";
+            Tree::write(hidden, QByteArray());
+            QVERIFY(::truncate(QFile::encodeName(hidden).constData(), kTiB) == 0);
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(hidden).constData(), &st), 0);
+            vex::MadeLink entry{copy, kept};
+            entry.left = ".vexlink-abcdefghij";
+            entry.copyDev = st.st_dev;
+            entry.copyIno = st.st_ino;
+            vex::LinkStep step;
+            QVERIFY(vex::beginLinkStep(entry, step));
+            entry.size = kTiB;
+            entry.digest = QByteArray(16, 'x');
+            QVERIFY(vex::linkStepMade(entry));
+        } else {
+            const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
+            QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
+            QCOMPARE(temporariesIn(folder).size(), 1);
+            hidden = folder + "/" + temporariesIn(folder).first();
+        }
+        if (meanwhile == "grown") {
+            for (const QString &f : {hidden, kept})
+                QVERIFY(::truncate(QFile::encodeName(f).constData(), kTiB) == 0);
+        }
+        vex::FdGuard master;
+        if (meanwhile == "terminal") {
+            // Written into since, so the settling asks what the kept file holds.
+            QFile f(hidden);
+            QVERIFY(f.open(QIODevice::Append) && f.write("a caption\n") == 10);
+            master.fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            QVERIFY(master.fd >= 0 && ::grantpt(master.fd) == 0 && ::unlockpt(master.fd) == 0);
+            struct stat pts;
+            QCOMPARE(::stat(::ptsname(master.fd), &pts), 0);
+            QVERIFY(QFile::remove(kept));
+            QCOMPARE(::mknod(QFile::encodeName(kept).constData(), S_IFCHR | 0600, pts.st_rdev), 0);
+        }
+
+        QProcess child;
+        child.setProgram(QStringLiteral(REMOVAL_CHILD));
+        child.setArguments({"-", "read"});
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start();
+        QVERIFY(child.waitForStarted(60000));
+        if (meanwhile == "quit") {
+            // Once it reads the leftover.
+            const QString fds = QStringLiteral("/proc/%1/fd").arg(child.processId());
+            const auto reading = [&] {
+                for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                    if (QFile::symLinkTarget(fds + "/" + fd) == hidden)
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(reading(), 60000);
+            ::kill(pid_t(child.processId()), SIGTERM);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 90000);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("done\n"));
+        if (meanwhile == "quit") {
+            // Not to be told before the stop: as it was.
+            QCOMPARE(readFile(copy), pair.photo);
+            QCOMPARE(temporariesIn(folder), QStringList{QFileInfo(hidden).fileName()});
+            return;
+        }
+        // Neither the copy nor the kept file holds the step's bytes: the copy
+        // stays in sight beside the link.
+        QCOMPARE(QFile::symLinkTarget(copy), kept);
+        QCOMPARE(temporariesIn(folder), QStringList());
+        if (meanwhile == "grown")
+            QCOMPARE(QFileInfo(folder + "/`copy` 1").size(), kTiB);
+        else
+            QCOMPARE(readFile(folder + "/`copy` 1"), pair.photo + "a caption\n");
     }
 
     // Three copies were made links to a file of an application; the

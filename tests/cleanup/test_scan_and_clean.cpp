@@ -397,6 +397,10 @@ void TestScanAndClean::checkedItemsGoAndNothingElse()
     const QVector<vex::MadeLink> made = vex::liveMadeLinks();
     QVERIFY(made.size() == 1 && made.first().link == copy && made.first().target == kept);
     expected.insert(rel(record), after.value(rel(record)));
+    // And the file its link steps hold their locks on.
+    const QString stepLock = QFileInfo(record).absolutePath() + "/MadeLinks.steplock";
+    QVERIFY(after.contains(rel(stepLock)));
+    expected.insert(rel(stepLock), after.value(rel(stepLock)));
     for (QString d = rel(QFileInfo(record).absolutePath()); d.count('/') > 1 && !before.contains(d);
          d = d.left(d.lastIndexOf('/')))
         expected.insert(d, "dir");

@@ -3,6 +3,8 @@
 // Usage: removal_child STEP archive TARGET_DIR ITEM...
 //        removal_child STEP link COPY KEPT [COPY KEPT]...
 //        removal_child STEP remove ITEM...   (as every removal of the program)
+//        removal_child - read                 (the record read as every removal reads it, as a
+//                                              service with no terminal: "terminal" if one came)
 // STEP is where the process halts ("-": nowhere). Prints "stopped STEP" when
 // it halts, then waits to be killed; otherwise "still PATH" for each item
 // left (a removal's with ": " and why) and "done". "A+B" pauses at A until a line comes on stdin, then
@@ -14,6 +16,7 @@
 #include "dialogs/RunsUnderWay.h"
 #include "platform/fileops/FileOps.h"
 #include "platform/fileops/Move.h"
+#include "platform/LinkRecords.h"
 #include "platform/Scratch.h"
 #include "scan/cleanup/DuplicateSlim.h"
 #include "scan/cleanup/QThreadRemoveFile.h"
@@ -22,6 +25,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +62,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() < 3)
+    if (args.size() < 3 && !(args.size() == 2 && args.at(1) == QLatin1String("read")))
         return 2;
     QByteArray steps = args.at(0).toUtf8();
     g_untilStop = steps.endsWith('!');
@@ -73,6 +77,13 @@ int main(int argc, char **argv)
     pApp.strUserPath = QStringLiteral("/Users/");
     pApp.strUserName = QStringLiteral("tester");
 
+    if (args.at(1) == QLatin1String("read")) {
+        ::setsid();
+        vex::recordedMadeLinks();
+        const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        std::printf("%sdone\n", tty >= 0 ? "terminal " : "");
+        return 0;
+    }
     if (args.at(1) == QLatin1String("remove")) {
         for (const vex::RemoveReport &r : vex::removePaths(args.mid(2)))
             if (!r.gone)

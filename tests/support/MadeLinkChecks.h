@@ -2,6 +2,7 @@
 // The places of the user's where the clean-up made links in place of
 // duplicate copies, looked at after a removal met the file they lead to.
 #include "platform/LinkRecords.h"
+#include "platform/fileops/LinkOnRecord.h"
 #include "platform/fileops/Move.h"
 
 #include <QDir>
@@ -46,21 +47,11 @@ inline vex::BeforeLink recordsAsACleanUpDoes(vex::MadeLink &entry, vex::LinkStep
     };
 }
 
-/// Replaces `copy` by a link to `kept` as the clean-up does: on record,
-/// with its step's lock held, before the link takes the copy's place; the
-/// entry then knows the link, and the step ends.
+/// Replaces `copy` by a link to `kept` as the clean-up does (linkOnRecord).
 inline bool linkAsACleanUpDoes(const QString &copy, const QString &kept)
 {
-    vex::MadeLink entry{copy, kept};
-    vex::LinkStep step;
-    const bool replaced = vex::replaceDuplicateByLink(copy, kept, recordsAsACleanUpDoes(entry, step)).replaced;
-    struct stat st;
-    if (replaced && ::lstat(QFile::encodeName(copy).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        entry.linkDev = st.st_dev;
-        entry.linkIno = st.st_ino;
-        vex::endLinkStep(entry, step);
-    }
-    return replaced;
+    vex::UnendedSteps unended;
+    return vex::linkOnRecord(copy, kept, unended).replaced;
 }
 
 /// Empty when the record knows each link at `places` as it stands (an
