@@ -1,8 +1,8 @@
 // The results window's clean-up asked to quit from outside (a SIGTERM, caught
 // as the program catches it) while the duplicate phase links 400 pairs of
-// 64 KiB: the progress window says the clean-up is ending, the pair under
-// way is the last one touched, every link made is on the record, and the
-// application leaves its event loop. A process quits once, so this program
+// 64 KiB: the progress window says the clean-up is ending until the end, the
+// pair under way is the last one touched, every link made is on the record,
+// and the application leaves its event loop with no notice of a stopped run. A process quits once, so this program
 // holds this one case.
 #include "dialogs/DialogGlobals.h"
 #include "dialogs/QPopupDialog.h"
@@ -94,9 +94,8 @@ private slots:
                         ::nanosleep(&moment, nullptr);
                 },
                 Qt::DirectConnection);
-        DialogSpy spy({"QSlimsWarning", "QSlimAborted"});
+        DialogSpy spy({"QSlimsWarning"});
         QPopupDialog::queueAnswer("QSlimsWarning", "StartButton");
-        QPopupDialog::queueAnswer("QSlimAborted", "StartButton");
         scan.OnSlimsFiles();
         // Ends when the application quits (every event loop ends then).
         bool waitedTooLong = false;
@@ -118,8 +117,10 @@ private slots:
             linked += link ? 1 : 0;
             if (link && QFile::symLinkTarget(copies.at(i)) != kept.at(i))
                 wrong << QString("%1 leads elsewhere").arg(i);
-            else if (!link && (i < underWay || readFile(copies.at(i)) != bytes.at(i)))
-                wrong << QString("%1 is no link and not as it was").arg(i);
+            else if (!link && i < underWay)
+                wrong << QString("%1 was not linked before the signal").arg(i);
+            else if (!link && readFile(copies.at(i)) != bytes.at(i))
+                wrong << QString("%1 is not as it was").arg(i);
             else if (link && i > underWay)
                 wrong << QString("%1 linked after the signal").arg(i);
             if (link)
@@ -129,8 +130,11 @@ private slots:
         QVERIFY2(madelinks::unrecordedLink(copies).isEmpty(), qPrintable(madelinks::unrecordedLink(copies)));
         QCOMPARE(vex::recordedMadeLinks().size(), linked);
         t.verify({});
-        // The window said so while the step under way ended.
+        // The window says so until the program is gone, with no notice of
+        // a stopped run to lay out first.
+        QVERIFY(scan.ProgressInfoDialog->isVisible());
         QCOMPARE(scan.ProgressInfoDialog->LabelComplete->text(), QString("Ending the clean-up..."));
+        QCOMPARE(spy.shown, QStringList{"QSlimsWarning"});
     }
 };
 
