@@ -79,6 +79,12 @@ void QProgressInfo::prepareCompletion(const QString &sentence)
     ProgressBarRemove->hide();
 }
 
+void QProgressInfo::showEnding()
+{
+    // The status line is the run's, which may still name the item under way.
+    writeLine(LabelComplete, 18, QCoreApplication::translate("QScan", "Ending the clean-up..."));
+}
+
 void QProgressInfo::OnStop()
 {
     auto question = makePopup<QRemoveAbortInfo>();

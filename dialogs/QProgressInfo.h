@@ -24,6 +24,9 @@ public:
     void prepareCompletion(const QString &sentence);
 
 public slots:
+    /// A quit was asked while the run is under way: the headline says the
+    /// clean-up is ending; the rest stays as the run left it.
+    void showEnding();
     /// Asks "Stop Process"; Yes sets the removal stop flag. The run goes on
     /// until the removal code next reads the flag; a run that ends first
     /// withdraws the question.

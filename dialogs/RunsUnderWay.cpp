@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -30,7 +31,8 @@ QHash<const void *, Run> &underWay()
     static QHash<const void *, Run> r;
     return r;
 }
-bool g_quitting = false;
+// Set on the GUI thread, read on the workers' too.
+std::atomic<bool> g_quitting{false};
 
 void quitIfNoneLeft()
 {
@@ -117,6 +119,11 @@ bool stopAskedBetweenItems()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return bRiroZuzedovStop.load();
+}
+
+bool quitAsked()
+{
+    return g_quitting.load();
 }
 
 void stopAllThenQuit()

@@ -48,6 +48,11 @@ bool stopAskedBetweenItems();
 /// A second call changes nothing.
 void stopAllThenQuit();
 
+/// True once stopAllThenQuit was called; read on any thread. A run that
+/// Stop lets go on to its end looks at it between its items, as a desktop
+/// that logs out waits seconds, not minutes.
+bool quitAsked();
+
 /// For the programs' entry points, once the application object exists: a
 /// SIGTERM, SIGHUP or SIGINT calls stopAllThenQuit. `program` names the
 /// program in the line it writes to stderr.

@@ -221,6 +221,10 @@
       <translation>处理已完成</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>正在结束清理...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>所选文件夹 %1 无法存放用于移动文件的文件夹 QuarnelDir（%2）。未移动任何大文件。</translation>
     </message>

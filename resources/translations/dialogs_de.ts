@@ -221,6 +221,10 @@
       <translation>Vorgang abgeschlossen</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>Bereinigung wird beendet...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>Der gewählte Ordner %1 kann QuarnelDir, den Ordner für die verschobenen Dateien, nicht aufnehmen (%2). Es wurde keine große Datei verschoben.</translation>
     </message>

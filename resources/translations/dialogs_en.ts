@@ -221,6 +221,10 @@
       <translation>Process Completed</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>Ending the clean-up...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</translation>
     </message>

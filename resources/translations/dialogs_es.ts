@@ -221,6 +221,10 @@
       <translation>Proceso completado</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>Finalizando la limpieza...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>La carpeta elegida %1 no puede contener QuarnelDir, la carpeta de los archivos movidos (%2). No se movió ningún archivo grande.</translation>
     </message>

@@ -221,6 +221,10 @@
       <translation>Processus terminé</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>Arrêt du nettoyage...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>Le dossier choisi %1 ne peut pas accueillir QuarnelDir, le dossier des fichiers déplacés (%2). Aucun fichier volumineux n'a été déplacé.</translation>
     </message>

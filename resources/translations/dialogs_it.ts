@@ -221,6 +221,10 @@
       <translation>Processo completato</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>Interruzione della pulizia...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>La cartella scelta %1 non può contenere QuarnelDir, la cartella dei file spostati (%2). Nessun file di grandi dimensioni è stato spostato.</translation>
     </message>

@@ -221,6 +221,10 @@
       <translation>処理が完了しました</translation>
     </message>
     <message>
+      <source>Ending the clean-up...</source>
+      <translation>クリーンアップを終了しています...</translation>
+    </message>
+    <message>
       <source>The chosen folder %1 cannot hold QuarnelDir, the folder for the moved files (%2). No large file was moved.</source>
       <translation>選択したフォルダ %1 には、移動したファイル用のフォルダ QuarnelDir を置けません (%2)。大きなファイルは移動されていません。</translation>
     </message>

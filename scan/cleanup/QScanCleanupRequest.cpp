@@ -185,6 +185,7 @@ void QScan::ConnectRemovalSignals()
     connect(m_RemoveFileThread, &QThreadRemoveFile::IsStripping, this, &QScan::OnStripping);
     connect(m_RemoveFileThread, &QThreadRemoveFile::SlimComplete, this, &QScan::OnSlimComplete);
     connect(m_RemoveFileThread, &QThreadRemoveFile::RemoveProgressValue, this, &QScan::OnRemoveProgressValue);
+    connect(m_RemoveFileThread, &QThreadRemoveFile::Quitting, ProgressInfoDialog.get(), &QProgressInfo::showEnding);
 }
 
 // ---------------------------------------------------------------- the request

@@ -9,6 +9,7 @@
 #include "dialogs/QLargeFile.h"
 #include "dialogs/QProgressInfo.h"
 #include "dialogs/QuarnelDir.h"
+#include "dialogs/RunsUnderWay.h"
 #include "dialogs/StopDialogs.h"
 #include "dialogs/StopQuestion.h"
 #include "platform/fileops/FileOps.h"
@@ -252,6 +253,11 @@ void QScan::OnFinishSlimProcess()
 {
     // The run has ended: a Stop question still open has nothing left to stop.
     withdrawStopQuestion(StoppableRun::CleanUp);
+    // The program quits next: the rows and figures go with the window, so a
+    // long list is not laid out anew first, and the window goes on saying
+    // that the clean-up is ending.
+    if (runs::quitAsked())
+        return;
     ProgressInfoDialog->hide();
     if (bLargeFilesSelected && !bRiroZuzedovStop) {
         largeFileStep();

@@ -138,9 +138,12 @@ void QThreadRemoveFile::OnSlimmingProcessStart(QStringList files, vex::TargetFol
     m_runActive = true;
     start(QThread::LowPriority);
     lock.unlock();
-    // A quit asked from outside stops the run as Stop does; the duplicate
-    // phase still runs its whole list, as it does on Stop.
-    runs::began(this, runs::raiseStopFlag);
+    // A quit asked from outside stops the run as Stop does, and ends the
+    // duplicate phase as well (RemoveDuplicateFiles).
+    runs::began(this, [this] {
+        runs::raiseStopFlag();
+        emit Quitting();
+    });
 }
 
 QSet<QString> QThreadRemoveFile::TakeItemsStillPresent()
@@ -445,6 +448,11 @@ void QThreadRemoveFile::RemoveDuplicateFiles()
     // link cannot be recorded stays.
     vex::UnendedSteps unended;
     for (const auto &pair : qAsConst(m_job.pairs)) {
+        // A quit does cut it short, between two pairs: a desktop that logs
+        // out waits seconds, not the minutes a long list takes. The copies
+        // not reached stay as they are, as the items a stop leaves.
+        if (runs::quitAsked())
+            break;
         const QString &path = pair.first;
         emit IsCopy(fileNameOf(path));
         if (selection::leadsIntoApplication(path, pair.second)) {

@@ -88,7 +88,9 @@ public:
     /// A link to `target` at `location`; something of the user's there is kept.
     bool CreateShortCutofFile(QString target, QString location);
     /// Replaces each duplicate copy the job took over by a link to its
-    /// group's kept copy.
+    /// group's kept copy. A Stop lets it go on to the end of its list; a quit
+    /// ends it after the step under way, the copies not reached left as
+    /// they are.
     void RemoveDuplicateFiles();
 
 signals:
@@ -99,6 +101,9 @@ signals:
     void SlimComplete();
     void OnProcessAborted();
     void IsStripping(QString, bool);
+    /// A quit was asked from outside while a run is under way (GUI thread):
+    /// the run ends after the step under way.
+    void Quitting();
 
 protected:
     void run() override;

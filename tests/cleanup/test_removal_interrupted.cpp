@@ -743,6 +743,65 @@ private slots:
         t.verify({});
     }
 
+    // A quit signal while the duplicate phase links the first of 400 pairs
+    // of 64 KiB (which a Stop lets run to the end of its list): the step
+    // under way ends whole or is undone, no later pair is touched, every
+    // link made is on the record, and the process ends by its normal exit.
+    void aSignalEndsTheDuplicatePhaseAfterTheStepUnderWay_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("signo");
+        QTest::addColumn<int>("times");
+        QTest::newRow("link made, SIGTERM") << "link-made" << int(SIGTERM) << 1;
+        QTest::newRow("link checked, SIGHUP") << "link-checked" << int(SIGHUP) << 1;
+        QTest::newRow("link swapped, SIGINT") << "link-swapped" << int(SIGINT) << 1;
+        QTest::newRow("link made, SIGTERM twice") << "link-made" << int(SIGTERM) << 2;
+    }
+    void aSignalEndsTheDuplicatePhaseAfterTheStepUnderWay()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, signo);
+        QFETCH(int, times);
+        Tree t;
+        const int pairs = 400;
+        const QString folder = t.host("/Users/tester/Downloads/two\nlines");
+        QStringList job{"link"}, copies, kept;
+        QVector<QByteArray> bytes;
+        for (int i = 0; i < pairs; ++i) {
+            // Each pair its own 64 KiB, so a link to another pair's file shows.
+            bytes << QByteArray::number(i).rightJustified(8, '-').repeated(8192);
+            kept << t.file(QString("/Users/tester/Pictures/-rf kept $(id)/%1").arg(i), bytes.last());
+            copies << t.file(QString("/Users/tester/Downloads/two\nlines/`copy` %1").arg(i), bytes.last());
+            job << copies.last() << kept.last();
+        }
+        t.forget(copies.first());
+
+        const SignalledStep end = signalAtStep(step, job, signo, times);
+        QVERIFY(end.ready);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 0);
+        QVERIFY2(end.out.endsWith("done\n"), end.out.right(300).constData());
+        QCOMPARE(end.scratchAfter, QStringList());
+        // Each pair counted: linked to its own kept file, or as it was.
+        int linked = 0;
+        QStringList touched;
+        for (int i = 0; i < pairs; ++i) {
+            if (isLink(copies.at(i))) {
+                ++linked;
+                QCOMPARE(QFile::symLinkTarget(copies.at(i)), kept.at(i));
+            } else {
+                QCOMPARE(readFile(copies.at(i)), bytes.at(i));
+            }
+            if (i > 0 && isLink(copies.at(i)))
+                touched << QString::number(i);
+        }
+        QVERIFY2(touched.isEmpty(), qPrintable("linked after the signal: " + touched.mid(0, 10).join(' ')));
+        QVERIFY2(madelinks::unrecordedLink(copies).isEmpty(), qPrintable(madelinks::unrecordedLink(copies)));
+        QCOMPARE(vex::recordedMadeLinks().size(), linked);
+        QCOMPARE(temporariesIn(folder), QStringList());
+        t.verify({});
+    }
+
     // A link step killed once it swapped the copy for its link leaves the
     // copy at its temporary name beside the link, where no later step in that
     // folder comes. The next clean-up, of a pair in another folder, or the
