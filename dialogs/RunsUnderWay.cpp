@@ -4,6 +4,7 @@
 #include "dialogs/StopQuestion.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QuitSignals.h"
+#include "platform/RunStop.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -123,7 +124,7 @@ bool stopAskedBetweenItems()
 
 bool quitAsked()
 {
-    return g_quitting.load();
+    return vex::quitAsked();
 }
 
 void stopAllThenQuit()
@@ -131,6 +132,7 @@ void stopAllThenQuit()
     if (g_quitting)
         return;
     g_quitting = true;
+    vex::noteQuitAsked();
     // A copy: a stop may end its run at once.
     const QList<Run> all = underWay().values();
     for (const Run &run : all)

@@ -22,9 +22,11 @@ RunStopScope::RunStopScope(std::function<bool()> stopped) : m_stopped(std::move(
 
 RunStopScope::~RunStopScope() { t_scope = m_outer; }
 
+bool quitAsked() { return g_quitAsked.load(std::memory_order_relaxed); }
+
 bool runStopAsked()
 {
-    if (g_quitAsked.load(std::memory_order_relaxed))
+    if (quitAsked())
         return true;
     // The stop of the run this thread is taken up by, and of any around it.
     for (const RunStopScope *s = t_scope; s; s = s->m_outer)

@@ -27,7 +27,11 @@ private:
     RunStopScope *m_outer;
 };
 
-/// Noted by the quit signals' handler: async-signal-safe.
+/// The process was asked to quit (a quit signal, or the program's own quit
+/// of every run): async-signal-safe, once for good.
 void noteQuitAsked();
+
+/// True once noteQuitAsked was called; read on any thread.
+bool quitAsked();
 
 } // namespace vex
