@@ -141,16 +141,17 @@ bool ContainerStores::folderHolds(const QByteArray &folder)
         Fd fd(::open(start.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!fd.valid())
             return remember(doubtAfter(errno));
-        const auto k = m_known.constFind(start);
-        const bool inStore = k != m_known.constEnd() ? k.value() : storeAt(fd.get()) != Verdict::No;
-        m_known.insert(start, inStore);
+        if (!m_known.contains(start))
+            m_known.insert(start, storeAt(fd.get()) != Verdict::No);
         m_open.push_back({start, std::move(fd)});
-        if (inStore)
-            return remember(true);
     }
+    // Everything below a store lies in it. A walk ends at the first store,
+    // so of the folders kept open only the deepest can lie in one.
     QByteArray at = m_open.back().path;
+    if (m_known.value(at))
+        return remember(true);
     if (at == folder)
-        return m_known.value(folder);
+        return false;
     const QList<QByteArray> names = folder.mid(at == "/" ? 1 : at.size() + 1).split('/');
     for (const QByteArray &name : names) {
         at = at == "/" ? "/" + name : at + '/' + name;

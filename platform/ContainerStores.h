@@ -17,9 +17,10 @@
 
 namespace vex {
 
-/// The stores of layers found so far, one answer per folder, for the looks
-/// of one run: a folder is looked at once, and the folders of the last look
-/// stay open for the next one below them.
+/// The stores of layers found so far, for the looks of one run: whether a
+/// folder lies in a store (is one or lies below one) is told once per
+/// folder, and the folders of the last look stay open for the next one
+/// below them.
 class ContainerStores
 {
 public:
