@@ -36,6 +36,9 @@ public:
     /// - docker's data-root: "containers/" beside "volumes/metadata.db", or
     ///   beside "image/<driver>/layerdb/" and "<driver>";
     /// - containerd's root: "io.containerd.metadata.v1.bolt/meta.db".
+    /// A mark counts only when it, and each folder on the way to it, belongs
+    /// to the folder's owner or to root: another user's marks in a folder
+    /// anyone may write in make no store of it.
     /// Each folder is reached from the top without following a link. A link
     /// on the way ends the look with what the folders above it told: the
     /// finder lists no path through one, and the link step refuses such a

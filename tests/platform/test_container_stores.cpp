@@ -1,5 +1,6 @@
 // The look for container engines' stores of layers: every file below a
-// store is the store's whatever the order of the looks.
+// store is the store's whatever the order of the looks, and only the marks
+// of a folder's owner, or of root, make a store of it.
 #include "platform/ContainerStores.h"
 #include "tests/support/ContainerLayouts.h"
 #include "tests/support/TestSupport.h"
@@ -7,6 +8,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +20,9 @@ bool touch(const QString &path)
     QFile f(path);
     return f.open(QIODevice::WriteOnly);
 }
+
+/// Users other than root: the tester, another one and a third.
+const int kTester = 501, kOther = 12345, kThird = 12346;
 
 int depth(const QString &rel)
 {
@@ -98,6 +104,70 @@ private slots:
             const bool inStore = !rel.startsWith("../");
             QVERIFY2(run.holds(path) == inStore, qPrintable(rel));
             QVERIFY2(vex::isContainerStorage(path) == inStore, qPrintable(rel));
+        }
+    }
+
+    // A store's marks laid by `marksOwner` in a folder of `folderOwner` with
+    // the rights `mode`: in a shared folder anyone may write in, another
+    // user's marks make no store of it, neither for her own folders below
+    // it nor for a third user's; the marks of root or of the folder's owner
+    // do. One mark, or a folder on the way to one, of another user than the
+    // folder's owner or root is no mark.
+    void onlyTheOwnersMarksMakeAStore_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("folderOwner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("marksOwner");
+        QTest::addColumn<QString>("strayMark"); // given to a third user after the laying
+        QTest::addColumn<bool>("inStore");
+        QTest::newRow("another user's podman marks in a shared folder")
+            << "podman" << 0 << 01777 << kOther << QString() << false;
+        QTest::newRow("another user's docker marks in a shared folder")
+            << "docker" << 0 << 01777 << kOther << QString() << false;
+        QTest::newRow("another user's containerd marks in a shared folder")
+            << "containerd" << 0 << 01777 << kOther << QString() << false;
+        QTest::newRow("another user's marks in a group's folder")
+            << "docker" << kThird << 0775 << kOther << QString() << false;
+        QTest::newRow("root's marks in a shared folder") << "podman" << 0 << 01777 << 0 << QString() << true;
+        QTest::newRow("root's marks in a user's folder") << "containerd" << kOther << 0755 << 0 << QString() << true;
+        QTest::newRow("a user's own store") << "docker" << kOther << 0755 << kOther << QString() << true;
+        QTest::newRow("a user's store, its layers another's")
+            << "podman" << kOther << 0755 << kOther << QString("overlay-layers") << false;
+        QTest::newRow("a user's store, its containers' folder another's")
+            << "docker" << kOther << 0755 << kOther << QString("containers") << false;
+        QTest::newRow("a user's store, the folder of its database another's")
+            << "containerd" << kOther << 0755 << kOther << QString("io.containerd.metadata.v1.bolt") << false;
+    }
+    void onlyTheOwnersMarksMakeAStore()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, folderOwner);
+        QFETCH(int, mode);
+        QFETCH(int, marksOwner);
+        QFETCH(QString, strayMark);
+        QFETCH(bool, inStore);
+        if (::geteuid() != 0)
+            QSKIP("other users' files are made with chown, which needs root");
+        vextest::ScopedRoot root;
+        const QString shared = root.path() + "/Users/Shared";
+        const QString layer = vextest::layContainerStore(shared, layout, marksOwner);
+        QVERIFY(!layer.isEmpty());
+        QCOMPARE(::chown(QFile::encodeName(shared).constData(), folderOwner, folderOwner), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), mode), 0);
+        if (!strayMark.isEmpty())
+            QCOMPARE(::lchown(QFile::encodeName(shared + '/' + strayMark).constData(), kThird, kThird), 0);
+        // The tester's own folder in the shared one, and a file beside the marks.
+        const QString project = shared + "/Projects";
+        QVERIFY(touch(project + "/report.pdf"));
+        QVERIFY(touch(shared + "/notes.txt"));
+        QVERIFY(touch(layer + "/hosts"));
+        for (const QString &f : {project + "/report.pdf", project, shared + "/notes.txt"})
+            QCOMPARE(::chown(QFile::encodeName(f).constData(), kTester, kTester), 0);
+        vex::ContainerStores run;
+        for (const QString &path : {project + "/report.pdf", shared + "/notes.txt", layer + "/hosts"}) {
+            QVERIFY2(run.holds(path) == inStore, qPrintable(path));
+            QVERIFY2(vex::isContainerStorage(path) == inStore, qPrintable(path));
         }
     }
 };
