@@ -41,27 +41,67 @@ bool doubtAfter(int err)
     return err != ENOENT && err != ENOTDIR && err != ELOOP;
 }
 
-/// The type of the entry `names` (one below the other) in the folder `dir`,
-/// no link followed: 0 when there is none, -1 when it cannot be told.
-int modeBelow(int dir, std::initializer_list<const char *> names)
+/// A folder looked at for marks. Only its owner's and root's count, as
+/// another user can put anything in a folder anyone may write in; the owner
+/// is read at the first entry that is not root's, which most folders, having
+/// no mark at all, never reach.
+class Looked
+{
+public:
+    explicit Looked(int fd) : m_fd(fd) {}
+    int fd() const { return m_fd; }
+
+    /// 1 when the entry `st` may be a mark here, 0 when not, -1 when the
+    /// folder's owner cannot be told.
+    int counts(const struct stat &st)
+    {
+        if (st.st_uid == 0)
+            return 1;
+        if (!m_ownerRead) {
+            struct stat own;
+            if (::fstat(m_fd, &own) != 0)
+                return -1;
+            m_owner = own.st_uid;
+            m_ownerRead = true;
+        }
+        return st.st_uid == m_owner ? 1 : 0;
+    }
+
+private:
+    int m_fd;
+    uid_t m_owner = 0;
+    bool m_ownerRead = false;
+};
+
+/// The type of the entry `names` (one below the other) in the folder `top`,
+/// no link followed: 0 when there is none or when it or a folder on the way
+/// to it is no mark of `top`'s, -1 when it cannot be told.
+int modeBelow(Looked &top, std::initializer_list<const char *> names)
 {
     Fd held;
-    int at = dir;
+    int at = top.fd();
+    struct stat st;
     const char *const *name = names.begin();
     for (; name + 1 != names.end(); ++name) {
         held = Fd(openFolderAt(at, *name));
         if (!held.valid())
             return doubtAfter(errno) ? -1 : 0;
+        if (::fstat(held.get(), &st) != 0)
+            return -1;
+        const int counts = top.counts(st);
+        if (counts <= 0)
+            return counts;
         at = held.get();
     }
-    struct stat st;
-    if (::fstatat(at, *name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return int(st.st_mode & S_IFMT);
-    return doubtAfter(errno) ? -1 : 0;
+    if (::fstatat(at, *name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return doubtAfter(errno) ? -1 : 0;
+    const int counts = top.counts(st);
+    return counts <= 0 ? counts : int(st.st_mode & S_IFMT);
 }
 
-Verdict storeAt(int dir)
+Verdict storeAt(int fd)
 {
+    Looked dir(fd);
     // containers-storage locks the whole store at its top, beside the
     // layer store of its driver.
     int m = modeBelow(dir, {"storage.lock"});
@@ -141,16 +181,17 @@ bool ContainerStores::folderHolds(const QByteArray &folder)
         Fd fd(::open(start.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!fd.valid())
             return remember(doubtAfter(errno));
-        const auto k = m_known.constFind(start);
-        const bool inStore = k != m_known.constEnd() ? k.value() : storeAt(fd.get()) != Verdict::No;
-        m_known.insert(start, inStore);
+        if (!m_known.contains(start))
+            m_known.insert(start, storeAt(fd.get()) != Verdict::No);
         m_open.push_back({start, std::move(fd)});
-        if (inStore)
-            return remember(true);
     }
+    // Everything below a store lies in it. A walk ends at the first store,
+    // so of the folders kept open only the deepest can lie in one.
     QByteArray at = m_open.back().path;
+    if (m_known.value(at))
+        return remember(true);
     if (at == folder)
-        return m_known.value(folder);
+        return false;
     const QList<QByteArray> names = folder.mid(at == "/" ? 1 : at.size() + 1).split('/');
     for (const QByteArray &name : names) {
         at = at == "/" ? "/" + name : at + '/' + name;

@@ -17,9 +17,10 @@
 
 namespace vex {
 
-/// The stores of layers found so far, one answer per folder, for the looks
-/// of one run: a folder is looked at once, and the folders of the last look
-/// stay open for the next one below them.
+/// The stores of layers found so far, for the looks of one run: whether a
+/// folder lies in a store (is one or lies below one) is told once per
+/// folder, and the folders of the last look stay open for the next one
+/// below them.
 class ContainerStores
 {
 public:
@@ -35,6 +36,9 @@ public:
     /// - docker's data-root: "containers/" beside "volumes/metadata.db", or
     ///   beside "image/<driver>/layerdb/" and "<driver>";
     /// - containerd's root: "io.containerd.metadata.v1.bolt/meta.db".
+    /// A mark counts only when it, and each folder on the way to it, belongs
+    /// to the folder's owner or to root: another user's marks in a folder
+    /// anyone may write in make no store of it.
     /// Each folder is reached from the top without following a link. A link
     /// on the way ends the look with what the folders above it told: the
     /// finder lists no path through one, and the link step refuses such a

@@ -929,18 +929,21 @@ private slots:
     // its files reached under the link's target. A running container writes
     // there through an overlay no lease here sees: such a file is never
     // linked, as the copy or as the kept copy; both stay as they were and the
-    // step says why. A folder only named like a store, or one whose lock is
-    // no file of the engine's, is the user's and is linked.
+    // step says why. A folder only named like a store, one whose lock is no
+    // file of the engine's, or a folder anyone may write in where another
+    // user laid a store's marks (the file then lies in a folder of its own
+    // there), is the user's and is linked.
     void aContainersStorageIsNeverLinked_data()
     {
         QTest::addColumn<QString>("store"); // the top of what is laid out, from the root
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("linkedFrom"); // a link to the store, when there is one
+        QTest::addColumn<bool>("othersMarks");   // laid by another user in a folder anyone may write in
         QTest::addColumn<bool>("asCopy");
         QTest::addColumn<bool>("linked");
         struct Row {
             const char *name, *store, *layout, *linkedFrom;
-            bool linked;
+            bool linked, othersMarks;
         };
         const Row rows[] = {
             {"podman moved", "/Users/tester/containers/storage", "podman", "", false},
@@ -952,27 +955,35 @@ private slots:
             {"a FIFO for a lock", "/Users/tester/.local/share/containers/storage", "podman, its lock a FIFO", "",
              true},
             {"a link for a lock", "/Users/tester/Projects/var/lib/containers/storage", "podman, its lock a link",
-             "", true}};
+             "", true},
+            {"another user's marks in a shared folder", "/Users/Shared", "docker", "", true, true}};
         for (const Row &r : rows)
             for (const bool asCopy : {true, false})
                 QTest::addRow("%s, %s", r.name, asCopy ? "the copy" : "the kept copy")
-                    << QString(r.store) << QString(r.layout) << QString(r.linkedFrom) << asCopy << r.linked;
+                    << QString(r.store) << QString(r.layout) << QString(r.linkedFrom) << r.othersMarks << asCopy
+                    << r.linked;
     }
     void aContainersStorageIsNeverLinked()
     {
         QFETCH(QString, store);
         QFETCH(QString, layout);
         QFETCH(QString, linkedFrom);
+        QFETCH(bool, othersMarks);
         QFETCH(bool, asCopy);
         QFETCH(bool, linked);
+        if (othersMarks && ::geteuid() != 0)
+            QSKIP("another user's files are made with chown, which needs root");
         Tree t;
         ScopedHome home("/Users/tester");
         const QByteArray bytes(3000, 'c');
-        const QString layer = vextest::layContainerStore(t.host(store), layout);
+        const QString layer = vextest::layContainerStore(t.host(store), layout, othersMarks ? 12345 : -1);
         QVERIFY(!layer.isEmpty());
+        if (othersMarks)
+            QCOMPARE(::chmod(QFile::encodeName(t.host(store)).constData(), 01777), 0);
         if (!linkedFrom.isEmpty())
             t.link(t.host(store), t.host(linkedFrom));
-        const QString inStore = t.file(layer.mid(t.host("").size()) + "/app.conf", bytes);
+        const QString folder = othersMarks ? store + "/Projects" : layer.mid(t.host("").size());
+        const QString inStore = t.file(folder + "/app.conf", bytes);
         const QString outside = t.file("/Users/tester/Documents/app.conf", bytes);
         const QString copy = asCopy ? inStore : outside, kept = asCopy ? outside : inStore;
         const vex::LinkReport r = vex::replaceDuplicateByLink(copy, kept);

@@ -1203,40 +1203,65 @@ private slots:
     // docker's data-root on another disk, containerd's root, the snap's
     // docker, and the default folder made a link to another disk, its files
     // found under the link's target. A copy there joins no set, so its one
-    // copy outside is offered in none. A folder only named like a store, or
-    // one whose lock is no file of the engine's, is searched.
+    // copy outside is offered in none; copies in several folders of one
+    // store join none either, whichever the scan asks about first. A folder
+    // only named like a store, one whose lock is no file of the engine's, or
+    // one where another user laid a store's marks in a folder anyone may
+    // write in, is searched.
     void containerStoragesJoinNoSet_data()
     {
         QTest::addColumn<QString>("store");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("linkedFrom"); // a link to the store, when there is one
+        QTest::addColumn<QStringList>("more");   // more copies, from the store's top
+        QTest::addColumn<int>("marksOwner");     // who laid the store, when not this user
         QTest::addColumn<bool>("offered");
-        QTest::newRow("podman moved") << "/Users/tester/containers/storage" << "podman" << QString() << false;
-        QTest::newRow("docker's data-root elsewhere") << "/private/mnt/data/docker" << "docker" << QString() << false;
-        QTest::newRow("containerd") << "/private/var/lib/containerd" << "containerd" << QString() << false;
+        const QStringList podman{"overlay-images/layer.tar", "overlay-layers/layer.tar", "volumes/layer.tar"};
+        const QStringList docker{"image/overlay2/layer.tar", "volumes/layer.tar", "containers/layer.tar"};
+        const QStringList containerd{"io.containerd.content.v1.content/blobs/sha256/layer.tar",
+                                     "io.containerd.snapshotter.v1.overlayfs/layer.tar",
+                                     "io.containerd.metadata.v1.bolt/layer.tar"};
+        QTest::newRow("podman moved") << "/Users/tester/containers/storage" << "podman" << QString() << podman << -1
+                                      << false;
+        QTest::newRow("docker's data-root elsewhere")
+            << "/private/mnt/data/docker" << "docker" << QString() << docker << -1 << false;
+        QTest::newRow("containerd") << "/private/var/lib/containerd" << "containerd" << QString() << containerd << -1
+                                    << false;
         QTest::newRow("the snap's docker") << "/private/var/snap/docker/common/var-lib-docker" << "docker"
-                                           << QString() << false;
+                                           << QString() << docker << -1 << false;
         QTest::newRow("through a link") << "/private/mnt/disk2/docker" << "docker"
-                                        << "/private/var/lib/docker" << false;
-        QTest::newRow("photos named like a store") << "/Users/tester/Documents/backup/var/lib/docker" << "photos"
-                                                   << QString() << true;
+                                        << "/private/var/lib/docker" << docker << -1 << false;
+        QTest::newRow("photos named like a store")
+            << "/Users/tester/Documents/backup/var/lib/docker" << "photos" << QString()
+            << QStringList{"Photos/layer.tar", "containers/layer.tar"} << -1 << true;
         QTest::newRow("a FIFO for a lock") << "/Users/tester/.local/share/containers/storage"
-                                           << "podman, its lock a FIFO" << QString() << true;
+                                           << "podman, its lock a FIFO" << QString() << podman << -1 << true;
+        QTest::newRow("another user's marks in a shared folder")
+            << "/Users/Shared" << "podman" << QString() << podman << 12345 << true;
     }
     void containerStoragesJoinNoSet()
     {
         QFETCH(QString, store);
         QFETCH(QString, layout);
         QFETCH(QString, linkedFrom);
+        QFETCH(QStringList, more);
+        QFETCH(int, marksOwner);
         QFETCH(bool, offered);
+        if (marksOwner >= 0 && ::geteuid() != 0)
+            QSKIP("another user's files are made with chown, which needs root");
         Env env;
-        const QString layer = vextest::layContainerStore(env.host(store), layout);
+        const QString layer = vextest::layContainerStore(env.host(store), layout, marksOwner);
         QVERIFY(!layer.isEmpty());
+        if (marksOwner >= 0)
+            QCOMPARE(::chmod(QFile::encodeName(env.host(store)).constData(), 01777), 0);
         if (!linkedFrom.isEmpty())
             QVERIFY(makeLink(env.host(store), env.host(linkedFrom)));
         const QString inFolder = layer + "/layer.tar", outside = env.home("/Documents/layer.tar");
-        put(inFolder, 3000, 'c');
-        put(outside, 3000, 'c');
+        QStringList copies{inFolder, outside};
+        for (const QString &rel : qAsConst(more))
+            copies << env.host(store) + '/' + rel;
+        for (const QString &copy : qAsConst(copies))
+            put(copy, 3000, 'c');
         QThreadDuplicate worker;
         QStringList recorded;
         int finishes = 0;
@@ -1252,7 +1277,7 @@ private slots:
         worker.wait();
         QStringList expected;
         if (offered)
-            expected << inFolder << outside;
+            expected = copies;
         expected.sort();
         recorded.sort();
         QCOMPARE(recorded, expected);

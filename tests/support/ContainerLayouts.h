@@ -19,7 +19,9 @@ namespace vextest {
 /// - "podman, its lock a FIFO" and "podman, its lock a link": a graphroot
 ///   whose storage.lock is a FIFO, or a link to a lock elsewhere.
 /// Every file it makes is smaller than 100 bytes and unlike any other.
+/// With an `owner` (it needs root), everything it lays below the folder is
+/// that user's (group alike); the folder itself stays as it was.
 /// Empty when `layout` is none of these.
-QString layContainerStore(const QString &hostFolder, const QString &layout);
+QString layContainerStore(const QString &hostFolder, const QString &layout, int owner = -1);
 
 } // namespace vextest
