@@ -148,18 +148,13 @@ bool allLinked(const QVector<QPair<QString, QString>> &pairs)
     return true;
 }
 
-double timeWorkerLinks(const QString &base, int copies)
+/// The removal worker's run over `pairs` (copy, kept) as a clean-up of
+/// duplicates starts it; its time in ms.
+double runWorkerOn(const QVector<QPair<QString, QString>> &pairs)
 {
-    const QString ours = base + QStringLiteral("/ours");
-    QVector<QPair<QString, QString>> pairs;
-    if (!makeCopies(ours, copies, pairs))
-        return -1;
     FreeDuplicateSlimList();
-    for (const auto &p : qAsConst(pairs))
+    for (const auto &p : pairs)
         AppendDuplicateSlim(p.first, p.second);
-    // Each run starts from an empty record.
-    QFile::remove(vex::madeLinkRecordPath());
-    QFile::remove(QFileInfo(vex::madeLinkRecordPath()).path() + QStringLiteral("/MadeLinks.log"));
     QThreadRemoveFile worker;
     QEventLoop loop;
     QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
@@ -169,6 +164,19 @@ double timeWorkerLinks(const QString &base, int copies)
     loop.exec();
     const double ms = t.nsecsElapsed() / 1e6;
     FreeDuplicateSlimList();
+    return ms;
+}
+
+double timeWorkerLinks(const QString &base, int copies)
+{
+    const QString ours = base + QStringLiteral("/ours");
+    QVector<QPair<QString, QString>> pairs;
+    if (!makeCopies(ours, copies, pairs))
+        return -1;
+    // Each run starts from an empty record.
+    QFile::remove(vex::madeLinkRecordPath());
+    QFile::remove(QFileInfo(vex::madeLinkRecordPath()).path() + QStringLiteral("/MadeLinks.log"));
+    const double ms = runWorkerOn(pairs);
     const bool complete = allLinked(pairs);
     QDir(ours + QStringLiteral("/Users/me/Pictures")).removeRecursively();
     return complete ? ms : -1;
@@ -207,17 +215,7 @@ double timeWorkerBigPair(const QString &base, int mib)
         for (int i = 0; i < mib; ++i)
             out.write(chunk);
     }
-    FreeDuplicateSlimList();
-    AppendDuplicateSlim(pairs.first().first, pairs.first().second);
-    QThreadRemoveFile worker;
-    QEventLoop loop;
-    QObject::connect(&worker, &QThreadRemoveFile::OnSlimFinish, &loop, &QEventLoop::quit);
-    QElapsedTimer t;
-    t.start();
-    worker.OnSlimmingProcessStart({}, {}, false, false, false, {}, {}, {});
-    loop.exec();
-    const double ms = t.nsecsElapsed() / 1e6;
-    FreeDuplicateSlimList();
+    const double ms = runWorkerOn(pairs);
     const bool complete = allLinked(pairs);
     QDir(base + QStringLiteral("/big")).removeRecursively();
     return complete ? ms : -1;

@@ -159,6 +159,12 @@ struct KilledStepPair {
         t.forget(copy);
         t.forget(songCopy);
     }
+    /// Every file of the pair is the test's own to look at.
+    void forgetAll()
+    {
+        t.forget(kept);
+        t.forget(song);
+    }
 };
 
 class TestRemovalInterrupted : public QObject
@@ -1111,7 +1117,7 @@ private slots:
         Tree &t = pair.t;
         const QByteArray &photo = pair.photo;
         const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
-        t.forget(kept);
+        pair.forgetAll();
         const QByteArray stopped = runChild("link-swapped", {"link", copy, kept});
         QVERIFY2(stopped.endsWith("stopped link-swapped\n"), stopped.constData());
         QCOMPARE(temporariesIn(folder).size(), 1);
@@ -1169,8 +1175,6 @@ private slots:
         }
         for (const vex::GivenBack &n : notes)
             QVERIFY2(beside.isEmpty() == !n.reason.contains("a program wrote"), qPrintable(n.reason));
-        t.forget(pair.song);
-        t.forget(pair.songCopy);
         t.verify({});
     }
 
@@ -1196,7 +1200,7 @@ private slots:
         Tree &t = pair.t;
         const QByteArray &photo = pair.photo;
         const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
-        t.forget(kept);
+        pair.forgetAll();
         const QString stateFolder = QFileInfo(vex::madeLinkRecordPath()).path();
         vex::FdGuard record;
         QByteArray stopped;
@@ -1228,8 +1232,6 @@ private slots:
         QCOMPARE(readFile(trash + "/kept"), photo);
         QVERIFY(QFile::rename(trash + "/kept", kept));
         QCOMPARE(madelinks::readThrough(moved), photo);
-        t.forget(pair.song);
-        t.forget(pair.songCopy);
         t.verify({});
     }
 
@@ -1254,7 +1256,7 @@ private slots:
         Tree &t = pair.t;
         const QByteArray &photo = pair.photo;
         const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
-        t.forget(kept);
+        pair.forgetAll();
         const QString stateFolder = QFileInfo(vex::madeLinkRecordPath()).path();
         const QString trash = t.host("/Users/tester/.Trash");
         QVERIFY(QDir().mkpath(trash));
@@ -1332,8 +1334,6 @@ private slots:
             QCOMPARE(entriesOfCopy(), 1);
         }
         QCOMPARE(madelinks::readThrough(copy), photo);
-        t.forget(pair.song);
-        t.forget(pair.songCopy);
         t.verify({});
     }
 
@@ -1354,11 +1354,8 @@ private slots:
         if (meanwhile == "terminal" && ::geteuid() != 0)
             QSKIP("a device node is made as root");
         KilledStepPair pair;
-        Tree &t = pair.t;
         const QString &kept = pair.kept, &folder = pair.folder, &copy = pair.copy;
-        t.forget(kept);
-        t.forget(pair.song);
-        t.forget(pair.songCopy);
+        pair.forgetAll();
         constexpr qint64 kTiB = qint64(1) << 40;
         QString hidden;
         if (meanwhile == "quit") {
