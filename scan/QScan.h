@@ -462,6 +462,8 @@ private:
     QFutureWatcher<QStringList> *m_linkReading = nullptr;
     bool m_readLinksAgain = false;
     bool m_scanReading = false;
+    /// Waits for a reading under way in linkTargets, one inside another.
+    int m_linkWaits = 0;
     /// Trees built while a reading was under way, in the order built.
     QList<QPointer<QTreeWidget>> m_keepAfterReading;
     /// What the scan's readings put back into sight, not yet told.

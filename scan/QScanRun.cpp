@@ -620,7 +620,7 @@ void QScan::ScanProcessCompleted()
 
 void QScan::tellSettledByScan()
 {
-    if (!m_bScanCompleted || m_linkReading || m_settledByScan.isEmpty())
+    if (!m_bScanCompleted || m_linkReading || m_linkWaits > 0 || m_settledByScan.isEmpty())
         return;
     // Where each copy is now and why, as a clean-up's end tells them.
     const QStringList lines = vex::heldNotice(std::exchange(m_settledByScan, {}));

@@ -10,6 +10,14 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 
+namespace {
+const selection::LinkTargets &emptyTargets()
+{
+    static const selection::LinkTargets none;
+    return none;
+}
+} // namespace
+
 const selection::LinkTargets &QScan::linkTargets(bool fresh)
 {
     if (fresh || (!m_linkTargets && !m_linkReading)) {
@@ -18,11 +26,16 @@ const selection::LinkTargets &QScan::linkTargets(bool fresh)
         // does waits for the targets it acts by.
         beginLinkReading(false);
         const QPointer<QScan> self(this);
+        ++m_linkWaits;
         while (self && m_linkReading)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        if (!self)
+            return emptyTargets();
+        // What the scan's reading put back is told once back in the loop.
+        if (--m_linkWaits == 0 && !m_settledByScan.isEmpty())
+            QMetaObject::invokeMethod(this, &QScan::tellSettledByScan, Qt::QueuedConnection);
     }
-    static const selection::LinkTargets none;
-    return m_linkTargets ? *m_linkTargets : none;
+    return m_linkTargets ? *m_linkTargets : emptyTargets();
 }
 
 void QScan::beginLinkReading(bool forScan)

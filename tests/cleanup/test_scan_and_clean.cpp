@@ -1944,7 +1944,7 @@ void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
         }
     });
     tick.start(1);
-    QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 60000);
     QVERIFY(busy);
     QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
     QVERIFY(!openHere(left));
