@@ -304,6 +304,9 @@ void QScan::updateCompleteHeading()
     // The finish slots and the hand-over can run inside a build that is still
     // adding rows; the heading waits for the last build to end.
     LabelClean->setVisible(!anyStartedFlag() && m_treeBuildDepth == 0);
+    // What the scan's reading put back is told behind the heading.
+    if (LabelClean->isVisibleTo(this) && !m_settledByScan.isEmpty())
+        QMetaObject::invokeMethod(this, &QScan::tellSettledByScan, Qt::QueuedConnection);
 }
 
 void QScan::handOverCore(bool completeScan)
@@ -620,7 +623,8 @@ void QScan::ScanProcessCompleted()
 
 void QScan::tellSettledByScan()
 {
-    if (!m_bScanCompleted || m_linkReading || m_linkWaits > 0 || m_settledByScan.isEmpty())
+    if (!m_bScanCompleted || anyStartedFlag() || m_treeBuildDepth > 0 || m_linkReading || m_linkWaits > 0
+        || m_settledByScan.isEmpty())
         return;
     // Where each copy is now and why, as a clean-up's end tells them.
     const QStringList lines = vex::heldNotice(std::exchange(m_settledByScan, {}));

@@ -314,6 +314,7 @@ private slots:
     void temporaryEntriesAreNeverOffered_data();
     void temporaryEntriesAreNeverOffered();
     void aCopyLeftBesideAKilledLinkStaysOutOfTheRun();
+    void theWindowAnswersWhileTheScanSettlesAKilledStep_data();
     void theWindowAnswersWhileTheScanSettlesAKilledStep();
     void aScanThatSettlesAKilledStepSaysWhatItDid();
 };
@@ -1911,9 +1912,18 @@ void TestScanAndClean::aCopyLeftBesideAKilledLinkStaysOutOfTheRun()
 // A link step of a copy of 2 GiB killed right after its swap: the scan
 // that follows settles it, reading the copy whole. The window answers all
 // the while: its timer runs while the settling has the copy open, and the
-// scan is over only once the settling is.
+// scan is over only once the settling is. A window that goes meanwhile (a
+// quit, a new scan) leaves the settling to end by itself.
+void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep_data()
+{
+    QTest::addColumn<bool>("windowGoes");
+    QTest::newRow("the window stays") << false;
+    QTest::newRow("the window goes while it settles") << true;
+}
+
 void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
 {
+    QFETCH(bool, windowGoes);
     Env env;
     bNeverAsk = false;
     bRiroZuzedovStop = false;
@@ -1930,7 +1940,7 @@ void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
     scanCachesAlone(env);
     RealScanHome homeWindow;
     MessagesShown messages;
-    QScan *scan = QScan::StartNewScan(true, nullptr);
+    QPointer<QScan> scan = QScan::StartNewScan(true, nullptr);
     auto done = qScopeGuard([scan] { delete scan; });
     // Each time the window's timer runs while the settling has the copy
     // open, the scan is still under way.
@@ -1938,7 +1948,7 @@ void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
     bool busy = true;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (openHere(left)) {
+        if (scan && openHere(left)) {
             ++answered;
             busy = busy && scan->IsScanBusy();
         }
@@ -1946,12 +1956,17 @@ void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
     tick.start(1);
     QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 60000);
     QVERIFY(busy);
-    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
-    QVERIFY(!openHere(left));
+    if (windowGoes) {
+        delete scan;
+        QTRY_VERIFY_WITH_TIMEOUT(!cleanuptest::existsNoFollow(left) && !openHere(left), 120000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        QVERIFY(!openHere(left));
+        QVERIFY(scan->treeWidgetCache->topLevelItemCount() > 0);
+    }
     // The copy held the bytes its link reads: it went, and nothing is told.
     QVERIFY(!cleanuptest::existsNoFollow(left));
     QCOMPARE(QFile::symLinkTarget(copy), kept);
-    QVERIFY(scan->treeWidgetCache->topLevelItemCount() > 0);
     QVERIFY(messages.texts.isEmpty());
 }
 
