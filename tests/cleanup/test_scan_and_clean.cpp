@@ -1909,20 +1909,24 @@ void TestScanAndClean::aCopyLeftBesideAKilledLinkStaysOutOfTheRun()
     env.verifyNothingRan();
 }
 
-// A link step of a copy of 2 GiB killed right after its swap: the scan
-// that follows settles it, reading the copy whole. The window answers all
+// A link step of a copy of 2 GiB killed right after its swap: the next
+// reading of the record settles it, reading the copy whole, whether the
+// scan reads it or a clean-up asked after the scan. The window answers all
 // the while: its timer runs while the settling has the copy open, and the
 // scan is over only once the settling is. A window that goes meanwhile (a
 // quit, a new scan) leaves the settling to end by itself.
 void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep_data()
 {
+    QTest::addColumn<bool>("stepAfterScan"); // killed after the scan, settled at "CleanUp Now"
     QTest::addColumn<bool>("windowGoes");
-    QTest::newRow("the window stays") << false;
-    QTest::newRow("the window goes while it settles") << true;
+    QTest::newRow("by the scan") << false << false;
+    QTest::newRow("by the scan, the window going meanwhile") << false << true;
+    QTest::newRow("at a clean-up's request") << true << false;
 }
 
 void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
 {
+    QFETCH(bool, stepAfterScan);
     QFETCH(bool, windowGoes);
     Env env;
     bNeverAsk = false;
@@ -1935,25 +1939,37 @@ void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
         // Equal and sparse: no disk is used.
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(2) << 30));
     }
-    const QString left = killLinkStepAfterSwap(copy, kept);
-    QVERIFY(!left.isEmpty());
+    QString left;
+    if (!stepAfterScan) {
+        left = killLinkStepAfterSwap(copy, kept);
+        QVERIFY(!left.isEmpty());
+    }
     scanCachesAlone(env);
     RealScanHome homeWindow;
     MessagesShown messages;
     QPointer<QScan> scan = QScan::StartNewScan(true, nullptr);
     auto done = qScopeGuard([scan] { delete scan; });
     // Each time the window's timer runs while the settling has the copy
-    // open, the scan is still under way.
+    // open, the scan or the request is still under way.
     int answered = 0;
     bool busy = true;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (scan && openHere(left)) {
+        if (scan && !left.isEmpty() && openHere(left)) {
             ++answered;
             busy = busy && scan->IsScanBusy();
         }
     });
     tick.start(1);
+    if (stepAfterScan) {
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        left = killLinkStepAfterSwap(copy, kept);
+        QVERIFY(!left.isEmpty());
+        // The request's question is answered No.
+        DialogSpy spy({});
+        QVERIFY(scan->RemoveFileButton->isEnabled());
+        scan->RemoveFileButton->click();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 60000);
     QVERIFY(busy);
     if (windowGoes) {
