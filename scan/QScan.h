@@ -33,6 +33,8 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QThreadRemoveFile;
+template <typename T>
+class QFutureWatcher;
 namespace selection {
 enum Place : int;
 class IndexCache;
@@ -72,7 +74,8 @@ public:
     void StartVexilonMacScan();
     void SetFixedSizeWidget();
 
-    /// A category is started, a tree is being built or a worker still runs.
+    /// A category is started, a tree is being built, a worker still runs or
+    /// the record of links made is being read.
     bool IsScanBusy() const;
     /// Asks every worker of every results window to stop and waits for them.
     static void StopAllWorkersAndWait();
@@ -433,8 +436,20 @@ private:
     void showSizeInfoOf(QTreeWidget *tree);
     selection::IndexCache *m_selectionIndexes = nullptr;
     /// The files the links of earlier clean-ups lead to: read from the
-    /// user's records when `fresh` (a run made new ones) or on first use.
+    /// user's records when `fresh` (a run made new ones) or on first use,
+    /// off the window's thread while it waits, answering all but the user's
+    /// input. While the scan's reading is under way: those read last.
     const selection::LinkTargets &linkTargets(bool fresh = false);
+    /// Begins a reading of the record off the window's thread; asked while
+    /// one is under way, another follows it. `forScan`: what its settling
+    /// puts back into sight is told at the scan's end.
+    void beginLinkReading(bool forScan);
+    /// The reading's end, on the window's thread: its targets count from
+    /// now on, and the trees built meanwhile keep their copies by them.
+    void linkReadingEnded();
+    /// Once the scan and its reading have ended: what the reading's
+    /// settling put back into sight, in the notice a clean-up's end uses.
+    void tellSettledByScan();
     /// Which copy of a duplicate set may be kept and which is fittest: the
     /// owner rule (folders found fit kept in `known`), the made links'
     /// targets and what the other trees list (read again where stale).
@@ -443,6 +458,16 @@ private:
     /// and for what a request's last-copy guard looks at.
     cleanup::LanguageFolders languageFolders();
     std::shared_ptr<const selection::LinkTargets> m_linkTargets;
+    /// The reading of the record under way, if any.
+    QFutureWatcher<QStringList> *m_linkReading = nullptr;
+    bool m_readLinksAgain = false;
+    bool m_scanReading = false;
+    /// Waits for a reading under way in linkTargets, one inside another.
+    int m_linkWaits = 0;
+    /// Trees built while a reading was under way, in the order built.
+    QList<QPointer<QTreeWidget>> m_keepAfterReading;
+    /// What the scan's readings put back into sight, not yet told.
+    QVector<vex::GivenBack> m_settledByScan;
     /// What each tree lists for removal (selection::listedKeys), taken
     /// again only once a build changed the tree and a group needs it.
     QHash<QTreeWidget *, QHash<QString, selection::Place>> m_listedKeys;

@@ -2,7 +2,9 @@
 // the end of the scan, and Back with the clearing of the results.
 #include "scan/QScan.h"
 
+#include "common/GlobalApp.h"
 #include "common/Globals.h"
+#include "platform/fileops/HeldNotice.h"
 #include "platform/ProcessRunner.h"
 #include "scan/MyButton.h"
 #include "scan/PressGuard.h"
@@ -44,7 +46,7 @@ bool QScan::anyStartedFlag() const
 
 bool QScan::IsScanBusy() const
 {
-    if (anyStartedFlag() || bCSTreeStart || m_treeBuildDepth > 0)
+    if (anyStartedFlag() || bCSTreeStart || m_treeBuildDepth > 0 || m_linkReading)
         return true;
     for (const auto &w : m_workers) {
         if (w && w->isRunning())
@@ -99,6 +101,8 @@ void QScan::StartVexilonMacScan()
     }
     bUniversal = false;
     bStartScan = true;
+    // Read as the scan runs: the trees built meanwhile wait for its targets.
+    beginLinkReading(true);
     bScanStop = false;
     CacheCount = LogCount = SystemJunkCount = TrashesLeftOversCount = ManageExtensionsCount = 0;
     LargeFileCount = DuplicateFileCount = LanguagesCount = 0;
@@ -234,7 +238,9 @@ bool QScan::anyRowChecked() const
 
 void QScan::updateCleanupButton()
 {
-    RemoveFileButton->setEnabled(!bRemoveProcessStarted && anyRowChecked());
+    // A clean-up acts by the record of links made, read anew once the
+    // scan's reading has ended.
+    RemoveFileButton->setEnabled(!bRemoveProcessStarted && !m_linkReading && anyRowChecked());
 }
 
 // ---------------------------------------------------------------- tree builders
@@ -298,6 +304,9 @@ void QScan::updateCompleteHeading()
     // The finish slots and the hand-over can run inside a build that is still
     // adding rows; the heading waits for the last build to end.
     LabelClean->setVisible(!anyStartedFlag() && m_treeBuildDepth == 0);
+    // What the scan's reading put back is told behind the heading.
+    if (LabelClean->isVisibleTo(this) && !m_settledByScan.isEmpty())
+        QMetaObject::invokeMethod(this, &QScan::tellSettledByScan, Qt::QueuedConnection);
 }
 
 void QScan::handOverCore(bool completeScan)
@@ -608,6 +617,18 @@ void QScan::ScanProcessCompleted()
         l->hide();
     for (QTreeWidget *t : allTrees(*this))
         t->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Once the end's own steps are done.
+    QMetaObject::invokeMethod(this, &QScan::tellSettledByScan, Qt::QueuedConnection);
+}
+
+void QScan::tellSettledByScan()
+{
+    if (!m_bScanCompleted || anyStartedFlag() || m_treeBuildDepth > 0 || m_linkReading || m_linkWaits > 0
+        || m_settledByScan.isEmpty())
+        return;
+    // Where each copy is now and why, as a clean-up's end tells them.
+    const QStringList lines = vex::heldNotice(std::exchange(m_settledByScan, {}));
+    pApp.ShowMessage(3, lines.join(QLatin1Char('\n')), lines.size(), LabelClean->text());
 }
 
 void QScan::OnTimerSlot()

@@ -203,18 +203,6 @@ void QScan::applyClickOf(QTreeWidget *tree, QTreeWidgetItem *item)
     showSizeInfoOf(tree);
 }
 
-const selection::LinkTargets &QScan::linkTargets(bool fresh)
-{
-    if (fresh || !m_linkTargets) {
-        // Every file a made link may still lead to, the link moved or not.
-        QStringList targets;
-        for (const vex::MadeLink &l : vex::recordedMadeLinks())
-            targets << l.target;
-        m_linkTargets = std::make_shared<const selection::LinkTargets>(targets);
-    }
-    return *m_linkTargets;
-}
-
 selection::KeepRule QScan::keepRule(vex::KeptFolders &known, const selection::LinkTargets &targets)
 {
     if (treeWidgetDuplicate->topLevelItemCount() > 0) {
@@ -238,6 +226,12 @@ selection::KeepRule QScan::keepRule(vex::KeptFolders &known, const selection::Li
 
 void QScan::keepCopiesInEveryTree(QTreeWidget *built)
 {
+    // A tree built while the record is read waits for its targets.
+    if (built && m_linkReading) {
+        if (!m_keepAfterReading.contains(built))
+            m_keepAfterReading << built;
+        return;
+    }
     // Rows came or went: after a run its new links count too.
     const selection::LinkTargets &targets = linkTargets(!built);
     QList<QTreeWidget *> trees = pathTrees() << treeWidget;

@@ -13,6 +13,8 @@
 #include "platform/Environment.h"
 #include "platform/LinkRecords.h"
 #include "platform/Plist.h"
+#include "platform/TemporaryNames.h"
+#include "platform/VisibleText.h"
 #include "platform/UrlOpener.h"
 #include "preferences/FilterList.h"
 #include "preferences/LaunchAgents.h"
@@ -33,6 +35,7 @@
 #include "tests/support/TestSupport.h"
 #include "common/HomeGlobals.h"
 #include "common/PrefGlobals.h"
+#include "common/ExtendedSmallMessageDlg.h"
 #include "common/Globals.h"
 #include "common/UninstallerGlobals.h"
 #include "uninstaller/DropArea.h"
@@ -42,6 +45,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTreeWidget>
@@ -197,6 +201,84 @@ private:
     QScan *m_scan;
 };
 
+/// Runs a link step of `copy` to `kept` in a process of its own and kills it
+/// right after its swap: the copy stands at the step's temporary name, its
+/// link at the copy's name. The copy's path now; empty when the step did
+/// not get there.
+QString killLinkStepAfterSwap(const QString &copy, const QString &kept)
+{
+    QProcess child;
+    child.setProgram(QStringLiteral(REMOVAL_CHILD));
+    child.setArguments({"link-swapped", "link", copy, kept});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForStarted(60000))
+        return QString();
+    QByteArray out;
+    const QDeadlineTimer deadline(300000);
+    while (!out.endsWith("stopped link-swapped\n") && child.state() != QProcess::NotRunning
+           && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
+        out += child.readAllStandardOutput();
+    }
+    child.kill(); // SIGKILL: nothing of the step's own end runs
+    child.waitForFinished(60000);
+    if (!out.endsWith("stopped link-swapped\n"))
+        return QString();
+    const QString folder = QFileInfo(copy).path();
+    for (const QString &n : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (vex::isTemporaryName(QFile::encodeName(n)))
+            return folder + "/" + n;
+    return QString();
+}
+
+/// Whether this process has `path` open (a thread of its own reads it).
+bool openHere(const QString &path)
+{
+    const QByteArray wanted = QFile::encodeName(path);
+    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(it.next()).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, int(n)) == wanted)
+            return true;
+    }
+    return false;
+}
+
+/// The message box's texts, each time one is shown, and the box closed.
+class MessagesShown : public QObject
+{
+public:
+    MessagesShown() { qApp->installEventFilter(this); }
+    ~MessagesShown() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *box = e->type() == QEvent::Show ? qobject_cast<ExtendedSmallMessageDlg *>(o) : nullptr;
+        if (box) {
+            texts << box->textEdit->toPlainText().trimmed();
+            titles << box->stripTitle();
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+/// A caches scan alone, with a cache to list.
+void scanCachesAlone(Env &env)
+{
+    put(env.home() + "/Library/Caches/com.example \"app\"/one", 300);
+    QVariantMap prefs = wholeRunPreferences();
+    for (auto it = prefs.begin(); it != prefs.end(); ++it)
+        if (it.key() != "PlaySound")
+            it.value() = it.key() == "UserCachesClean";
+    env.setPrefs(prefs);
+}
+
 } // namespace
 
 class TestScanAndClean : public QObject
@@ -232,6 +314,9 @@ private slots:
     void temporaryEntriesAreNeverOffered_data();
     void temporaryEntriesAreNeverOffered();
     void aCopyLeftBesideAKilledLinkStaysOutOfTheRun();
+    void theWindowAnswersWhileTheScanSettlesAKilledStep_data();
+    void theWindowAnswersWhileTheScanSettlesAKilledStep();
+    void aScanThatSettlesAKilledStepSaysWhatItDid();
 };
 
 void TestScanAndClean::checkedItemsGoAndNothingElse()
@@ -1825,6 +1910,120 @@ void TestScanAndClean::aCopyLeftBesideAKilledLinkStaysOutOfTheRun()
              "Total 1 items removed creating " + scan->GetSize(copyBlocks - cleanuptest::blocksOf(copy))
                  + " free space.");
     QVERIFY(cleanuptest::isLink(copy));
+    env.verifyNothingRan();
+}
+
+// A link step of a copy of 2 GiB killed right after its swap: the next
+// reading of the record settles it, reading the copy whole, whether the
+// scan reads it or a clean-up asked after the scan. The window answers all
+// the while: its timer runs while the settling has the copy open, and the
+// scan is over only once the settling is. A window that goes meanwhile (a
+// quit, a new scan) leaves the settling to end by itself.
+void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep_data()
+{
+    QTest::addColumn<bool>("stepAfterScan"); // killed after the scan, settled at "CleanUp Now"
+    QTest::addColumn<bool>("windowGoes");
+    QTest::newRow("by the scan") << false << false;
+    QTest::newRow("by the scan, the window going meanwhile") << false << true;
+    QTest::newRow("at a clean-up's request") << true << false;
+}
+
+void TestScanAndClean::theWindowAnswersWhileTheScanSettlesAKilledStep()
+{
+    QFETCH(bool, stepAfterScan);
+    QFETCH(bool, windowGoes);
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QString kept = env.home() + "/Pictures/-rf kept $(id).raw";
+    const QString copy = env.home() + "/Downloads/two\nlines/`copy`.raw";
+    for (const QString &p : {kept, copy}) {
+        QVERIFY(QDir().mkpath(QFileInfo(p).path()));
+        QFile f(p);
+        // Equal and sparse: no disk is used.
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(2) << 30));
+    }
+    QString left;
+    if (!stepAfterScan) {
+        left = killLinkStepAfterSwap(copy, kept);
+        QVERIFY(!left.isEmpty());
+    }
+    scanCachesAlone(env);
+    RealScanHome homeWindow;
+    MessagesShown messages;
+    QPointer<QScan> scan = QScan::StartNewScan(true, nullptr);
+    auto done = qScopeGuard([scan] { delete scan; });
+    // Each time the window's timer runs while the settling has the copy
+    // open, the scan or the request is still under way.
+    int answered = 0;
+    bool busy = true;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (scan && !left.isEmpty() && openHere(left)) {
+            ++answered;
+            busy = busy && scan->IsScanBusy();
+        }
+    });
+    tick.start(1);
+    if (stepAfterScan) {
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        left = killLinkStepAfterSwap(copy, kept);
+        QVERIFY(!left.isEmpty());
+        // The request's question is answered No.
+        DialogSpy spy({});
+        QVERIFY(scan->RemoveFileButton->isEnabled());
+        scan->RemoveFileButton->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 60000);
+    QVERIFY(busy);
+    if (windowGoes) {
+        delete scan;
+        QTRY_VERIFY_WITH_TIMEOUT(!cleanuptest::existsNoFollow(left) && !openHere(left), 120000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+        QVERIFY(!openHere(left));
+        QVERIFY(scan->treeWidgetCache->topLevelItemCount() > 0);
+    }
+    // The copy held the bytes its link reads: it went, and nothing is told.
+    QVERIFY(!cleanuptest::existsNoFollow(left));
+    QCOMPARE(QFile::symLinkTarget(copy), kept);
+    QVERIFY(messages.texts.isEmpty());
+}
+
+// A link step killed right after its swap, and a program's write into the
+// copy it swapped out: a scan alone settles it, the copy taking its name
+// back, and the scan's end names it as a clean-up's end would.
+void TestScanAndClean::aScanThatSettlesAKilledStepSaysWhatItDid()
+{
+    Env env;
+    bNeverAsk = false;
+    bRiroZuzedovStop = false;
+    const QByteArray photo = "photo of the holiday\n";
+    const QString kept = env.home() + "/Pictures/-rf kept $(id)";
+    const QString copy = env.home() + "/Downloads/two\nlines/`copy`";
+    QVERIFY(writeSame({kept, copy}, photo));
+    const QString left = killLinkStepAfterSwap(copy, kept);
+    QVERIFY(!left.isEmpty());
+    {
+        QFile f(left);
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write("and a caption\n"), qint64(14));
+    }
+    scanCachesAlone(env);
+    RealScanHome homeWindow;
+    MessagesShown messages;
+
+    QScan *scan = QScan::StartNewScan(true, nullptr);
+    auto done = qScopeGuard([scan] { delete scan; });
+    QTRY_VERIFY_WITH_TIMEOUT(!scan->IsScanBusy() && homeWindow.handOvers > 0, 120000);
+    QVERIFY(scan->treeWidgetCache->topLevelItemCount() > 0);
+    QVERIFY(!cleanuptest::isLink(copy));
+    QFile back(copy);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), photo + "and a caption\n");
+    QTRY_COMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().contains(vex::shownPath(copy)), qPrintable(messages.texts.first()));
+    QCOMPARE(messages.titles.first(), scan->LabelClean->text());
     env.verifyNothingRan();
 }
 

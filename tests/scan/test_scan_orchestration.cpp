@@ -101,7 +101,8 @@ private slots:
             }
             for (FakeScanWorker *w : workers)
                 w->emitStart();
-            QVERIFY2(!scan->IsScanBusy(), qPrintable(QString("round %1").arg(round)));
+            // Over once its reading of the record of links made has ended too.
+            QTRY_VERIFY2(!scan->IsScanBusy(), qPrintable(QString("round %1").arg(round)));
             QVERIFY(!bLargeFile && !bDuplicateFile && !bCSTreeStart);
             QVERIFY(scan->isVisible());
             QVERIFY(f.home.handOvers >= 1);
