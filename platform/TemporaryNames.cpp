@@ -1,17 +1,32 @@
 #include "platform/TemporaryNames.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include <cstring>
 
 namespace vex {
 
+namespace {
+
+const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+} // namespace
+
 QByteArray temporaryName(const char *prefix)
 {
-    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray name(prefix);
     for (int i = 0; i < kRandomChars; ++i)
-        name += chars[QRandomGenerator::global()->bounded(36)];
+        name += kChars[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+QByteArray temporaryNameFor(const char *prefix, const QByteArray &key)
+{
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+    QByteArray name(prefix);
+    for (int i = 0; i < kRandomChars; ++i)
+        name += kChars[uchar(digest[i]) % 36];
     return name;
 }
 

@@ -224,10 +224,11 @@ LinkPlace placeOf(const QString &link, uid_t owner)
 /// One link to a held file, outside the item: where it is, and which entry
 /// of its path it stands for now.
 struct Leading {
-    QString path;    ///< the link's one spelling
-    int entry = -1;  ///< the entry whose target the link holds
+    QString path;         ///< the link's one spelling
+    int entry = -1;       ///< the entry whose target the link holds
+    QVector<int> entries; ///< every entry of its path
     LinkPlace place;
-    int rank = 0;    ///< keepingRank of its place
+    int rank = 0;         ///< keepingRank of its place
 };
 
 /// What is to happen to one held file.
@@ -914,6 +915,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 continue; // goes with the item
             Leading l;
             l.path = it.key();
+            l.entries = it.value();
             l.place = placeOf(it.key(), h.uid);
             if (l.place.at.fd >= 0 && !l.place.at.absent)
                 for (int i : it.value())
@@ -1024,13 +1026,23 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
             const size_t i = next;
             const MadeLink &l = u.links.at(p.links[i].entry);
             const LinkPlace &at = p.links[i].place;
-            // A give-back cut short while it put a link anew may have left
-            // the link's temporary name here.
-            removeLinkLeftoversOnce(at.at.fd);
-            if (int(i) == p.home || oneSpelling(l.target) == homePath)
+            if (int(i) == p.home)
+                continue;
+            // A link is put anew under a temporary name its entry names (drawn
+            // from the link's path): a give-back cut short there left it
+            // holding what an entry of that link holds, the new link or the
+            // old one swapped out. Nothing else there is ours.
+            const QByteArray tmp = temporaryNameFor(kLinkPrefix, enc(p.links[i].path));
+            QVector<QByteArray> held;
+            for (int e : qAsConst(p.links[i].entries))
+                held.append(enc(u.links.at(e).target));
+            removeRecordedLink(at.at.fd, tmp, p.uid, held);
+            if (oneSpelling(l.target) == homePath)
                 continue;
             struct stat was;
             QString why;
+            LinkSwap swap;
+            swap.tmpName = tmp;
             const auto sameLink = [&](const struct stat &st) {
                 return isLinkStat(st) && st.st_dev == was.st_dev && st.st_ino == was.st_ino;
             };
@@ -1038,7 +1050,7 @@ bool MadeLinkGuard::settleItem(int parentFd, const QByteArray &name, QVector<Giv
                 || !linkHolds(at.at.fd, at.at.name, enc(l.target)))
                 why = FileOpsText::tr("the link has changed since it was made");
             else
-                placeLinkAt(at.at.fd, at.at.name, enc(home.link), sameLink, &why);
+                placeLinkAt(at.at.fd, at.at.name, enc(home.link), sameLink, &why, swap);
             struct stat put;
             if (!why.isEmpty() && !linkHolds(at.at.fd, at.at.name, enc(home.link))) {
                 stay(p, why, l.link);

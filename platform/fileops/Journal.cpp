@@ -47,6 +47,7 @@ QByteArray serialize(const MoveRecord &m)
     put("aside", m.aside);
     put("link", m.link);
     put("linktarget", m.linkTarget);
+    put("linktmp", m.linkTmp);
     if (m.made) {
         num("madedev", m.madeDev);
         num("madeino", m.madeIno);
@@ -82,6 +83,7 @@ bool parse(const QByteArray &data, MoveRecord &m)
     m.aside = bytes("aside");
     m.link = bytes("link");
     m.linkTarget = bytes("linktarget");
+    m.linkTmp = bytes("linktmp");
     bool ok4 = false, ok5 = false;
     m.madeDev = dev_t(number("madedev", &ok4));
     m.madeIno = ino_t(number("madeino", &ok5));
@@ -91,7 +93,8 @@ bool parse(const QByteArray &data, MoveRecord &m)
     // Only names of our own form act on anything.
     return ok1 && ok2 && ok3 && m.item.startsWith('/') && m.target.startsWith('/')
         && hasTemporaryForm(m.tmpZip, kZipPrefix, false) && hasTemporaryForm(m.aside, kGonePrefix, false)
-        && !m.archive.isEmpty() && !m.archive.contains('/') && !m.link.contains('/');
+        && (m.linkTmp.isEmpty() || hasTemporaryForm(m.linkTmp, kLinkPrefix, false)) && !m.archive.isEmpty()
+        && !m.archive.contains('/') && !m.link.contains('/');
 }
 
 /// Writes `data` as the record `name` of the open folder: a new file, then a rename.
@@ -196,8 +199,8 @@ bool settle(const MoveRecord &m)
     const OpenParent item = openParentOf(itemPath);
     if (!item.error.isEmpty() || item.absent)
         return false;
-    // Links of ours never renamed into place.
-    removeLeftovers(item.fd, kLinkPrefix, false, true);
+    // Its link never renamed into place, or the old link it swapped out.
+    removeRecordedLink(item.fd, m.linkTmp, ::geteuid());
     QByteArray at = item.name; // where the item is when it is not set aside
     QString why;
     // Part of it went once its removal was under way: its archive stays,

@@ -556,7 +556,9 @@ bool placeLink(const QString &target, const QString &linkPath, QString *error)
             *error = in.absent ? errorReason(ENOENT) : in.error;
         return false;
     }
-    removeLinkLeftoversOnce(in.fd);
+    // No record names its temporary name: a process cut short before the
+    // rename leaves it there, hidden and never offered, as nothing is
+    // removed for its name's form.
     struct stat st;
     if (::fstatat(in.fd, in.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
         if (error)

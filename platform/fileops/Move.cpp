@@ -86,7 +86,6 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
         r.error = FileOpsText::tr("a folder above the item is missing");
         return r;
     }
-    removeLeftovers(item.fd, kLinkPrefix, false, true);
     const QByteArray linkName = item.name + ".zip";
     if (leaveLink && linkName.size() > NAME_MAX) {
         r.error = FileOpsText::tr("the name is too long for a link to its archive");
@@ -118,7 +117,6 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     FdGuard target(openTargetFolder(targetFolder, &r.error));
     if (target.fd < 0)
         return r;
-    removeLeftovers(target.fd, kZipPrefix, true, false);
     // Nothing is made for an item that could not go whole.
     const ItemLook whole = lookAtItem(item.fd, item.name, st, stop);
     if (!whole.refusal.isEmpty()) {
@@ -145,17 +143,19 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     rec.entries = whole.entries;
     rec.target = enc(targetDir);
     rec.archive = archiveName;
-    for (int i = 0; i < 100 && rec.tmpZip.isEmpty(); ++i) {
-        const QByteArray cand = temporaryName(kZipPrefix);
-        if (!existsAt(target.fd, cand))
-            rec.tmpZip = cand;
-    }
-    for (int i = 0; i < 100 && rec.aside.isEmpty(); ++i) {
-        const QByteArray cand = temporaryName(kGonePrefix);
-        if (!existsAt(item.fd, cand))
-            rec.aside = cand;
-    }
-    if (rec.tmpZip.isEmpty() || rec.aside.isEmpty()) {
+    const auto freeTemporary = [](int fd, const char *prefix) {
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray cand = temporaryName(prefix);
+            if (!existsAt(fd, cand))
+                return cand;
+        }
+        return QByteArray();
+    };
+    rec.tmpZip = freeTemporary(target.fd, kZipPrefix);
+    rec.aside = freeTemporary(item.fd, kGonePrefix);
+    if (leaveLink)
+        rec.linkTmp = freeTemporary(item.fd, kLinkPrefix);
+    if (rec.tmpZip.isEmpty() || rec.aside.isEmpty() || (leaveLink && rec.linkTmp.isEmpty())) {
         r.error = errorReason(EEXIST);
         return r;
     }
@@ -208,7 +208,9 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &targetFol
     }
     if (leaveLink) {
         QString why;
-        if (!placeLinkAt(item.fd, linkName, rec.linkTarget, isLinkStat, &why)) {
+        LinkSwap swap;
+        swap.tmpName = rec.linkTmp;
+        if (!placeLinkAt(item.fd, linkName, rec.linkTarget, isLinkStat, &why, swap)) {
             // No link, no move: the item stays, and the archive made for it goes.
             if (isSame(target.fd, archiveName, made.st_dev, made.st_ino))
                 ::unlinkat(target.fd, archiveName.constData(), 0);

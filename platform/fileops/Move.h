@@ -177,11 +177,10 @@ struct ArchiveReport {
 /// put at the item's side next; only then is `path` set aside under a
 /// temporary name and removed. The item stays
 /// untouched when the archive's or the link's name cannot be made (too long,
-/// or something of the user's where the link goes). Leftovers of an earlier,
-/// interrupted run (temporary archives in the target folder and temporary
-/// links beside the item, each of this user's) are removed; an original set
-/// aside by such a run is removed only by settleInterruptedMoves, by its
-/// record.
+/// or something of the user's where the link goes). What an earlier,
+/// interrupted run left (a temporary archive, a temporary link, an original
+/// set aside) is removed only by settleInterruptedMoves, by its record:
+/// nothing is removed for its name's form.
 /// Before anything is made, the whole item is looked at: an immutable or
 /// append-only file or folder, a folder we cannot change, a mount point or
 /// anything that is not a file, folder or link inside keeps it untouched. A
@@ -219,8 +218,9 @@ ArchiveReport moveIntoArchive(const QString &path, const TargetFolder &target, b
 /// free name beside it when something else took its name meanwhile).
 /// Records of moves still under way in a living process are left; so are
 /// records whose item's folder cannot be reached now. Only a folder and
-/// records of this user are read, never through a link. Returns how many
-/// moves were ended.
+/// records of this user are read, never through a link; in the user's
+/// folders only names a record names are touched. Returns how many moves
+/// were ended.
 int settleInterruptedMoves(const QString &journalFolder);
 
 /// Writes `source` (a file, or a folder whose contents go to the archive's

@@ -9,8 +9,7 @@
 #include "platform/WholeLook.h"
 
 #include <QFile>
-#include <QMutex>
-#include <QSet>
+#include <QVector>
 
 #include <atomic>
 #include <utility>
@@ -66,45 +65,17 @@ bool readFolderNames(int dirFd, std::vector<QByteArray> &names)
     return true;
 }
 
-void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo)
+void removeRecordedLink(int dirFd, const QByteArray &name, uid_t owner, const QVector<QByteArray> &targets)
 {
-    std::vector<QByteArray> names;
-    if (!readFolderNames(dirFd, names))
-        return;
-    for (const QByteArray &n : names) {
-        if (!hasTemporaryForm(n, prefix, libzipSuffix))
-            continue;
-        // A file at a link's temporary name may be a copy a link step swapped
-        // out, written into since: the record of links made judges it by its
-        // bytes, never a name's form.
-        const bool files = std::strcmp(prefix, kLinkPrefix) != 0;
-        struct stat st;
-        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && ((files && S_ISREG(st.st_mode)) || (linksToo && S_ISLNK(st.st_mode))) && st.st_uid == ::geteuid())
-            ::unlinkat(dirFd, n.constData(), 0);
-    }
-}
-
-void removeLinkLeftoversOnce(int dirFd)
-{
-    static QMutex mutex;
-    static QSet<QPair<quint64, quint64>> swept;
-    static pid_t sweeper = 0;
     struct stat st;
-    if (::fstat(dirFd, &st) != 0)
+    if (name.isEmpty() || ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)
+        || st.st_uid != owner)
         return;
-    {
-        QMutexLocker lock(&mutex);
-        // A forked child's folders are its own to sweep.
-        if (sweeper != ::getpid()) {
-            swept.clear();
-            sweeper = ::getpid();
-        }
-        if (swept.contains({quint64(st.st_dev), quint64(st.st_ino)}))
-            return;
-        swept.insert({quint64(st.st_dev), quint64(st.st_ino)});
-    }
-    removeLeftovers(dirFd, kLinkPrefix, false, true);
+    bool named = targets.isEmpty();
+    for (const QByteArray &t : targets)
+        named = named || linkHolds(dirFd, name, t);
+    if (named)
+        ::unlinkat(dirFd, name.constData(), 0);
 }
 
 QByteArray freeNameIn(int dirFd, const QByteArray &name, int from, const char *suffix, bool *tooLong)

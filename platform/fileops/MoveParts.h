@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <utility>
@@ -45,18 +46,11 @@ QString nameOf(const QString &path);
 
 bool readFolderNames(int dirFd, std::vector<QByteArray> &names);
 
-/// Removes what an interrupted run left in the open folder under a temporary
-/// name of ours: archives of this user's, and with `linksToo` links (a link
-/// made and not yet swapped in). Never a folder, nor a file at a link's
-/// temporary name: a name alone never makes one ours; an original set aside
-/// goes only by the record of its move (settleInterruptedMoves), a copy a
-/// link step swapped out by the record of links made.
-void removeLeftovers(int dirFd, const char *prefix, bool libzipSuffix, bool linksToo);
-
-/// The same for links of ours, once a folder in this process: a link put in
-/// place leaves nothing behind unless the process dies, so a folder of
-/// thousands of links is read once, not once a link.
-void removeLinkLeftoversOnce(int dirFd);
+/// Removes the link `name` of the open folder that a record of ours names,
+/// left by a run cut short: only a symbolic link of `owner`'s (the user it
+/// was made for), and with `targets` only one holding one of them. Nothing
+/// is ever removed for its name's form alone.
+void removeRecordedLink(int dirFd, const QByteArray &name, uid_t owner, const QVector<QByteArray> &targets = {});
 
 /// An archive's name: the first of `name` (from 0), `name` + "1", "2", ...
 /// from the `from`th on that is free in the open folder `dirFd`, and with
@@ -269,6 +263,7 @@ struct MoveRecord {
     QByteArray aside;      ///< the name the item is set aside under
     QByteArray link;       ///< the link's name beside the item; empty: none
     QByteArray linkTarget; ///< what the link holds
+    QByteArray linkTmp;    ///< the temporary name the link is made under; empty: none
     bool made = false;     ///< the archive is whole (under its temporary name or its own)
     dev_t madeDev = 0;
     ino_t madeIno = 0;

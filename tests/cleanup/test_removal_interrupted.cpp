@@ -141,6 +141,49 @@ QStringList temporariesIn(const QString &dir)
     return found;
 }
 
+/// Names of the form the program gives what it puts beside a user's item
+/// for a moment, no record of the program's naming them.
+const QStringList kOurForms{".vexlink-abcdefghij", ".vexzip-abcdefghij", ".vexzip-abcdefghij.Ab3XyZ",
+                            ".vexgone-abcdefghij"};
+
+/// Puts the user's own entry of `kind` ("link" to `linkTo`, "file",
+/// "folder", "fifo") at each of kOurForms in `folder`.
+void putUsersOwn(const QString &folder, const QString &kind, const QString &linkTo)
+{
+    for (const QString &n : kOurForms) {
+        const QByteArray at = QFile::encodeName(folder + "/" + n);
+        if (kind == "link")
+            QVERIFY(::symlink(QFile::encodeName(linkTo).constData(), at.constData()) == 0);
+        else if (kind == "fifo")
+            QVERIFY(::mkfifo(at.constData(), 0644) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(folder + "/" + n + "/inner"));
+        else {
+            QFile f(folder + "/" + n);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("the user's") == 10);
+        }
+    }
+}
+
+/// Empty when each of the user's own entries putUsersOwn put in `folder`
+/// is still there as it was put; otherwise the first that is not.
+QString usersOwnChanged(const QString &folder, const QString &kind, const QString &linkTo)
+{
+    for (const QString &n : kOurForms) {
+        const QString path = folder + "/" + n;
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return "gone: " + path;
+        const bool same = kind == "link" ? S_ISLNK(st.st_mode) && QFile::symLinkTarget(path) == linkTo
+            : kind == "fifo"             ? S_ISFIFO(st.st_mode)
+            : kind == "folder"           ? S_ISDIR(st.st_mode) && QFileInfo(path + "/inner").isDir()
+                                         : S_ISREG(st.st_mode) && readFile(path) == "the user's";
+        if (!same)
+            return "changed: " + path;
+    }
+    return QString();
+}
+
 } // namespace
 
 /// A photo and its copy in a folder of a hostile name, the copy to be linked
@@ -654,6 +697,103 @@ private slots:
         QCOMPARE(temporariesIn(folder), QStringList{".vexgone-abcdefghij"});
         QCOMPARE(namesIn(cleanup::ArchiveJournalFolder()), QStringList());
         t.verify({clip, other});
+    }
+
+    // Whatever stands at a name of the form the program gives its temporary
+    // names is the user's unless a record of the program names it: an
+    // archive's move (beside the item and in the target folder), an
+    // archive's link put in its folder, and a give-back (beside each link it
+    // puts anew) leave it as it was. What the program itself left at such a
+    // name, killed at its link, goes at the next run by its record.
+    void onlyWhatARecordNamesIsCleared_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("step"); // where the first run is killed; empty: not killed
+        for (const char *act : {"archive", "archive's link", "give-back"})
+            for (const char *kind : {"link", "file", "folder", "fifo"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, the user's %2").arg(act, kind)))
+                    << QString::fromLatin1(act) << QString::fromLatin1(kind) << QString();
+        for (const char *act : {"archive", "give-back"})
+            for (const char *step : {"link-made", "link-swapped"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 killed at %2").arg(act, step)))
+                    << QString::fromLatin1(act) << QStringLiteral("link") << QString::fromLatin1(step);
+    }
+    void onlyWhatARecordNamesIsCleared()
+    {
+        QFETCH(QString, act);
+        QFETCH(QString, kind);
+        QFETCH(QString, step);
+        Tree t;
+        const QByteArray movie = "frames of the holiday\n";
+        QStringList folders; // where the act acts, each holding the user's own
+        QString linkTo;      // what the user's own links hold: what the act's do
+        QStringList job;     // the worker's job
+        QString link;        // the archive's link
+        QStringList places;  // the links a give-back acts on
+        const QString target = t.host("/Users/tester/Chosen/QuarnelDir");
+        QVERIFY(QDir().mkpath(target));
+        if (act == "give-back") {
+            const QString app = t.host("/Applications/Clip -$(touch pwned).app");
+            linkTo = t.root.writeFile("/Applications/Clip -$(touch pwned).app/Contents/Resources/clip\n.mov", movie);
+            for (const char *copy : {"/Users/tester/Movies/`id` clip.mov", "/Users/tester/Documents/-rf clip.mov"}) {
+                places << t.root.writeFile(QString::fromUtf8(copy), movie);
+                QVERIFY(madelinks::linkAsACleanUpDoes(places.last(), linkTo));
+                folders << QFileInfo(places.last()).path();
+            }
+            job = QStringList{"remove", app};
+        } else {
+            const QString clip = t.file("/Users/tester/Movies/it's $(x)/Clip", movie);
+            t.forget(clip);
+            link = clip + ".zip";
+            linkTo = target + "/Clip.zip";
+            // A link from an earlier clean-up stands where the new one goes.
+            t.link(target + "/old.zip", link);
+            folders << QFileInfo(clip).path();
+            if (act == "archive") {
+                folders << target;
+                job = QStringList{"archive", target, clip};
+            }
+        }
+        for (const QString &f : folders)
+            putUsersOwn(f, kind, linkTo);
+        QStringList ours = kOurForms;
+        ours.sort();
+        auto temporariesLeft = [&] {
+            int n = 0;
+            for (const QString &f : folders)
+                n += temporariesIn(f).size();
+            return n;
+        };
+
+        if (!step.isEmpty()) {
+            const QByteArray stopped = runChild(step, job);
+            QVERIFY2(stopped.endsWith("stopped " + step.toUtf8() + "\n"), stopped.constData());
+            // The program's own link, made or swapped out, at its temporary name.
+            QCOMPARE(temporariesLeft(), int(folders.size() * kOurForms.size()) + 1);
+        }
+        if (act == "archive's link") {
+            QString why;
+            QVERIFY2(vex::placeLink(linkTo, link, &why), qPrintable(why));
+        } else {
+            QCOMPARE(runChild(QString(), job), QByteArray("done\n"));
+        }
+
+        for (const QString &f : folders) {
+            const QString changed = usersOwnChanged(f, kind, linkTo);
+            QVERIFY2(changed.isEmpty(), qPrintable(changed));
+            QCOMPARE(temporariesIn(f), ours);
+        }
+        if (act == "give-back") {
+            for (const QString &p : places)
+                QCOMPARE(madelinks::readThrough(p), movie);
+        } else {
+            QCOMPARE(QFile::symLinkTarget(link), linkTo);
+            if (act == "archive")
+                QCOMPARE(zipEntry(linkTo, "Clip"), movie);
+        }
+        QVERIFY(!existsNoFollow(t.root.path() + "/pwned"));
+        t.verify({});
     }
 
     void killedDuplicateLink_data()

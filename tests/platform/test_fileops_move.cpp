@@ -1406,29 +1406,33 @@ private slots:
         QCOMPARE(entriesOf(target), QStringList());
     }
 
-    void leftoversOfAnInterruptedRunGoAndNothingElse()
+    // A move without a record finds nothing it may take for a leftover of
+    // its own: names of the form its temporary names have, no record naming
+    // them, stay whatever they hold.
+    void namesOfOurFormNoRecordNamesStay()
     {
         vextest::ScopedRoot root;
         const QString target = root.path() + "/Users/tester/Chosen/QuarnelDir";
         const QString movies = root.path() + "/Users/tester/Movies";
         const QString item = root.writeFile("/Users/tester/Movies/movie.mov", "frames");
-        // Ours: a partial archive (libzip's own temporary beside ours), a
-        // finished one never renamed, a link that was never renamed over.
-        const QStringList ours{target + "/.vexzip-0a1b2c3d4e", target + "/.vexzip-0a1b2c3d4e.Ab3XyZ",
-                               target + "/.vexzip-zzzzzzzzzz", movies + "/.vexlink-0123456789"};
-        for (const QString &p : ours.mid(0, 3))
-            QVERIFY(write(p, "partial"));
-        QVERIFY(QFile::link(target + "/gone.zip", ours.last()));
-        // The user's: other names, a folder of our form, a finished archive,
-        // and a folder named as a set-aside original with no record of a move.
+        // Of the very form an interrupted run's would have: a partial
+        // archive (libzip's own temporary beside it), a finished one never
+        // renamed, a link never renamed over.
+        const QStringList formed{target + "/.vexzip-0a1b2c3d4e", target + "/.vexzip-0a1b2c3d4e.Ab3XyZ",
+                                 target + "/.vexzip-zzzzzzzzzz"};
+        const QString formedLink = movies + "/.vexlink-0123456789";
+        for (const QString &p : formed)
+            QVERIFY(write(p, "the user's"));
+        QVERIFY(QFile::link(target + "/gone.zip", formedLink));
+        // Other names, a folder of our form, a finished archive, and a
+        // folder named as a set-aside original.
         const QStringList users{target + "/.vexzip-short", target + "/earlier.zip", target + "/vexzip-0a1b2c3d4e",
                                 movies + "/.vexlink-0123456789.txt", movies + "/.vexlink-ABCDEFGHIJ",
                                 movies + "/.vexgone-short", movies + "/.vexgone-abcdefghij/inner/data"};
         for (const QString &p : users)
             QVERIFY(write(p, "the user's"));
         QVERIFY(QDir().mkpath(target + "/.vexzip-9999999999"));
-        // Another user's, of our form: not ours to remove (only root can
-        // give them to another user).
+        // Another user's, of our form (only root can give them to another user).
         QStringList others;
         if (::geteuid() == 0) {
             others = QStringList{target + "/.vexzip-1111111111", movies + "/.vexlink-2222222222"};
@@ -1440,10 +1444,9 @@ private slots:
 
         const vex::ArchiveReport r = vex::moveIntoArchive(item, vex::targetFolderAt(target), true);
         QVERIFY2(r.originalGone, qPrintable(r.error));
-        for (const QString &p : ours)
-            QVERIFY2(!exists(p), qPrintable(p));
-        for (const QString &p : users)
+        for (const QString &p : formed + users)
             QCOMPARE(read(p), QByteArray("the user's"));
+        QCOMPARE(QFile::symLinkTarget(formedLink), target + "/gone.zip");
         for (const QString &p : others)
             QVERIFY2(exists(p), qPrintable(p));
         QVERIFY(QFileInfo(target + "/.vexzip-9999999999").isDir());
