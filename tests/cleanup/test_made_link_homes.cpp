@@ -943,7 +943,7 @@ private slots:
         QTest::addColumn<bool>("linked");
         struct Row {
             const char *name, *store, *layout, *linkedFrom;
-            bool linked, othersMarks;
+            bool linked, othersMarks = false;
         };
         const Row rows[] = {
             {"podman moved", "/Users/tester/containers/storage", "podman", "", false},
