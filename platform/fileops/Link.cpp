@@ -374,6 +374,8 @@ LinkReport replaceDuplicateByLink(const QString &copy, const QString &kept, cons
             LinkAbout known;
             known.keptDev = sk.st_dev;
             known.keptIno = sk.st_ino;
+            known.linkDev = sc.st_dev;
+            known.linkIno = sc.st_ino;
             beforeLink(known, &ignored);
         }
         return r;

@@ -2,10 +2,6 @@
 
 #include "platform/fileops/MoveParts.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-
 namespace vex {
 
 UnendedSteps::~UnendedSteps() { retry(); }
@@ -37,6 +33,9 @@ LinkReport linkOnRecord(const QString &copy, const QString &kept, UnendedSteps &
             entry.left = about.left;
             entry.copyDev = about.copyDev;
             entry.copyIno = about.copyIno;
+            // A copy linked before: its link is known by itself from now on.
+            entry.linkDev = about.linkDev;
+            entry.linkIno = about.linkIno;
             recorded = beginLinkStep(entry, step, why);
             about.seed = entry.stepLock;
             return recorded;
@@ -49,13 +48,6 @@ LinkReport linkOnRecord(const QString &copy, const QString &kept, UnendedSteps &
             return linkStepMade(entry, why);
         });
     if (r.replaced) {
-        // A copy linked before: its link is known by itself from now on.
-        struct stat st;
-        if (entry.left.isEmpty() && recorded && ::lstat(QFile::encodeName(copy).constData(), &st) == 0
-            && S_ISLNK(st.st_mode)) {
-            entry.linkDev = st.st_dev;
-            entry.linkIno = st.st_ino;
-        }
         moveparts::reached("link-placed");
         if (recorded && !endLinkStep(entry, step))
             unended.add(entry, std::move(step));

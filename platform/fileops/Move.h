@@ -90,7 +90,7 @@ struct LinkAbout {
     quint64 seed = 0;  ///< set by `beforeLink`: the digest's (Digester)
     qint64 size = -1;  ///< for `linkMade`: the bytes compared, and their digest
     QByteArray digest;
-    dev_t linkDev = 0; ///< for `linkMade`: the link made
+    dev_t linkDev = 0; ///< for `linkMade`: the link made; for a copy already linked, that link
     ino_t linkIno = 0;
 };
 using BeforeLink = std::function<bool(LinkAbout &about, QString *why)>;

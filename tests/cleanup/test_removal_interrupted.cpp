@@ -1350,10 +1350,12 @@ private slots:
         } else {
             // Held from right after the swap until the step's process ended.
             QVERIFY(QDir().mkpath(stateFolder));
+            bool held = false;
             stopped = runChild("link-swapped+never", {"link", copy, kept}, [&] {
                 record.fd = ::open(QFile::encodeName(stateFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                QVERIFY(record.fd >= 0 && ::flock(record.fd, LOCK_EX) == 0);
+                held = record.fd >= 0 && ::flock(record.fd, LOCK_EX) == 0;
             });
+            QVERIFY2(held, "the record's folder could not be held");
             QVERIFY2(stopped.endsWith("done\n"), stopped.constData());
             ::flock(record.fd, LOCK_UN);
         }
@@ -1410,11 +1412,11 @@ private slots:
         if (meanwhile == "restored") {
             int entriesMeanwhile = -1;
             bool keptMeanwhile = false;
+            bool restored = false;
             const QByteArray stopped = runChild("copies-compared", {"link", copy, kept}, [&] {
                 const QString aside = stateFolder + ".restoring";
-                QVERIFY(QProcess::execute("cp", {"-a", "--", stateFolder, aside}) == 0);
-                QVERIFY(QProcess::execute("rm", {"-rf", "--", stateFolder}) == 0);
-                QVERIFY(QFile::rename(aside, stateFolder));
+                restored = QProcess::execute("cp", {"-a", "--", stateFolder, aside}) == 0
+                    && QProcess::execute("rm", {"-rf", "--", stateFolder}) == 0 && QFile::rename(aside, stateFolder);
                 vex::settleMadeLinkRecord();
                 entriesMeanwhile = entriesOfCopy();
                 keptMeanwhile = QFile::rename(kept, trash + "/kept");
@@ -1423,6 +1425,7 @@ private slots:
                 QFile::rename(trash + "/kept", kept);
             });
             QVERIFY2(stopped.endsWith("stopped copies-compared\n"), stopped.constData());
+            QVERIFY2(restored, "the state folder could not be put back from a copy");
             QCOMPARE(entriesMeanwhile, 1);
             QVERIFY2(keptMeanwhile, "the kept file went from the Trash while its link could still be made");
         } else {
